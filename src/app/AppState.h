@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QString>
+
+// What the pages of the main window share.
+struct AppState {
+    Database& database;
+    // The program's folder, always ending in a separator.
+    QString programFolder;
+    // Entry mode, one flag for the receipt page and the coupon page.
+    bool enteringRecords = false;
+
+    QString databasePath() const { return programFolder + QLatin1String(Database::fileName); }
+    QString filePath(const QString& name) const { return programFolder + name; }
+};

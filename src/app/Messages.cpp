@@ -1,0 +1,70 @@
+#include "app/Messages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Messages {
+
+namespace {
+BoxHook& boxHook()
+{
+    static BoxHook hook;
+    return hook;
+}
+PromptHook& promptHook()
+{
+    static PromptHook hook;
+    return hook;
+}
+
+QMessageBox::Icon toQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}
+
+QString title()
+{
+    return u"Provendo List"_s;
+}
+
+QMessageBox::StandardButton show(QWidget* parent, const QString& text, Icon icon,
+                                 QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(toQt(icon), title(), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (boxHook())
+        return boxHook()(box);
+    const int answer = box.exec();
+    return QMessageBox::StandardButton(answer);
+}
+
+QString prompt(QWidget* parent, const QString& text)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title());
+    dialog.setLabelText(text);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    if (promptHook())
+        return promptHook()(dialog).value_or(QString());
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+void setBoxHook(BoxHook hook)
+{
+    boxHook() = std::move(hook);
+}
+
+void setPromptHook(PromptHook hook)
+{
+    promptHook() = std::move(hook);
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// Every message box and input prompt of the program goes through here, so each carries the
+// program's title. Tests may set a hook that answers the fully built box instead of the user.
+namespace Messages {
+
+QString title();
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+
+// Shows text in a modal box; returns the button pressed (Escape or the close box give the
+// escape button, Cancel or No where present).
+QMessageBox::StandardButton show(QWidget* parent, const QString& text, Icon icon = Icon::None,
+                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+// The input prompt: returns the typed text, or the empty text on Cancel.
+QString prompt(QWidget* parent, const QString& text);
+
+using BoxHook = std::function<QMessageBox::StandardButton(QMessageBox&)>;
+using PromptHook = std::function<std::optional<QString>(QInputDialog&)>;  // nullopt: Cancel
+void setBoxHook(BoxHook hook);
+void setPromptHook(PromptHook hook);
+
+}

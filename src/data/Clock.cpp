@@ -1,0 +1,26 @@
+#include "data/Clock.h"
+
+namespace {
+std::function<QDateTime()>& source()
+{
+    static std::function<QDateTime()> fn;
+    return fn;
+}
+}
+
+namespace Clock {
+QDateTime now()
+{
+    return source() ? source()() : QDateTime::currentDateTime();
+}
+
+QDate today()
+{
+    return now().date();
+}
+
+void set(std::function<QDateTime()> fn)
+{
+    source() = std::move(fn);
+}
+}

@@ -1,0 +1,159 @@
+#include "data/Database.h"
+
+#include "data/Schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+Database::~Database()
+{
+    m_statements.clear();
+    if (m_db.isValid())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (!m_connectionName.isEmpty())
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QString Database::describe(const QSqlError& error)
+{
+    const QString native = error.nativeErrorCode();
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    // SQLite's result codes, in the words a user understands.
+    if (native == u"26"_s || text.contains(u"file is not a database"_s))
+        return u"The file is not a database, or it is damaged (%1)."_s.arg(text);
+    if (native == u"5"_s || native == u"6"_s || text.contains(u"database is locked"_s))
+        return u"The database is locked by another program; close it and try again (%1)."_s.arg(text);
+    if (native == u"8"_s || text.contains(u"readonly"_s))
+        return u"The database cannot be written: the file or its folder is read-only (%1)."_s.arg(text);
+    if (native == u"14"_s || text.contains(u"unable to open"_s))
+        return u"The database file cannot be opened (%1)."_s.arg(text);
+    if (native == u"11"_s || text.contains(u"malformed"_s))
+        return u"The database file is damaged (%1)."_s.arg(text);
+    if (native == u"13"_s)
+        return u"The disk is full; nothing was written (%1)."_s.arg(text);
+    return text.isEmpty() ? u"Unknown database error."_s : text;
+}
+
+void Database::open(const QString& path)
+{
+    m_path = path;
+    // QSQLITE would create a missing file; the program never creates its database.
+    if (!QFileInfo(path).isFile())
+        throw DatabaseError(u"The database file %1 was not found."_s.arg(QDir::toNativeSeparators(path)));
+
+    m_connectionName = u"provendo-"_s + QUuid::createUuid().toString();
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
+    m_db.setDatabaseName(QUrl::fromLocalFile(path).toString() + u"?mode=rw"_s);
+    m_db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"_s);
+    if (!m_db.open())
+        throw DatabaseError(describe(m_db.lastError()));
+    checkTables();
+}
+
+bool Database::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+void Database::checkTables()
+{
+    // open() succeeds on junk, on an empty file and on a locked file: the first read tells.
+    QStringList present;
+    forEachRow(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s, {},
+               [&](const QSqlQuery& q) { present << q.value(0).toString().toLower(); });
+    for (const QString& table : {Table::Purchase, Table::Coupon, Table::Instruct}) {
+        if (!present.contains(table.toLower()))
+            throw DatabaseError(u"The database %1 has no table %2; it is not a Provendo database."_s
+                                    .arg(QDir::toNativeSeparators(m_path), table));
+    }
+}
+
+QSqlQuery& Database::prepared(const QString& sql)
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        QSqlQuery query(m_db);
+        if (!query.prepare(sql))
+            throw DatabaseError(describe(query.lastError()));
+        it = m_statements.insert(sql, query);
+    }
+    return *it;
+}
+
+void Database::bindAndExec(QSqlQuery& query, const QVariantList& params)
+{
+    for (qsizetype i = 0; i < params.size(); ++i)
+        query.bindValue(int(i), params.at(i));
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        throw DatabaseError(describe(error), error.nativeErrorCode().toInt());
+    }
+}
+
+void Database::forEachRow(const QString& sql, const QVariantList& params, const RowFn& onRow)
+{
+    QSqlQuery& query = prepared(sql);
+    query.setForwardOnly(true);
+    bindAndExec(query, params);
+    try {
+        while (query.next())
+            onRow(query);
+    } catch (...) {
+        query.finish();
+        throw;
+    }
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.isValid())
+        throw DatabaseError(describe(error), error.nativeErrorCode().toInt());
+}
+
+void Database::readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow)
+{
+    if (!m_db.transaction())
+        throw DatabaseError(describe(m_db.lastError()));
+    try {
+        forEachRow(sql, params, onRow);
+    } catch (...) {
+        m_db.rollback();
+        throw;
+    }
+    if (!m_db.commit()) {
+        const QString description = describe(m_db.lastError());
+        m_db.rollback();
+        throw DatabaseError(description);
+    }
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params)
+{
+    QVariant result;
+    bool first = true;
+    forEachRow(sql, params, [&](const QSqlQuery& q) {
+        if (first)
+            result = q.value(0);
+        first = false;
+    });
+    return result;
+}
+
+int Database::execute(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery& query = prepared(sql);
+    bindAndExec(query, params);
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
+}
+
+qint64 Database::lastInsertId()
+{
+    return scalar(u"SELECT last_insert_rowid()"_s).toLongLong();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <stdexcept>
+
+// A failure of the database engine. what() is the description the user is shown.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& description, int code = 0)
+        : std::runtime_error(description.toStdString()), m_code(code) {}
+    QString description() const { return QString::fromStdString(what()); }
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+// The one connection to Provendo2.mdb.
+//
+// Contract:
+// - open() only opens a file that exists and holds the three tables; it never creates or repairs one.
+// - Every value goes in as a bound parameter; statement texts never carry a value.
+// - Statements are prepared once per text and kept; a read statement is finished as soon as its rows
+//   are read, so no read lock outlives the call.
+// - Every failure throws DatabaseError with a description in plain words.
+class Database {
+public:
+    static constexpr auto fileName = "Provendo2.mdb";
+
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the database file at path, shared, read and write. Throws DatabaseError.
+    void open(const QString& path);
+    bool isOpen() const;
+    QString path() const { return m_path; }
+
+    using RowFn = std::function<void(const QSqlQuery&)>;
+
+    // Runs a read query and calls onRow for each row, in order; the statement is finished afterwards.
+    void forEachRow(const QString& sql, const QVariantList& params, const RowFn& onRow);
+
+    // The list-filling pattern: the same as forEachRow, bracketed by a transaction that is committed
+    // once the rows are read (and rolled back if reading fails).
+    void readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow);
+
+    // The first column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // Runs a statement that changes rows; returns the number of rows changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+
+    // The rowid of the last row inserted through this connection.
+    qint64 lastInsertId();
+
+    // Turns the engine's error into the description shown to the user.
+    static QString describe(const class QSqlError& error);
+
+    QSqlDatabase& connection() { return m_db; }
+
+private:
+    QSqlQuery& prepared(const QString& sql);
+    void bindAndExec(QSqlQuery& query, const QVariantList& params);
+    void checkTables();
+
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    QString m_path;
+    QHash<QString, QSqlQuery> m_statements;
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QVector>
+
+// A refused store: a bound text that its field cannot hold. The engine's error number for this is 3426.
+class RecordError : public DatabaseError {
+public:
+    static constexpr int CancelledByBoundControl = 3426;
+    explicit RecordError(const QString& description) : DatabaseError(description, CancelledByBoundControl) {}
+};
+
+// A bound record source: the current row of a query over one table, shown and edited through bound
+// controls (a QObject property: "text" of a line edit, "checked" of a check box).
+//
+// It holds the row keys of its query and loads the fields of the current row only, so a query over a
+// million rows costs one key each. Leaving a row (moving, re-running, beginning a new row) first
+// raises aboutToLeave; a handler that sets store to false keeps the database unchanged. A text that
+// its field cannot hold is refused with RecordError (3426) and nothing is written.
+class RecordSource : public QObject {
+    Q_OBJECT
+public:
+    RecordSource(Database& db, const QString& table, QObject* parent = nullptr);
+
+    // Binds a control's property to a field. The control shows the current row's field as text
+    // (or as a tick for a yes/no field bound to "checked").
+    void bind(QObject* control, const QString& field, const char* property = "text");
+
+    // The query: every row of the table matching condition (an SQL condition with ? placeholders
+    // and no values of its own), params bound in order. An empty condition means every row.
+    // Takes effect at the next rerun().
+    void setQuery(const QString& condition, const QVariantList& params = {});
+    bool hasQuery() const { return m_hasQuery; }
+
+    // Runs the query again and makes its first row current, after the held row was left.
+    void rerun();
+
+    // Begins a new, empty row after the held row was left. The row exists only once stored.
+    void addNew();
+
+    // Writes the bound texts into the current row and stores it, without raising aboutToLeave.
+    void storeNow();
+
+    // Deletes the current row. A new row that was never stored is only discarded.
+    void deleteCurrent();
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+
+    int rowCount() const { return int(m_keys.size()); }
+    // Position of the current row in the query, from 0; -1 with no row or on a new row.
+    int position() const { return m_isNew ? -1 : m_position; }
+    bool isNewRow() const { return m_isNew; }
+    bool hasCurrentRow() const { return m_isNew || m_position >= 0; }
+    // True when a bound control no longer shows what the current row holds.
+    bool isModified() const;
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+    QString table() const { return m_table; }
+
+signals:
+    // The current row is about to be left or stored by a move, a re-run or a new row.
+    void aboutToLeave(bool& store);
+    // Another row (or a new row) has become current and the bound controls show it.
+    void rowChanged();
+    // Enabled, visible, position or row count changed.
+    void stateChanged();
+
+private:
+    struct Binding {
+        QPointer<QObject> control;
+        QString field;
+        QByteArray property;
+    };
+    enum class Kind { Text, Number, Date, Boolean, Integer };
+
+    void leaveCurrentRow();
+    void moveTo(int position);
+    void loadCurrent();
+    void showValues(const QVariantList& values);
+    QVariantList valuesFromControls() const;
+    QVariant toFieldValue(const Binding& binding) const;
+    QString textOf(const QVariant& value, Kind kind) const;
+    Kind kindOf(const QString& field) const;
+    void writeRow();
+    void loadKinds();
+
+    Database& m_db;
+    QString m_table;
+    QVector<Binding> m_bindings;
+    QHash<QString, Kind> m_kinds;
+
+    bool m_hasQuery = false;
+    QString m_condition;
+    QVariantList m_params;
+
+    QVector<qint64> m_keys;
+    int m_position = -1;
+    int m_positionBeforeNew = -1;
+    bool m_isNew = false;
+    QVariantList m_shown;  // what the bound controls were given for the current row
+
+    bool m_enabled = true;
+    bool m_visible = true;
+    bool m_readOnly = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Table and field names, in one place.
+namespace Table {
+inline const QString Purchase = QStringLiteral("Purchase");
+inline const QString Coupon = QStringLiteral("Coupon");
+inline const QString Instruct = QStringLiteral("Instruct");
+}
+
+namespace PurchaseField {
+inline const QString Date = QStringLiteral("Purchase_Date");
+inline const QString Item = QStringLiteral("Item");
+inline const QString Brand = QStringLiteral("Brand");
+inline const QString Quantity = QStringLiteral("Quantity");
+inline const QString Price = QStringLiteral("Price");
+inline const QString TotalPrice = QStringLiteral("TotalPrice");
+inline const QString PricePer = QStringLiteral("PricePer");
+}
+
+namespace CouponField {
+inline const QString Item = QStringLiteral("Item");
+inline const QString Manufacturer = QStringLiteral("Manufacturer");
+inline const QString Store = QStringLiteral("Store");
+inline const QString Value = QStringLiteral("Value");
+inline const QString Expires = QStringLiteral("Expires");
+inline const QString TwoForOne = QStringLiteral("TwoForOne");
+}
+
+namespace InstructField {
+inline const QString Tabnum = QStringLiteral("Tabnum");
+inline const QString Help = QStringLiteral("Help");
+}
+
+namespace Schema {
+// The statements of schema.sql, one per entry.
+QStringList statements();
+// Creates a new database file at path holding the empty tables. Throws DatabaseError when the
+// file exists already or cannot be written; an existing file is never touched.
+void createDatabase(const QString& path);
+}

@@ -1,0 +1,25 @@
+-- Provendo2.mdb: the purchase history, the coupon file and the help texts.
+-- Dates are ISO texts ('YYYY-MM-DD'), so text order is date order. Money is REAL, rounded only for display.
+CREATE TABLE Purchase (
+  ID            INTEGER PRIMARY KEY,
+  Purchase_Date DATE,
+  Item          TEXT COLLATE NOCASE,
+  Brand         TEXT COLLATE NOCASE,
+  Quantity      REAL,
+  Price         CURRENCY,
+  TotalPrice    CURRENCY,
+  PricePer      BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE INDEX PurchaseByItem ON Purchase(Item);
+CREATE INDEX PurchaseByDate ON Purchase(Purchase_Date);
+CREATE TABLE Coupon (
+  ID            INTEGER PRIMARY KEY,
+  Item          TEXT COLLATE NOCASE,
+  Manufacturer  TEXT COLLATE NOCASE,
+  Store         TEXT COLLATE NOCASE,
+  Value         CURRENCY,
+  Expires       DATE,
+  TwoForOne     BOOLEAN NOT NULL DEFAULT 0
+);
+CREATE INDEX CouponByStoreItem ON Coupon(Store, Item);
+CREATE TABLE Instruct (Tabnum INTEGER PRIMARY KEY, Help TEXT);

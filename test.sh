@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")"
+./deps.sh
+extra=()
+[ "${PROVENDO_WERROR:-OFF}" = "ON" ] && extra+=(-DPROVENDO_WERROR=ON)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${extra[@]}"
+cmake --build build -j"$(nproc)"
+cd build
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <memory>
+
+// A temporary program folder holding a fresh Provendo2.mdb made from the schema, plus helpers to
+// seed and inspect it through a connection of the test's own.
+class TestFolder {
+public:
+    // withDatabase false leaves the folder empty.
+    explicit TestFolder(bool withDatabase = true);
+    ~TestFolder();
+
+    // The folder, ending in a separator, as MainForm takes it.
+    QString path() const;
+    QString databasePath() const;
+    QString filePath(const QString& name) const;
+
+    // Runs a statement on the test's own connection (opened and closed around each call).
+    void exec(const QString& sql, const QVariantList& params = {});
+    // The rows of a query, each row's columns joined with '|'; NULL shows as "<null>".
+    QStringList rows(const QString& sql, const QVariantList& params = {}) const;
+    QString value(const QString& sql, const QVariantList& params = {}) const;
+
+    // Inserts a purchase; date as 'YYYY-MM-DD' (empty for none). Returns its ID.
+    qint64 addPurchase(const QString& date, const QVariant& item, const QVariant& brand = {},
+                       const QVariant& quantity = {}, const QVariant& price = {},
+                       const QVariant& total = {}, bool perPound = false);
+    qint64 addCoupon(const QVariant& item, const QVariant& manufacturer, const QVariant& store,
+                     const QVariant& value, const QVariant& expires, bool twoForOne = false);
+
+    // A digest of every table's rows, to show that nothing else changed.
+    QString digest() const;
+
+    // The names of the files in the folder, sorted, with their sizes and modification times.
+    QStringList listing() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
