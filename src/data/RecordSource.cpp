@@ -1,1 +1,339 @@
-// placeholder
+#include "data/RecordSource.h"
+
+#include "text/DateText.h"
+#include "text/NumericText.h"
+
+#include <QLocale>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString keyField = u"ID"_s;
+}
+
+RecordSource::RecordSource(Database& db, const QString& table, QObject* parent)
+    : QObject(parent), m_db(db), m_table(table)
+{
+}
+
+void RecordSource::loadKinds()
+{
+    if (!m_kinds.isEmpty())
+        return;
+    m_db.forEachRow(u"SELECT name, type FROM pragma_table_info(?)"_s, {m_table}, [&](const QSqlQuery& q) {
+        const QString type = q.value(1).toString().toUpper();
+        Kind kind = Kind::Text;
+        if (type == u"DATE"_s || type == u"DATETIME"_s)
+            kind = Kind::Date;
+        else if (type == u"REAL"_s || type == u"CURRENCY"_s || type == u"DOUBLE"_s || type == u"NUMERIC"_s)
+            kind = Kind::Number;
+        else if (type == u"BOOLEAN"_s)
+            kind = Kind::Boolean;
+        else if (type.contains(u"INT"_s))
+            kind = Kind::Integer;
+        m_kinds.insert(q.value(0).toString().toLower(), kind);
+    });
+}
+
+RecordSource::Kind RecordSource::kindOf(const QString& field) const
+{
+    return m_kinds.value(field.toLower(), Kind::Text);
+}
+
+void RecordSource::bind(QObject* control, const QString& field, const char* property)
+{
+    m_bindings.append({control, field, QByteArray(property)});
+}
+
+void RecordSource::setQuery(const QString& condition, const QVariantList& params)
+{
+    m_hasQuery = true;
+    m_condition = condition;
+    m_params = params;
+}
+
+void RecordSource::rerun()
+{
+    loadKinds();
+    leaveCurrentRow();
+
+    QString sql = u"SELECT ID FROM %1"_s.arg(m_table);
+    if (!m_condition.isEmpty())
+        sql += u" WHERE "_s + m_condition;
+    sql += u" ORDER BY ID"_s;
+
+    QVector<qint64> keys;
+    m_db.forEachRow(sql, m_params, [&](const QSqlQuery& q) { keys.append(q.value(0).toLongLong()); });
+    m_keys = std::move(keys);
+    m_isNew = false;
+    m_position = -1;
+    moveTo(m_keys.isEmpty() ? -1 : 0);
+}
+
+void RecordSource::addNew()
+{
+    loadKinds();
+    leaveCurrentRow();
+    if (!m_isNew)
+        m_positionBeforeNew = m_position;
+    m_isNew = true;
+    showValues({});
+    emit rowChanged();
+    emit stateChanged();
+}
+
+void RecordSource::storeNow()
+{
+    if (!hasCurrentRow() || m_readOnly)
+        return;
+    loadKinds();
+    writeRow();
+}
+
+void RecordSource::deleteCurrent()
+{
+    if (m_isNew) {
+        // A row that was never stored has nothing in the table to delete.
+        m_isNew = false;
+        const int back = m_positionBeforeNew;
+        m_position = -1;
+        moveTo(back);
+        return;
+    }
+    if (m_position < 0 || m_readOnly)
+        return;
+    m_db.execute(u"DELETE FROM %1 WHERE ID = ?"_s.arg(m_table), {m_keys.at(m_position)});
+    const int at = m_position;
+    m_keys.remove(at);
+    m_position = -1;
+    moveTo(m_keys.isEmpty() ? -1 : std::min(at, int(m_keys.size()) - 1));
+}
+
+void RecordSource::moveFirst()
+{
+    leaveCurrentRow();
+    moveTo(m_keys.isEmpty() ? -1 : 0);
+}
+
+void RecordSource::moveLast()
+{
+    leaveCurrentRow();
+    moveTo(int(m_keys.size()) - 1);
+}
+
+void RecordSource::moveNext()
+{
+    leaveCurrentRow();
+    const int base = m_isNew ? m_positionBeforeNew : m_position;
+    moveTo(std::min(base + 1, int(m_keys.size()) - 1));
+}
+
+void RecordSource::movePrevious()
+{
+    leaveCurrentRow();
+    const int base = m_isNew ? m_positionBeforeNew : m_position;
+    moveTo(m_keys.isEmpty() ? -1 : std::max(base - 1, 0));
+}
+
+void RecordSource::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    emit stateChanged();
+}
+
+void RecordSource::setVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    emit stateChanged();
+}
+
+bool RecordSource::isModified() const
+{
+    if (!hasCurrentRow())
+        return false;
+    for (qsizetype i = 0; i < m_bindings.size(); ++i) {
+        const Binding& b = m_bindings.at(i);
+        if (b.control && b.control->property(b.property.constData()) != m_shown.value(i))
+            return true;
+    }
+    return false;
+}
+
+void RecordSource::leaveCurrentRow()
+{
+    const bool modified = !m_readOnly && isModified();
+    bool store = modified;
+    if (modified)
+        emit aboutToLeave(store);
+    if (store) {
+        writeRow();  // throws, leaving the row pending, when a text does not convert
+        return;
+    }
+    // The controls no longer show what the table holds: the next move shows the row afresh.
+    if (modified)
+        m_reloadNeeded = true;
+    if (m_isNew) {
+        m_isNew = false;
+        m_position = m_positionBeforeNew;
+    }
+}
+
+void RecordSource::moveTo(int position)
+{
+    m_isNew = false;
+    if (position == m_position && !m_reloadNeeded && position >= 0)
+        return;
+    m_reloadNeeded = false;
+    m_position = position;
+    loadCurrent();
+    emit rowChanged();
+    emit stateChanged();
+}
+
+void RecordSource::loadCurrent()
+{
+    if (m_position < 0) {
+        showValues({});
+        return;
+    }
+    QStringList fields;
+    for (const Binding& b : m_bindings)
+        fields << b.field;
+    QVariantList values;
+    m_db.forEachRow(u"SELECT %1 FROM %2 WHERE ID = ?"_s.arg(fields.join(u", "_s), m_table),
+                    {m_keys.at(m_position)}, [&](const QSqlQuery& q) {
+                        for (qsizetype i = 0; i < fields.size(); ++i)
+                            values << q.value(int(i));
+                    });
+    showValues(values);
+}
+
+QString RecordSource::textOf(const QVariant& value, Kind kind) const
+{
+    if (value.isNull())
+        return {};
+    switch (kind) {
+    case Kind::Date: {
+        const auto date = DateText::fromIso(value.toString());
+        return date ? DateText::shortForm(*date) : value.toString();
+    }
+    case Kind::Number:
+        if (value.canConvert<double>() && value.typeId() != QMetaType::QString)
+            return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return value.toString();
+    case Kind::Boolean:
+    case Kind::Integer:
+    case Kind::Text:
+        break;
+    }
+    return value.toString();
+}
+
+void RecordSource::showValues(const QVariantList& values)
+{
+    m_shown.clear();
+    for (qsizetype i = 0; i < m_bindings.size(); ++i) {
+        const Binding& b = m_bindings.at(i);
+        if (!b.control) {
+            m_shown << QVariant();
+            continue;
+        }
+        const QVariant value = values.value(i);
+        const Kind kind = kindOf(b.field);
+        if (b.property == "checked")
+            b.control->setProperty(b.property.constData(), !value.isNull() && value.toInt() != 0);
+        else
+            b.control->setProperty(b.property.constData(), textOf(value, kind));
+        m_shown << b.control->property(b.property.constData());
+    }
+}
+
+QVariant RecordSource::toFieldValue(const Binding& binding) const
+{
+    const QVariant shown = binding.control->property(binding.property.constData());
+    const Kind kind = kindOf(binding.field);
+    if (shown.typeId() == QMetaType::Bool)
+        return shown.toBool() ? 1 : 0;
+
+    const QString text = shown.toString();
+    if (kind == Kind::Text)
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    if (text.trimmed().isEmpty())
+        return kind == Kind::Boolean ? QVariant(0) : QVariant();
+
+    const auto refuse = [&](const QString& need) {
+        const QString shownText = text.size() > 40 ? text.left(40) + u"..."_s : text;
+        return RecordError(u"The text \"%1\" cannot be stored in the field %2: %3."_s.arg(shownText, binding.field, need));
+    };
+    switch (kind) {
+    case Kind::Number: {
+        const auto number = NumericText::parse(text);
+        if (!number)
+            throw refuse(u"it needs a number"_s);
+        return *number;
+    }
+    case Kind::Date: {
+        const auto date = DateText::read(text);
+        if (!date)
+            throw refuse(u"it needs a real date"_s);
+        return DateText::isoForm(*date);
+    }
+    case Kind::Boolean:
+    case Kind::Integer: {
+        bool ok = false;
+        const qlonglong n = text.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw refuse(u"it needs a whole number"_s);
+        return kind == Kind::Boolean ? QVariant(n != 0 ? 1 : 0) : QVariant(n);
+    }
+    case Kind::Text:
+        break;
+    }
+    return text;
+}
+
+QVariantList RecordSource::valuesFromControls() const
+{
+    QVariantList values;
+    for (const Binding& b : m_bindings)
+        values << (b.control ? toFieldValue(b) : QVariant());
+    return values;
+}
+
+void RecordSource::writeRow()
+{
+    // Every text is converted before anything is written, so a refusal leaves the table as it was.
+    const QVariantList values = valuesFromControls();
+    QStringList fields;
+    for (const Binding& b : m_bindings)
+        fields << b.field;
+
+    if (m_isNew) {
+        QStringList marks;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            marks << u"?"_s;
+        m_db.execute(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(m_table, fields.join(u", "_s), marks.join(u", "_s)),
+                     values);
+        m_keys.append(m_db.lastInsertId());
+        m_isNew = false;
+        m_position = int(m_keys.size()) - 1;
+    } else {
+        if (m_position < 0)
+            return;
+        QStringList assignments;
+        for (const QString& f : fields)
+            assignments << f + u" = ?"_s;
+        QVariantList params = values;
+        params << m_keys.at(m_position);
+        m_db.execute(u"UPDATE %1 SET %2 WHERE ID = ?"_s.arg(m_table, assignments.join(u", "_s)), params);
+    }
+    m_shown.clear();
+    for (const Binding& b : m_bindings)
+        m_shown << (b.control ? b.control->property(b.property.constData()) : QVariant());
+    emit stateChanged();
+}

@@ -111,6 +111,7 @@ private:
     int m_position = -1;
     int m_positionBeforeNew = -1;
     bool m_isNew = false;
+    bool m_reloadNeeded = false;
     QVariantList m_shown;  // what the bound controls were given for the current row
 
     bool m_enabled = true;

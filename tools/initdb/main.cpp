@@ -1,4 +1,40 @@
-int main()
+// provendo-initdb PATH: creates a new, empty Provendo2.mdb with the help texts. Never overwrites.
+#include "HelpTexts.h"
+
+#include "data/Database.h"
+#include "data/Schema.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[])
 {
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        err << "usage: provendo-initdb PATH\n";
+        return 2;
+    }
+    const QString path = args.at(1);
+    if (QFileInfo::exists(path)) {
+        err << u"%1 exists already; nothing was changed.\n"_s.arg(path);
+        return 1;
+    }
+    try {
+        Schema::createDatabase(path);
+        Database db;
+        db.open(path);
+        for (int tabnum = 1; tabnum <= 3; ++tabnum)
+            db.execute(u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s, {tabnum, HelpTexts::page(tabnum)});
+    } catch (const DatabaseError& error) {
+        err << error.description() << '\n';
+        return 1;
+    }
+    out << u"Created %1\n"_s.arg(path);
     return 0;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class DatabaseError;
+class QLabel;
+class QToolButton;
+class RecordSource;
+
+// The navigation bar of a bound record source: first, previous, next, last. It carries the record
+// source's name and is shown and enabled exactly when the source is.
+class RecordNavigator : public QWidget {
+    Q_OBJECT
+public:
+    RecordNavigator(RecordSource& source, QWidget* parent = nullptr);
+
+    // Where a failed move is reported (a store refused by the database, for instance).
+    // Without a handler the description is shown in a message box.
+    void setErrorHandler(std::function<void(const DatabaseError&)> handler);
+
+private:
+    void follow();
+    void run(void (RecordSource::*move)());
+
+    RecordSource& m_source;
+    QToolButton* m_first;
+    QToolButton* m_previous;
+    QToolButton* m_next;
+    QToolButton* m_last;
+    QLabel* m_caption;
+    std::function<void(const DatabaseError&)> m_onError;
+};

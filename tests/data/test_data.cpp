@@ -1,0 +1,305 @@
+// The database layer against real database files: the connection, the bound record source, initdb.
+#include "TestFolder.h"
+
+#include "data/Database.h"
+#include "data/RecordSource.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// A record source over Purchase bound to a set of edit boxes, as page 1 binds it.
+struct PurchaseForm {
+    explicit PurchaseForm(Database& db) : source(db, u"Purchase"_s)
+    {
+        source.bind(&date, u"Purchase_Date"_s);
+        source.bind(&item, u"Item"_s);
+        source.bind(&price, u"Price"_s);
+        source.bind(&perPound, u"PricePer"_s, "checked");
+    }
+    QLineEdit date, item, price;
+    QCheckBox perPound;
+    RecordSource source;
+};
+}
+
+class TestData : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_folder = std::make_unique<TestFolder>();
+        m_db = std::make_unique<Database>();
+        m_db->open(m_folder->databasePath());
+    }
+    void cleanup()
+    {
+        m_db.reset();
+        m_folder.reset();
+    }
+
+    void readQueriesBindValuesAndReleaseTheStatement()
+    {
+        m_folder->addPurchase(u"1996-03-15"_s, u"Tom's Soup"_s);
+        m_folder->addPurchase(u"1996-03-16"_s, u"Milk"_s);
+        QStringList items;
+        m_db->readInTransaction(u"SELECT Item FROM Purchase WHERE Item = ?"_s, {u"tom's soup"_s},
+                                [&](const QSqlQuery& q) { items << q.value(0).toString(); });
+        QCOMPARE(items, QStringList{u"Tom's Soup"_s});
+        // The read lock is gone: another connection can write at once.
+        m_folder->exec(u"DELETE FROM Purchase"_s);
+        QCOMPARE(m_db->scalar(u"SELECT COUNT(*) FROM Purchase"_s).toInt(), 0);
+    }
+
+    void failuresThrowWithTheEnginesDescription()
+    {
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, m_db->execute(u"INSERT INTO NoSuchTable VALUES (1)"_s));
+        try {
+            m_db->scalar(u"SELECT nothing FROM Purchase"_s);
+            QFAIL("no error");
+        } catch (const DatabaseError& e) {
+            QVERIFY(e.description().contains(u"nothing"_s));
+        }
+    }
+
+    void storesANewRowAndConvertsTexts()
+    {
+        PurchaseForm form(*m_db);
+        form.source.setQuery({});
+        form.source.rerun();
+        QCOMPARE(form.source.rowCount(), 0);
+        form.source.addNew();
+        QVERIFY(form.source.isNewRow());
+        form.date.setText(u"3/15/96"_s);
+        form.item.setText(u"Milk"_s);
+        form.price.setText(u"2.50"_s);
+        form.perPound.setChecked(true);
+        form.source.storeNow();
+        QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item, Price, PricePer FROM Purchase"_s),
+                 QStringList{u"1996-03-15|Milk|2.5|1"_s});
+        QCOMPARE(form.source.rowCount(), 1);
+        QVERIFY(!form.source.isNewRow());
+
+        // A second store updates the same row, never adds another.
+        form.price.setText(u"2.75"_s);
+        form.source.storeNow();
+        QCOMPARE(m_folder->rows(u"SELECT Price FROM Purchase"_s), QStringList{u"2.75"_s});
+    }
+
+    void showsStoredValuesAsTexts()
+    {
+        m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, {}, 2.5, {}, true);
+        PurchaseForm form(*m_db);
+        QSignalSpy changed(&form.source, &RecordSource::rowChanged);
+        form.source.setQuery(u"Item = ?"_s, {u"MILK"_s});
+        form.source.rerun();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(form.date.text(), QLocale().toString(QDate(1996, 3, 15), QLocale::ShortFormat));
+        QCOMPARE(form.item.text(), u"Milk"_s);
+        QCOMPARE(form.price.text(), u"2.5"_s);
+        QVERIFY(form.perPound.isChecked());
+        QVERIFY(!form.source.isModified());
+    }
+
+    void refusesATextItsFieldCannotHold_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("letters in a price") << u"3/15/96"_s << u"abc"_s << u"Price"_s;
+        QTest::newRow("currency sign") << u"3/15/96"_s << u"$2.50"_s << u"Price"_s;
+        QTest::newRow("overflow") << u"3/15/96"_s << u"1e999"_s << u"Price"_s;
+        QTest::newRow("impossible date") << u"13/45/96"_s << u"1"_s << u"Purchase_Date"_s;
+        QTest::newRow("30 February") << u"02/30/24"_s << u"1"_s << u"Purchase_Date"_s;
+    }
+    void refusesATextItsFieldCannotHold()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, price);
+        QFETCH(QString, named);
+        const qint64 id = m_folder->addPurchase(u"1996-01-01"_s, u"Bread"_s, {}, {}, 1.0);
+        const QString before = m_folder->digest();
+
+        PurchaseForm form(*m_db);
+        form.source.setQuery({});
+        form.source.rerun();
+        form.date.setText(date);
+        form.price.setText(price);
+        try {
+            form.source.storeNow();
+            QFAIL("stored");
+        } catch (const RecordError& e) {
+            QCOMPARE(e.code(), 3426);
+            QVERIFY2(e.description().contains(named), qPrintable(e.description()));
+            QVERIFY2(e.description().contains(date == u"3/15/96"_s ? price : date), qPrintable(e.description()));
+        }
+        // A new row is refused the same way, and nothing at all was written.
+        form.source.addNew();
+        form.date.setText(date);
+        form.item.setText(u"New"_s);
+        form.price.setText(price);
+        QVERIFY_THROWS_EXCEPTION(RecordError, form.source.storeNow());
+        QCOMPARE(m_folder->digest(), before);
+        QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase WHERE ID = ?"_s, {id}), u"Bread"_s);
+    }
+
+    void leavingARowAsksFirstAndMayKeepTheTable()
+    {
+        m_folder->addPurchase(u"1996-01-01"_s, u"Bread"_s);
+        m_folder->addPurchase(u"1996-01-02"_s, u"Milk"_s);
+        PurchaseForm form(*m_db);
+        bool allow = false;
+        int asked = 0;
+        connect(&form.source, &RecordSource::aboutToLeave, this, [&](bool& store) {
+            ++asked;
+            store = allow;
+        });
+        form.source.setQuery({});
+        form.source.rerun();
+
+        // An unchanged row is left without asking.
+        form.source.moveNext();
+        QCOMPARE(asked, 0);
+        QCOMPARE(form.item.text(), u"Milk"_s);
+
+        // Refused: the table keeps the stored value and the row shows it again.
+        form.item.setText(u"Cream"_s);
+        form.source.movePrevious();
+        QCOMPARE(asked, 1);
+        form.source.moveNext();
+        QCOMPARE(form.item.text(), u"Milk"_s);
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s), (QStringList{u"Bread"_s, u"Milk"_s}));
+
+        // Allowed: moving stores the change.
+        allow = true;
+        form.item.setText(u"Cream"_s);
+        form.source.moveFirst();
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s), (QStringList{u"Bread"_s, u"Cream"_s}));
+
+        // A refused new row is dropped when the query runs again.
+        allow = false;
+        form.source.addNew();
+        form.item.setText(u"Eggs"_s);
+        form.source.rerun();
+        QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase"_s), u"2"_s);
+        QCOMPARE(form.item.text(), u"Bread"_s);
+    }
+
+    void storeNowSkipsTheQuestion()
+    {
+        m_folder->addPurchase(u"1996-01-01"_s, u"Bread"_s);
+        PurchaseForm form(*m_db);
+        connect(&form.source, &RecordSource::aboutToLeave, this, [](bool& store) { store = false; });
+        form.source.setQuery({});
+        form.source.rerun();
+        form.item.clear();
+        form.source.storeNow();
+        QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase"_s), u"<null>"_s);
+    }
+
+    void movesAndDeletes()
+    {
+        for (const QString& item : {u"A"_s, u"B"_s, u"C"_s})
+            m_folder->addPurchase(u"1996-01-01"_s, item);
+        m_folder->addPurchase(u"1996-01-01"_s, u"Other"_s);
+        PurchaseForm form(*m_db);
+        form.source.setQuery(u"Item <> ?"_s, {u"other"_s});
+        form.source.rerun();
+        QCOMPARE(form.source.rowCount(), 3);
+        QCOMPARE(form.item.text(), u"A"_s);
+        form.source.moveLast();
+        QCOMPARE(form.item.text(), u"C"_s);
+        form.source.moveNext();  // stays on the last row
+        QCOMPARE(form.item.text(), u"C"_s);
+        QCOMPARE(form.source.position(), 2);
+        form.source.movePrevious();
+        QCOMPARE(form.item.text(), u"B"_s);
+
+        form.source.deleteCurrent();
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s),
+                 (QStringList{u"A"_s, u"C"_s, u"Other"_s}));
+        QCOMPARE(form.source.rowCount(), 2);
+        QCOMPARE(form.item.text(), u"C"_s);
+
+        // A new row that was never stored is discarded, and nothing stored goes with it.
+        form.source.addNew();
+        form.item.setText(u"Pending"_s);
+        form.source.deleteCurrent();
+        QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase"_s), u"3"_s);
+        QVERIFY(!form.source.isNewRow());
+
+        form.source.rerun();
+        QCOMPARE(form.source.rowCount(), 2);
+    }
+
+    void aFailedStoreKeepsTheRowPendingAndStoresItOnce()
+    {
+        PurchaseForm form(*m_db);
+        form.source.setQuery({});
+        form.source.rerun();
+        form.source.addNew();
+        form.date.setText(u"1/2/96"_s);
+        form.item.setText(u"Milk"_s);
+        {
+            // Another program holds the file; the store fails and nothing is written.
+            QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
+            other.setDatabaseName(m_folder->databasePath());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(u"BEGIN EXCLUSIVE"_s));
+            m_db->execute(u"PRAGMA busy_timeout = 50"_s);
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, form.source.storeNow());
+            QVERIFY(lock.exec(u"ROLLBACK"_s));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(u"other"_s);
+        QVERIFY(form.source.isNewRow());
+        QCOMPARE(form.item.text(), u"Milk"_s);
+        form.source.storeNow();
+        form.source.storeNow();
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s), QStringList{u"Milk"_s});
+    }
+
+    void initdbCreatesTheHelpTextsAndNeverOverwrites()
+    {
+        const QString path = m_folder->filePath(u"New.mdb"_s);
+        QProcess initdb;
+        initdb.start(QStringLiteral(INITDB_PATH), {path});
+        QVERIFY(initdb.waitForFinished());
+        QCOMPARE(initdb.exitCode(), 0);
+        Database db;
+        db.open(path);
+        QStringList tabs;
+        db.forEachRow(u"SELECT Tabnum, Help FROM Instruct ORDER BY Tabnum"_s, {}, [&](const QSqlQuery& q) {
+            QVERIFY(q.value(1).toString().count(u'\n') >= 5);
+            tabs << q.value(0).toString();
+        });
+        QCOMPARE(tabs, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+
+        QFile junk(m_folder->filePath(u"Junk.mdb"_s));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a database");
+        junk.close();
+        initdb.start(QStringLiteral(INITDB_PATH), {junk.fileName()});
+        QVERIFY(initdb.waitForFinished());
+        QVERIFY(initdb.exitCode() != 0);
+        QVERIFY(QString::fromLocal8Bit(initdb.readAllStandardError()).contains(u"nothing was changed"_s));
+        QVERIFY(junk.open(QIODevice::ReadOnly));
+        QCOMPARE(junk.readAll(), QByteArray("not a database"));
+    }
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<Database> m_db;
+};
+
+QTEST_MAIN(TestData)
+#include "test_data.moc"
