@@ -50,6 +50,11 @@ QString CouponListFile::headingLine()
         + ColumnLine::fit(u"Type"_s, 6) + u' ' + ColumnLine::fit(u"Value"_s, 7) + u' ' + u"Expires"_s;
 }
 
+QList<ColumnText> CouponListFile::pageHeading()
+{
+    return {{1, u"Item"_s}, {24, u"Brand"_s}, {48, u"Type"_s}, {55, u"Value"_s}, {63, u"Expires"_s}};
+}
+
 QString CouponListFile::valueColumn(const QVariant& value)
 {
     const QString text = textOf(value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/LinePrinter.h"
 #include "text/FileError.h"
 
 #include <QString>
@@ -41,6 +42,8 @@ public:
 
     // "Item", "Brand", "Type", "Value", "Expires" at the columns of the coupon lines (69 characters).
     static QString headingLine();
+    // The column heading printed at the top of every further page of the printed list.
+    static QList<ColumnText> pageHeading();
     // Item (22), blank, brand (22), two blanks, store (6), blank, value (7), blank, expiry in the short
     // date form. A missing item, store or expiry gives empty fields.
     static QString lineFor(const CouponRow& row);

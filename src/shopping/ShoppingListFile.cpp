@@ -34,6 +34,12 @@ QString ShoppingListFile::lineText(const ListLine& line)
     return out.text();
 }
 
+QList<ColumnText> ShoppingListFile::pageHeading()
+{
+    return {{1, u"Item"_s}, {24, u"Brand"_s}, {46, u"Quant"_s}, {53, u"Price"_s},
+            {60, u"Lbs"_s}, {66, u"Total"_s}, {73, u"Coupon"_s}};
+}
+
 void ShoppingListFile::begin()
 {
     QSaveFile file(m_path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/LinePrinter.h"
 #include "text/FileError.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ public:
 
     // The text of a line as written, without its final line end.
     static QString lineText(const ListLine& line);
+
+    // The column heading printed at the top of every further page of the printed list.
+    static QList<ColumnText> pageHeading();
 
 private:
     void appendBytes(const QByteArray& bytes);
