@@ -1,1 +1,220 @@
-// placeholder
+#include "text/DateText.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int windowedYear(int twoDigits, const QDate& today)
+{
+    const int first = today.year() - 79;
+    return first + ((twoDigits - first) % 100 + 100) % 100;
+}
+
+std::optional<QDate> makeDate(int year, int month, int day)
+{
+    // QDate has no year 0; a four-digit "0000" is not a year anyone means.
+    if (year <= 0)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+int yearOf(const QString& digits, const QDate& today)
+{
+    const int value = digits.toInt();
+    return digits.size() == 2 ? windowedYear(value, today) : value;
+}
+
+// The parts of a date format and the regular expression that matches its texts.
+struct FormatPattern {
+    QRegularExpression expression;
+    // For each capture group in order: 'd', 'M' (number), 'N' (month name), 'y', 'w' (weekday, ignored).
+    QString groups;
+};
+
+QString alternation(const QStringList& names)
+{
+    QStringList escaped;
+    for (const QString& name : names) {
+        if (!name.isEmpty())
+            escaped << QRegularExpression::escape(name);
+    }
+    return escaped.join(u'|');
+}
+
+FormatPattern patternFor(const QString& format, const QLocale& locale)
+{
+    FormatPattern result;
+    QString pattern = u"^"_s;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        if (c == u'\'') {
+            // Quoted literal; '' is a quote.
+            const qsizetype end = format.indexOf(u'\'', i + 1);
+            if (end == i + 1) {
+                pattern += u"'"_s;
+                i += 2;
+                continue;
+            }
+            const QString literal = format.mid(i + 1, end < 0 ? -1 : end - i - 1);
+            pattern += QRegularExpression::escape(literal);
+            i = end < 0 ? format.size() : end + 1;
+            continue;
+        }
+        if (c == u'd' && run <= 2) {
+            pattern += u"(\\d{1,2})"_s;
+            result.groups += u'd';
+        } else if (c == u'd') {
+            QStringList names;
+            for (int day = 1; day <= 7; ++day)
+                names << locale.dayName(day, run == 3 ? QLocale::ShortFormat : QLocale::LongFormat)
+                      << locale.standaloneDayName(day, run == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+            pattern += u"("_s + alternation(names) + u")"_s;
+            result.groups += u'w';
+        } else if (c == u'M' && run <= 2) {
+            pattern += u"(\\d{1,2})"_s;
+            result.groups += u'M';
+        } else if (c == u'M') {
+            QStringList names;
+            const auto form = run == 3 ? QLocale::ShortFormat : QLocale::LongFormat;
+            for (int month = 1; month <= 12; ++month)
+                names << locale.monthName(month, form) << locale.standaloneMonthName(month, form);
+            pattern += u"("_s + alternation(names) + u")"_s;
+            result.groups += u'N';
+        } else if (c == u'y') {
+            pattern += run == 2 ? u"(\\d{2})"_s : u"(\\d{4})"_s;
+            result.groups += u'y';
+        } else if (c.isSpace()) {
+            pattern += u"\\s+"_s;
+        } else {
+            pattern += QRegularExpression::escape(QString(run, c));
+        }
+        i += run;
+    }
+    pattern += u"$"_s;
+    result.expression = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    return result;
+}
+
+int monthOfName(const QString& name, const QLocale& locale)
+{
+    for (int month = 1; month <= 12; ++month) {
+        for (const auto form : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            if (name.compare(locale.monthName(month, form), Qt::CaseInsensitive) == 0
+                || name.compare(locale.standaloneMonthName(month, form), Qt::CaseInsensitive) == 0)
+                return month;
+        }
+    }
+    return 0;
+}
+
+std::optional<QDate> readLocaleForm(const QString& text, const QDate& today)
+{
+    const QLocale locale;
+    const FormatPattern format = patternFor(locale.dateFormat(QLocale::ShortFormat), locale);
+    if (!format.expression.isValid())
+        return std::nullopt;
+    const QRegularExpressionMatch match = format.expression.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    int year = 0, month = 0, day = 0;
+    for (qsizetype g = 0; g < format.groups.size(); ++g) {
+        const QString part = match.captured(int(g) + 1);
+        switch (format.groups[g].unicode()) {
+        case u'd':
+            day = part.toInt();
+            break;
+        case u'M':
+            month = part.toInt();
+            break;
+        case u'N':
+            month = monthOfName(part, locale);
+            break;
+        case u'y':
+            year = yearOf(part, today);
+            break;
+        default:
+            break;
+        }
+    }
+    return makeDate(year, month, day);
+}
+
+std::optional<QDate> readMonthDayYear(const QString& text, const QDate& today)
+{
+    const QString separators = u"/\\-."_s + QRegularExpression::escape(QString(DateText::separator()));
+    static QString lastSeparators;
+    static QRegularExpression expression;
+    if (separators != lastSeparators) {
+        expression = QRegularExpression(u"^(\\d{1,2})(["_s + separators + u"])(\\d{1,2})\\2(\\d{2}|\\d{4})$"_s);
+        lastSeparators = separators;
+    }
+    const QRegularExpressionMatch match = expression.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return makeDate(yearOf(match.captured(4), today), match.captured(1).toInt(), match.captured(3).toInt());
+}
+
+}
+
+namespace DateText {
+
+QString shortForm(const QDate& date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QChar separator()
+{
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    for (const QChar c : format) {
+        if (!c.isLetter() && !c.isSpace() && c != u'\'')
+            return c;
+    }
+    return u'/';
+}
+
+QString entryForm(const QDate& date)
+{
+    const QChar s = separator();
+    return u"%1%2%3%2%4"_s.arg(date.month(), 2, 10, QChar(u'0'))
+        .arg(s)
+        .arg(date.day(), 2, 10, QChar(u'0'))
+        .arg(date.year() % 100, 2, 10, QChar(u'0'));
+}
+
+std::optional<QDate> read(const QString& text, const QDate& today)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (auto date = readLocaleForm(trimmed, today))
+        return date;
+    return readMonthDayYear(trimmed, today);
+}
+
+QString isoForm(const QDate& date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+std::optional<QDate> fromIso(const QString& text)
+{
+    static const QRegularExpression iso(u"^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T].*)?$"_s);
+    const QRegularExpressionMatch match = iso.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    return makeDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "printing/LinePrinter.h"
+
+#include <QList>
+#include <QString>
+
+// Prints a list file (Windows-1252, lines ending in "\r\n") line by line, each line unchanged at
+// column 1. After the 58th file line of the first page and the 57th of every further page it starts
+// a new page that opens with an empty line, pageHeading and an empty line; the heading lines are not
+// counted. Ends the document when the file is done.
+//
+// Whatever the caller prints before (a title block) goes on the first page without being counted.
+// A file that cannot be opened or read throws FileError ("File not found: Provendo.txt"); printer
+// failures come as PrintError. After a failure the document is not ended: the printer decides what
+// becomes of it.
+void printPaged(LinePrinter& printer, const QString& filePath, const QList<ColumnText>& pageHeading);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "printing/LinePrinter.h"
+#include "text/FileError.h"
+
+#include <QString>
+
+// One line of the shopping-list file, as texts written unchanged (Item and Brand are fitted to
+// their widths by the writer).
+struct ListLine {
+    QString item, brand, quant, price, lbs, total, coupon;
+
+    // "Item", "Brand", "Quant", "Price", "Lbs", "Total", "Coupon".
+    static ListLine headings();
+};
+
+// The writer of the shopping-list file "Provendo.txt".
+//
+// Fields start at columns Item 1 (22 wide), Brand 24 (20 wide), Quant 46, Price 53, Lbs 60,
+// Total 66 and Coupon 73; a field that would start past its column moves to a new line that begins
+// with blanks up to it. Lines end in "\r\n"; bytes are Windows-1252 ('?' for anything else).
+// Every call opens, writes and closes the file; a failure throws FileError naming the file.
+class ShoppingListFile {
+public:
+    explicit ShoppingListFile(const QString& path);
+
+    // Replaces any earlier file with the heading line and one empty line.
+    void begin();
+    // Appends one line (created if missing).
+    void append(const ListLine& line);
+    // Appends three empty lines and the total line: "Total: ", then listTotal at column 66.
+    void complete(const QString& listTotal);
+
+    // The text of a line as written, without its final line end.
+    static QString lineText(const ListLine& line);
+
+    // The column heading printed at the top of every further page of the printed list.
+    static QList<ColumnText> pageHeading();
+
+private:
+    void appendBytes(const QByteArray& bytes);
+
+    QString m_path;
+};

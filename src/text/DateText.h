@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/Clock.h"
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Date texts: the system's short date form (QLocale(), the default locale), the "MM/DD/YY" entry
+// form, and the ISO form dates are stored in.
+namespace DateText {
+
+QString shortForm(const QDate& date);
+
+// The system's date separator: the first character of the short date format that is neither a
+// letter nor a blank; '/' when the format has none.
+QChar separator();
+
+// Two-digit month, day and year joined by separator().
+QString entryForm(const QDate& date);
+
+// Reads a date text back (blanks trimmed). Accepted, in this order:
+// - what shortForm() shows in the current locale; its year field matches only a year of the same
+//   width (so "03/05/26" is not taken for a dd/MM/yyyy form);
+// - month, day, year separated by '/', '-', '.' or separator() (the same one twice), month and day
+//   of one or two digits, a year of two or four digits.
+// A two-digit year is put into the century that places it after today's year - 80 and no later
+// than today's year + 20. A text that is not a real date gives nullopt.
+std::optional<QDate> read(const QString& text, const QDate& today = Clock::today());
+
+// 'YYYY-MM-DD', as dates are stored.
+QString isoForm(const QDate& date);
+// A stored date; a time part after the date (" 10:00:00" or "T10:00:00") is ignored.
+std::optional<QDate> fromIso(const QString& text);
+
+}
