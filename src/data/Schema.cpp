@@ -11,11 +11,17 @@
 
 using namespace Qt::StringLiterals;
 
+// The schema is a resource of a static library: it must be registered by hand, outside any namespace.
+static void initSchemaResource()
+{
+    Q_INIT_RESOURCE(schema);
+}
+
 namespace Schema {
 
 QStringList statements()
 {
-    Q_INIT_RESOURCE(schema);
+    initSchemaResource();
     QFile file(u":/data/schema.sql"_s);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -141,12 +141,16 @@ private slots:
             QVERIFY2(e.description().contains(named), qPrintable(e.description()));
             QVERIFY2(e.description().contains(date == u"3/15/96"_s ? price : date), qPrintable(e.description()));
         }
-        // A new row is refused the same way, and nothing at all was written.
-        form.source.addNew();
-        form.date.setText(date);
-        form.item.setText(u"New"_s);
-        form.price.setText(price);
-        QVERIFY_THROWS_EXCEPTION(RecordError, form.source.storeNow());
+        // Leaving the refused row fails the same way, and so does a new row.
+        QVERIFY_THROWS_EXCEPTION(RecordError, form.source.addNew());
+        PurchaseForm second(*m_db);
+        second.source.setQuery({});
+        second.source.addNew();
+        second.date.setText(date);
+        second.item.setText(u"New"_s);
+        second.price.setText(price);
+        QVERIFY_THROWS_EXCEPTION(RecordError, second.source.storeNow());
+        QVERIFY(second.source.isNewRow());
         QCOMPARE(m_folder->digest(), before);
         QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase WHERE ID = ?"_s, {id}), u"Bread"_s);
     }
