@@ -109,7 +109,7 @@ FormatPattern patternFor(const QString& format, const QLocale& locale)
 int monthOfName(const QString& name, const QLocale& locale)
 {
     for (int month = 1; month <= 12; ++month) {
-        for (const auto form : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        for (const auto form : { QLocale::ShortFormat, QLocale::LongFormat }) {
             if (name.compare(locale.monthName(month, form), Qt::CaseInsensitive) == 0
                 || name.compare(locale.standaloneMonthName(month, form), Qt::CaseInsensitive) == 0)
                 return month;
@@ -156,7 +156,8 @@ std::optional<QDate> readMonthDayYear(const QString& text, const QDate& today)
     static QString lastSeparators;
     static QRegularExpression expression;
     if (separators != lastSeparators) {
-        expression = QRegularExpression(u"^(\\d{1,2})(["_s + separators + u"])(\\d{1,2})\\2(\\d{2}|\\d{4})$"_s);
+        expression
+            = QRegularExpression(u"^(\\d{1,2})(["_s + separators + u"])(\\d{1,2})\\2(\\d{2}|\\d{4})$"_s);
         lastSeparators = separators;
     }
     const QRegularExpressionMatch match = expression.match(text);
