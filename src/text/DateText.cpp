@@ -121,7 +121,15 @@ int monthOfName(const QString& name, const QLocale& locale)
 std::optional<QDate> readLocaleForm(const QString& text, const QDate& today)
 {
     const QLocale locale;
-    const FormatPattern format = patternFor(locale.dateFormat(QLocale::ShortFormat), locale);
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    // Built once per locale: the month and day names make the expression costly to compile.
+    static QString cachedKey;
+    static FormatPattern format;
+    const QString key = locale.name() + u'|' + shortFormat;
+    if (key != cachedKey) {
+        format = patternFor(shortFormat, locale);
+        cachedKey = key;
+    }
     if (!format.expression.isValid())
         return std::nullopt;
     const QRegularExpressionMatch match = format.expression.match(text);
