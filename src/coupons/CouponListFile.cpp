@@ -36,7 +36,10 @@ QString expiryText(const QVariant& expires)
 
 }
 
-CouponListFile::CouponListFile(const QString& path) : m_path(path) {}
+CouponListFile::CouponListFile(const QString& path)
+    : m_path(path)
+{
+}
 
 CouponListFile::~CouponListFile()
 {
@@ -52,7 +55,8 @@ QString CouponListFile::headingLine()
 
 QList<ColumnText> CouponListFile::pageHeading()
 {
-    return {{1, u"Item"_s}, {24, u"Brand"_s}, {48, u"Type"_s}, {55, u"Value"_s}, {63, u"Expires"_s}};
+    return { { 1, u"Item"_s }, { 24, u"Brand"_s }, { 48, u"Type"_s }, { 55, u"Value"_s },
+        { 63, u"Expires"_s } };
 }
 
 QString CouponListFile::valueColumn(const QVariant& value)

@@ -14,7 +14,10 @@ struct ColumnText {
 // A printer failure. what() is the description the user is shown.
 class PrintError : public std::runtime_error {
 public:
-    explicit PrintError(const QString& description) : std::runtime_error(description.toStdString()) {}
+    explicit PrintError(const QString& description)
+        : std::runtime_error(description.toStdString())
+    {
+    }
     QString description() const { return QString::fromStdString(what()); }
 };
 

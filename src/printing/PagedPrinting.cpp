@@ -30,7 +30,7 @@ void printPaged(LinePrinter& printer, const QString& filePath, const QList<Colum
             bytes.chop(1);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        printer.printLine({{1, fromWindows1252(bytes)}});
+        printer.printLine({ { 1, fromWindows1252(bytes) } });
         ++counter;
         if (counter == breakAfter) {
             counter = 1;

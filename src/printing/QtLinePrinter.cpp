@@ -31,7 +31,8 @@ QtLinePrinter::QtLinePrinter()
     m_target = m_hasPrinter ? u"The printer \"%1\""_s.arg(info.printerName()) : u"The printer"_s;
 }
 
-QtLinePrinter::QtLinePrinter(const QString& pdfPath) : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QtLinePrinter::QtLinePrinter(const QString& pdfPath)
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(pdfPath);

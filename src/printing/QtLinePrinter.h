@@ -16,7 +16,8 @@ class QPrinter;
 // before the caller breaks it continues on a new page. A text that runs past the next column stop
 // is drawn where it is; the file lines carry their own blanks and never need a second stop.
 //
-// Destroyed before endDocument() (a failure on the way), the document is aborted, not sent.
+// Destroyed before endDocument() (a failure on the way), it asks the printer to abort the job; Qt's
+// PDF and CUPS engines cannot abort, so there the pages printed so far are still sent.
 class QtLinePrinter : public LinePrinter {
 public:
     // The system's default printer (or its first one when none is the default). With no printer on

@@ -10,10 +10,13 @@ using namespace Qt::StringLiterals;
 
 ListLine ListLine::headings()
 {
-    return {u"Item"_s, u"Brand"_s, u"Quant"_s, u"Price"_s, u"Lbs"_s, u"Total"_s, u"Coupon"_s};
+    return { u"Item"_s, u"Brand"_s, u"Quant"_s, u"Price"_s, u"Lbs"_s, u"Total"_s, u"Coupon"_s };
 }
 
-ShoppingListFile::ShoppingListFile(const QString& path) : m_path(path) {}
+ShoppingListFile::ShoppingListFile(const QString& path)
+    : m_path(path)
+{
+}
 
 QString ShoppingListFile::lineText(const ListLine& line)
 {
@@ -36,8 +39,8 @@ QString ShoppingListFile::lineText(const ListLine& line)
 
 QList<ColumnText> ShoppingListFile::pageHeading()
 {
-    return {{1, u"Item"_s}, {24, u"Brand"_s}, {46, u"Quant"_s}, {53, u"Price"_s},
-            {60, u"Lbs"_s}, {66, u"Total"_s}, {73, u"Coupon"_s}};
+    return { { 1, u"Item"_s }, { 24, u"Brand"_s }, { 46, u"Quant"_s }, { 53, u"Price"_s }, { 60, u"Lbs"_s },
+        { 66, u"Total"_s }, { 73, u"Coupon"_s } };
 }
 
 void ShoppingListFile::begin()

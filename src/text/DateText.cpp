@@ -109,7 +109,7 @@ FormatPattern patternFor(const QString& format, const QLocale& locale)
 int monthOfName(const QString& name, const QLocale& locale)
 {
     for (int month = 1; month <= 12; ++month) {
-        for (const auto form : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        for (const auto form : { QLocale::ShortFormat, QLocale::LongFormat }) {
             if (name.compare(locale.monthName(month, form), Qt::CaseInsensitive) == 0
                 || name.compare(locale.standaloneMonthName(month, form), Qt::CaseInsensitive) == 0)
                 return month;
@@ -121,7 +121,15 @@ int monthOfName(const QString& name, const QLocale& locale)
 std::optional<QDate> readLocaleForm(const QString& text, const QDate& today)
 {
     const QLocale locale;
-    const FormatPattern format = patternFor(locale.dateFormat(QLocale::ShortFormat), locale);
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    // Built once per locale: the month and day names make the expression costly to compile.
+    static QString cachedKey;
+    static FormatPattern format;
+    const QString key = locale.name() + u'|' + shortFormat;
+    if (key != cachedKey) {
+        format = patternFor(shortFormat, locale);
+        cachedKey = key;
+    }
     if (!format.expression.isValid())
         return std::nullopt;
     const QRegularExpressionMatch match = format.expression.match(text);
@@ -156,7 +164,8 @@ std::optional<QDate> readMonthDayYear(const QString& text, const QDate& today)
     static QString lastSeparators;
     static QRegularExpression expression;
     if (separators != lastSeparators) {
-        expression = QRegularExpression(u"^(\\d{1,2})(["_s + separators + u"])(\\d{1,2})\\2(\\d{2}|\\d{4})$"_s);
+        expression
+            = QRegularExpression(u"^(\\d{1,2})(["_s + separators + u"])(\\d{1,2})\\2(\\d{2}|\\d{4})$"_s);
         lastSeparators = separators;
     }
     const QRegularExpressionMatch match = expression.match(text);

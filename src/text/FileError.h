@@ -8,6 +8,9 @@
 // is shown; it names the file.
 class FileError : public std::runtime_error {
 public:
-    explicit FileError(const QString& description) : std::runtime_error(description.toStdString()) {}
+    explicit FileError(const QString& description)
+        : std::runtime_error(description.toStdString())
+    {
+    }
     QString description() const { return QString::fromStdString(what()); }
 };

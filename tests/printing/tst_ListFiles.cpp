@@ -33,8 +33,8 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 const QByteArray headingLine = "Item" + blanks(19) + "Brand" + blanks(17) + "Quant" + blanks(2) + "Price"
     + blanks(2) + "Lbs" + blanks(3) + "Total" + blanks(2) + "Coupon";
-const QByteArray couponHeading = "Item" + blanks(19) + "Brand" + blanks(19) + "Type" + blanks(3) + "Value"
-    + blanks(3) + "Expires";
+const QByteArray couponHeading
+    = "Item" + blanks(19) + "Brand" + blanks(19) + "Type" + blanks(3) + "Value" + blanks(3) + "Expires";
 const QByteArray manufacturer30 = "Consolidated Paper Mills, Inc.";
 
 }
@@ -103,36 +103,40 @@ void TestListFiles::shoppingItemLine_data()
     const QByteArray noBrand = blanks(20);
 
     QTest::newRow("30-character item cut to 22")
-        << ListLine{u"Extra large brown eggs, free"_s + u"xx"_s, u"Heinz"_s, u"1"_s, u"2.50"_s, QString(),
-                    u"2.50"_s, u"Yes"_s}
+        << ListLine { u"Extra large brown eggs, free"_s + u"xx"_s, u"Heinz"_s, u"1"_s, u"2.50"_s, QString(),
+               u"2.50"_s, u"Yes"_s }
         << QByteArray("Extra large brown eggs" + blanks(1) + "Heinz" + blanks(17) + "1" + blanks(6) + "2.50"
-                      + blanks(3) + blanks(6) + "2.50" + blanks(3) + "Yes");
+               + blanks(3) + blanks(6) + "2.50" + blanks(3) + "Yes");
     QTest::newRow("5-character brand is followed by 17 blanks")
-        << ListLine{u"Bread"_s, u"Heinz"_s, u"2"_s, u"1.99"_s, u"Yes"_s, u"3.98"_s, u"Yes"_s}
+        << ListLine { u"Bread"_s, u"Heinz"_s, u"2"_s, u"1.99"_s, u"Yes"_s, u"3.98"_s, u"Yes"_s }
         << QByteArray(item22 + " Heinz" + blanks(17) + "2" + blanks(6) + "1.99" + blanks(3) + "Yes"
-                      + blanks(3) + "3.98" + blanks(3) + "Yes");
+               + blanks(3) + "3.98" + blanks(3) + "Yes");
     QTest::newRow("no coupon and no per-pound price ends with blanks to column 72")
-        << ListLine{u"Bread"_s, QString(), u"2"_s, u"1.99"_s, QString(), u"3.98"_s, QString()}
+        << ListLine { u"Bread"_s, QString(), u"2"_s, u"1.99"_s, QString(), u"3.98"_s, QString() }
         << QByteArray(item22 + " " + noBrand + "  2" + blanks(6) + "1.99" + blanks(3) + blanks(6) + "3.98"
-                      + blanks(3));
-    QTest::newRow("all fields empty")
-        << ListLine{} << QByteArray(blanks(72));
+               + blanks(3));
+    QTest::newRow("all fields empty") << ListLine {} << QByteArray(blanks(72));
     QTest::newRow("8-character quantity pushes the rest to a second line")
-        << ListLine{u"Bread"_s, QString(), u"12345678"_s, u"1.99"_s, QString(), u"3.98"_s, QString()}
+        << ListLine { u"Bread"_s, QString(), u"12345678"_s, u"1.99"_s, QString(), u"3.98"_s, QString() }
         << QByteArray(item22 + " " + noBrand + "  12345678\r\n" + blanks(52) + "1.99" + blanks(3) + blanks(6)
-                      + "3.98" + blanks(3));
+               + "3.98" + blanks(3));
     QTest::newRow("7-character fields just fit")
-        << ListLine{u"Bread"_s, QString(), u"1234567"_s, u"1234567"_s, u"Yes"_s, u"1234567"_s, u"Yes"_s}
+        << ListLine { u"Bread"_s, QString(), u"1234567"_s, u"1234567"_s, u"Yes"_s, u"1234567"_s, u"Yes"_s }
         << QByteArray(item22 + " " + noBrand + "  1234567" + "1234567" + "Yes   " + "1234567" + "Yes");
     QTest::newRow("long total pushes the coupon down")
-        << ListLine{u"Bread"_s, QString(), u"1"_s, u"1.00"_s, QString(), u"12345678.00"_s, u"Yes"_s}
+        << ListLine { u"Bread"_s, QString(), u"1"_s, u"1.00"_s, QString(), u"12345678.00"_s, u"Yes"_s }
         << QByteArray(item22 + " " + noBrand + "  1" + blanks(6) + "1.00" + blanks(3) + blanks(6)
-                      + "12345678.00\r\n" + blanks(72) + "Yes");
+               + "12345678.00\r\n" + blanks(72) + "Yes");
     QTest::newRow("Windows-1252 bytes and '?' for other characters")
-        << ListLine{u"Caf\u00E9 au lait"_s, u"\u0141\u00F3d\u017A"_s, u"1"_s, u"\u20AC2"_s, QString(),
-                    u"2.00"_s, QString()}
-        << QByteArray("Caf\xE9 au lait" + blanks(10) + " ?\xF3" "d?" + blanks(16) + "  1" + blanks(6) + "\x80"
-                      "2" + blanks(5) + blanks(6) + "2.00" + blanks(3));
+        << ListLine { u"Caf\u00E9 au lait"_s, u"\u0141\u00F3d\u017A"_s, u"1"_s, u"\u20AC2"_s, QString(),
+               u"2.00"_s, QString() }
+        << QByteArray("Caf\xE9 au lait" + blanks(10)
+               + " ?\xF3"
+                 "d?"
+               + blanks(16) + "  1" + blanks(6)
+               + "\x80"
+                 "2"
+               + blanks(5) + blanks(6) + "2.00" + blanks(3));
 }
 
 void TestListFiles::shoppingItemLine()
@@ -149,14 +153,15 @@ void TestListFiles::shoppingCompleteThenMoreItems()
 {
     ShoppingListFile file(listPath());
     file.begin();
-    const ListLine milk{u"Milk"_s, QString(), u"1"_s, u"3.98"_s, QString(), u"3.98"_s, QString()};
+    const ListLine milk { u"Milk"_s, QString(), u"1"_s, u"3.98"_s, QString(), u"3.98"_s, QString() };
     file.append(milk);
     file.complete(u"3.98"_s);
     file.append(milk);
     const QByteArray milkLine = "Milk" + blanks(19) + blanks(20) + "  1" + blanks(6) + "3.98" + blanks(9)
         + "3.98" + blanks(3) + "\r\n";
-    QCOMPARE(readAll(listPath()), headingLine + "\r\n\r\n" + milkLine + "\r\n\r\n\r\n" + "Total: " + blanks(58)
-                 + "3.98\r\n" + milkLine);
+    QCOMPARE(readAll(listPath()),
+        headingLine + "\r\n\r\n" + milkLine + "\r\n\r\n\r\n" + "Total: " + blanks(58) + "3.98\r\n"
+            + milkLine);
 }
 
 void TestListFiles::shoppingBeginReplacesEarlierList()
@@ -168,9 +173,9 @@ void TestListFiles::shoppingBeginReplacesEarlierList()
 
 void TestListFiles::shoppingAppendWithoutBegin()
 {
-    const ListLine line{u"Tea"_s, QString(), u"1"_s, u"2.00"_s, QString(), u"2.00"_s, QString()};
-    const QByteArray lineBytes = "Tea" + blanks(20) + blanks(20) + "  1" + blanks(6) + "2.00" + blanks(9) + "2.00"
-        + blanks(3) + "\r\n";
+    const ListLine line { u"Tea"_s, QString(), u"1"_s, u"2.00"_s, QString(), u"2.00"_s, QString() };
+    const QByteArray lineBytes = "Tea" + blanks(20) + blanks(20) + "  1" + blanks(6) + "2.00" + blanks(9)
+        + "2.00" + blanks(3) + "\r\n";
 
     ShoppingListFile(listPath()).append(line);
     QCOMPARE(readAll(listPath()), lineBytes);
@@ -185,15 +190,15 @@ void TestListFiles::shoppingUnwritableFileThrows()
     // A folder that is a file cannot hold the list, whoever runs the test.
     writeFile(m_dir->filePath(u"folder"_s), "not a folder");
     ShoppingListFile file(m_dir->filePath(u"folder/Provendo.txt"_s));
-    for (const auto& action : {std::function<void()>([&] { file.begin(); }),
-                               std::function<void()>([&] { file.append(ListLine::headings()); }),
-                               std::function<void()>([&] { file.complete(u"1.00"_s); })}) {
+    for (const auto& action : { std::function<void()>([&] { file.begin(); }),
+             std::function<void()>([&] { file.append(ListLine::headings()); }),
+             std::function<void()>([&] { file.complete(u"1.00"_s); }) }) {
         try {
             action();
             QFAIL("no FileError");
         } catch (const FileError& error) {
             QVERIFY2(error.description().startsWith(u"Provendo.txt cannot be written: "_s),
-                     qPrintable(error.description()));
+                qPrintable(error.description()));
         }
     }
 }
@@ -216,8 +221,8 @@ void TestListFiles::couponLine_data()
     const QVariant expires(u"1996-12-31"_s);
 
     QTest::newRow("paper towels, 30-character manufacturer")
-        << en << QVariant(u"Paper towels"_s) << QVariant(QString::fromLatin1(manufacturer30)) << QVariant(u"VCP"_s)
-        << QVariant(0.5) << expires
+        << en << QVariant(u"Paper towels"_s) << QVariant(QString::fromLatin1(manufacturer30))
+        << QVariant(u"VCP"_s) << QVariant(0.5) << expires
         << QByteArray(towels + manufacturer30.left(22) + "  " + vcp + " 0.50    12/31/96");
     QTest::newRow("missing value is Other")
         << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << null << expires
@@ -228,33 +233,33 @@ void TestListFiles::couponLine_data()
     QTest::newRow("zero is 0.00") << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s)
                                   << QVariant(0.0) << expires
                                   << QByteArray(towels + noBrand + vcp + " 0.00    12/31/96");
-    QTest::newRow("12345 cut after Fixed") << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s)
-                                           << QVariant(12345.0) << expires
-                                           << QByteArray(towels + noBrand + vcp + " 12345.0 12/31/96");
+    QTest::newRow("12345 cut after Fixed")
+        << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << QVariant(12345.0) << expires
+        << QByteArray(towels + noBrand + vcp + " 12345.0 12/31/96");
     QTest::newRow("1234.567 cut before it is read")
         << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << QVariant(1234.567) << expires
         << QByteArray(towels + noBrand + vcp + " 1234.56 12/31/96");
-    QTest::newRow("value stored as text") << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s)
-                                          << QVariant(u"1.255"_s) << expires
-                                          << QByteArray(towels + noBrand + vcp + " 1.26    12/31/96");
-    QTest::newRow("value text that is no number") << en << QVariant(u"Paper towels"_s) << null
-                                                  << QVariant(u"VCP"_s) << QVariant(u"free"_s) << expires
-                                                  << QByteArray(towels + noBrand + vcp + " 0.00    12/31/96");
+    QTest::newRow("value stored as text")
+        << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << QVariant(u"1.255"_s) << expires
+        << QByteArray(towels + noBrand + vcp + " 1.26    12/31/96");
+    QTest::newRow("value text that is no number")
+        << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << QVariant(u"free"_s) << expires
+        << QByteArray(towels + noBrand + vcp + " 0.00    12/31/96");
     QTest::newRow("negative value") << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s)
                                     << QVariant(-1.5) << expires
                                     << QByteArray(towels + noBrand + vcp + " -1.50   12/31/96");
-    QTest::newRow("8-letter store cut to 6") << en << QVariant(u"Paper towels"_s) << null
-                                             << QVariant(u"ABCDEFGH"_s) << QVariant(1.0) << expires
-                                             << QByteArray(towels + noBrand + "ABCDEF 1.00    12/31/96");
+    QTest::newRow("8-letter store cut to 6")
+        << en << QVariant(u"Paper towels"_s) << null << QVariant(u"ABCDEFGH"_s) << QVariant(1.0) << expires
+        << QByteArray(towels + noBrand + "ABCDEF 1.00    12/31/96");
     QTest::newRow("missing item, store and expiry give empty fields")
         << en << null << null << null << QVariant(0.25) << null
         << QByteArray(blanks(23) + noBrand + blanks(6) + " 0.25    ");
-    QTest::newRow("stored date with time") << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s)
-                                           << null << QVariant(u"1996-12-31 00:00:00"_s)
-                                           << QByteArray(towels + noBrand + vcp + " Other   12/31/96");
-    QTest::newRow("short form of en_GB") << u"en_GB"_s << QVariant(u"Paper towels"_s) << null
-                                         << QVariant(u"VCP"_s) << null << expires
-                                         << QByteArray(towels + noBrand + vcp + " Other   31/12/1996");
+    QTest::newRow("stored date with time")
+        << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << null
+        << QVariant(u"1996-12-31 00:00:00"_s) << QByteArray(towels + noBrand + vcp + " Other   12/31/96");
+    QTest::newRow("short form of en_GB")
+        << u"en_GB"_s << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << null << expires
+        << QByteArray(towels + noBrand + vcp + " Other   31/12/1996");
     QTest::newRow("short form of C") << u"C"_s << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s)
                                      << null << expires
                                      << QByteArray(towels + noBrand + vcp + " Other   31 Dec 1996");
@@ -271,7 +276,7 @@ void TestListFiles::couponLine()
     QFETCH(QByteArray, expected);
     QLocale::setDefault(QLocale(locale));
 
-    const QList<CouponRow> rows = {{item, manufacturer, store, value, expires}};
+    const QList<CouponRow> rows = { { item, manufacturer, store, value, expires } };
     qsizetype next = 0;
     CouponListFile(couponPath()).write([&](CouponRow& row) {
         if (next == rows.size())
@@ -289,12 +294,13 @@ void TestListFiles::couponFileExactBytes()
 
     CouponListFile file(couponPath());
     file.begin();
-    file.add({u"Caf\u00E9"_s, u"\u20AC-Mart"_s, u"ABCDEF"_s, 1.0, u"2026-03-05"_s});
-    file.add({u"Caf\u00E9"_s, QVariant(), u"ABCDEFGH"_s, QVariant(), u"2026-03-06"_s});
+    file.add({ u"Caf\u00E9"_s, u"\u20AC-Mart"_s, u"ABCDEF"_s, 1.0, u"2026-03-05"_s });
+    file.add({ u"Caf\u00E9"_s, QVariant(), u"ABCDEFGH"_s, QVariant(), u"2026-03-06"_s });
     file.finish();
-    QCOMPARE(readAll(couponPath()), "Coupon List\r\n\r\n" + couponHeading + "\r\n\r\n" + "Caf\xE9" + blanks(19)
-                 + "\x80-Mart" + blanks(16) + "  ABCDEF 1.00    3/5/26\r\n" + "Caf\xE9" + blanks(19) + blanks(22)
-                 + "  ABCDEF Other   3/6/26\r\n");
+    QCOMPARE(readAll(couponPath()),
+        "Coupon List\r\n\r\n" + couponHeading + "\r\n\r\n" + "Caf\xE9" + blanks(19) + "\x80-Mart" + blanks(16)
+            + "  ABCDEF 1.00    3/5/26\r\n" + "Caf\xE9" + blanks(19) + blanks(22)
+            + "  ABCDEF Other   3/6/26\r\n");
 }
 
 void TestListFiles::couponEmptyTableGivesFourLines()
@@ -307,7 +313,7 @@ void TestListFiles::couponSecondRunReplacesFirst()
 {
     int left = 3;
     CouponListFile(couponPath()).write([&](CouponRow& row) {
-        row = {u"Soap"_s, QVariant(), u"VCP"_s, 1.0, u"2026-01-01"_s};
+        row = { u"Soap"_s, QVariant(), u"VCP"_s, 1.0, u"2026-01-01"_s };
         return left-- > 0;
     });
     CouponListFile(couponPath()).write([](CouponRow&) { return false; });
@@ -318,7 +324,9 @@ void TestListFiles::couponFailureKeepsEarlierFile()
 {
     writeFile(couponPath(), "earlier listing\r\n");
     try {
-        CouponListFile(couponPath()).write([](CouponRow&) -> bool { throw std::runtime_error("database gone"); });
+        CouponListFile(couponPath()).write([](CouponRow&) -> bool {
+            throw std::runtime_error("database gone");
+        });
         QFAIL("no exception");
     } catch (const std::runtime_error& error) {
         QCOMPARE(QByteArray(error.what()), QByteArray("database gone"));
@@ -334,7 +342,7 @@ void TestListFiles::couponUnwritableFileThrows()
         QFAIL("no FileError");
     } catch (const FileError& error) {
         QVERIFY2(error.description().startsWith(u"CoupList.txt cannot be written: "_s),
-                 qPrintable(error.description()));
+            qPrintable(error.description()));
     }
 }
 

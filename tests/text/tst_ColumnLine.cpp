@@ -33,21 +33,21 @@ void TestColumnLine::tabRule_data()
 
     // texts[i] is written after tabTo(columns[i]); a column of 0 means no tab before it.
     QTest::newRow("before the column fills with blanks")
-        << QStringList{u"ab"_s, u"c"_s} << QList<int>{0, 5} << u"ab  c"_s;
-    QTest::newRow("at the column writes nothing") << QStringList{u"abcd"_s, u"e"_s} << QList<int>{0, 5}
-                                                  << u"abcde"_s;
+        << QStringList { u"ab"_s, u"c"_s } << QList<int> { 0, 5 } << u"ab  c"_s;
+    QTest::newRow("at the column writes nothing")
+        << QStringList { u"abcd"_s, u"e"_s } << QList<int> { 0, 5 } << u"abcde"_s;
     QTest::newRow("past the column starts a new line")
-        << QStringList{u"abcdef"_s, u"g"_s} << QList<int>{0, 5} << u"abcdef\r\n    g"_s;
-    QTest::newRow("empty line then tab") << QStringList{QString()} << QList<int>{3} << u"  "_s;
-    QTest::newRow("tab to 1 on an empty line") << QStringList{u"x"_s} << QList<int>{1} << u"x"_s;
-    QTest::newRow("tab to 1 past it") << QStringList{u"ab"_s, u"c"_s} << QList<int>{0, 1} << u"ab\r\nc"_s;
-    QTest::newRow("overflow twice")
-        << QStringList{u"12345678"_s, u"12345678"_s, u"x"_s} << QList<int>{0, 4, 6}
-        << u"12345678\r\n   12345678\r\n     x"_s;
+        << QStringList { u"abcdef"_s, u"g"_s } << QList<int> { 0, 5 } << u"abcdef\r\n    g"_s;
+    QTest::newRow("empty line then tab") << QStringList { QString() } << QList<int> { 3 } << u"  "_s;
+    QTest::newRow("tab to 1 on an empty line") << QStringList { u"x"_s } << QList<int> { 1 } << u"x"_s;
+    QTest::newRow("tab to 1 past it")
+        << QStringList { u"ab"_s, u"c"_s } << QList<int> { 0, 1 } << u"ab\r\nc"_s;
+    QTest::newRow("overflow twice") << QStringList { u"12345678"_s, u"12345678"_s, u"x"_s }
+                                    << QList<int> { 0, 4, 6 } << u"12345678\r\n   12345678\r\n     x"_s;
     QTest::newRow("trailing empty text keeps the blanks")
-        << QStringList{u"a"_s, QString()} << QList<int>{0, 4} << u"a  "_s;
+        << QStringList { u"a"_s, QString() } << QList<int> { 0, 4 } << u"a  "_s;
     QTest::newRow("surrogate pair is one column")
-        << QStringList{u"\U0001F34E"_s, u"x"_s} << QList<int>{0, 3} << u"\U0001F34E x"_s;
+        << QStringList { u"\U0001F34E"_s, u"x"_s } << QList<int> { 0, 3 } << u"\U0001F34E x"_s;
 }
 
 void TestColumnLine::tabRule()
@@ -93,10 +93,15 @@ void TestColumnLine::windows1252Encoding_data()
 
     QTest::newRow("ascii") << u"Milk 2%"_s << QByteArray("Milk 2%");
     QTest::newRow("latin-1 letter") << u"Caf\u00E9"_s << QByteArray("Caf\xE9");
-    QTest::newRow("euro") << u"\u20AC5"_s << QByteArray("\x80" "5");
+    QTest::newRow("euro") << u"\u20AC5"_s
+                          << QByteArray("\x80"
+                                        "5");
     QTest::newRow("curly quotes and dash") << u"\u2018a\u2019\u2013\u201Cb\u201D"_s
-                                           << QByteArray("\x91" "a\x92\x96\x93" "b\x94");
-    QTest::newRow("ellipsis, trade mark, Y diaeresis") << u"\u2026\u2122\u0178"_s << QByteArray("\x85\x99\x9F");
+                                           << QByteArray("\x91"
+                                                         "a\x92\x96\x93"
+                                                         "b\x94");
+    QTest::newRow("ellipsis, trade mark, Y diaeresis")
+        << u"\u2026\u2122\u0178"_s << QByteArray("\x85\x99\x9F");
     QTest::newRow("outside the set") << u"\u0141\u4E2D"_s << QByteArray("??");
     QTest::newRow("emoji counts once") << u"a\U0001F34Eb"_s << QByteArray("a?b");
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");

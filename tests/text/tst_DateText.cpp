@@ -6,7 +6,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QStringList locales = {u"en_US"_s, u"en_GB"_s, u"C"_s};
+const QStringList locales = { u"en_US"_s, u"en_GB"_s, u"C"_s };
 const QDate fixedToday(2025, 6, 15);
 }
 
@@ -75,8 +75,8 @@ void TestDateText::shortFormReadsBack_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QDate>("date");
 
-    const QList<QDate> dates = {QDate(1996, 12, 31), QDate(2026, 3, 5), QDate(1955, 1, 2),
-                                QDate(2000, 2, 29), QDate(2024, 10, 11)};
+    const QList<QDate> dates = { QDate(1996, 12, 31), QDate(2026, 3, 5), QDate(1955, 1, 2),
+        QDate(2000, 2, 29), QDate(2024, 10, 11) };
     for (const QString& locale : locales) {
         for (const QDate& date : dates)
             QTest::addRow("%s %s", qPrintable(locale), qPrintable(date.toString(Qt::ISODate)))
@@ -101,11 +101,12 @@ void TestDateText::entryFormReadsBackAsToday_data()
     QTest::addColumn<QDate>("today");
 
     // Days of 12 or less are where a day-first locale could swap day and month.
-    const QList<QDate> days = {QDate(1996, 3, 15), QDate(2026, 3, 5), QDate(2000, 2, 29), QDate(1999, 12, 31),
-                               QDate(2025, 1, 9)};
+    const QList<QDate> days = { QDate(1996, 3, 15), QDate(2026, 3, 5), QDate(2000, 2, 29),
+        QDate(1999, 12, 31), QDate(2025, 1, 9) };
     for (const QString& locale : locales) {
         for (const QDate& day : days)
-            QTest::addRow("%s %s", qPrintable(locale), qPrintable(day.toString(Qt::ISODate))) << locale << day;
+            QTest::addRow("%s %s", qPrintable(locale), qPrintable(day.toString(Qt::ISODate)))
+                << locale << day;
     }
 }
 
