@@ -1,0 +1,62 @@
+#include "printing/ListPrinting.h"
+
+#include "app/Messages.h"
+#include "printing/QtLinePrinter.h"
+
+#include <QApplication>
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace ListPrinting {
+
+namespace {
+PrinterFactory& factory()
+{
+    static PrinterFactory f;
+    return f;
+}
+}
+
+bool askPrinterReady(QWidget* parent)
+{
+    return Messages::show(parent, u"Make sure that your printer is ready."_s, Messages::Icon::Exclamation,
+                          QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
+std::unique_ptr<LinePrinter> makePrinter(const QString& pdfPath, bool* toPdf)
+{
+    *toPdf = false;
+    if (factory())
+        return factory()(pdfPath, toPdf);
+    if (QtLinePrinter::systemHasPrinter())
+        return std::make_unique<QtLinePrinter>();
+    *toPdf = true;
+    return std::make_unique<QtLinePrinter>(pdfPath);
+}
+
+void setPrinterFactory(PrinterFactory f)
+{
+    factory() = std::move(f);
+}
+
+void tellPdfWritten(QWidget* parent, const QString& pdfPath)
+{
+    Messages::show(parent,
+                   u"No printer is set up on this system, so the pages were saved as a PDF file:\n%1"_s.arg(
+                       QDir::toNativeSeparators(pdfPath)),
+                   Messages::Icon::Information);
+}
+
+BusyPointer::BusyPointer()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyPointer::~BusyPointer()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "printing/LinePrinter.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// What the two print commands share: the ready question, the busy pointer, and the choice of printer.
+namespace ListPrinting {
+
+// Asks "Make sure that your printer is ready." with OK and Cancel; true on OK.
+bool askPrinterReady(QWidget* parent);
+
+// The printer a print command uses: the system's default printer or, on a system without one, a PDF
+// at pdfPath (then *toPdf is set). Tests may replace it.
+std::unique_ptr<LinePrinter> makePrinter(const QString& pdfPath, bool* toPdf);
+using PrinterFactory = std::function<std::unique_ptr<LinePrinter>(const QString& pdfPath, bool* toPdf)>;
+void setPrinterFactory(PrinterFactory factory);
+
+// Shows that the printout went to a PDF file, and where.
+void tellPdfWritten(QWidget* parent, const QString& pdfPath);
+
+// The busy pointer for as long as it lives.
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+}
