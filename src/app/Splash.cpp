@@ -7,7 +7,8 @@
 using namespace Qt::StringLiterals;
 
 Splash::Splash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::Splash>())
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::Splash>()),
+      m_timer1(new QTimer(this))
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -25,10 +26,11 @@ Splash::Splash(QWidget* parent)
     show();
     repaint();
 
-    m_timer1.setObjectName(u"Timer1"_s);
-    m_timer1.setSingleShot(true);
-    connect(&m_timer1, &QTimer::timeout, this, &QWidget::close);
-    m_timer1.start(shownMs);
+    // A child of the window: it goes with it, so it ticks once.
+    m_timer1->setObjectName(u"Timer1"_s);
+    m_timer1->setSingleShot(true);
+    connect(m_timer1, &QTimer::timeout, this, &QWidget::close);
+    m_timer1->start(shownMs);
 }
 
 Splash::~Splash() = default;

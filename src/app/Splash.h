@@ -21,5 +21,5 @@ public:
 
 private:
     const std::unique_ptr<Ui::Splash> m_ui;
-    QTimer m_timer1;
+    QTimer* m_timer1;
 };

@@ -11,11 +11,18 @@
 
 using namespace Qt::StringLiterals;
 
+// Q_INIT_RESOURCE declares the resource's init function where it is used, so it must not be used
+// inside a namespace.
+static void initSchemaResource()
+{
+    Q_INIT_RESOURCE(schema);
+}
+
 namespace Schema {
 
 QStringList statements()
 {
-    Q_INIT_RESOURCE(schema);
+    initSchemaResource();
     QFile file(u":/data/schema.sql"_s);
     if (!file.open(QIODevice::ReadOnly))
         return {};
