@@ -2,7 +2,10 @@
 
 #include <QMouseEvent>
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+ClickableLabel::ClickableLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -12,7 +12,11 @@ namespace {
 
 class SelectAllOnFocus : public QObject {
 public:
-    explicit SelectAllOnFocus(QLineEdit* field) : QObject(field), m_field(field) {}
+    explicit SelectAllOnFocus(QLineEdit* field)
+        : QObject(field)
+        , m_field(field)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -60,7 +64,11 @@ public:
 
 class FocusLost : public QObject {
 public:
-    FocusLost(QWidget* field, std::function<void()> handler) : QObject(field), m_handler(std::move(handler)) {}
+    FocusLost(QWidget* field, std::function<void()> handler)
+        : QObject(field)
+        , m_handler(std::move(handler))
+    {
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {

@@ -3,16 +3,14 @@
 #include "app/Artwork.h"
 #include "app/InstructionsDialog.h"
 #include "app/Messages.h"
-#include "app/WindowPlacement.h"
+#include "app/WindowLook.h"
 #include "coupons/CouponsPage.h"
-#include "data/Schema.h"
 #include "purchases/PurchasesPage.h"
 #include "shopping/ShoppingPage.h"
 #include "ui_MainForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QLayout>
 #include <QSqlQuery>
 
@@ -37,19 +35,13 @@ void setMenuAvailable(QMenu* menu, bool available)
 }
 
 MainForm::MainForm(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent),
-      m_ui(std::make_unique<Ui::MainForm>()),
-      m_state{m_database, withTrailingSeparator(programFolder)}
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::MainForm>())
+    , m_state { m_database, withTrailingSeparator(programFolder) }
 {
     m_database.open(m_state.databasePath());
 
-    // The small dialog font the layout was made for. Where it falls back to a wider face, a narrower
-    // cut keeps the captions inside their controls.
-    QFont font(u"MS Sans Serif"_s);
-    font.setPointSizeF(8.25);
-    if (QFontInfo(font).family() != font.family())
-        font.setStretch(QFont::SemiCondensed);
-    setFont(font);
+    setFont(windowFont(u"MS Sans Serif"_s, 8.25, false));
     m_ui->setupUi(this);
     setWindowIcon(Artwork::windowIcon());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -110,12 +102,12 @@ void MainForm::showInstructions()
     QString help;
     try {
         bool first = true;
-        m_database.forEachRow(u"SELECT Help FROM Instruct WHERE Tabnum = ?"_s, {m_instructionsTab},
-                              [&](const QSqlQuery& row) {
-                                  if (first)
-                                      help = row.value(0).toString();
-                                  first = false;
-                              });
+        m_database.forEachRow(u"SELECT Help FROM Instruct WHERE Tabnum = ?"_s, { m_instructionsTab },
+            [&](const QSqlQuery& row) {
+                if (first)
+                    help = row.value(0).toString();
+                first = false;
+            });
     } catch (const DatabaseError& error) {
         // Nothing to show: the window is not opened, the program goes on.
         Messages::show(this, error.description(), Messages::Icon::Critical);

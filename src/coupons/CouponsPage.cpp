@@ -5,15 +5,17 @@
 #include "ui_CouponsPage.h"
 
 CouponsPage::CouponsPage(AppState& state, QWidget* parent)
-    : QWidget(parent), m_state(state), m_ui(std::make_unique<Ui::CouponsPage>())
+    : QWidget(parent)
+    , m_state(state)
+    , m_ui(std::make_unique<Ui::CouponsPage>())
 {
     m_ui->setupUi(this);
 
-    for (QLineEdit* field : {m_ui->t2Itemstxt, m_ui->t2txtCompany, m_ui->t2txtType, m_ui->t2txtValue,
-                             m_ui->t2txtExpireDate})
+    for (QLineEdit* field :
+        { m_ui->t2Itemstxt, m_ui->t2txtCompany, m_ui->t2txtType, m_ui->t2txtValue, m_ui->t2txtExpireDate })
         FieldBehaviours::selectAllOnFocus(field);
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
-    for (QLineEdit* field : {m_ui->t2Itemstxt, m_ui->t2txtCompany})
+    for (QLineEdit* field : { m_ui->t2Itemstxt, m_ui->t2txtCompany })
         FieldBehaviours::ignoreApostrophe(field);
 }
 

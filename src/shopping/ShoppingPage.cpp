@@ -4,7 +4,9 @@
 #include "ui_ShoppingPage.h"
 
 ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
-    : QWidget(parent), m_state(state), m_ui(std::make_unique<Ui::ShoppingPage>())
+    : QWidget(parent)
+    , m_state(state)
+    , m_ui(std::make_unique<Ui::ShoppingPage>())
 {
     m_ui->setupUi(this);
 }

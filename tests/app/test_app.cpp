@@ -68,7 +68,8 @@ void onModal(std::function<void(QWidget*)> check, bool* seen)
 // A second connection to the file that can hold a lock while the program tries to open it.
 class OtherConnection {
 public:
-    explicit OtherConnection(const QString& path) : m_name(u"other-"_s + QUuid::createUuid().toString())
+    explicit OtherConnection(const QString& path)
+        : m_name(u"other-"_s + QUuid::createUuid().toString())
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
         db.setDatabaseName(path);
@@ -96,29 +97,28 @@ private:
     bool m_ok = false;
 };
 
-const QStringList allCommands = {u"mnuPrintCoupons"_s,   u"mnuExit"_s,          u"mnuRefresh"_s,
-                                 u"mnuDelete"_s,         u"mnuChangeDate"_s,    u"mnuChangename"_s,
-                                 u"mnuExpiredCoupons"_s, u"mnuAverageExpense"_s, u"mnuSpentItem"_s,
-                                 u"mnuTotalSpent"_s,     u"mnuPrintList"_s,     u"mnuProgramInstructions"_s};
-const QStringList allMenus = {u"mnuFile"_s, u"mnuRecords"_s, u"mnuQuery"_s, u"mnuInstruction"_s};
+const QStringList allCommands = { u"mnuPrintCoupons"_s, u"mnuExit"_s, u"mnuRefresh"_s, u"mnuDelete"_s,
+    u"mnuChangeDate"_s, u"mnuChangename"_s, u"mnuExpiredCoupons"_s, u"mnuAverageExpense"_s, u"mnuSpentItem"_s,
+    u"mnuTotalSpent"_s, u"mnuPrintList"_s, u"mnuProgramInstructions"_s };
+const QStringList allMenus = { u"mnuFile"_s, u"mnuRecords"_s, u"mnuQuery"_s, u"mnuInstruction"_s };
 
 const QList<QStringList> pageTabOrder = {
-    {u"t0txtDate"_s, u"t0txtItem"_s, u"t0txtBrand"_s, u"t0txtPrice"_s, u"t0PerPoundChk"_s, u"t0txtQuantity"_s,
-     u"t0UpdateRecord"_s, u"t0StartTransaction"_s, u"t0DatesCombo"_s, u"t0ItemsList"_s, u"t0txtLstTotal"_s,
-     u"t0txtTotPrice"_s},
-    {u"t1ItemName"_s, u"t1ItemPrice"_s, u"t1Perpound"_s, u"t1HaveCoupon"_s, u"t1Quantity"_s, u"t1SavetoList"_s,
-     u"t1QueryforCoupon"_s, u"t1TotalItemCost"_s, u"t1TotalListCost"_s, u"t1SelectItems"_s, u"t1SelectBrand"_s,
-     u"t0StartNew"_s},
-    {u"t2StartTransaction"_s, u"t2Itemstxt"_s, u"t2txtCompany"_s, u"t2txtType"_s, u"t2txtValue"_s,
-     u"t2txtExpireDate"_s, u"t2UpdateRecord"_s, u"HScroll1"_s, u"t2CouponType"_s, u"t2CouponsList"_s,
-     u"t2twoforone"_s},
+    { u"t0txtDate"_s, u"t0txtItem"_s, u"t0txtBrand"_s, u"t0txtPrice"_s, u"t0PerPoundChk"_s,
+        u"t0txtQuantity"_s, u"t0UpdateRecord"_s, u"t0StartTransaction"_s, u"t0DatesCombo"_s, u"t0ItemsList"_s,
+        u"t0txtLstTotal"_s, u"t0txtTotPrice"_s },
+    { u"t1ItemName"_s, u"t1ItemPrice"_s, u"t1Perpound"_s, u"t1HaveCoupon"_s, u"t1Quantity"_s,
+        u"t1SavetoList"_s, u"t1QueryforCoupon"_s, u"t1TotalItemCost"_s, u"t1TotalListCost"_s,
+        u"t1SelectItems"_s, u"t1SelectBrand"_s, u"t0StartNew"_s },
+    { u"t2StartTransaction"_s, u"t2Itemstxt"_s, u"t2txtCompany"_s, u"t2txtType"_s, u"t2txtValue"_s,
+        u"t2txtExpireDate"_s, u"t2UpdateRecord"_s, u"HScroll1"_s, u"t2CouponType"_s, u"t2CouponsList"_s,
+        u"t2twoforone"_s },
 };
 
 int pageOf(const QString& name)
 {
     return name.startsWith(u"t0"_s) && name != u"t0StartNew"_s ? 0
-           : name.startsWith(u"t1"_s) || name == u"t0StartNew"_s ? 1
-                                                                  : 2;
+        : name.startsWith(u"t1"_s) || name == u"t0StartNew"_s  ? 1
+                                                               : 2;
 }
 
 }
@@ -165,11 +165,7 @@ private slots:
 private:
     MainForm& form();
     bool showForm();
-    template <typename T>
-    T* child(const QString& name)
-    {
-        return form().findChild<T*>(name);
-    }
+    template <typename T> T* child(const QString& name) { return form().findChild<T*>(name); }
     QTabWidget* tabs() { return child<QTabWidget>(u"SSTab1"_s); }
     bool available(const QString& name);
 
@@ -248,78 +244,79 @@ void TestApp::controls_data()
 
     int page = 0;
     const auto row = [&page](const char* name, const char* kind, const QString& caption, QRect twips) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << caption << twips << page;
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << caption << twips
+                            << page;
     };
-    row("Label1", "QLabel", u"Purchase Date"_s, {360, 600, 1335, 255});
-    row("t0txtDate", "QLineEdit", {}, {360, 840, 1215, 285});
-    row("Label7", "QLabel", u"List total"_s, {2040, 600, 975, 255});
-    row("t0txtLstTotal", "QLineEdit", {}, {2040, 840, 1335, 285});
-    row("Label25", "QLabel", u"Six pack, dozen, half case, case"_s, {3840, 600, 2415, 240});
-    row("Shape5", "QFrame", {}, {3840, 840, 2415, 495});
-    row("t0SixPack", "ClickableLabel", u"  [6]"_s, {4080, 960, 495, 255});
-    row("t0dozen", "ClickableLabel", u" [12]"_s, {4800, 960, 495, 255});
-    row("t0Case", "ClickableLabel", u" [24]"_s, {5520, 960, 495, 255});
-    row("Label26", "QLabel", u"Purchase Dates"_s, {6600, 600, 1215, 255});
-    row("t0DatesCombo", "QComboBox", {}, {6600, 840, 1455, 315});
-    row("Shape4", "QFrame", {}, {360, 1560, 4815, 2295});
-    row("Label2", "QLabel", u"Item"_s, {600, 1680, 615, 255});
-    row("t0txtItem", "QLineEdit", {}, {600, 1920, 2535, 285});
-    row("Label4", "QLabel", u"Price"_s, {3480, 1680, 735, 255});
-    row("t0txtPrice", "QLineEdit", {}, {3480, 1920, 1455, 285});
-    row("Label11", "QLabel", u"Brand or Type:"_s, {600, 2400, 1335, 255});
-    row("t0txtBrand", "QLineEdit", {}, {600, 2640, 2535, 285});
-    row("t0PerPoundChk", "QCheckBox", u"Price Per Pound"_s, {3480, 2640, 1455, 255});
-    row("Label3", "QLabel", u"Quantity"_s, {600, 3120, 975, 255});
-    row("t0txtQuantity", "QLineEdit", {}, {600, 3360, 1455, 285});
-    row("Label6", "QLabel", u"Total Price"_s, {3480, 3120, 1095, 255});
-    row("t0txtTotPrice", "QLineEdit", {}, {3480, 3360, 1455, 285});
-    row("t0UpdateRecord", "QPushButton", u"&Update Record"_s, {360, 4440, 2055, 300});
-    row("t0StartTransaction", "QPushButton", u"&Enter Receipt Information"_s, {3120, 4440, 2055, 300});
-    row("t0ItemsList", "QListWidget", {}, {5520, 1560, 2535, 3180});
+    row("Label1", "QLabel", u"Purchase Date"_s, { 360, 600, 1335, 255 });
+    row("t0txtDate", "QLineEdit", {}, { 360, 840, 1215, 285 });
+    row("Label7", "QLabel", u"List total"_s, { 2040, 600, 975, 255 });
+    row("t0txtLstTotal", "QLineEdit", {}, { 2040, 840, 1335, 285 });
+    row("Label25", "QLabel", u"Six pack, dozen, half case, case"_s, { 3840, 600, 2415, 240 });
+    row("Shape5", "QFrame", {}, { 3840, 840, 2415, 495 });
+    row("t0SixPack", "ClickableLabel", u"  [6]"_s, { 4080, 960, 495, 255 });
+    row("t0dozen", "ClickableLabel", u" [12]"_s, { 4800, 960, 495, 255 });
+    row("t0Case", "ClickableLabel", u" [24]"_s, { 5520, 960, 495, 255 });
+    row("Label26", "QLabel", u"Purchase Dates"_s, { 6600, 600, 1215, 255 });
+    row("t0DatesCombo", "QComboBox", {}, { 6600, 840, 1455, 315 });
+    row("Shape4", "QFrame", {}, { 360, 1560, 4815, 2295 });
+    row("Label2", "QLabel", u"Item"_s, { 600, 1680, 615, 255 });
+    row("t0txtItem", "QLineEdit", {}, { 600, 1920, 2535, 285 });
+    row("Label4", "QLabel", u"Price"_s, { 3480, 1680, 735, 255 });
+    row("t0txtPrice", "QLineEdit", {}, { 3480, 1920, 1455, 285 });
+    row("Label11", "QLabel", u"Brand or Type:"_s, { 600, 2400, 1335, 255 });
+    row("t0txtBrand", "QLineEdit", {}, { 600, 2640, 2535, 285 });
+    row("t0PerPoundChk", "QCheckBox", u"Price Per Pound"_s, { 3480, 2640, 1455, 255 });
+    row("Label3", "QLabel", u"Quantity"_s, { 600, 3120, 975, 255 });
+    row("t0txtQuantity", "QLineEdit", {}, { 600, 3360, 1455, 285 });
+    row("Label6", "QLabel", u"Total Price"_s, { 3480, 3120, 1095, 255 });
+    row("t0txtTotPrice", "QLineEdit", {}, { 3480, 3360, 1455, 285 });
+    row("t0UpdateRecord", "QPushButton", u"&Update Record"_s, { 360, 4440, 2055, 300 });
+    row("t0StartTransaction", "QPushButton", u"&Enter Receipt Information"_s, { 3120, 4440, 2055, 300 });
+    row("t0ItemsList", "QListWidget", {}, { 5520, 1560, 2535, 3180 });
 
     page = 1;
-    row("Label5", "QLabel", u"Items List"_s, {240, 480, 1335, 255});
-    row("t1SelectItems", "QListWidget", {}, {240, 720, 2775, 2790});
-    row("t1SelectBrand", "QListWidget", {}, {240, 3720, 2775, 1035});
-    row("Label16", "QLabel", u"Item"_s, {3480, 480, 735, 255});
-    row("t1ItemName", "QLineEdit", {}, {3480, 720, 2535, 285});
-    row("t0StartNew", "QPushButton", u"Start New List"_s, {6240, 720, 1695, 300});
-    row("Shape1", "QFrame", {}, {3480, 1320, 4455, 1695});
-    row("Label14", "QLabel", u"Price"_s, {3720, 1440, 975, 255});
-    row("t1ItemPrice", "QLineEdit", {}, {3720, 1680, 1695, 285});
-    row("t1Perpound", "QCheckBox", u"Price Per Pound -->"_s, {5880, 1680, 1695, 255});
-    row("Label15", "QLabel", u"Quantity"_s, {3720, 2280, 735, 255});
-    row("t1Quantity", "QLineEdit", {}, {3720, 2520, 1695, 285});
-    row("t1HaveCoupon", "QCheckBox", u"Have Coupon    -->"_s, {5880, 2520, 1695, 255});
-    row("t1SavetoList", "QPushButton", u"Save to Provendo List"_s, {3480, 3360, 2175, 300});
-    row("t1QueryforCoupon", "QPushButton", u"Query for Coupon"_s, {5760, 3360, 2175, 300});
-    row("Shape2", "QFrame", {}, {3480, 3960, 4455, 855});
-    row("Label13", "QLabel", u"Total Per Item:"_s, {3720, 4080, 1455, 255});
-    row("t1TotalItemCost", "QLineEdit", {}, {3720, 4320, 1695, 285});
-    row("Label12", "QLabel", u"Total List Cost:"_s, {6000, 4080, 1455, 255});
-    row("t1TotalListCost", "QLineEdit", {}, {6000, 4320, 1575, 285});
+    row("Label5", "QLabel", u"Items List"_s, { 240, 480, 1335, 255 });
+    row("t1SelectItems", "QListWidget", {}, { 240, 720, 2775, 2790 });
+    row("t1SelectBrand", "QListWidget", {}, { 240, 3720, 2775, 1035 });
+    row("Label16", "QLabel", u"Item"_s, { 3480, 480, 735, 255 });
+    row("t1ItemName", "QLineEdit", {}, { 3480, 720, 2535, 285 });
+    row("t0StartNew", "QPushButton", u"Start New List"_s, { 6240, 720, 1695, 300 });
+    row("Shape1", "QFrame", {}, { 3480, 1320, 4455, 1695 });
+    row("Label14", "QLabel", u"Price"_s, { 3720, 1440, 975, 255 });
+    row("t1ItemPrice", "QLineEdit", {}, { 3720, 1680, 1695, 285 });
+    row("t1Perpound", "QCheckBox", u"Price Per Pound -->"_s, { 5880, 1680, 1695, 255 });
+    row("Label15", "QLabel", u"Quantity"_s, { 3720, 2280, 735, 255 });
+    row("t1Quantity", "QLineEdit", {}, { 3720, 2520, 1695, 285 });
+    row("t1HaveCoupon", "QCheckBox", u"Have Coupon    -->"_s, { 5880, 2520, 1695, 255 });
+    row("t1SavetoList", "QPushButton", u"Save to Provendo List"_s, { 3480, 3360, 2175, 300 });
+    row("t1QueryforCoupon", "QPushButton", u"Query for Coupon"_s, { 5760, 3360, 2175, 300 });
+    row("Shape2", "QFrame", {}, { 3480, 3960, 4455, 855 });
+    row("Label13", "QLabel", u"Total Per Item:"_s, { 3720, 4080, 1455, 255 });
+    row("t1TotalItemCost", "QLineEdit", {}, { 3720, 4320, 1695, 285 });
+    row("Label12", "QLabel", u"Total List Cost:"_s, { 6000, 4080, 1455, 255 });
+    row("t1TotalListCost", "QLineEdit", {}, { 6000, 4320, 1575, 285 });
 
     page = 2;
-    row("t2StartTransaction", "QPushButton", u"&Enter Coupons"_s, {240, 600, 2055, 255});
-    row("t2UpdateRecord", "QPushButton", u"&Update Record"_s, {2760, 600, 2055, 255});
-    row("Label24", "QLabel", u"Coupon Type"_s, {6120, 360, 1215, 255});
-    row("t2CouponType", "QComboBox", {}, {6120, 600, 1935, 315});
-    row("Shape3", "QFrame", {}, {240, 1080, 4575, 3495});
-    row("Label17", "QLabel", u"&Item"_s, {480, 1200, 1095, 255});
-    row("t2Itemstxt", "QLineEdit", {}, {480, 1440, 2295, 285});
-    row("t2Couplabel", "QLabel", u"Coupons:"_s, {3240, 1200, 1215, 240});
-    row("t2NumberofCoupons", "QLabel", {}, {3240, 1440, 1215, 285});
-    row("t2CouponsList", "QListWidget", {}, {5280, 1080, 2775, 2985});
-    row("Label20", "QLabel", u"&Brand or Type"_s, {480, 2160, 1815, 255});
-    row("t2txtCompany", "QLineEdit", {}, {480, 2400, 2295, 285});
-    row("Label22", "QLabel", u"&Value"_s, {3240, 2160, 1215, 255});
-    row("t2txtValue", "QLineEdit", {}, {3240, 2400, 1215, 285});
-    row("Label23", "QLabel", u"&Four letter store code   Press tab for VCP."_s, {480, 2880, 1815, 495});
-    row("t2txtType", "QLineEdit", {}, {480, 3360, 1215, 285});
-    row("Label21", "QLabel", u"&Expires"_s, {3240, 3120, 975, 255});
-    row("t2txtExpireDate", "QLineEdit", {}, {3240, 3360, 1215, 285});
-    row("t2twoforone", "QCheckBox", u"2 for 1...3 for 2...ect."_s, {480, 3960, 2055, 255});
-    row("HScroll1", "QScrollBar", {}, {5280, 4320, 2775, 255});
+    row("t2StartTransaction", "QPushButton", u"&Enter Coupons"_s, { 240, 600, 2055, 255 });
+    row("t2UpdateRecord", "QPushButton", u"&Update Record"_s, { 2760, 600, 2055, 255 });
+    row("Label24", "QLabel", u"Coupon Type"_s, { 6120, 360, 1215, 255 });
+    row("t2CouponType", "QComboBox", {}, { 6120, 600, 1935, 315 });
+    row("Shape3", "QFrame", {}, { 240, 1080, 4575, 3495 });
+    row("Label17", "QLabel", u"&Item"_s, { 480, 1200, 1095, 255 });
+    row("t2Itemstxt", "QLineEdit", {}, { 480, 1440, 2295, 285 });
+    row("t2Couplabel", "QLabel", u"Coupons:"_s, { 3240, 1200, 1215, 240 });
+    row("t2NumberofCoupons", "QLabel", {}, { 3240, 1440, 1215, 285 });
+    row("t2CouponsList", "QListWidget", {}, { 5280, 1080, 2775, 2985 });
+    row("Label20", "QLabel", u"&Brand or Type"_s, { 480, 2160, 1815, 255 });
+    row("t2txtCompany", "QLineEdit", {}, { 480, 2400, 2295, 285 });
+    row("Label22", "QLabel", u"&Value"_s, { 3240, 2160, 1215, 255 });
+    row("t2txtValue", "QLineEdit", {}, { 3240, 2400, 1215, 285 });
+    row("Label23", "QLabel", u"&Four letter store code   Press tab for VCP."_s, { 480, 2880, 1815, 495 });
+    row("t2txtType", "QLineEdit", {}, { 480, 3360, 1215, 285 });
+    row("Label21", "QLabel", u"&Expires"_s, { 3240, 3120, 975, 255 });
+    row("t2txtExpireDate", "QLineEdit", {}, { 3240, 3360, 1215, 285 });
+    row("t2twoforone", "QCheckBox", u"2 for 1...3 for 2...ect."_s, { 480, 3960, 2055, 255 });
+    row("HScroll1", "QScrollBar", {}, { 5280, 4320, 2775, 255 });
 }
 
 void TestApp::controls()
@@ -347,13 +344,12 @@ void TestApp::controls()
     // Placed on its page; positions are given from the tab control's corner, tab row included.
     QCOMPARE(w->parentWidget(), tabs()->widget(page));
     const auto px = [](int t) { return qRound(t / 15.0); };
-    QCOMPARE(w->geometry(),
-             QRect(px(twips.x()), px(twips.y() - 300), px(twips.width()), px(twips.height())));
+    QCOMPARE(w->geometry(), QRect(px(twips.x()), px(twips.y() - 300), px(twips.width()), px(twips.height())));
 }
 
 void TestApp::controlDetails()
 {
-    for (const QString& name : {u"t0DatesCombo"_s, u"t2CouponType"_s}) {
+    for (const QString& name : { u"t0DatesCombo"_s, u"t2CouponType"_s }) {
         auto* combo = child<QComboBox>(name);
         QVERIFY(combo);
         QVERIFY(combo->isEditable());
@@ -364,7 +360,7 @@ void TestApp::controlDetails()
     QVERIFY(!child<QListWidget>(u"t0ItemsList"_s)->isSortingEnabled());
     QVERIFY(!child<QListWidget>(u"t1SelectItems"_s)->isSortingEnabled());
 
-    for (const QString& name : {u"t0PerPoundChk"_s, u"t1Perpound"_s, u"t1HaveCoupon"_s})
+    for (const QString& name : { u"t0PerPoundChk"_s, u"t1Perpound"_s, u"t1HaveCoupon"_s })
         QCOMPARE(child<QCheckBox>(name)->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(child<QCheckBox>(u"t2twoforone"_s)->layoutDirection(), Qt::LeftToRight);
 
@@ -390,7 +386,7 @@ void TestApp::controlDetails()
     QCOMPARE(child<QLabel>(u"Label25"_s)->palette().color(QPalette::WindowText), navy);
     QVERIFY(!child<QLabel>(u"Label25"_s)->autoFillBackground());
     QVERIFY(child<QLabel>(u"t2NumberofCoupons"_s)->palette().color(QPalette::WindowText) != navy);
-    for (const QString& name : {u"t0txtDate"_s, u"t0ItemsList"_s, u"t0DatesCombo"_s, u"t2txtType"_s})
+    for (const QString& name : { u"t0txtDate"_s, u"t0ItemsList"_s, u"t0DatesCombo"_s, u"t2txtType"_s })
         QCOMPARE(child<QWidget>(name)->palette().color(QPalette::Base), grey);
     QCOMPARE(child<QLabel>(u"t0SixPack"_s)->frameShape(), QFrame::Box);
     QCOMPARE(child<QFrame>(u"Shape3"_s)->frameShape(), QFrame::Box);
@@ -421,7 +417,8 @@ void TestApp::tabOrder()
             if (expected.contains(p->objectName()))
                 return p->objectName();
         }
-        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                         : w->objectName();
     };
 
     QWidget* first = child<QWidget>(expected.first());
@@ -453,7 +450,7 @@ void TestApp::packLabelsClick()
 
 void TestApp::menusAtStart()
 {
-    const QStringList offAtStart = {u"mnuPrintCoupons"_s, u"mnuExpiredCoupons"_s, u"mnuPrintList"_s};
+    const QStringList offAtStart = { u"mnuPrintCoupons"_s, u"mnuExpiredCoupons"_s, u"mnuPrintList"_s };
     for (const QString& name : allCommands + allMenus) {
         QVERIFY2(child<QAction>(name) || child<QMenu>(name), qPrintable(name));
         QVERIFY2(available(name) == !offAtStart.contains(name), qPrintable(name));
@@ -464,7 +461,8 @@ void TestApp::menusAtStart()
     QStringList captions;
     for (QAction* a : bar)
         captions << a->text();
-    QCOMPARE(captions, (QStringList{u"&File"_s, u"&Records"_s, u"&Query"_s, u"&Print List"_s, u"&Instructions"_s}));
+    QCOMPARE(captions,
+        (QStringList { u"&File"_s, u"&Records"_s, u"&Query"_s, u"&Print List"_s, u"&Instructions"_s }));
     QCOMPARE(bar.at(3), child<QAction>(u"mnuPrintList"_s));
     QVERIFY(!bar.at(3)->menu());
 
@@ -475,15 +473,16 @@ void TestApp::menusAtStart()
         return texts;
     };
     QCOMPARE(captionsOf(u"mnuFile"_s),
-             (QStringList{u"&Print Coupon List=mnuPrintCoupons"_s, u"&Exit=mnuExit"_s}));
+        (QStringList { u"&Print Coupon List=mnuPrintCoupons"_s, u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),
-             (QStringList{u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,
-                          u"&Change Date=mnuChangeDate"_s, u"Change Item &Name=mnuChangename"_s,
-                          u"Delete &Expired Coupons=mnuExpiredCoupons"_s}));
+        (QStringList { u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,
+            u"&Change Date=mnuChangeDate"_s, u"Change Item &Name=mnuChangename"_s,
+            u"Delete &Expired Coupons=mnuExpiredCoupons"_s }));
     QCOMPARE(captionsOf(u"mnuQuery"_s),
-             (QStringList{u"&Average Expense=mnuAverageExpense"_s, u"Total Cost (&Item)=mnuSpentItem"_s,
-                          u"&Total Expense=mnuTotalSpent"_s}));
-    QCOMPARE(captionsOf(u"mnuInstruction"_s), (QStringList{u"&Program Instructions=mnuProgramInstructions"_s}));
+        (QStringList { u"&Average Expense=mnuAverageExpense"_s, u"Total Cost (&Item)=mnuSpentItem"_s,
+            u"&Total Expense=mnuTotalSpent"_s }));
+    QCOMPARE(
+        captionsOf(u"mnuInstruction"_s), (QStringList { u"&Program Instructions=mnuProgramInstructions"_s }));
     for (QAction* a : form().findChildren<QAction*>())
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
 }
@@ -494,16 +493,17 @@ void TestApp::menusFollowPage_data()
     // Names of the page-dependent commands that are available after the last page change.
     QTest::addColumn<QStringList>("on");
 
-    const QStringList first = {u"mnuRecords"_s, u"mnuQuery"_s, u"mnuChangeDate"_s};
-    const QStringList coupons = {u"mnuRecords"_s, u"mnuExpiredCoupons"_s, u"mnuPrintCoupons"_s};
-    QTest::newRow("0 to 1: Change Date keeps its state") << QList<int>{1}
-                                                         << QStringList{u"mnuPrintList"_s, u"mnuChangeDate"_s};
-    QTest::newRow("0 to 2") << QList<int>{2} << coupons;
-    QTest::newRow("2 to 1: Change Date stays off") << QList<int>{2, 1} << QStringList{u"mnuPrintList"_s};
-    QTest::newRow("1 to 0") << QList<int>{1, 0} << first;
-    QTest::newRow("2 to 0") << QList<int>{2, 0} << first;
-    QTest::newRow("1 to 2") << QList<int>{1, 2} << coupons;
-    QTest::newRow("0 1 2 1 0") << QList<int>{1, 2, 1, 0} << first;
+    const QStringList first = { u"mnuRecords"_s, u"mnuQuery"_s, u"mnuChangeDate"_s };
+    const QStringList coupons = { u"mnuRecords"_s, u"mnuExpiredCoupons"_s, u"mnuPrintCoupons"_s };
+    QTest::newRow("0 to 1: Change Date keeps its state")
+        << QList<int> { 1 } << QStringList { u"mnuPrintList"_s, u"mnuChangeDate"_s };
+    QTest::newRow("0 to 2") << QList<int> { 2 } << coupons;
+    QTest::newRow("2 to 1: Change Date stays off")
+        << QList<int> { 2, 1 } << QStringList { u"mnuPrintList"_s };
+    QTest::newRow("1 to 0") << QList<int> { 1, 0 } << first;
+    QTest::newRow("2 to 0") << QList<int> { 2, 0 } << first;
+    QTest::newRow("1 to 2") << QList<int> { 1, 2 } << coupons;
+    QTest::newRow("0 1 2 1 0") << QList<int> { 1, 2, 1, 0 } << first;
 }
 
 void TestApp::menusFollowPage()
@@ -515,8 +515,8 @@ void TestApp::menusFollowPage()
         tabs()->setCurrentIndex(page);
     QCOMPARE(tabs()->currentIndex(), pages.last());
 
-    const QStringList pageDependent = {u"mnuRecords"_s,        u"mnuQuery"_s,        u"mnuPrintList"_s,
-                                       u"mnuExpiredCoupons"_s, u"mnuPrintCoupons"_s, u"mnuChangeDate"_s};
+    const QStringList pageDependent = { u"mnuRecords"_s, u"mnuQuery"_s, u"mnuPrintList"_s,
+        u"mnuExpiredCoupons"_s, u"mnuPrintCoupons"_s, u"mnuChangeDate"_s };
     for (const QString& name : pageDependent)
         QVERIFY2(available(name) == on.contains(name), qPrintable(name));
     // The others never change; inside an unavailable menu they follow the menu.
@@ -534,11 +534,11 @@ void TestApp::apostropheIgnoredInNameFields_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("ignored");
-    const QStringList names = {u"t0txtItem"_s, u"t0txtBrand"_s, u"t2Itemstxt"_s, u"t2txtCompany"_s};
-    for (const QString& f : {u"t0txtDate"_s, u"t0txtLstTotal"_s, u"t0txtItem"_s, u"t0txtPrice"_s, u"t0txtBrand"_s,
-                             u"t0txtQuantity"_s, u"t0txtTotPrice"_s, u"t1ItemName"_s, u"t1ItemPrice"_s,
-                             u"t1Quantity"_s, u"t1TotalItemCost"_s, u"t1TotalListCost"_s, u"t2Itemstxt"_s,
-                             u"t2txtCompany"_s, u"t2txtValue"_s, u"t2txtType"_s, u"t2txtExpireDate"_s})
+    const QStringList names = { u"t0txtItem"_s, u"t0txtBrand"_s, u"t2Itemstxt"_s, u"t2txtCompany"_s };
+    for (const QString& f : { u"t0txtDate"_s, u"t0txtLstTotal"_s, u"t0txtItem"_s, u"t0txtPrice"_s,
+             u"t0txtBrand"_s, u"t0txtQuantity"_s, u"t0txtTotPrice"_s, u"t1ItemName"_s, u"t1ItemPrice"_s,
+             u"t1Quantity"_s, u"t1TotalItemCost"_s, u"t1TotalListCost"_s, u"t2Itemstxt"_s, u"t2txtCompany"_s,
+             u"t2txtValue"_s, u"t2txtType"_s, u"t2txtExpireDate"_s })
         QTest::newRow(qPrintable(f)) << f << names.contains(f);
 }
 
@@ -561,14 +561,14 @@ void TestApp::wholeTextSelectedOnFocus_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("text");
 
-    const QStringList fields = {u"t0txtDate"_s,  u"t0txtItem"_s,    u"t0txtBrand"_s, u"t0txtPrice"_s,
-                                u"t0txtQuantity"_s, u"t2Itemstxt"_s, u"t2txtCompany"_s, u"t2txtType"_s,
-                                u"t2txtValue"_s, u"t2txtExpireDate"_s};
+    const QStringList fields
+        = { u"t0txtDate"_s, u"t0txtItem"_s, u"t0txtBrand"_s, u"t0txtPrice"_s, u"t0txtQuantity"_s,
+              u"t2Itemstxt"_s, u"t2txtCompany"_s, u"t2txtType"_s, u"t2txtValue"_s, u"t2txtExpireDate"_s };
     for (const QString& f : fields) {
-        for (const QString& how : {u"tab"_s, u"click"_s, u"code"_s})
+        for (const QString& how : { u"tab"_s, u"click"_s, u"code"_s })
             QTest::newRow(qPrintable(f + u'/' + how)) << f << how << u"1.50"_s;
     }
-    for (const QString& how : {u"tab"_s, u"click"_s, u"code"_s})
+    for (const QString& how : { u"tab"_s, u"click"_s, u"code"_s })
         QTest::newRow(qPrintable(u"empty t0txtPrice/"_s + how)) << u"t0txtPrice"_s << how << QString();
     QTest::newRow("empty t2txtValue/click") << u"t2txtValue"_s << u"click"_s << QString();
 }
@@ -593,7 +593,8 @@ void TestApp::wholeTextSelectedOnFocus()
         QWidget* from = child<QWidget>(order.at(at > 0 ? at - 1 : at + 1));
         from->setFocus();
         QTRY_VERIFY(from->hasFocus());
-        QTest::keyClick(from, at > 0 ? Qt::Key_Tab : Qt::Key_Backtab, at > 0 ? Qt::NoModifier : Qt::ShiftModifier);
+        QTest::keyClick(
+            from, at > 0 ? Qt::Key_Tab : Qt::Key_Backtab, at > 0 ? Qt::NoModifier : Qt::ShiftModifier);
     } else if (how == u"click"_s) {
         child<QWidget>(order.at(at > 0 ? at - 1 : at + 1))->setFocus();
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
@@ -634,13 +635,13 @@ void TestApp::focusLostRunsBeforeButtonClick()
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(log, (QStringList{u"lost"_s, u"clicked"_s}));
+    QCOMPARE(log, (QStringList { u"lost"_s, u"clicked"_s }));
 
     log.clear();
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Tab);
     QVERIFY(other->hasFocus());
-    QCOMPARE(log, QStringList{u"lost"_s});
+    QCOMPARE(log, QStringList { u"lost"_s });
 }
 
 void TestApp::focusLostNotOnWindowDeactivation()
@@ -674,7 +675,7 @@ void TestApp::instructionsShowHelpOfPageInFront()
 {
     for (int tab = 1; tab <= 3; ++tab)
         m_folder->exec(u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s,
-                       {tab, u"Help for page %1.\nSecond line."_s.arg(tab)});
+            { tab, u"Help for page %1.\nSecond line."_s.arg(tab) });
     QVERIFY(showForm());
 
     struct Seen {
@@ -719,7 +720,7 @@ void TestApp::instructionsShowHelpOfPageInFront()
     QVERIFY(!QApplication::activeModalWidget());
 
     // Read afresh on each opening; what was typed before is gone.
-    m_folder->exec(u"UPDATE Instruct SET Help = ? WHERE Tabnum = 3"_s, {u"Changed help"_s});
+    m_folder->exec(u"UPDATE Instruct SET Help = ? WHERE Tabnum = 3"_s, { u"Changed help"_s });
     const std::optional<Seen> again = open({});
     QVERIFY(again);
     QCOMPARE(again->text, u"Changed help"_s);
@@ -759,7 +760,7 @@ void TestApp::instructionsQueryFailureIsReported()
     QVERIFY(!appeared);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith(u"Provendo List|%1|"_s.arg(int(QMessageBox::Critical))),
-             qPrintable(messages.first()));
+        qPrintable(messages.first()));
     QVERIFY2(messages.first().contains(u"Instruct"_s), qPrintable(messages.first()));
     // The program goes on.
     QVERIFY(form().isVisible());

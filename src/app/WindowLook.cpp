@@ -1,5 +1,6 @@
-#include "app/WindowPlacement.h"
+#include "app/WindowLook.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -16,4 +17,14 @@ void centreOnScreen(QWidget* window)
     const qreal left = area.left() + (area.width() - size.width()) / 2.0;
     const qreal top = area.top() + (area.height() - size.height()) / 2.0;
     window->move(int(std::lround(left)), int(std::lround(top)));
+}
+
+QFont windowFont(const QString& family, qreal pointSize, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    if (QFontInfo(font).family() != family)
+        font.setStretch(QFont::SemiCondensed);
+    return font;
 }
