@@ -1,1 +1,120 @@
-// placeholder
+#include "app/MainForm.h"
+
+#include "app/Artwork.h"
+#include "app/InstructionsDialog.h"
+#include "app/Messages.h"
+#include "app/WindowLook.h"
+#include "coupons/CouponsPage.h"
+#include "purchases/PurchasesPage.h"
+#include "shopping/ShoppingPage.h"
+#include "ui_MainForm.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString withTrailingSeparator(QString folder)
+{
+    // A root folder already ends in one and gets no second.
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+void setMenuAvailable(QMenu* menu, bool available)
+{
+    menu->menuAction()->setEnabled(available);
+    menu->setEnabled(available);
+}
+
+}
+
+MainForm::MainForm(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::MainForm>())
+    , m_state { m_database, withTrailingSeparator(programFolder) }
+{
+    m_database.open(m_state.databasePath());
+
+    setFont(windowFont(u"MS Sans Serif"_s, 8.25, false));
+    m_ui->setupUi(this);
+    setWindowIcon(Artwork::windowIcon());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_purchases = new PurchasesPage(m_state);
+    m_shopping = new ShoppingPage(m_state);
+    m_coupons = new CouponsPage(m_state);
+    m_ui->SSTab1->addTab(m_purchases, u"Provendo Items"_s);
+    m_ui->SSTab1->addTab(m_shopping, u"Make Provendo List"_s);
+    m_ui->SSTab1->addTab(m_coupons, u"Coupons"_s);
+    m_ui->SSTab1->setCurrentIndex(0);
+    // Connected after the pages are in: the menu states of a page change are never applied at start-up.
+    connect(m_ui->SSTab1, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
+
+    connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->mnuProgramInstructions, &QAction::triggered, this, &MainForm::showInstructions);
+
+    adjustSize();
+    centreOnScreen(this);
+
+    m_purchases->fillDatesList();
+    setMenuAvailable(m_ui->mnuQuery, true);
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // The program ends with its main window, even while the splash window is still up.
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
+void MainForm::pageChanged(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    setMenuAvailable(m_ui->mnuRecords, index != 1);
+    setMenuAvailable(m_ui->mnuQuery, index == 0);
+    m_ui->mnuPrintList->setEnabled(index == 1);
+    m_ui->mnuExpiredCoupons->setEnabled(index == 2);
+    m_ui->mnuPrintCoupons->setEnabled(index == 2);
+    // On the shopping page the whole Records menu is off; the command keeps the state it had.
+    if (index != 1)
+        m_ui->mnuChangeDate->setEnabled(index == 0);
+
+    if (index == 2 && m_coupons->storeListIsEmpty())
+        m_coupons->fillStoreList();
+}
+
+void MainForm::showInstructions()
+{
+    const int index = m_ui->SSTab1->currentIndex();
+    if (index >= 0 && index <= 2)
+        m_instructionsTab = index + 1;
+
+    QString help;
+    try {
+        bool first = true;
+        m_database.forEachRow(u"SELECT Help FROM Instruct WHERE Tabnum = ?"_s, { m_instructionsTab },
+            [&](const QSqlQuery& row) {
+                if (first)
+                    help = row.value(0).toString();
+                first = false;
+            });
+    } catch (const DatabaseError& error) {
+        // Nothing to show: the window is not opened, the program goes on.
+        Messages::show(this, error.description(), Messages::Icon::Critical);
+        return;
+    }
+
+    InstructionsDialog dialog(help, this);
+    // Close button and close box both just close it; there is no answer to act on.
+    dialog.exec();
+}

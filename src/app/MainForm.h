@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "data/Database.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class CouponsPage;
+class PurchasesPage;
+class ShoppingPage;
+class QMenu;
+
+namespace Ui {
+class MainForm;
+}
+
+// The main window: the three pages in SSTab1 and the menu bar.
+//
+// The constructor runs the load steps: it opens Provendo2.mdb in programFolder and throws
+// DatabaseError (before anything is shown) when that fails. Closing the window by any means ends
+// the program.
+class MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    AppState& state() { return m_state; }
+    Database& database() { return m_database; }
+    PurchasesPage* purchasesPage() { return m_purchases; }
+    ShoppingPage* shoppingPage() { return m_shopping; }
+    CouponsPage* couponsPage() { return m_coupons; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void pageChanged(int index);
+    void showInstructions();
+
+    const std::unique_ptr<Ui::MainForm> m_ui;
+    Database m_database;
+    AppState m_state;
+    PurchasesPage* m_purchases = nullptr;
+    ShoppingPage* m_shopping = nullptr;
+    CouponsPage* m_coupons = nullptr;
+    // The page (1 to 3) whose help was last asked for; 0 until the first time.
+    int m_instructionsTab = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// Places a top-level window in the middle of its screen (halves taken exactly, then rounded).
+void centreOnScreen(QWidget* window);
+
+// The named font at the given size. The forms were laid out for these small fonts; where the
+// system falls back to a wider face, a narrower cut keeps captions inside their controls.
+QFont windowFont(const QString& family, qreal pointSize, bool bold);
