@@ -58,6 +58,9 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
 
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuProgramInstructions, &QAction::triggered, this, &MainForm::showInstructions);
+    connect(m_ui->mnuPrintList, &QAction::triggered, m_shopping, &ShoppingPage::printList);
+    connect(m_ui->mnuPrintCoupons, &QAction::triggered, m_coupons, &CouponsPage::printCouponList);
+    connect(m_ui->mnuExpiredCoupons, &QAction::triggered, m_coupons, &CouponsPage::deleteExpiredCoupons);
 
     adjustSize();
     centreOnScreen(this);

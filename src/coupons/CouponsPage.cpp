@@ -26,6 +26,16 @@ void CouponsPage::fillStoreList()
     // Not filled yet: the coupon browsing of this page is added by later work.
 }
 
+void CouponsPage::printCouponList()
+{
+    // Not built yet: added by later work.
+}
+
+void CouponsPage::deleteExpiredCoupons()
+{
+    // Not built yet: added by later work.
+}
+
 bool CouponsPage::storeListIsEmpty() const
 {
     return m_ui->t2CouponType->count() == 0;

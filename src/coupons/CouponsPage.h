@@ -20,6 +20,10 @@ public:
     // Refills the store list (t2CouponType) with the stores of the coupon file and selects the first.
     void fillStoreList();
     bool storeListIsEmpty() const;
+    // File > "&Print Coupon List": writes CoupList.txt and prints it.
+    void printCouponList();
+    // Records > "Delete &Expired Coupons".
+    void deleteExpiredCoupons();
 
 private:
     AppState& m_state;

@@ -12,3 +12,8 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
 }
 
 ShoppingPage::~ShoppingPage() = default;
+
+void ShoppingPage::printList()
+{
+    // Not built yet: the list file and its printing are added by later work.
+}

@@ -17,6 +17,9 @@ public:
     explicit ShoppingPage(AppState& state, QWidget* parent = nullptr);
     ~ShoppingPage() override;
 
+    // "&Print List": prints Provendo.txt.
+    void printList();
+
 private:
     AppState& m_state;
     const std::unique_ptr<Ui::ShoppingPage> m_ui;
