@@ -42,10 +42,11 @@ void checkShoppingLine(const QStringList& f)
     const QStringList context = f.mid(0, 7) + QStringList { text };
     const QList<QByteArray> lines = physicalLines(bytes, context);
 
-    // Expected bytes of each field as the writer must put them: Item and Brand fitted to 22 and 20.
+    // Expected bytes of each field as the writer must put them: Item and Brand fitted to 22 and 20,
+    // control characters as blanks.
     std::array<QByteArray, 7> fields;
     for (int i = 0; i < 7; ++i) {
-        const QString& value = f[i];
+        const QString value = ColumnLine::singleLine(f[i]);
         const QString written = i == 0 ? ColumnLine::fit(value, 22) : i == 1 ? ColumnLine::fit(value, 20) : value;
         fields[std::size_t(i)] = toWindows1252(written);
     }
@@ -92,17 +93,17 @@ void checkCouponLine(const QStringList& f)
     Fuzz::check(line.size() >= 62, "a coupon line reaches the expiry column", context);
     Fuzz::check(line[22] == ' ' && line.mid(45, 2) == "  " && line[53] == ' ' && line[61] == ' ',
         "blanks between the coupon columns", context);
-    Fuzz::check(line.left(22) == toWindows1252(ColumnLine::fit(f[0], 22)), "coupon item at column 1", context);
-    Fuzz::check(line.mid(23, 22) == toWindows1252(ColumnLine::fit(f[1], 22)), "coupon brand at column 24",
+    Fuzz::check(line.left(22) == toWindows1252(ColumnLine::fit(ColumnLine::singleLine(f[0]), 22)), "coupon item at column 1", context);
+    Fuzz::check(line.mid(23, 22) == toWindows1252(ColumnLine::fit(ColumnLine::singleLine(f[1]), 22)), "coupon brand at column 24",
         context);
-    Fuzz::check(line.mid(47, 6) == toWindows1252(ColumnLine::fit(f[2], 6)), "coupon store at column 48", context);
+    Fuzz::check(line.mid(47, 6) == toWindows1252(ColumnLine::fit(ColumnLine::singleLine(f[2]), 6)), "coupon store at column 48", context);
     Fuzz::check(line.mid(54, 7) == toWindows1252(CouponListFile::valueColumn(value)), "coupon value at column 55",
         context);
     // Windows-1252 bytes only: the five undefined bytes appear only for their own C1 controls.
     for (const char b : line) {
         const auto u = static_cast<unsigned char>(b);
         if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
-            Fuzz::check(text.contains(QChar(u)), "no undefined Windows-1252 byte", context);
+            Fuzz::check(text.contains(QChar(char16_t(u))), "no undefined Windows-1252 byte", context);
     }
     Fuzz::check(fromWindows1252(line).size() == line.size(), "one character per byte", context);
 }
