@@ -47,10 +47,13 @@ void checkShoppingLine(const QStringList& f)
     std::array<QByteArray, 7> fields;
     for (int i = 0; i < 7; ++i) {
         const QString value = ColumnLine::singleLine(f[i]);
-        const QString written = i == 0 ? ColumnLine::fit(value, 22) : i == 1 ? ColumnLine::fit(value, 20) : value;
+        const QString written = i == 0 ? ColumnLine::fit(value, 22)
+            : i == 1                   ? ColumnLine::fit(value, 20)
+                                       : value;
         fields[std::size_t(i)] = toWindows1252(written);
     }
-    Fuzz::check(fields[0].size() == 22 && fields[1].size() == 20, "Item is 22 and Brand 20 characters", context);
+    Fuzz::check(
+        fields[0].size() == 22 && fields[1].size() == 20, "Item is 22 and Brand 20 characters", context);
 
     // Walk the lines: each field starts at its column, on the same line as the one before when
     // that one ended before the column, else on the next line after blanks up to the column.
@@ -69,11 +72,12 @@ void checkShoppingLine(const QStringList& f)
                 "blanks fill up to a field's column", context);
             at = column;
         }
-        Fuzz::check(lines[lineIndex].mid(at, fields[i].size()) == fields[i], "a field starts at its column", context);
+        Fuzz::check(
+            lines[lineIndex].mid(at, fields[i].size()) == fields[i], "a field starts at its column", context);
         at += fields[i].size();
     }
-    Fuzz::check(lineIndex == lines.size() - 1 && at == lines[lineIndex].size(), "nothing after the last field",
-        context);
+    Fuzz::check(lineIndex == lines.size() - 1 && at == lines[lineIndex].size(),
+        "nothing after the last field", context);
 }
 
 void checkCouponLine(const QStringList& f)
@@ -93,12 +97,14 @@ void checkCouponLine(const QStringList& f)
     Fuzz::check(line.size() >= 62, "a coupon line reaches the expiry column", context);
     Fuzz::check(line[22] == ' ' && line.mid(45, 2) == "  " && line[53] == ' ' && line[61] == ' ',
         "blanks between the coupon columns", context);
-    Fuzz::check(line.left(22) == toWindows1252(ColumnLine::fit(ColumnLine::singleLine(f[0]), 22)), "coupon item at column 1", context);
-    Fuzz::check(line.mid(23, 22) == toWindows1252(ColumnLine::fit(ColumnLine::singleLine(f[1]), 22)), "coupon brand at column 24",
-        context);
-    Fuzz::check(line.mid(47, 6) == toWindows1252(ColumnLine::fit(ColumnLine::singleLine(f[2]), 6)), "coupon store at column 48", context);
-    Fuzz::check(line.mid(54, 7) == toWindows1252(CouponListFile::valueColumn(value)), "coupon value at column 55",
-        context);
+    Fuzz::check(line.left(22) == toWindows1252(ColumnLine::fit(ColumnLine::singleLine(f[0]), 22)),
+        "coupon item at column 1", context);
+    Fuzz::check(line.mid(23, 22) == toWindows1252(ColumnLine::fit(ColumnLine::singleLine(f[1]), 22)),
+        "coupon brand at column 24", context);
+    Fuzz::check(line.mid(47, 6) == toWindows1252(ColumnLine::fit(ColumnLine::singleLine(f[2]), 6)),
+        "coupon store at column 48", context);
+    Fuzz::check(line.mid(54, 7) == toWindows1252(CouponListFile::valueColumn(value)),
+        "coupon value at column 55", context);
     // Windows-1252 bytes only: the five undefined bytes appear only for their own C1 controls.
     for (const char b : line) {
         const auto u = static_cast<unsigned char>(b);

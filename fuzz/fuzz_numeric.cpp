@@ -47,7 +47,8 @@ void checkFixedOfDouble(double value, const QString& origin)
 {
     const QString shown = NumericText::fixed(value);
     const QString number = QString::number(value, 'g', 17);
-    Fuzz::check(isFixedForm(shown), "fixed(double) has the form -?d+.dd, never -0.00", { origin, number, shown });
+    Fuzz::check(
+        isFixedForm(shown), "fixed(double) has the form -?d+.dd, never -0.00", { origin, number, shown });
     if (std::isfinite(value))
         Fuzz::check(roundsTo(shown, value), "fixed(double) is within half a cent", { origin, number, shown });
     else
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString shown = NumericText::fixed(text);
     if (parsed) {
         Fuzz::check(std::isfinite(*parsed), "parse gives a finite value", { text });
-        Fuzz::check(isFixedForm(shown), "fixed(number text) has the form -?d+.dd, never -0.00", { text, shown });
+        Fuzz::check(
+            isFixedForm(shown), "fixed(number text) has the form -?d+.dd, never -0.00", { text, shown });
         Fuzz::check(roundsTo(shown, *parsed), "fixed(number text) agrees with its value", { text, shown });
         checkFixedOfDouble(*parsed, text);
     } else {

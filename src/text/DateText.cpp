@@ -195,7 +195,8 @@ std::optional<QDate> readMonthDayYear(const QString& text, const QDate& today)
     const QRegularExpressionMatch match = expression.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    return makeDate(yearOf(match.captured(4), today), numberOf(match.captured(1)), numberOf(match.captured(3)));
+    return makeDate(
+        yearOf(match.captured(4), today), numberOf(match.captured(1)), numberOf(match.captured(3)));
 }
 
 }
