@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
+#   ./deps.sh          what building, running and testing need
+#   ./deps.sh --fuzz   that, and clang with its libFuzzer and sanitizer runtimes for fuzz/run.sh
 set -euo pipefail
 
 packages=(
@@ -8,6 +10,15 @@ packages=(
   libsqlite3-dev sqlite3
   poppler-utils xvfb xauth fonts-dejavu-core
 )
+# llvm gives llvm-symbolizer, so that sanitizer reports name functions and lines.
+fuzz_packages=(clang libclang-rt-14-dev llvm)
+
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) packages+=("${fuzz_packages[@]}") ;;
+    *) echo "usage: $0 [--fuzz]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

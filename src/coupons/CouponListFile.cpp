@@ -12,13 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A field's text as one line: another program may have stored line ends in a field.
 QString textOf(const QVariant& value)
 {
     if (value.isNull())
         return {};
     if (value.typeId() == QMetaType::Double)
         return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return value.toString();
+    return ColumnLine::singleLine(value.toString());
 }
 
 QString expiryText(const QVariant& expires)
@@ -31,7 +32,7 @@ QString expiryText(const QVariant& expires)
     if (const auto date = DateText::fromIso(stored))
         return DateText::shortForm(*date);
     // Not a date another program could have meant otherwise: show it as it is stored.
-    return stored;
+    return ColumnLine::singleLine(stored);
 }
 
 }

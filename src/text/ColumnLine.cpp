@@ -26,9 +26,19 @@ QString ColumnLine::fit(const QString& text, int width)
     return n < width ? text + QString(width - n, u' ') : text;
 }
 
+QString ColumnLine::singleLine(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        if (c.unicode() < 0x20)
+            c = u' ';
+    }
+    return result;
+}
+
 void ColumnLine::write(const QString& text)
 {
-    m_line += text;
+    m_line += singleLine(text);
     m_width += width(text);
 }
 

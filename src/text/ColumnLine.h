@@ -10,6 +10,7 @@
 // when it would go past col, the line ends and the next line begins with blanks up to col.
 class ColumnLine {
 public:
+    // Writes text with its control characters as blanks (see singleLine()).
     void write(const QString& text);
     void tabTo(int column);
 
@@ -24,6 +25,10 @@ public:
 
     // The number of characters of text, a surrogate pair counted once.
     static int width(const QString& text);
+
+    // text with every control character (line end, tab, ...) as a blank: a field of a line must
+    // neither end the line nor move the columns after it.
+    static QString singleLine(const QString& text);
 
 private:
     QStringList m_done;

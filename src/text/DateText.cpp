@@ -25,10 +25,24 @@ std::optional<QDate> makeDate(int year, int month, int day)
     return date;
 }
 
+// The value of a run of decimal digits of any script: a locale may show its dates in its own
+// digits (Persian, Arabic, ...). At most four digits reach here.
+int numberOf(const QString& digits)
+{
+    int value = 0;
+    for (const char32_t c : digits.toUcs4()) {
+        const int digit = QChar::digitValue(c);
+        if (digit < 0)
+            return 0;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 int yearOf(const QString& digits, const QDate& today)
 {
-    const int value = digits.toInt();
-    return digits.size() == 2 ? windowedYear(value, today) : value;
+    const int value = numberOf(digits);
+    return digits.toUcs4().size() == 2 ? windowedYear(value, today) : value;
 }
 
 // The parts of a date format and the regular expression that matches its texts.
@@ -102,7 +116,9 @@ FormatPattern patternFor(const QString& format, const QLocale& locale)
         i += run;
     }
     pattern += u"$"_s;
-    result.expression = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    // Unicode properties, so that \d also matches the locale's own digits.
+    result.expression = QRegularExpression(
+        pattern, QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return result;
 }
 
@@ -140,10 +156,10 @@ std::optional<QDate> readLocaleForm(const QString& text, const QDate& today)
         const QString part = match.captured(int(g) + 1);
         switch (format.groups[g].unicode()) {
         case u'd':
-            day = part.toInt();
+            day = numberOf(part);
             break;
         case u'M':
-            month = part.toInt();
+            month = numberOf(part);
             break;
         case u'N':
             month = monthOfName(part, locale);
@@ -156,6 +172,14 @@ std::optional<QDate> readLocaleForm(const QString& text, const QDate& today)
         }
     }
     return makeDate(year, month, day);
+}
+
+QString entryText(const QDate& date, QChar separator)
+{
+    return u"%1%2%3%2%4"_s.arg(date.month(), 2, 10, QChar(u'0'))
+        .arg(separator)
+        .arg(date.day(), 2, 10, QChar(u'0'))
+        .arg(date.year() % 100, 2, 10, QChar(u'0'));
 }
 
 std::optional<QDate> readMonthDayYear(const QString& text, const QDate& today)
@@ -171,7 +195,8 @@ std::optional<QDate> readMonthDayYear(const QString& text, const QDate& today)
     const QRegularExpressionMatch match = expression.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    return makeDate(yearOf(match.captured(4), today), match.captured(1).toInt(), match.captured(3).toInt());
+    return makeDate(
+        yearOf(match.captured(4), today), numberOf(match.captured(1)), numberOf(match.captured(3)));
 }
 
 }
@@ -195,11 +220,19 @@ QChar separator()
 
 QString entryForm(const QDate& date)
 {
-    const QChar s = separator();
-    return u"%1%2%3%2%4"_s.arg(date.month(), 2, 10, QChar(u'0'))
-        .arg(s)
-        .arg(date.day(), 2, 10, QChar(u'0'))
-        .arg(date.year() % 100, 2, 10, QChar(u'0'));
+    // A short form of two-digit fields with the same separator in another order (dd.MM.yy) would
+    // read the entry text as another date, and read() takes the short form first. Such a locale
+    // gets the first of '/', '-', '.' its short form does not take.
+    const QDate probe(2003, 5, 7);
+    QChar s = separator();
+    for (const QChar candidate : { s, QChar(u'/'), QChar(u'-'), QChar(u'.') }) {
+        const std::optional<QDate> asShortForm = readLocaleForm(entryText(probe, candidate), probe);
+        if (!asShortForm || *asShortForm == probe) {
+            s = candidate;
+            break;
+        }
+    }
+    return entryText(date, s);
 }
 
 std::optional<QDate> read(const QString& text, const QDate& today)

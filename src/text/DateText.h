@@ -18,7 +18,9 @@ QString shortForm(const QDate& date);
 // letter nor a blank; '/' when the format has none.
 QChar separator();
 
-// Two-digit month, day and year joined by separator().
+// Two-digit month, day and year joined by separator(); when the short form would read that text
+// as another date (dd.MM.yy reads 03.05.96 as 3 May), joined by the first of '/', '-', '.' that
+// reads back as the date.
 QString entryForm(const QDate& date);
 
 // Reads a date text back (blanks trimmed). Accepted, in this order:

@@ -127,6 +127,10 @@ void TestListFiles::shoppingItemLine_data()
         << ListLine { u"Bread"_s, QString(), u"1"_s, u"1.00"_s, QString(), u"12345678.00"_s, u"Yes"_s }
         << QByteArray(item22 + " " + noBrand + "  1" + blanks(6) + "1.00" + blanks(3) + blanks(6)
                + "12345678.00\r\n" + blanks(72) + "Yes");
+    QTest::newRow("line ends and tabs in fields are blanks")
+        << ListLine { u"\nBread"_s, u"He\r\ninz"_s, u"2\t"_s, u"1.99"_s, QString(), u"3.98"_s, u"Yes\n"_s }
+        << QByteArray(" Bread" + blanks(16) + " He  inz" + blanks(15) + "2 " + blanks(5) + "1.99" + blanks(3)
+               + blanks(6) + "3.98" + blanks(3) + "Yes ");
     QTest::newRow("Windows-1252 bytes and '?' for other characters")
         << ListLine { u"Caf\u00E9 au lait"_s, u"\u0141\u00F3d\u017A"_s, u"1"_s, u"\u20AC2"_s, QString(),
                u"2.00"_s, QString() }
@@ -257,6 +261,10 @@ void TestListFiles::couponLine_data()
     QTest::newRow("stored date with time")
         << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << null
         << QVariant(u"1996-12-31 00:00:00"_s) << QByteArray(towels + noBrand + vcp + " Other   12/31/96");
+    QTest::newRow("line ends stored in fields stay on one line")
+        << en << QVariant(u"Paper\ntowels"_s) << QVariant(u"Scott\r\n"_s) << QVariant(u"V\nCP"_s)
+        << QVariant(u"1\n"_s) << QVariant(u"next\r\nyear"_s)
+        << QByteArray("Paper towels" + blanks(10) + " Scott  " + blanks(15) + "  V CP   1.00    next  year");
     QTest::newRow("short form of en_GB")
         << u"en_GB"_s << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << null << expires
         << QByteArray(towels + noBrand + vcp + " Other   31/12/1996");

@@ -56,7 +56,8 @@ void TestDateText::separatorOfLocale_data()
     QTest::newRow("en_US") << u"en_US"_s << QChar(u'/') << u"03/05/96"_s;
     QTest::newRow("en_GB") << u"en_GB"_s << QChar(u'/') << u"03/05/96"_s;
     QTest::newRow("C has none") << u"C"_s << QChar(u'/') << u"03/05/96"_s;
-    QTest::newRow("de_DE") << u"de_DE"_s << QChar(u'.') << u"03.05.96"_s;
+    // dd.MM.yy would read 03.05.96 as 3 May.
+    QTest::newRow("de_DE short form takes the separator") << u"de_DE"_s << QChar(u'.') << u"03/05/96"_s;
     QTest::newRow("nl_NL") << u"nl_NL"_s << QChar(u'-') << u"03-05-96"_s;
 }
 
@@ -77,7 +78,8 @@ void TestDateText::shortFormReadsBack_data()
 
     const QList<QDate> dates = { QDate(1996, 12, 31), QDate(2026, 3, 5), QDate(1955, 1, 2),
         QDate(2000, 2, 29), QDate(2024, 10, 11) };
-    for (const QString& locale : locales) {
+    // fa_IR and ar_EG show their own digits.
+    for (const QString& locale : locales + QStringList { u"fa_IR"_s, u"ar_EG"_s, u"de_DE"_s }) {
         for (const QDate& date : dates)
             QTest::addRow("%s %s", qPrintable(locale), qPrintable(date.toString(Qt::ISODate)))
                 << locale << date;
@@ -102,8 +104,9 @@ void TestDateText::entryFormReadsBackAsToday_data()
 
     // Days of 12 or less are where a day-first locale could swap day and month.
     const QList<QDate> days = { QDate(1996, 3, 15), QDate(2026, 3, 5), QDate(2000, 2, 29),
-        QDate(1999, 12, 31), QDate(2025, 1, 9) };
-    for (const QString& locale : locales) {
+        QDate(1999, 12, 31), QDate(2025, 1, 9), QDate(1996, 3, 7) };
+    // de_DE and es_ES have short forms of two-digit fields, day first.
+    for (const QString& locale : locales + QStringList { u"de_DE"_s, u"es_ES"_s, u"fa_IR"_s }) {
         for (const QDate& day : days)
             QTest::addRow("%s %s", qPrintable(locale), qPrintable(day.toString(Qt::ISODate)))
                 << locale << day;
