@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite.
 set -euo pipefail
+# Builds and test runs share the machine: a few jobs at a time.
+jobs() { n=$(nproc); [ "$n" -gt 4 ] && n=4; echo "$n"; }
 cd "$(dirname "$0")"
 ./deps.sh
 extra=()
 [ "${PROVENDO_WERROR:-OFF}" = "ON" ] && extra+=(-DPROVENDO_WERROR=ON)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${extra[@]}"
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(jobs)"
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(jobs)"
