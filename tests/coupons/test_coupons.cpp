@@ -86,6 +86,7 @@ private slots:
     void storesIgnoreLetterCase();
     void browsingStoreAndItems();
     void clickOnChosenItemShowsItAgain();
+    void narrowerRangeKeepsChosenEntry();
     void itemWithoutCouponsShowsCountZero();
     void scrollOverEmptyListDoesNothing();
     void correctionsOutsideEntry();
@@ -465,6 +466,9 @@ void TestCoupons::browsingStoreAndItems()
     QVERIFY(itemList()->selectedItems().isEmpty());
     QVERIFY(!countLabel()->isVisible());
     QVERIFY(!navigator()->isVisible());
+    // The list gaining the focus makes an entry current without choosing it.
+    itemList()->setFocus(Qt::TabFocusReason);
+    QVERIFY(!countLabel()->isVisible());
     QVERIFY(field(u"t2Itemstxt"_s)->text().isEmpty());
 
     chooseItem(u"Milk"_s);
@@ -528,6 +532,24 @@ void TestCoupons::clickOnChosenItemShowsItAgain()
     chooseItem(u"Milk"_s);
     QCOMPARE(field(u"t2txtCompany"_s)->text(), u"Dairyco"_s);
     QCOMPARE(countLabel()->text(), u"2"_s);
+}
+
+void TestCoupons::narrowerRangeKeepsChosenEntry()
+{
+    for (const QString& item : { u"Apples"_s, u"Beans"_s, u"Corn"_s })
+        m_folder->addCoupon(item, {}, u"ABCD"_s, 1.0, u"2030-01-01"_s);
+    m_folder->addCoupon(u"Milk"_s, {}, u"VCP"_s, 1.0, u"2030-01-01"_s);
+    m_folder->addCoupon(u"Tea"_s, u"Leafco"_s, u"VCP"_s, 1.0, u"2030-01-01"_s);
+    QVERIFY(openPage());
+    chooseItem(u"Corn"_s);
+    QCOMPARE(scrollBar()->value(), 2);
+    // The scroll bar still stands at 2 when the two-entry list of VCP sets its range.
+    chooseStore(u"VCP"_s);
+    chooseItem(u"Milk"_s);
+    QCOMPARE(page()->selectedCouponItem(), u"Milk"_s);
+    QCOMPARE(field(u"t2Itemstxt"_s)->text(), u"Milk"_s);
+    QCOMPARE(scrollBar()->maximum(), 1);
+    QCOMPARE(scrollBar()->value(), 0);
 }
 
 void TestCoupons::itemWithoutCouponsShowsCountZero()
