@@ -132,8 +132,8 @@ void CouponsPage::fillStoreList()
         stores->clearEditText();
         bool emptyAdded = false;
         // A missing store and an empty one both show as the one empty entry.
-        m_state.database.readInTransaction(u"SELECT Store FROM Coupon GROUP BY Store ORDER BY Store"_s, {},
-            [&](const QSqlQuery& q) {
+        m_state.database.readInTransaction(
+            u"SELECT Store FROM Coupon GROUP BY Store ORDER BY Store"_s, {}, [&](const QSqlQuery& q) {
                 const QString store = q.value(0).toString();
                 if (store.isEmpty()) {
                     if (emptyAdded)
@@ -166,8 +166,8 @@ void CouponsPage::fillCouponItems()
     try {
         bool emptyAdded = false;
         m_state.database.readInTransaction(
-            u"SELECT Item FROM Coupon WHERE %1 GROUP BY Item ORDER BY Item"_s.arg(storeCondition(store)), params,
-            [&](const QSqlQuery& q) {
+            u"SELECT Item FROM Coupon WHERE %1 GROUP BY Item ORDER BY Item"_s.arg(storeCondition(store)),
+            params, [&](const QSqlQuery& q) {
                 const QString item = q.value(0).toString();
                 if (item.isEmpty()) {
                     if (emptyAdded)
@@ -297,7 +297,8 @@ void CouponsPage::printCouponList()
         m_state.database.readInTransaction(
             u"SELECT * FROM Coupon ORDER BY Store, Item"_s, {}, [&](const QSqlQuery& q) {
                 file.add({ q.value(CouponField::Item), q.value(CouponField::Manufacturer),
-                    q.value(CouponField::Store), q.value(CouponField::Value), q.value(CouponField::Expires) });
+                    q.value(CouponField::Store), q.value(CouponField::Value),
+                    q.value(CouponField::Expires) });
             });
         file.finish();
     } catch (const DatabaseError& error) {
@@ -476,7 +477,8 @@ QString CouponsPage::selectedCouponItem() const
 
 void CouponsPage::lowerCouponCount()
 {
-    m_ui->t2NumberofCoupons->setText(QString::number(NumericText::valueOf(m_ui->t2NumberofCoupons->text()) - 1));
+    m_ui->t2NumberofCoupons->setText(
+        QString::number(NumericText::valueOf(m_ui->t2NumberofCoupons->text()) - 1));
 }
 
 void CouponsPage::hideCouponCount()

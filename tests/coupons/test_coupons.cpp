@@ -40,7 +40,10 @@ struct SeenBox {
 // Hands the printed lines to the test after the page has dropped its printer.
 class ForwardingPrinter : public LinePrinter {
 public:
-    explicit ForwardingPrinter(RecordingPrinter& target) : m_target(target) {}
+    explicit ForwardingPrinter(RecordingPrinter& target)
+        : m_target(target)
+    {
+    }
     void printLine(const QList<ColumnText>& parts) override { m_target.printLine(parts); }
     void newPage() override { m_target.newPage(); }
     void endDocument() override { m_target.endDocument(); }
@@ -116,14 +119,18 @@ private:
     QLabel* countLabel() { return child<QLabel>(u"t2NumberofCoupons"_s); }
     QWidget* navigator() { return child<QWidget>(u"t2CouponDataItems"_s); }
     CouponsPage* page() { return m_form->couponsPage(); }
-    void click(const QString& buttonName) { QTest::mouseClick(child<QPushButton>(buttonName), Qt::LeftButton); }
+    void click(const QString& buttonName)
+    {
+        QTest::mouseClick(child<QPushButton>(buttonName), Qt::LeftButton);
+    }
     void chooseStore(const QString& store);
     void chooseItem(const QString& item);
     void typeInto(const QString& fieldName, const QString& text);
     QStringList listEntries();
     QStringList coupons() const
     {
-        return m_folder->rows(u"SELECT Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s);
+        return m_folder->rows(
+            u"SELECT Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s);
     }
 
     std::unique_ptr<TestFolder> m_folder;
@@ -194,7 +201,8 @@ void TestCoupons::chooseItem(const QString& item)
 {
     const QList<QListWidgetItem*> found = itemList()->findItems(item, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(item));
-    QTest::mouseClick(itemList()->viewport(), Qt::LeftButton, {}, itemList()->visualItemRect(found.first()).center());
+    QTest::mouseClick(
+        itemList()->viewport(), Qt::LeftButton, {}, itemList()->visualItemRect(found.first()).center());
 }
 
 void TestCoupons::typeInto(const QString& fieldName, const QString& text)
@@ -378,7 +386,8 @@ void TestCoupons::entryRefusedExpiryShowsMessageAndOpensBlankCoupon()
     QCOMPARE(m_boxes.size(), 1);
     const QString text = m_boxes.first().text;
     QVERIFY2(text.contains(u"13/45/96"_s), qPrintable(text));
-    QVERIFY2(text.endsWith(u" Make sure that you enter a valid expiration date!\n\nThe record was not saved."_s),
+    QVERIFY2(
+        text.endsWith(u" Make sure that you enter a valid expiration date!\n\nThe record was not saved."_s),
         qPrintable(text));
     QCOMPARE(m_boxes.first().icon, QMessageBox::Critical);
     QCOMPARE(m_boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -633,7 +642,8 @@ void TestCoupons::browsingWritesNothing()
     QVERIFY(openPage());
     chooseItem(u"Milk"_s);
     for (const char* move : { "Next", "Next", "Previous", "First", "Last" })
-        QTest::mouseClick(navigator()->findChild<QToolButton*>(u"t2CouponDataItems"_s + QString::fromLatin1(move)),
+        QTest::mouseClick(
+            navigator()->findChild<QToolButton*>(u"t2CouponDataItems"_s + QString::fromLatin1(move)),
             Qt::LeftButton);
     chooseStore(u"VCP"_s);
     chooseItem(u"Milk"_s);
@@ -704,7 +714,8 @@ void TestCoupons::expiryDeletesBeforeNow()
     m_answers = { QMessageBox::Yes };
     child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
     QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s), QStringList({ u"Tomorrow"_s, u"Never"_s }));
+    QCOMPARE(
+        m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s), QStringList({ u"Tomorrow"_s, u"Never"_s }));
     // The store list is refilled.
     QCOMPARE(page()->storeCount(), 2);
     QCOMPARE(storeCombo()->currentText(), u"ABCD"_s);
@@ -737,7 +748,8 @@ void TestCoupons::expiryFailedDeleteIsReported()
 {
     Clock::set([] { return QDateTime(QDate(2026, 5, 10), QTime(12, 0)); });
     m_folder->addCoupon(u"Milk"_s, {}, u"VCP"_s, 0.5, u"2026-01-01"_s);
-    m_folder->exec(u"CREATE TRIGGER KeepCoupons BEFORE DELETE ON Coupon BEGIN SELECT RAISE(ABORT, 'coupons are locked'); END"_s);
+    m_folder->exec(
+        u"CREATE TRIGGER KeepCoupons BEFORE DELETE ON Coupon BEGIN SELECT RAISE(ABORT, 'coupons are locked'); END"_s);
     QVERIFY(openPage());
     m_answers = { QMessageBox::Yes };
     child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
@@ -754,17 +766,18 @@ void TestCoupons::expiryFailedDeleteIsReported()
 void TestCoupons::couponListFileAndPrint()
 {
     m_folder->addCoupon(u"Soap"_s, u"Cleanco"_s, u"VCP"_s, 1.0, u"2030-01-01"_s);
-    m_folder->addCoupon(u"Paper towels"_s, u"A maker with a thirty-char name"_s, u"VCP"_s, 0.5, u"1996-12-31"_s);
+    m_folder->addCoupon(
+        u"Paper towels"_s, u"A maker with a thirty-char name"_s, u"VCP"_s, 0.5, u"1996-12-31"_s);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, {}, u"2030-02-01"_s, true);
     // Written by another program: no item, store or expiry. Listed with empty fields.
     m_folder->addCoupon({}, u"Oddco"_s, {}, 0, {});
     QVERIFY(openPage());
     child<QAction>(u"mnuPrintCoupons"_s)->trigger();
 
-    const auto line = [](const QString& item, const QString& brand, const QString& store, const QString& value,
-                          const QString& expires) {
-        return item.leftJustified(22) + u' ' + brand.leftJustified(22) + u"  "_s + store.leftJustified(6) + u' '
-            + value.leftJustified(7) + u' ' + expires;
+    const auto line = [](const QString& item, const QString& brand, const QString& store,
+                          const QString& value, const QString& expires) {
+        return item.leftJustified(22) + u' ' + brand.leftJustified(22) + u"  "_s + store.leftJustified(6)
+            + u' ' + value.leftJustified(7) + u' ' + expires;
     };
     const QStringList expected = {
         u"Coupon List"_s,
@@ -824,7 +837,8 @@ void TestCoupons::couponListWithoutPrinterGivesPdf()
     QCOMPARE(m_printer.pages.size(), 3);
     QCOMPARE(m_printer.pages.at(0).size(), 58);
     QCOMPARE(m_printer.pages.at(1).size(), 3 + 57);
-    QCOMPARE(m_printer.pages.at(1).at(1), u"Item                   Brand                   Type   Value   Expires"_s);
+    QCOMPARE(m_printer.pages.at(1).at(1),
+        u"Item                   Brand                   Type   Value   Expires"_s);
     QCOMPARE(m_printer.pages.at(2).size(), 3 + 9);
 }
 
