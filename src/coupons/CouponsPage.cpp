@@ -2,7 +2,49 @@
 
 #include "app/AppState.h"
 #include "app/FieldBehaviours.h"
+#include "app/Messages.h"
+#include "coupons/CouponListFile.h"
+#include "data/Clock.h"
+#include "data/RecordNavigator.h"
+#include "data/RecordSource.h"
+#include "data/Schema.h"
+#include "printing/ListPrinting.h"
+#include "printing/PagedPrinting.h"
+#include "text/NumericText.h"
 #include "ui_CouponsPage.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString enterCaption = u"&Enter Coupons"_s;
+const QString finishCaption = u"Finished Entering"_s;
+const QString defaultStore = u"VCP"_s;
+const QString listFileName = u"CoupList.txt"_s;
+const QString pdfFileName = u"CoupList.pdf"_s;
+
+// Page coordinates of the navigation bar, in twips; the page starts below the 300-twip tab row.
+constexpr int twipsPerPixel = 15;
+constexpr int tabRowTwips = 300;
+const QRect navigatorTwips(2760, 3960, 1695, 300);
+
+// A name shown as an empty entry stands for every row whose field is empty or missing, so that the
+// entry leads to those coupons. The texts stay fixed; the names go in as values.
+QString storeCondition(const QString& store)
+{
+    return store.isEmpty() ? u"(Store IS NULL OR Store = '')"_s : u"Store = ?"_s;
+}
+
+QString itemCondition(const QString& item)
+{
+    return item.isEmpty() ? u"(Item IS NULL OR Item = '')"_s : u"Item = ?"_s;
+}
+
+}
 
 CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     : QWidget(parent)
@@ -17,26 +59,436 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t2Itemstxt, m_ui->t2txtCompany })
         FieldBehaviours::ignoreApostrophe(field);
+
+    m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
+    m_dataItems->setObjectName(u"t2CouponDataItems"_s);
+    m_dataItems->bind(m_ui->t2Itemstxt, CouponField::Item);
+    m_dataItems->bind(m_ui->t2txtCompany, CouponField::Manufacturer);
+    m_dataItems->bind(m_ui->t2txtType, CouponField::Store);
+    m_dataItems->bind(m_ui->t2txtValue, CouponField::Value);
+    m_dataItems->bind(m_ui->t2txtExpireDate, CouponField::Expires);
+    m_dataItems->bind(m_ui->t2twoforone, CouponField::TwoForOne, "checked");
+    m_dataItems->setEnabled(false);
+    m_dataItems->setVisible(false);
+    connect(m_dataItems, &RecordSource::aboutToLeave, this, &CouponsPage::couponSaveRule);
+    connect(m_dataItems, &RecordSource::rowChanged, this, &CouponsPage::rowBecameCurrent);
+
+    m_navigator = new RecordNavigator(*m_dataItems, this);
+    m_navigator->setGeometry(navigatorTwips.x() / twipsPerPixel,
+        (navigatorTwips.y() - tabRowTwips) / twipsPerPixel, navigatorTwips.width() / twipsPerPixel,
+        navigatorTwips.height() / twipsPerPixel);
+    m_navigator->setErrorHandler([this](const DatabaseError& error) { showDatabaseError(error); });
+
+    connect(m_ui->t2StartTransaction, &QPushButton::clicked, this, &CouponsPage::startOrFinishEntry);
+    connect(m_ui->t2UpdateRecord, &QPushButton::clicked, this, &CouponsPage::updateRecord);
+
+    FieldBehaviours::onFocusLost(m_ui->t2txtType, [this] {
+        if (m_ui->t2txtType->text().isEmpty())
+            m_ui->t2txtType->setText(defaultStore);
+    });
+    FieldBehaviours::onFocusLost(m_ui->t2txtValue, [this] {
+        if (m_ui->t2txtValue->text().isEmpty()) {
+            m_ui->t2twoforone->setChecked(true);
+        } else {
+            m_ui->t2twoforone->setChecked(false);
+            m_ui->t2txtValue->setText(NumericText::fixed(m_ui->t2txtValue->text()));
+        }
+    });
+    FieldBehaviours::onFocusLost(m_ui->t2txtExpireDate, [this] { m_ui->t2UpdateRecord->setFocus(); });
+
+    // A store is chosen from the combo's list by mouse or keys; typing into its line chooses nothing.
+    connect(m_ui->t2CouponType, &QComboBox::activated, this, [this] { showStoreItems(); });
+
+    QListWidget* list = m_ui->t2CouponsList;
+    connect(list, &QListWidget::currentRowChanged, this, &CouponsPage::listChoiceMayHaveChanged);
+    connect(list, &QListWidget::itemSelectionChanged, this, &CouponsPage::listChoiceMayHaveChanged);
+    // A click on the entry already chosen changes neither row nor selection; it still chooses it.
+    list->viewport()->installEventFilter(this);
+    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = m_ui->t2CouponsList->row(item);
+        if (row == m_rowAtPress && row == m_chosenRow && item->isSelected())
+            showItemCoupons();
+    });
+
+    connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &CouponsPage::scrollAction);
 }
 
 CouponsPage::~CouponsPage() = default;
 
-void CouponsPage::fillStoreList()
+bool CouponsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // Not filled yet: the coupon browsing of this page is added by later work.
+    if (watched == m_ui->t2CouponsList->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_rowAtPress = m_ui->t2CouponsList->currentRow();
+    return QWidget::eventFilter(watched, event);
 }
 
-void CouponsPage::printCouponList()
+// Browsing
+
+void CouponsPage::fillStoreList()
 {
-    // Not built yet: added by later work.
+    QComboBox* stores = m_ui->t2CouponType;
+    try {
+        stores->clear();
+        stores->clearEditText();
+        bool emptyAdded = false;
+        // A missing store and an empty one both show as the one empty entry.
+        m_state.database.readInTransaction(
+            u"SELECT Store FROM Coupon GROUP BY Store ORDER BY Store"_s, {}, [&](const QSqlQuery& q) {
+                const QString store = q.value(0).toString();
+                if (store.isEmpty()) {
+                    if (emptyAdded)
+                        return;
+                    emptyAdded = true;
+                }
+                stores->addItem(store);
+            });
+    } catch (const DatabaseError& error) {
+        Messages::show(this, error.description(), Messages::Icon::Critical);
+        return;
+    }
+    if (stores->count() > 0) {
+        stores->setCurrentIndex(0);
+        showStoreItems();
+    }
 }
+
+void CouponsPage::fillCouponItems()
+{
+    QListWidget* list = m_ui->t2CouponsList;
+    const QString store = m_ui->t2CouponType->currentText();
+    QVariantList params;
+    if (!store.isEmpty())
+        params << store;
+    // One sort at the end instead of one per entry.
+    list->setSortingEnabled(false);
+    clearCouponsList();
+    QStringList items;
+    try {
+        bool emptyAdded = false;
+        m_state.database.readInTransaction(
+            u"SELECT Item FROM Coupon WHERE %1 GROUP BY Item ORDER BY Item"_s.arg(storeCondition(store)),
+            params, [&](const QSqlQuery& q) {
+                const QString item = q.value(0).toString();
+                if (item.isEmpty()) {
+                    if (emptyAdded)
+                        return;
+                    emptyAdded = true;
+                }
+                items << item;
+            });
+    } catch (const DatabaseError& error) {
+        list->addItems(items);
+        list->setSortingEnabled(true);
+        Messages::show(this, error.description(), Messages::Icon::Critical);
+        return;
+    }
+    list->addItems(items);
+    list->setSortingEnabled(true);
+}
+
+void CouponsPage::showStoreItems()
+{
+    fillCouponItems();
+    m_dataItems->setEnabled(false);
+    m_dataItems->setVisible(false);
+    // The record source is off, so nothing is stored; at its next re-run the emptied boxes make the
+    // save rule keep the row as stored.
+    emptyCouponBoxes();
+    hideCouponCount();
+}
+
+void CouponsPage::showItemCoupons()
+{
+    QListWidgetItem* chosen = m_ui->t2CouponsList->currentItem();
+    if (!chosen || !chosen->isSelected())
+        return;
+    const QString item = chosen->text();
+    const QString store = m_ui->t2CouponType->currentText();
+    m_chosenRow = m_ui->t2CouponsList->row(chosen);
+
+    QVariantList params;
+    if (!store.isEmpty())
+        params << store;
+    if (!item.isEmpty())
+        params << item;
+    m_dataItems->setEnabled(true);
+    m_dataItems->setQuery(storeCondition(store) + u" AND "_s + itemCondition(item), params);
+    try {
+        m_dataItems->rerun();
+        m_dataItems->setVisible(true);
+        m_dataItems->moveLast();
+        m_ui->t2Couplabel->setVisible(true);
+        m_ui->t2NumberofCoupons->setVisible(true);
+        m_ui->t2NumberofCoupons->setText(QString::number(m_dataItems->rowCount()));
+        m_dataItems->moveFirst();
+    } catch (const DatabaseError& error) {
+        // A coupon pending from entry that its fields cannot hold: it stays in the boxes.
+        showDatabaseError(error);
+        return;
+    }
+
+    // The chosen entry is already shown: moving the scroll bar here must not choose again, and a
+    // narrower range must not move the choice to another entry.
+    {
+        const QSignalBlocker blocker(m_ui->HScroll1);
+        m_ui->HScroll1->setRange(0, std::max(0, m_ui->t2CouponsList->count() - 1));
+        m_ui->HScroll1->setValue(m_chosenRow);
+    }
+    m_ui->t2txtValue->setText(NumericText::fixed(m_ui->t2txtValue->text()));
+}
+
+void CouponsPage::listChoiceMayHaveChanged()
+{
+    QListWidget* list = m_ui->t2CouponsList;
+    const int row = list->currentRow();
+    // A current entry that is not selected (the view gaining the focus) is not a choice.
+    if (row < 0 || row == m_chosenRow || !list->item(row)->isSelected())
+        return;
+    showItemCoupons();
+}
+
+void CouponsPage::scrollAction()
+{
+    if (m_inScrollAction)
+        return;
+    QListWidget* list = m_ui->t2CouponsList;
+    if (list->count() == 0)
+        return;
+    m_inScrollAction = true;
+    {
+        const QSignalBlocker blocker(m_ui->HScroll1);
+        m_ui->HScroll1->setRange(0, list->count() - 1);
+    }
+    list->setCurrentRow(m_ui->HScroll1->value());
+    m_inScrollAction = false;
+}
+
+// Expiry clean-up
 
 void CouponsPage::deleteExpiredCoupons()
 {
-    // Not built yet: added by later work.
+    const QDateTime now = Clock::now();
+    const auto answer = Messages::show(this, u"This command will delete all expired coupons. Proceed?"_s,
+        Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        Messages::show(this, u"Operation Canceled!"_s, Messages::Icon::Information);
+        return;
+    }
+    // Expiry dates are stored as 'YYYY-MM-DD', which sorts before the same day with any time of day:
+    // a coupon expiring today is earlier than the present moment. A missing expiry never compares.
+    try {
+        m_state.database.execute(
+            u"DELETE FROM Coupon WHERE Expires < ?"_s, { now.toString(u"yyyy-MM-dd HH:mm:ss"_s) });
+    } catch (const DatabaseError& error) {
+        Messages::show(this, u"The expired coupons could not be deleted.\n\n%1"_s.arg(error.description()),
+            Messages::Icon::Critical);
+    }
+    fillStoreList();
 }
+
+// Coupon list
+
+void CouponsPage::printCouponList()
+{
+    const QString listPath = m_state.filePath(listFileName);
+    try {
+        CouponListFile file(listPath);
+        file.begin();
+        m_state.database.readInTransaction(
+            u"SELECT * FROM Coupon ORDER BY Store, Item"_s, {}, [&](const QSqlQuery& q) {
+                file.add({ q.value(CouponField::Item), q.value(CouponField::Manufacturer),
+                    q.value(CouponField::Store), q.value(CouponField::Value),
+                    q.value(CouponField::Expires) });
+            });
+        file.finish();
+    } catch (const DatabaseError& error) {
+        Messages::show(this, error.description());
+        return;
+    } catch (const FileError& error) {
+        Messages::show(this, error.description());
+        return;
+    }
+
+    if (!ListPrinting::askPrinterReady(this))
+        return;
+    const QString pdfPath = m_state.filePath(pdfFileName);
+    bool toPdf = false;
+    QString failure;
+    {
+        const ListPrinting::BusyPointer busy;
+        try {
+            const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+            printPaged(*printer, listPath, CouponListFile::pageHeading());
+        } catch (const FileError& error) {
+            failure = error.description();
+        } catch (const PrintError& error) {
+            failure = error.description();
+        }
+    }
+    if (!failure.isEmpty())
+        Messages::show(this, failure);
+    else if (toPdf)
+        ListPrinting::tellPdfWritten(this, pdfPath);
+}
+
+// Entry
+
+void CouponsPage::startOrFinishEntry()
+{
+    if (m_ui->t2StartTransaction->text() == enterCaption)
+        startEntry();
+    else
+        finishEntry();
+}
+
+void CouponsPage::startEntry()
+{
+    m_state.enteringRecords = true;
+    m_dataItems->setEnabled(true);
+    m_dataItems->setQuery(QString());
+    try {
+        m_dataItems->rerun();
+        m_dataItems->addNew();
+    } catch (const DatabaseError& error) {
+        // Entry has not begun: the button still offers to start it.
+        m_state.enteringRecords = false;
+        showDatabaseError(error);
+        return;
+    }
+    m_ui->t2Itemstxt->setFocus();
+    m_ui->t2StartTransaction->setText(finishCaption);
+}
+
+void CouponsPage::finishEntry()
+{
+    m_state.enteringRecords = false;
+    fillStoreList();
+    m_ui->t2StartTransaction->setText(enterCaption);
+}
+
+void CouponsPage::updateRecord()
+{
+    try {
+        if (!m_state.enteringRecords) {
+            // Corrections to the shown coupon are stored as they are; the save rule is not asked.
+            if (m_dataItems->isEnabled())
+                m_dataItems->storeNow();
+            return;
+        }
+        m_dataItems->addNew();
+        m_ui->t2Itemstxt->setFocus();
+    } catch (const DatabaseError& error) {
+        if (error.code() != RecordError::CancelledByBoundControl) {
+            Messages::show(this, error.description());
+            return;
+        }
+        // A message box does not show carriage returns as line breaks; "\n" gives the two breaks.
+        Messages::show(this,
+            error.description() + u" Make sure that you enter a valid expiration date!"_s + u"\n\n"_s
+                + u"The record was not saved."_s,
+            Messages::Icon::Critical);
+        m_ui->t2Itemstxt->clear();
+        m_ui->t2txtCompany->clear();
+        m_ui->t2txtType->clear();
+        m_ui->t2txtValue->clear();
+        m_ui->t2txtExpireDate->clear();
+        m_ui->t2twoforone->setChecked(false);
+        // The emptied coupon is dropped by the save rule and a blank one opens.
+        if (m_state.enteringRecords)
+            updateRecord();
+    }
+}
+
+void CouponsPage::couponSaveRule(bool& store)
+{
+    if (m_ui->t2Itemstxt->text().isEmpty() || m_ui->t2txtType->text().isEmpty()
+        || m_ui->t2txtExpireDate->text().isEmpty()) {
+        store = false;
+        return;
+    }
+    // Only the value display touched a stored row: writing it back would change nothing but could
+    // re-read a two-digit year into another century.
+    if (!m_dataItems->isNewRow() && !couponEditedSinceShown())
+        store = false;
+}
+
+void CouponsPage::rowBecameCurrent()
+{
+    m_loaded = shownTexts();
+    m_ui->t2txtValue->setText(NumericText::fixed(m_ui->t2txtValue->text()));
+}
+
+CouponsPage::ShownTexts CouponsPage::shownTexts() const
+{
+    return { m_ui->t2Itemstxt->text(), m_ui->t2txtCompany->text(), m_ui->t2txtType->text(),
+        m_ui->t2txtValue->text(), m_ui->t2txtExpireDate->text(), m_ui->t2twoforone->isChecked() };
+}
+
+bool CouponsPage::couponEditedSinceShown() const
+{
+    const ShownTexts now = shownTexts();
+    const bool valueKept = now.value == m_loaded.value || now.value == NumericText::fixed(m_loaded.value);
+    return now.item != m_loaded.item || now.company != m_loaded.company || now.store != m_loaded.store
+        || !valueKept || now.expires != m_loaded.expires || now.twoForOne != m_loaded.twoForOne;
+}
+
+void CouponsPage::emptyCouponBoxes()
+{
+    m_ui->t2Itemstxt->clear();
+    m_ui->t2txtCompany->clear();
+    m_ui->t2txtType->clear();
+    m_ui->t2twoforone->setChecked(false);
+    m_ui->t2txtValue->clear();
+    m_ui->t2txtExpireDate->clear();
+}
+
+void CouponsPage::showDatabaseError(const DatabaseError& error)
+{
+    Messages::show(this, error.description(), Messages::Icon::Critical);
+}
+
+// What other code uses
 
 bool CouponsPage::storeListIsEmpty() const
 {
     return m_ui->t2CouponType->count() == 0;
+}
+
+int CouponsPage::storeCount() const
+{
+    return m_ui->t2CouponType->count();
+}
+
+RecordSource& CouponsPage::dataItems()
+{
+    return *m_dataItems;
+}
+
+int CouponsPage::couponsListCount() const
+{
+    return m_ui->t2CouponsList->count();
+}
+
+QString CouponsPage::selectedCouponItem() const
+{
+    const QListWidgetItem* chosen = m_ui->t2CouponsList->currentItem();
+    return chosen && chosen->isSelected() ? chosen->text() : QString();
+}
+
+void CouponsPage::lowerCouponCount()
+{
+    m_ui->t2NumberofCoupons->setText(
+        QString::number(NumericText::valueOf(m_ui->t2NumberofCoupons->text()) - 1));
+}
+
+void CouponsPage::hideCouponCount()
+{
+    m_ui->t2Couplabel->setVisible(false);
+    m_ui->t2NumberofCoupons->setVisible(false);
+}
+
+void CouponsPage::clearCouponsList()
+{
+    m_chosenRow = -1;
+    m_ui->t2CouponsList->clear();
 }

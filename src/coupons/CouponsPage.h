@@ -1,31 +1,91 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 
 struct AppState;
+class DatabaseError;
+class RecordNavigator;
+class RecordSource;
 
 namespace Ui {
 class CouponsPage;
 }
 
-// Page 3, "Coupons": coupon entry, browsing by store and item, expiry clean-up.
+// Page 3, "Coupons": coupon entry, browsing by store and item, expiry clean-up, the coupon list.
+//
+// Other code (the Records menu) acts on the page through the public routines below, never through
+// its controls.
 class CouponsPage : public QWidget {
     Q_OBJECT
 public:
     explicit CouponsPage(AppState& state, QWidget* parent = nullptr);
     ~CouponsPage() override;
 
-    // Refills the store list (t2CouponType) with the stores of the coupon file and selects the first.
+    // Refills the store list (t2CouponType) with the stores of the coupon file and, when there is
+    // one, chooses the first (which runs showStoreItems). Failures are shown; the list keeps what
+    // was added before.
     void fillStoreList();
     bool storeListIsEmpty() const;
+    int storeCount() const;
+
+    // Refills the item list with the items that have coupons at the store in t2CouponType's text.
+    void fillCouponItems();
+    // A store was chosen: its items listed, none chosen, the coupon boxes emptied, the record source
+    // off, the count hidden.
+    void showStoreItems();
+    // An item was chosen: the record source browses that item's coupons at the store, the first
+    // shown, the count and the navigation bar visible, the scroll bar on the item's position.
+    void showItemCoupons();
+
+    RecordSource& dataItems();
+    int couponsListCount() const;
+    // The text of the chosen entry of the item list; empty when none is chosen.
+    QString selectedCouponItem() const;
+    // The count caption becomes its numeric value minus 1.
+    void lowerCouponCount();
+    void hideCouponCount();
+    void clearCouponsList();
+
     // File > "&Print Coupon List": writes CoupList.txt and prints it.
     void printCouponList();
     // Records > "Delete &Expired Coupons".
     void deleteExpiredCoupons();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct ShownTexts {
+        QString item, company, store, value, expires;
+        bool twoForOne = false;
+    };
+
+    void startOrFinishEntry();
+    void startEntry();
+    void finishEntry();
+    void updateRecord();
+    void couponSaveRule(bool& store);
+    void rowBecameCurrent();
+    void listChoiceMayHaveChanged();
+    void scrollAction();
+    void emptyCouponBoxes();
+    ShownTexts shownTexts() const;
+    bool couponEditedSinceShown() const;
+    void showDatabaseError(const DatabaseError& error);
+
     AppState& m_state;
     const std::unique_ptr<Ui::CouponsPage> m_ui;
+    RecordSource* m_dataItems;
+    RecordNavigator* m_navigator;
+    // The entry of t2CouponsList whose coupons were last asked for; -1 after a refill.
+    int m_chosenRow = -1;
+    // The current row of t2CouponsList when the mouse went down on it, to tell a click that
+    // chose another entry from a click on the chosen one.
+    int m_rowAtPress = -1;
+    bool m_inScrollAction = false;
+    // What the boxes showed of the current row before the value display reformatted it.
+    ShownTexts m_loaded;
 };
