@@ -87,6 +87,8 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     connect(m_ui->t0ItemsList, &QListWidget::itemSelectionChanged, this, &PurchasesPage::itemSelectionChanged);
     connect(m_ui->t0ItemsList, &QListWidget::itemClicked, this, &PurchasesPage::itemClicked);
     m_ui->t0ItemsList->viewport()->installEventFilter(this);
+    m_ui->t0UpdateRecord->installEventFilter(this);
+    m_ui->t0StartTransaction->installEventFilter(this);
 }
 
 PurchasesPage::~PurchasesPage() = default;
@@ -310,6 +312,11 @@ bool PurchasesPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->t0ItemsList->viewport() && event->type() == QEvent::MouseButtonPress)
         m_pressChoseItem = false;
+    else if ((watched == m_ui->t0UpdateRecord || watched == m_ui->t0StartTransaction)
+        && event->type() == QEvent::Shortcut)
+        // A button's access key takes the focus first, as a click does, so the field left behind
+        // (its line total) is done with before the button acts.
+        static_cast<QWidget*>(watched)->setFocus(Qt::ShortcutFocusReason);
     else if (watched == window() && event->type() == QEvent::Close)
         storePendingOnClose();
     return QWidget::eventFilter(watched, event);
