@@ -23,11 +23,13 @@ const QString finishCaption = u"Finished Entering"_s;
 
 // Grouping queries say ORDER BY: SQLite does not promise the order of GROUP BY. Each is served by the
 // index on its grouped or compared field (PurchaseByDate, PurchaseByItem).
-const QString datesQuery = u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
+const QString datesQuery
+    = u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
 const QString itemsQuery = u"SELECT Item FROM Purchase GROUP BY Item ORDER BY Item"_s;
 const QString dateItemsQuery
     = u"SELECT Item FROM Purchase WHERE Purchase_Date = ? GROUP BY Item ORDER BY Item"_s;
-const QString listTotalQuery = u"SELECT Sum(TotalPrice) AS ListExpense FROM Purchase WHERE Purchase_Date = ?"_s;
+const QString listTotalQuery
+    = u"SELECT Sum(TotalPrice) AS ListExpense FROM Purchase WHERE Purchase_Date = ?"_s;
 
 // Conditions of t0DataItems for the item choice. An empty list entry stands for the purchases
 // without an item name, which are stored as NULL.
@@ -84,7 +86,8 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
 
     // activated is the user's pick (mouse or keys); a routine that selects an entry runs the choice itself.
     connect(m_ui->t0DatesCombo, &QComboBox::activated, this, &PurchasesPage::chooseDate);
-    connect(m_ui->t0ItemsList, &QListWidget::itemSelectionChanged, this, &PurchasesPage::itemSelectionChanged);
+    connect(
+        m_ui->t0ItemsList, &QListWidget::itemSelectionChanged, this, &PurchasesPage::itemSelectionChanged);
     connect(m_ui->t0ItemsList, &QListWidget::itemClicked, this, &PurchasesPage::itemClicked);
     m_ui->t0ItemsList->viewport()->installEventFilter(this);
     m_ui->t0UpdateRecord->installEventFilter(this);
@@ -129,7 +132,8 @@ void PurchasesPage::reportFailure(const DatabaseError& error) const
 {
     QWidget* parent = const_cast<PurchasesPage*>(this);
     if (error.code() == RecordError::CancelledByBoundControl)
-        Messages::show(parent, error.description() + u" The record was not saved."_s, Messages::Icon::Critical);
+        Messages::show(
+            parent, error.description() + u" The record was not saved."_s, Messages::Icon::Critical);
     else
         Messages::show(parent, error.description(), Messages::Icon::Critical);
 }

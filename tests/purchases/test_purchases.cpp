@@ -30,8 +30,9 @@ struct Shown {
 };
 
 // Columns of Purchase as the tests compare them.
-const QString allRows = u"SELECT Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase "
-                        "ORDER BY ID"_s;
+const QString allRows
+    = u"SELECT Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase "
+      "ORDER BY ID"_s;
 
 }
 
@@ -208,7 +209,8 @@ void TestPurchases::lineTotalOnFocusLost_data()
 
     QTest::newRow("2.5 x 3") << u"3"_s << u"2.5"_s << u"2.50"_s << u"7.50"_s << u"5.00"_s;
     QTest::newRow("weight with unit") << u"1.5 lb"_s << u"2"_s << u"2.00"_s << u"3.00"_s << u"4.00"_s;
-    QTest::newRow("currency sign counts as 0") << u"2"_s << u"$2.50"_s << u"$2.50"_s << u"0.00"_s << u"0.00"_s;
+    QTest::newRow("currency sign counts as 0")
+        << u"2"_s << u"$2.50"_s << u"$2.50"_s << u"0.00"_s << u"0.00"_s;
     QTest::newRow("1.99 x 3 in decimal") << u"3"_s << u"1.99"_s << u"1.99"_s << u"5.97"_s << u"3.98"_s;
     QTest::newRow("no quantity") << QString() << u"4"_s << u"4.00"_s << u"0.00"_s << u"8.00"_s;
 }
@@ -336,7 +338,8 @@ void TestPurchases::entryStoresLinesAndKeepsDate()
     QTest::keyClicks(field(u"t0txtItem"_s), u"Jam"_s);
     click(u"t0UpdateRecord"_s);
     QCOMPARE(m_folder->rows(allRows),
-        (QStringList { u"1996-03-14|Bread|Baker|2|1.2|2.4|1"_s, u"1996-03-14|Jam|<null>|<null>|<null>|<null>|0"_s }));
+        (QStringList {
+            u"1996-03-14|Bread|Baker|2|1.2|2.4|1"_s, u"1996-03-14|Jam|<null>|<null>|<null>|<null>|0"_s }));
 
     click(u"t0StartTransaction"_s);
     QCOMPARE(start->text(), u"&Enter Receipt Information"_s);
@@ -410,8 +413,9 @@ void TestPurchases::refusedLineInEntryOpensFreshLine()
     click(u"t0UpdateRecord"_s);
 
     QCOMPARE(m_shown.size(), 1);
-    QVERIFY(m_shown.first().text.endsWith(u"\"$2.50\" cannot be stored in the field Price: it needs a number. "
-                                          "The record was not saved."_s));
+    QVERIFY(
+        m_shown.first().text.endsWith(u"\"$2.50\" cannot be stored in the field Price: it needs a number. "
+                                      "The record was not saved."_s));
     QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
     QCOMPARE(m_folder->rows(allRows), QStringList());
     // Run once more: the emptied line is dropped and a fresh one opens on the same date.
@@ -432,7 +436,8 @@ void TestPurchases::refusedLineInEntryOpensFreshLine()
 
 void TestPurchases::otherFailureShowsTextWithoutIcon()
 {
-    m_folder->exec(u"CREATE TRIGGER NoMore BEFORE INSERT ON Purchase BEGIN SELECT RAISE(ABORT, 'no room left'); END"_s);
+    m_folder->exec(
+        u"CREATE TRIGGER NoMore BEFORE INSERT ON Purchase BEGIN SELECT RAISE(ABORT, 'no room left'); END"_s);
     open();
     startEntry();
     type(u"t0txtItem"_s, u"Milk"_s);
@@ -480,7 +485,8 @@ void TestPurchases::closingStoresPendingLine()
     startEntry();
     type(u"t0txtItem"_s, u"Milk"_s);
     m_form->close();
-    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item FROM Purchase"_s), QStringList { u"1996-03-15|Milk"_s });
+    QCOMPARE(
+        m_folder->rows(u"SELECT Purchase_Date, Item FROM Purchase"_s), QStringList { u"1996-03-15|Milk"_s });
 }
 
 void TestPurchases::datesListAndListTotals()
@@ -751,7 +757,8 @@ void TestPurchases::typedTextThatIsNoDate()
         page().chooseDate();
 
     QCOMPARE(m_shown.size(), 1);
-    QVERIFY2(m_shown.first().text.contains(u"\"13/45/96\" is not a purchase date"_s), qPrintable(m_shown.first().text));
+    QVERIFY2(m_shown.first().text.contains(u"\"13/45/96\" is not a purchase date"_s),
+        qPrintable(m_shown.first().text));
     QCOMPARE(m_shown.first().icon, QMessageBox::Warning);
     // Nothing changed: the purchase shown, the list, the total and the table.
     QCOMPARE(text(u"t0txtItem"_s), u"Milk"_s);
