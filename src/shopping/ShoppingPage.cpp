@@ -44,6 +44,7 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     , m_ui(std::make_unique<Ui::ShoppingPage>())
 {
     m_ui->setupUi(this);
+    fitCheckBoxCaptions();
 
     m_selected = new RecordSource(m_state.database, Table::Purchase, this);
     m_selected->setObjectName(u"t1SelectedDataItems"_s);
@@ -67,6 +68,29 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
 }
 
 ShoppingPage::~ShoppingPage() = default;
+
+void ShoppingPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitCheckBoxCaptions();
+}
+
+void ShoppingPage::fitCheckBoxCaptions()
+{
+    // The captions end at the box on their right; where a wider fallback font would cut their first
+    // letters, the same font is drawn narrower.
+    for (QCheckBox* box : { m_ui->t1Perpound, m_ui->t1HaveCoupon }) {
+        QFont narrower = font();
+        box->setFont(narrower);
+        int stretch = QFont::Unstretched;
+        while (box->sizeHint().width() > box->width() && stretch > QFont::ExtraCondensed) {
+            stretch -= 5;
+            narrower.setStretch(stretch);
+            box->setFont(narrower);
+        }
+    }
+}
 
 void ShoppingPage::watchClicks(QListWidget* list, void (ShoppingPage::*chosen)())
 {
@@ -171,7 +195,7 @@ void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<Q
         const QVariant date = latest.isNull() ? QVariant() : QVariant(latest.toString());
         if (withBrand)
             m_selected->setQuery(u"Item = ? AND Brand = ? AND Purchase_Date = ?"_s,
-                                 { textValue(item), textValue(*brand), date });
+                { textValue(item), textValue(*brand), date });
         else
             m_selected->setQuery(u"Item = ? AND Purchase_Date = ?"_s, { textValue(item), date });
         m_selected->rerun();
@@ -189,7 +213,8 @@ void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<Q
 void ShoppingPage::updateItemCost()
 {
     // The per-pound flag does not enter: for such an item the quantity is the weight.
-    const double cost = NumericText::valueOf(m_ui->t1ItemPrice->text()) * NumericText::valueOf(m_ui->t1Quantity->text());
+    const double cost
+        = NumericText::valueOf(m_ui->t1ItemPrice->text()) * NumericText::valueOf(m_ui->t1Quantity->text());
     m_ui->t1TotalItemCost->setText(NumericText::fixed(cost));
 }
 
@@ -237,7 +262,7 @@ bool ShoppingPage::beginListFile()
         ShoppingListFile(listFilePath()).begin();
     } catch (const FileError& error) {
         Messages::show(this, u"The new list could not be started.\n%1"_s.arg(error.description()),
-                       Messages::Icon::Exclamation);
+            Messages::Icon::Exclamation);
         return false;
     }
 
@@ -275,7 +300,7 @@ bool ShoppingPage::saveItemToList()
     } catch (const FileError& error) {
         // The total stays as it was, so that it still matches the file.
         Messages::show(this, u"The item was not added to the list.\n%1"_s.arg(error.description()),
-                       Messages::Icon::Exclamation);
+            Messages::Icon::Exclamation);
         return false;
     }
     m_ui->t1TotalListCost->setText(NumericText::fixed(total));
@@ -289,7 +314,7 @@ bool ShoppingPage::completeListFile()
         ShoppingListFile(listFilePath()).complete(m_ui->t1TotalListCost->text());
     } catch (const FileError& error) {
         Messages::show(this, u"The list could not be completed.\n%1"_s.arg(error.description()),
-                       Messages::Icon::Exclamation);
+            Messages::Icon::Exclamation);
         return false;
     }
     return true;

@@ -42,7 +42,11 @@ public:
     // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.
     void checkCoupon(int itemOnly);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitCheckBoxCaptions();
     void startNewClicked();
     void itemChosen();
     void brandChosen();

@@ -46,11 +46,12 @@ QByteArray fileLine(const QList<std::pair<int, QByteArray>>& parts)
     return line + "\r\n";
 }
 
-const QByteArray headingLine = "Item" + QByteArray(19, ' ') + "Brand" + QByteArray(17, ' ') + "Quant  Price  Lbs   Total  Coupon\r\n";
+const QByteArray headingLine
+    = "Item" + QByteArray(19, ' ') + "Brand" + QByteArray(17, ' ') + "Quant  Price  Lbs   Total  Coupon\r\n";
 
 // Item, brand, quantity, price, lbs, total, coupon at their stops; item and brand already fitted.
-QByteArray itemLine(const QByteArray& item, const QByteArray& brand, const QByteArray& quant, const QByteArray& price,
-                    const QByteArray& lbs, const QByteArray& total, const QByteArray& coupon)
+QByteArray itemLine(const QByteArray& item, const QByteArray& brand, const QByteArray& quant,
+    const QByteArray& price, const QByteArray& lbs, const QByteArray& total, const QByteArray& coupon)
 {
     return fileLine({ { 1, item }, { 24, brand }, { 46, quant }, { 53, price }, { 60, lbs }, { 66, total },
         { 73, coupon } });
@@ -75,7 +76,10 @@ struct KeptPrint {
 // A recording printer that also notes, per line, whether the busy pointer was up.
 class KeepingPrinter : public RecordingPrinter {
 public:
-    explicit KeepingPrinter(KeptPrint& kept) : m_kept(kept) {}
+    explicit KeepingPrinter(KeptPrint& kept)
+        : m_kept(kept)
+    {
+    }
     ~KeepingPrinter() override
     {
         m_kept.pages = pages;
@@ -83,7 +87,8 @@ public:
     }
     void printLine(const QList<ColumnText>& parts) override
     {
-        m_kept.busy << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        m_kept.busy << (QApplication::overrideCursor()
+            && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         RecordingPrinter::printLine(parts);
     }
 
@@ -101,6 +106,7 @@ private slots:
     void cleanup();
 
     void recordSourceIsReadOnlyAndHidden();
+    void checkBoxCaptionsFit();
     void itemWithoutBrandsLoadsAtOnce_data();
     void itemWithoutBrandsLoadsAtOnce();
     void oneBrandWaitsForBrandClick();
@@ -263,6 +269,15 @@ void TestShoppingPage::recordSourceIsReadOnlyAndHidden()
     auto* navigator = child<QWidget>(u"t1SelectedDataItems"_s);
     QVERIFY(navigator);
     QVERIFY(!navigator->isVisible());
+}
+
+void TestShoppingPage::checkBoxCaptionsFit()
+{
+    for (const QString& name : { u"t1Perpound"_s, u"t1HaveCoupon"_s }) {
+        QCheckBox* check = box(name);
+        QVERIFY2(check->sizeHint().width() <= check->width(), qPrintable(name));
+        QCOMPARE(check->font().family(), form().font().family());
+    }
 }
 
 void TestShoppingPage::itemWithoutBrandsLoadsAtOnce_data()
@@ -513,9 +528,10 @@ void TestShoppingPage::startNewListWritesHeadingAndFillsItems()
 
 void TestShoppingPage::savedLinesExactBytes()
 {
-    m_folder->addPurchase(u"2024-03-05"_s, u"Jalape\u00f1o peppers, extra hot"_s, u"Se\u00f1or \u03a9"_s, 12.5, 0.8,
-                          10.0, true);
-    m_folder->addCoupon(u"Jalape\u00f1o peppers, extra hot"_s, u"Se\u00f1or \u03a9"_s, u"VCP"_s, 0.5, u"2030-01-01"_s);
+    m_folder->addPurchase(u"2024-03-05"_s, u"Jalape\u00f1o peppers, extra hot"_s, u"Se\u00f1or \u03a9"_s,
+        12.5, 0.8, 10.0, true);
+    m_folder->addCoupon(
+        u"Jalape\u00f1o peppers, extra hot"_s, u"Se\u00f1or \u03a9"_s, u"VCP"_s, 0.5, u"2030-01-01"_s);
     startNewList();
     QVERIFY(clickEntry(items(), u"Milk"_s));
     click(u"t1SavetoList"_s);
@@ -528,11 +544,10 @@ void TestShoppingPage::savedLinesExactBytes()
     click(u"t1SavetoList"_s);
     click(u"t0StartNew"_s);
 
-    const QByteArray expected = headingLine + "\r\n"
-        + itemLine("Milk", "", "2", "1.99", "", "3.98", "")
+    const QByteArray expected = headingLine + "\r\n" + itemLine("Milk", "", "2", "1.99", "", "3.98", "")
         + fileLine({ { 1, "Jalape\xf1o peppers, extr" }, { 24, "Se\xf1or ?" }, { 46, "12.5 lbs" } })
-        + fileLine({ { 53, "0.8" }, { 60, "Yes" }, { 66, "10.00" }, { 73, "Yes" } })
-        + "\r\n\r\n\r\n" + fileLine({ { 1, "Total: " }, { 66, "13.98" } });
+        + fileLine({ { 53, "0.8" }, { 60, "Yes" }, { 66, "10.00" }, { 73, "Yes" } }) + "\r\n\r\n\r\n"
+        + fileLine({ { 1, "Total: " }, { 66, "13.98" } });
     QCOMPARE(listFile(), expected);
     QCOMPARE(itemLine("Milk", "", "2", "1.99", "", "3.98", "").size(), 72 + 2);
 }
@@ -587,7 +602,7 @@ void TestShoppingPage::saveAfterListCompleteFollowsTotal()
     click(u"t1SavetoList"_s);
     const QByteArray eggs = itemLine("Eggs", "", "1", "1.5", "", "1.50", "");
     QCOMPARE(listFile(),
-             headingLine + "\r\n" + eggs + "\r\n\r\n\r\n" + fileLine({ { 1, "Total: " }, { 66, "1.50" } }) + eggs);
+        headingLine + "\r\n" + eggs + "\r\n\r\n\r\n" + fileLine({ { 1, "Total: " }, { 66, "1.50" } }) + eggs);
     QCOMPARE(text(u"t1TotalListCost"_s), u"3.00"_s);
     startNewList();
     QCOMPARE(listFile(), headingLine + "\r\n");
@@ -666,8 +681,8 @@ void TestShoppingPage::printWithTitleBlock()
     QCOMPARE(kept.pages.size(), 1);
     const QString eggs = QString::fromLatin1(itemLine("Eggs", "", "1", "1.5", "", "1.50", "").chopped(2));
     QCOMPARE(kept.pages.first(),
-             (QStringList { QString(), u"Provendo List"_s, QString(), QString::fromLatin1(headingLine.chopped(2)),
-                 QString(), eggs }));
+        (QStringList { QString(), u"Provendo List"_s, QString(), QString::fromLatin1(headingLine.chopped(2)),
+            QString(), eggs }));
     // The title goes out before the pointer turns busy; the file lines under it.
     QCOMPARE(kept.busy, (QList<bool> { false, false, false, true, true, true }));
     QVERIFY(!QApplication::overrideCursor());
