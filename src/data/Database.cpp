@@ -4,11 +4,34 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QUrl>
 #include <QUuid>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
+
+namespace {
+// Device and inode of the file at path; false when there is no file or the system does not say.
+bool fileIdentity(const QString& path, quint64& device, quint64& inode)
+{
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    device = quint64(info.st_dev);
+    inode = quint64(info.st_ino);
+    return true;
+#else
+    device = inode = 0;
+    return QFileInfo(path).isFile();
+#endif
+}
+}
 
 Database::~Database()
 {
@@ -46,14 +69,40 @@ void Database::open(const QString& path)
     // QSQLITE would create a missing file; the program never creates its database.
     if (!QFileInfo(path).isFile())
         throw DatabaseError(u"The database file %1 was not found."_s.arg(QDir::toNativeSeparators(path)));
+    openConnection();
+    checkTables();
+}
 
+void Database::openConnection()
+{
     m_connectionName = u"provendo-"_s + QUuid::createUuid().toString();
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
-    m_db.setDatabaseName(QUrl::fromLocalFile(path).toString() + u"?mode=rw"_s);
+    m_db.setDatabaseName(QUrl::fromLocalFile(m_path).toString() + u"?mode=rw"_s);
     m_db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"_s);
+    if (!fileIdentity(m_path, m_device, m_inode))
+        m_device = m_inode = 0;
     if (!m_db.open())
         throw DatabaseError(describe(m_db.lastError()));
-    checkTables();
+}
+
+void Database::followFile()
+{
+    if (!m_db.isOpen() || m_inTransaction)
+        return;
+    quint64 device = 0;
+    quint64 inode = 0;
+    if (!fileIdentity(m_path, device, inode))
+        throw DatabaseError(u"The database file %1 is missing: it was deleted or moved while the program ran. "
+                            "Nothing was read or written; put the file back and try again."_s
+                                .arg(QDir::toNativeSeparators(m_path)));
+    if (device == m_device && inode == m_inode)
+        return;
+    // Another file now has the name (the user put a copy back): the connection moves to it.
+    m_statements.clear();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    openConnection();
 }
 
 bool Database::isOpen() const
@@ -99,6 +148,7 @@ void Database::bindAndExec(QSqlQuery& query, const QVariantList& params)
 
 void Database::forEachRow(const QString& sql, const QVariantList& params, const RowFn& onRow)
 {
+    followFile();
     QSqlQuery& query = prepared(sql);
     query.setForwardOnly(true);
     bindAndExec(query, params);
@@ -117,8 +167,11 @@ void Database::forEachRow(const QString& sql, const QVariantList& params, const 
 
 void Database::readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow)
 {
+    followFile();
     if (!m_db.transaction())
         throw DatabaseError(describe(m_db.lastError()));
+    m_inTransaction = true;
+    const auto ended = qScopeGuard([this] { m_inTransaction = false; });
     try {
         forEachRow(sql, params, onRow);
     } catch (...) {
@@ -146,6 +199,7 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
 
 int Database::execute(const QString& sql, const QVariantList& params)
 {
+    followFile();
     QSqlQuery& query = prepared(sql);
     bindAndExec(query, params);
     const int changed = query.numRowsAffected();
@@ -155,5 +209,10 @@ int Database::execute(const QString& sql, const QVariantList& params)
 
 qint64 Database::lastInsertId()
 {
-    return scalar(u"SELECT last_insert_rowid()"_s).toLongLong();
+    // Asked right after the insert on the same connection, never after a move to another file.
+    QSqlQuery& query = prepared(u"SELECT last_insert_rowid()"_s);
+    bindAndExec(query, {});
+    const qint64 id = query.next() ? query.value(0).toLongLong() : 0;
+    query.finish();
+    return id;
 }

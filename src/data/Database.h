@@ -67,6 +67,10 @@ public:
     QSqlDatabase& connection() { return m_db; }
 
 private:
+    // Before a statement outside a transaction: a file deleted or replaced under the program is told
+    // plainly (SQLite would keep using the unlinked file); one put back in its place is reopened.
+    void followFile();
+    void openConnection();
     QSqlQuery& prepared(const QString& sql);
     void bindAndExec(QSqlQuery& query, const QVariantList& params);
     void checkTables();
@@ -74,5 +78,9 @@ private:
     QString m_connectionName;
     QSqlDatabase m_db;
     QString m_path;
+    // The identity (device, inode) of the file the connection has open; 0 where unknown.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+    bool m_inTransaction = false;
     QHash<QString, QSqlQuery> m_statements;
 };
