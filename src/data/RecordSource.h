@@ -91,7 +91,7 @@ private:
     void moveTo(int position);
     void loadCurrent();
     void showValues(const QVariantList& values);
-    QVariantList valuesFromControls() const;
+    bool isChanged(qsizetype binding) const;
     QVariant toFieldValue(const Binding& binding) const;
     QString textOf(const QVariant& value, Kind kind) const;
     Kind kindOf(const QString& field) const;
