@@ -80,6 +80,7 @@ void RecordSource::addNew()
     m_isNew = true;
     showValues({});
     emit rowChanged();
+    snapshotShown();
     emit stateChanged();
 }
 
@@ -208,6 +209,7 @@ void RecordSource::moveTo(int position)
     m_position = position;
     loadCurrent();
     emit rowChanged();
+    snapshotShown();
     emit stateChanged();
 }
 
@@ -252,20 +254,15 @@ QString RecordSource::textOf(const QVariant& value, Kind kind) const
 
 void RecordSource::showValues(const QVariantList& values)
 {
-    m_shown.clear();
     for (qsizetype i = 0; i < m_bindings.size(); ++i) {
         const Binding& b = m_bindings.at(i);
-        if (!b.control) {
-            m_shown << QVariant();
+        if (!b.control)
             continue;
-        }
         const QVariant value = values.value(i);
-        const Kind kind = kindOf(b.field);
         if (b.property == "checked")
             b.control->setProperty(b.property.constData(), !value.isNull() && value.toInt() != 0);
         else
-            b.control->setProperty(b.property.constData(), textOf(value, kind));
-        m_shown << b.control->property(b.property.constData());
+            b.control->setProperty(b.property.constData(), textOf(value, kindOf(b.field)));
     }
 }
 
@@ -345,8 +342,13 @@ void RecordSource::writeRow()
         values << m_keys.at(m_position);
         m_db.execute(u"UPDATE %1 SET %2 WHERE ID = ?"_s.arg(m_table, assignments.join(u", "_s)), values);
     }
+    snapshotShown();
+    emit stateChanged();
+}
+
+void RecordSource::snapshotShown()
+{
     m_shown.clear();
     for (const Binding& b : m_bindings)
         m_shown << (b.control ? b.control->property(b.property.constData()) : QVariant());
-    emit stateChanged();
 }
