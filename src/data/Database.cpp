@@ -58,6 +58,9 @@ QString Database::describe(const QSqlError& error)
         return u"The database file cannot be opened (%1)."_s.arg(text);
     if (native == u"11"_s || text.contains(u"malformed"_s))
         return u"The database file is damaged (%1)."_s.arg(text);
+    if (native == u"10"_s || text.contains(u"disk I/O error"_s))
+        return u"The database file could not be written or read; nothing was stored. Check that the file is "
+               "not read-only and its disk is present, then try again (%1)."_s.arg(text);
     if (native == u"13"_s)
         return u"The disk is full; nothing was written (%1)."_s.arg(text);
     return text.isEmpty() ? u"Unknown database error."_s : text;

@@ -13,11 +13,13 @@
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const QString& description, int code = 0)
-        : std::runtime_error(description.toStdString()), m_code(code) {}
-    QString description() const { return QString::fromStdString(what()); }
+        : std::runtime_error(description.toStdString()), m_description(description), m_code(code) {}
+    // Kept whole: what() ends at the first NUL a quoted text may hold.
+    QString description() const { return m_description; }
     int code() const { return m_code; }
 
 private:
+    QString m_description;
     int m_code;
 };
 

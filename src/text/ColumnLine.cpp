@@ -30,7 +30,8 @@ QString ColumnLine::singleLine(const QString& text)
 {
     QString result = text;
     for (QChar& c : result) {
-        if (c.unicode() < 0x20)
+        // DEL is a control character too: it would reach the file as byte 0x7F.
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             c = u' ';
     }
     return result;

@@ -1,0 +1,81 @@
+// A process for the crash tests to kill. It says what it has done on stdout and then waits.
+//
+//   reliability_child store FOLDER ITEM    main window on FOLDER, one receipt line entered and
+//                                          "&Update Record" clicked; prints "stored"
+//   reliability_child writer FOLDER COUNT  a transaction of COUNT purchases begun and left open;
+//                                          prints "inserted"
+#include "app/MainForm.h"
+#include "app/Messages.h"
+#include "data/Database.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSqlDatabase>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void say(const char* text)
+{
+    std::fputs(text, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int store(const QString& folder, const QString& item)
+{
+    Messages::setBoxHook([](QMessageBox& box) {
+        std::fprintf(stdout, "message: %s\n", qPrintable(box.text()));
+        std::fflush(stdout);
+        return QMessageBox::Ok;
+    });
+    MainForm form(folder);
+    form.show();
+    const auto button = [&](const QString& name) { return form.findChild<QAbstractButton*>(name); };
+    const auto field = [&](const QString& name) { return form.findChild<QLineEdit*>(name); };
+    button(u"t0StartTransaction"_s)->click();
+    field(u"t0txtItem"_s)->setText(item);
+    field(u"t0txtPrice"_s)->setText(u"2.50"_s);
+    field(u"t0txtQuantity"_s)->setText(u"1"_s);
+    button(u"t0UpdateRecord"_s)->click();
+    say("stored");
+    return QApplication::exec();
+}
+
+int writer(const QString& folder, int count)
+{
+    Database db;
+    db.open(folder + QLatin1String(Database::fileName));
+    // A small page cache makes the transaction spill into the file itself before it commits.
+    db.execute(u"PRAGMA cache_size = 10"_s);
+    if (!db.connection().transaction())
+        return 2;
+    for (int i = 0; i < count; ++i)
+        db.execute(u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Price) VALUES ('2001-01-01', ?, ?, 1)"_s,
+            { u"Killed %1"_s.arg(i), QString(200, u'b') });
+    say("inserted");
+    return QApplication::exec();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    try {
+        if (args.size() == 4 && args.at(1) == u"store"_s)
+            return store(args.at(2), args.at(3));
+        if (args.size() == 4 && args.at(1) == u"writer"_s)
+            return writer(args.at(2), args.at(3).toInt());
+    } catch (const DatabaseError& error) {
+        std::fprintf(stdout, "failed: %s\n", error.what());
+        return 1;
+    }
+    std::fputs("usage: reliability_child store FOLDER ITEM | writer FOLDER COUNT\n", stderr);
+    return 2;
+}

@@ -1,0 +1,683 @@
+#include "TestFolder.h"
+
+#include "app/MainForm.h"
+#include "app/Messages.h"
+#include "data/Clock.h"
+#include "purchases/PurchasesPage.h"
+#include "text/DateText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Shown {
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// The texts every field is given. Some are numbers or dates, most are not.
+struct Input {
+    const char* name;
+    QString text;
+};
+
+QList<Input> inputs()
+{
+    QString nul = u"a"_s;
+    nul += QChar(0);
+    nul += u"b"_s;
+    return {
+        { "100,000 letters", QString(100000, u'x') },
+        { "100,000 digits", QString(100000, u'9') },
+        { "control characters", u"a\tb\u0001c\u001f\u007fd"_s },
+        { "NUL", nul },
+        { "line end", u"a\r\nb"_s },
+        { "non-Latin", u"Молоко 牛奶 ミルク لبن"_s },
+        { "emoji", u"🥛🍞👨‍👩‍👧"_s },
+        { "quotes and apostrophes", u"He said \"2 for 1\", it's O'Brien's"_s },
+        { "statement text", u"'; DROP TABLE Purchase; --"_s },
+        { "1e308", u"1e308"_s },
+        { "1e999", u"1e999"_s },
+        { "-0", u"-0"_s },
+        { "NaN", u"NaN"_s },
+        { "02/29/23", u"02/29/23"_s },
+        { "00/00/00", u"00/00/00"_s },
+        { "12/31/9999", u"12/31/9999"_s },
+        { "1/1/1", u"1/1/1"_s },
+        { "02/29/2024", u"02/29/2024"_s },
+        { "blanks around a number", u" 7 "_s },
+        { "12.5", u"12.5"_s },
+    };
+}
+
+// What a number field stores of each input, as the database gives it back; absent: refused.
+std::optional<QString> storedNumber(const QString& input)
+{
+    static const QHash<QString, QString> stored {
+        { u"1e308"_s, u"1e+308"_s },
+        { u"-0"_s, u"0"_s },
+        { u" 7 "_s, u"7"_s },
+        { u"12.5"_s, u"12.5"_s },
+    };
+    const auto it = stored.find(input);
+    return it == stored.end() ? std::nullopt : std::optional<QString>(*it);
+}
+
+std::optional<QString> storedDate(const QString& input)
+{
+    static const QHash<QString, QString> stored {
+        { u"12/31/9999"_s, u"9999-12-31"_s },
+        { u"02/29/2024"_s, u"2024-02-29"_s },
+    };
+    const auto it = stored.find(input);
+    return it == stored.end() ? std::nullopt : std::optional<QString>(*it);
+}
+
+enum class Kind { Text, Number, Date };
+
+// QLineEdit holds at most this many characters: a longer paste is cut to it on the screen.
+constexpr int fieldLimit = 32767;
+
+// What a text field stores: what the field shows.
+std::optional<QString> expectedStored(Kind kind, const QString& input)
+{
+    switch (kind) {
+    case Kind::Number:
+        return storedNumber(input);
+    case Kind::Date:
+        return storedDate(input);
+    case Kind::Text:
+        break;
+    }
+    return input.left(fieldLimit);
+}
+
+// A text as the list file holds it, worked out character by character: a control character is a
+// blank, Latin-1 stays, the Windows-1252 letters of 0x80-0x9F take their codes, anything else is '?'.
+QByteArray inListFile(const QString& text)
+{
+    static const QHash<char32_t, char> windowsLetters { { U'€', '\x80' }, { U'—', '\x97' }, { U'œ', '\x9c' } };
+    QByteArray bytes;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x20 || c == 0x7f)
+            bytes += ' ';
+        else if (windowsLetters.contains(c))
+            bytes += windowsLetters.value(c);
+        else if (c < 0x80 || (c >= 0xa0 && c < 0x100))
+            bytes += char(c);
+        else
+            bytes += '?';
+    }
+    return bytes;
+}
+
+// Every row of every table, in key order, for comparing before and after; skipRow leaves out the
+// rows of Purchase or Coupon with a larger ID (the ones a test adds).
+QStringList snapshot(const TestFolder& folder, qint64 lastPurchase = -1, qint64 lastCoupon = -1)
+{
+    QStringList all;
+    const auto table = [&](const QString& name, qint64 last) {
+        const QString sql = last < 0 ? u"SELECT * FROM %1 ORDER BY 1"_s.arg(name)
+                                     : u"SELECT * FROM %1 WHERE ID <= ? ORDER BY 1"_s.arg(name);
+        all << name;
+        all << folder.rows(sql, last < 0 ? QVariantList() : QVariantList { last });
+    };
+    table(u"Purchase"_s, lastPurchase);
+    table(u"Coupon"_s, lastCoupon);
+    table(u"Instruct"_s, -1);
+    return all;
+}
+
+// Reads a child's output until it holds want or the time is up.
+bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& want, int ms = 30000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!output.contains(want)) {
+        if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+            return output.contains(want);
+        process.waitForReadyRead(100);
+        output += process.readAllStandardOutput();
+    }
+    return true;
+}
+
+// The immutable attribute makes a file or folder unwritable even for root, which chmod does not;
+// it needs the right to set it and a file system that has it.
+bool setImmutable(const QString& path, bool on)
+{
+    QProcess chattr;
+    chattr.start(u"chattr"_s, { on ? u"+i"_s : u"-i"_s, path });
+    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+}
+
+}
+
+class TestReliability : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void badInputPurchases_data();
+    void badInputPurchases();
+    void badInputShopping_data();
+    void badInputShopping();
+    void badInputCoupons_data();
+    void badInputCoupons();
+
+    void faultsWhileEntering_data();
+    void faultsWhileEntering();
+    void listFileInReadOnlyFolder();
+
+    void killedAfterUpdateKeepsLine();
+    void killedWriterIsRolledBackAtStart();
+    void secondWriterWhileRunning();
+
+private:
+    void open(int tab);
+    template <typename T> T* child(const QString& name)
+    {
+        T* found = m_form->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
+    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    // Pastes text over the whole content of a field, as a user does with Ctrl+V.
+    void paste(const QString& name, const QString& text);
+    void addInputRows(const QStringList& fields, const QList<Kind>& kinds);
+    QString integrity() const { return m_folder->value(u"PRAGMA integrity_check"_s); }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<MainForm> m_form;
+    QList<Shown> m_shown;
+    qint64 m_lastPurchase = 0;
+    qint64 m_lastCoupon = 0;
+};
+
+void TestReliability::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Clock::set([] { return QDateTime(QDate(1996, 3, 15), QTime(10, 0)); });
+    m_folder = std::make_unique<TestFolder>();
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, QVariant(), 1, 2.5, 2.5);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, u"Acme"_s, 2, 1.25, 2.5);
+    m_lastPurchase = m_folder->addPurchase(u"1996-03-08"_s, u"Cola [6]"_s, u"Fizz"_s, 1, 3, 3, true);
+    m_lastCoupon = m_folder->addCoupon(u"Milk"_s, u"Dairy Co"_s, u"ABC"_s, 0.5, u"1999-12-31"_s);
+    m_shown.clear();
+    Messages::setBoxHook([this](QMessageBox& box) {
+        m_shown << Shown { box.text(), box.icon() };
+        return QMessageBox::Ok;
+    });
+}
+
+void TestReliability::cleanup()
+{
+    m_form.reset();
+    m_folder.reset();
+    Messages::setBoxHook({});
+    Clock::set({});
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestReliability::open(int tab)
+{
+    m_form = std::make_unique<MainForm>(m_folder->path());
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(tab);
+}
+
+void TestReliability::paste(const QString& name, const QString& text)
+{
+    QLineEdit* f = field(name);
+    f->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(f->hasFocus());
+    f->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(f, QKeySequence::Paste);
+    QCOMPARE(f->text(), text.left(fieldLimit));
+}
+
+void TestReliability::addInputRows(const QStringList& fields, const QList<Kind>& kinds)
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("expected");
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        for (const Input& input : inputs()) {
+            const std::optional<QString> expected = expectedStored(kinds.at(i), input.text);
+            QTest::addRow("%s %s", qPrintable(fields.at(i)), input.name)
+                << fields.at(i) << input.text << expected.has_value() << expected.value_or(QString());
+        }
+    }
+}
+
+// Page 1: each field of a receipt line given each input; the rest of the line is ordinary.
+
+void TestReliability::badInputPurchases_data()
+{
+    addInputRows({ u"t0txtDate"_s, u"t0txtItem"_s, u"t0txtBrand"_s, u"t0txtQuantity"_s, u"t0txtPrice"_s,
+                     u"t0txtTotPrice"_s },
+        { Kind::Date, Kind::Text, Kind::Text, Kind::Number, Kind::Number, Kind::Number });
+}
+
+void TestReliability::badInputPurchases()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, input);
+    QFETCH(bool, stored);
+    QFETCH(QString, expected);
+    static const QHash<QString, QString> columns { { u"t0txtDate"_s, u"Purchase_Date"_s },
+        { u"t0txtItem"_s, u"Item"_s }, { u"t0txtBrand"_s, u"Brand"_s }, { u"t0txtQuantity"_s, u"Quantity"_s },
+        { u"t0txtPrice"_s, u"Price"_s }, { u"t0txtTotPrice"_s, u"TotalPrice"_s } };
+    const QStringList before = snapshot(*m_folder);
+    open(0);
+    click(u"t0StartTransaction"_s);
+    field(u"t0txtItem"_s)->setText(u"Base"_s);
+    field(u"t0txtBrand"_s)->setText(u"Acme"_s);
+    paste(fieldName, input);
+    click(u"t0UpdateRecord"_s);
+
+    const QStringList added = m_folder->rows(
+        u"SELECT %1 FROM Purchase WHERE ID > ?"_s.arg(columns.value(fieldName)), { m_lastPurchase });
+    if (stored) {
+        QCOMPARE(added, QStringList { expected });
+        QCOMPARE(m_shown.size(), 0);
+    } else {
+        QCOMPARE(added, QStringList());
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.first().text.endsWith(u" The record was not saved."_s), qPrintable(m_shown.first().text.left(200)));
+        QVERIFY(m_shown.first().text.contains(columns.value(fieldName)));
+        QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
+        // A fresh line is open with the date kept.
+        QCOMPARE(field(u"t0txtItem"_s)->text(), QString());
+    }
+    QCOMPARE(snapshot(*m_folder, m_lastPurchase, m_lastCoupon), before);
+    QCOMPARE(integrity(), u"ok"_s);
+}
+
+// Page 2 writes only the list file: the database stays as it was, the file keeps its columns.
+
+void TestReliability::badInputShopping_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("input");
+    for (const QString& name : { u"t1Quantity"_s, u"t1ItemPrice"_s }) {
+        for (const Input& input : inputs())
+            QTest::addRow("%s %s", qPrintable(name), input.name) << name << input.text;
+        QTest::addRow("%s Windows-1252 letters", qPrintable(name)) << name << u"€ — œ"_s;
+    }
+}
+
+void TestReliability::badInputShopping()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, input);
+    const QString before = m_folder->digest();
+    open(1);
+    click(u"t0StartNew"_s);
+    QListWidget* items = child<QListWidget>(u"t1SelectItems"_s);
+    const auto milk = items->findItems(u"Milk"_s, Qt::MatchExactly);
+    QCOMPARE(milk.size(), 1);
+    items->setCurrentItem(milk.first());
+    QTRY_COMPARE(field(u"t1ItemName"_s)->text(), u"Milk"_s);
+    paste(u"t1Quantity"_s, fieldName == u"t1Quantity"_s ? input : u"2"_s);
+    if (fieldName != u"t1Quantity"_s)
+        paste(fieldName, input);
+    const QByteArray quant = inListFile(field(u"t1Quantity"_s)->text());
+    const QByteArray price = inListFile(field(u"t1ItemPrice"_s)->text());
+    click(u"t1SavetoList"_s);
+    QCOMPARE(m_shown.size(), 0);
+
+    QFile file(m_folder->filePath(u"Provendo.txt"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith("\r\n"));
+    QList<QByteArray> lines;
+    for (qsizetype from = 0; from < bytes.size();) {
+        const qsizetype end = bytes.indexOf("\r\n", from);
+        lines << bytes.mid(from, end - from);
+        from = end + 2;
+    }
+    for (const QByteArray& line : lines) {
+        for (const char c : line)
+            QVERIFY2(uchar(c) >= 0x20, line.left(80).constData());
+    }
+    QVERIFY(lines.size() >= 3);
+    // The heading, one empty line, then the item's line (or lines, when a field runs past the next column).
+    QVERIFY(lines.at(0).startsWith("Item"));
+    QCOMPARE(lines.at(1), QByteArray());
+    const QList<QByteArray> record = lines.mid(2);
+    QVERIFY(record.first().startsWith("Milk  "));
+    QCOMPARE(record.first().mid(45, quant.size()), quant);
+    // The price starts at its column: on the item's line, or on a next line led by blanks.
+    bool priceFound = false;
+    for (qsizetype i = 0; i < record.size() && !priceFound; ++i) {
+        const QByteArray& line = record.at(i);
+        priceFound = line.mid(52, price.size()) == price && (i == 0 || line.left(52).trimmed().isEmpty());
+    }
+    QVERIFY(priceFound);
+    QCOMPARE(m_folder->digest(), before);
+}
+
+// Page 3: each field of a coupon given each input.
+
+void TestReliability::badInputCoupons_data()
+{
+    addInputRows({ u"t2Itemstxt"_s, u"t2txtCompany"_s, u"t2txtType"_s, u"t2txtValue"_s, u"t2txtExpireDate"_s },
+        { Kind::Text, Kind::Text, Kind::Text, Kind::Number, Kind::Date });
+}
+
+void TestReliability::badInputCoupons()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, input);
+    QFETCH(bool, stored);
+    QFETCH(QString, expected);
+    static const QHash<QString, QString> columns { { u"t2Itemstxt"_s, u"Item"_s },
+        { u"t2txtCompany"_s, u"Manufacturer"_s }, { u"t2txtType"_s, u"Store"_s }, { u"t2txtValue"_s, u"Value"_s },
+        { u"t2txtExpireDate"_s, u"Expires"_s } };
+    const QStringList before = snapshot(*m_folder);
+    open(2);
+    click(u"t2StartTransaction"_s);
+    field(u"t2Itemstxt"_s)->setText(u"Base"_s);
+    field(u"t2txtCompany"_s)->setText(u"Acme"_s);
+    field(u"t2txtType"_s)->setText(u"ABC"_s);
+    field(u"t2txtValue"_s)->setText(u"0.50"_s);
+    field(u"t2txtExpireDate"_s)->setText(u"12/31/1999"_s);
+    paste(fieldName, input);
+    click(u"t2UpdateRecord"_s);
+
+    const QStringList added = m_folder->rows(
+        u"SELECT %1 FROM Coupon WHERE ID > ?"_s.arg(columns.value(fieldName)), { m_lastCoupon });
+    if (stored) {
+        QCOMPARE(added, QStringList { expected });
+        QCOMPARE(m_shown.size(), 0);
+    } else {
+        QCOMPARE(added, QStringList());
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.first().text.endsWith(
+                     u" Make sure that you enter a valid expiration date!\n\nThe record was not saved."_s),
+            qPrintable(m_shown.first().text.left(200)));
+        QVERIFY(m_shown.first().text.contains(columns.value(fieldName)));
+        QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
+    }
+    QCOMPARE(snapshot(*m_folder, m_lastPurchase, m_lastCoupon), before);
+    QCOMPARE(integrity(), u"ok"_s);
+}
+
+// Faults of the file and of other programs while a receipt line is typed.
+
+enum class Fault { Locked, Junk, Deleted, ReadOnlyFile, ReadOnlyFolder };
+
+void TestReliability::faultsWhileEntering_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("locked by another program") << Fault::Locked << u"locked by another program"_s;
+    QTest::newRow("replaced by junk") << Fault::Junk << u"not a database"_s;
+    QTest::newRow("deleted") << Fault::Deleted << u"is missing"_s;
+    QTest::newRow("file read-only") << Fault::ReadOnlyFile << u"could not be written"_s;
+    QTest::newRow("folder read-only") << Fault::ReadOnlyFolder << u"cannot be"_s;
+}
+
+void TestReliability::faultsWhileEntering()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    const QString path = m_folder->databasePath();
+    const QString folder = m_folder->path();
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    const QStringList before = snapshot(*m_folder);
+
+    open(0);
+    m_form->database().execute(u"PRAGMA busy_timeout = 200"_s);
+    click(u"t0StartTransaction"_s);
+    paste(u"t0txtItem"_s, u"Fault Milk"_s);
+    paste(u"t0txtPrice"_s, u"1.25"_s);
+    paste(u"t0txtQuantity"_s, u"2"_s);
+
+    QProcess locker;
+    bool immutable = false;
+    const QString immutablePath = fault == Fault::ReadOnlyFile ? path : folder;
+    const auto undoImmutable = qScopeGuard([&] {
+        if (immutable)
+            setImmutable(immutablePath, false);
+    });
+    switch (fault) {
+    case Fault::Locked: {
+        // stdbuf: the sqlite3 tool's output goes to a pipe, which it would otherwise hold back.
+        locker.start(u"stdbuf"_s, { u"-oL"_s, u"sqlite3"_s, path });
+        QVERIFY2(locker.waitForStarted(), "sqlite3 could not be started");
+        locker.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+        QByteArray said;
+        QVERIFY2(waitForOutput(locker, said, "locked"), said.constData());
+        break;
+    }
+    case Fault::Junk: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(QByteArray("This is not a database file.\n").repeated(200)) > 0);
+        break;
+    }
+    case Fault::Deleted:
+        QVERIFY(QFile::remove(path));
+        break;
+    case Fault::ReadOnlyFile:
+    case Fault::ReadOnlyFolder: {
+        immutable = setImmutable(immutablePath, true);
+        if (!immutable)
+            QSKIP("chattr +i is not available here (needs root and ext2/3/4); chmod alone does not stop "
+                  "writes through the program's open file, nor any write by root");
+        QFile probe(fault == Fault::ReadOnlyFile ? path : folder + u"probe"_s);
+        QVERIFY(!probe.open(QIODevice::ReadWrite));
+        break;
+    }
+    }
+
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY2(m_shown.first().text.contains(message), qPrintable(m_shown.first().text));
+    QCOMPARE(m_shown.first().icon, QMessageBox::NoIcon);
+    // The program goes on with the typed line still on the screen.
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(field(u"t0txtItem"_s)->text(), u"Fault Milk"_s);
+    QCOMPARE(field(u"t0txtPrice"_s)->text(), u"1.25"_s);
+    QCOMPARE(field(u"t0txtQuantity"_s)->text(), u"2"_s);
+
+    switch (fault) {
+    case Fault::Locked:
+        locker.write("COMMIT;\n.quit\n");
+        QVERIFY(locker.waitForFinished(10000));
+        break;
+    case Fault::Junk:
+    case Fault::Deleted: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        break;
+    }
+    case Fault::ReadOnlyFile:
+    case Fault::ReadOnlyFolder:
+        QVERIFY(setImmutable(immutablePath, false));
+        immutable = false;
+        break;
+    }
+
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_folder->rows(u"SELECT Item, Quantity, Price, TotalPrice FROM Purchase WHERE ID > ?"_s,
+                 { m_lastPurchase }),
+        QStringList { u"Fault Milk|2|1.25|2.5"_s });
+    // The next line is open with the same date.
+    QCOMPARE(field(u"t0txtItem"_s)->text(), QString());
+    QCOMPARE(field(u"t0txtDate"_s)->text(), u"03/15/96"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item = 'Fault Milk'"_s), u"1"_s);
+    QCOMPARE(snapshot(*m_folder, m_lastPurchase, m_lastCoupon), before);
+    QCOMPARE(integrity(), u"ok"_s);
+}
+
+void TestReliability::listFileInReadOnlyFolder()
+{
+    open(1);
+    click(u"t0StartNew"_s);
+    QListWidget* items = child<QListWidget>(u"t1SelectItems"_s);
+    items->setCurrentItem(items->findItems(u"Milk"_s, Qt::MatchExactly).value(0));
+    QTRY_COMPARE(field(u"t1ItemName"_s)->text(), u"Milk"_s);
+    paste(u"t1Quantity"_s, u"3"_s);
+    const QString listPath = m_folder->filePath(u"Provendo.txt"_s);
+    QFile list(listPath);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray heading = list.readAll();
+    list.close();
+
+    // The file itself stays writable (an append still works); the folder refuses the new file that
+    // "Start New List" writes before it replaces the old one.
+    const QString folder = m_folder->path();
+    bool immutable = setImmutable(folder, true);
+    const auto undo = qScopeGuard([&] {
+        if (immutable)
+            setImmutable(folder, false);
+    });
+    if (!immutable)
+        QSKIP("chattr +i is not available here (needs root and ext2/3/4); chmod does not stop root");
+    QVERIFY(!QFile(folder + u"probe"_s).open(QIODevice::WriteOnly));
+
+    click(u"t0StartNew"_s);  // "List Complete" appends to the file, which is still writable
+    QCOMPARE(m_shown.size(), 0);
+    click(u"t0StartNew"_s);  // "Start New List" needs a new file in the folder
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY2(m_shown.first().text.startsWith(u"The new list could not be started."_s), qPrintable(m_shown.first().text));
+    QVERIFY(m_shown.first().text.contains(u"Provendo.txt"_s));
+    QCOMPARE(m_shown.first().icon, QMessageBox::Warning);
+    QCOMPARE(child<QAbstractButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray afterFailure = list.readAll();
+    list.close();
+    QVERIFY(afterFailure.startsWith(heading));
+    QCOMPARE(field(u"t1Quantity"_s)->text(), u"3"_s);
+
+    QVERIFY(setImmutable(folder, false));
+    immutable = false;
+    click(u"t0StartNew"_s);
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), heading);
+}
+
+// Killed processes.
+
+void TestReliability::killedAfterUpdateKeepsLine()
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RELIABILITY_CHILD), { u"store"_s, m_folder->path(), u"Crash Milk"_s });
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    QVERIFY2(waitForOutput(program, said, "stored\n"), said.constData());
+    program.kill();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(!said.contains("message:"), said.constData());
+
+    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item, Price FROM Purchase WHERE ID > ?"_s, { m_lastPurchase }),
+        QStringList { DateText::isoForm(QDate::currentDate()) + u"|Crash Milk|2.5"_s });
+    QCOMPARE(integrity(), u"ok"_s);
+}
+
+void TestReliability::killedWriterIsRolledBackAtStart()
+{
+    const QStringList before = snapshot(*m_folder);
+    QProcess writer;
+    writer.start(QStringLiteral(RELIABILITY_CHILD), { u"writer"_s, m_folder->path(), u"3000"_s });
+    QVERIFY(writer.waitForStarted());
+    QByteArray said;
+    QVERIFY2(waitForOutput(writer, said, "inserted\n"), said.constData());
+    writer.kill();
+    QVERIFY(writer.waitForFinished(10000));
+    // The transaction reached the file itself; its journal is what undoes it.
+    const QFileInfo journal(m_folder->databasePath() + u"-journal"_s);
+    QVERIFY(journal.exists());
+    QVERIFY(journal.size() > 0);
+
+    open(0);
+    Database& db = m_form->database();
+    QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Killed%'"_s).toInt(), 0);
+    QCOMPARE(db.scalar(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+    QVERIFY(!QFileInfo::exists(journal.filePath()) || QFileInfo(journal.filePath()).size() == 0);
+    QCOMPARE(m_shown.size(), 0);
+    m_form.reset();
+    QCOMPARE(snapshot(*m_folder), before);
+}
+
+void TestReliability::secondWriterWhileRunning()
+{
+    open(0);
+    constexpr int theirs = 200;
+    constexpr int ours = 20;
+    QByteArray script = ".timeout 10000\n";
+    for (int i = 0; i < theirs; ++i)
+        script += QByteArray("INSERT INTO Purchase (Purchase_Date, Item, Price, TotalPrice) VALUES ('2002-02-02', "
+                             "'Other ")
+            + QByteArray::number(i) + "', 1, 1);\n";
+    script += "SELECT 'done';\n.quit\n";
+    QProcess other;
+    other.start(u"stdbuf"_s, { u"-oL"_s, u"sqlite3"_s, m_folder->databasePath() });
+    QVERIFY(other.waitForStarted());
+    other.write(script);
+
+    click(u"t0StartTransaction"_s);
+    for (int i = 0; i < ours; ++i) {
+        field(u"t0txtItem"_s)->setText(u"Ours %1"_s.arg(i));
+        field(u"t0txtPrice"_s)->setText(u"2"_s);
+        click(u"t0UpdateRecord"_s);
+    }
+    QByteArray said;
+    QVERIFY2(waitForOutput(other, said, "done"), said.constData());
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(m_shown.size(), 0);
+
+    // "&Refresh Records" is not on the menu yet; its effect on this page is the dates refill.
+    m_form->purchasesPage()->fillDatesList();
+    QComboBox* dates = child<QComboBox>(u"t0DatesCombo"_s);
+    QVERIFY(dates->findText(DateText::shortForm(QDate(2002, 2, 2))) > 0);
+    QListWidget* items = child<QListWidget>(u"t0ItemsList"_s);
+    QVERIFY(!items->findItems(u"Other 199"_s, Qt::MatchExactly).isEmpty());
+    QVERIFY(!items->findItems(u"Ours 19"_s, Qt::MatchExactly).isEmpty());
+
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Other %'"_s), QString::number(theirs));
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Ours %'"_s), QString::number(ours));
+    QCOMPARE(integrity(), u"ok"_s);
+}
+
+QTEST_MAIN(TestReliability)
+#include "test_reliability.moc"
