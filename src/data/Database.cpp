@@ -55,7 +55,9 @@ QString Database::describe(const QSqlError& error)
     if (native == u"8"_s || text.contains(u"readonly"_s))
         return u"The database cannot be written: the file or its folder is read-only (%1)."_s.arg(text);
     if (native == u"14"_s || text.contains(u"unable to open"_s))
-        return u"The database file cannot be opened (%1)."_s.arg(text);
+        // Also what a folder that takes no new file gives: the journal beside the database cannot be made.
+        return u"The database file, or the journal file kept beside it while writing, cannot be opened; "
+               "check that the program's folder can be written (%1)."_s.arg(text);
     if (native == u"11"_s || text.contains(u"malformed"_s))
         return u"The database file is damaged (%1)."_s.arg(text);
     if (native == u"10"_s || text.contains(u"disk I/O error"_s))

@@ -441,7 +441,7 @@ void TestReliability::faultsWhileEntering_data()
     QTest::newRow("replaced by junk") << Fault::Junk << u"not a database"_s;
     QTest::newRow("deleted") << Fault::Deleted << u"is missing"_s;
     QTest::newRow("file read-only") << Fault::ReadOnlyFile << u"could not be written"_s;
-    QTest::newRow("folder read-only") << Fault::ReadOnlyFolder << u"cannot be"_s;
+    QTest::newRow("folder read-only") << Fault::ReadOnlyFolder << u"folder can be written"_s;
 }
 
 void TestReliability::faultsWhileEntering()
