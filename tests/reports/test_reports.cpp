@@ -89,7 +89,8 @@ private slots:
     void refreshEndsEntryKeepsCaptions_data();
     void refreshEndsEntryKeepsCaptions();
 
-    void deleteWithNoPurchaseShownDoesNothing();
+    void deleteWithNothingShownDoesNothing_data();
+    void deleteWithNothingShownDoesNothing();
     void deletePurchasesUpdatesLists();
     void deleteOneOfTwoPurchasesShowsTheOther();
     void deleteDuringReceiptEntryDropsOnlyTheLine();
@@ -398,16 +399,31 @@ void TestReports::refreshEndsEntryKeepsCaptions()
 
 // Delete Record, purchases page
 
-void TestReports::deleteWithNoPurchaseShownDoesNothing()
+void TestReports::deleteWithNothingShownDoesNothing_data()
 {
+    QTest::addColumn<int>("page");
+    QTest::newRow("purchases, a date chosen") << 0;
+    QTest::newRow("coupons, a store chosen") << 2;
+}
+
+void TestReports::deleteWithNothingShownDoesNothing()
+{
+    QFETCH(int, page);
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
-    open();
-    pickDate(u"3/1/96"_s);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(page);
+    if (page == 0)
+        pickDate(u"3/1/96"_s);
     const QString before = m_folder->digest();
     trigger(u"mnuDelete"_s);
     QCOMPARE(m_folder->digest(), before);
-    QCOMPARE(purchases().chosenDateText(), u"3/1/96"_s);
-    QCOMPARE(entries(u"t0ItemsList"_s), QStringList { u"Milk"_s });
+    if (page == 0) {
+        QCOMPARE(purchases().chosenDateText(), u"3/1/96"_s);
+        QCOMPARE(entries(u"t0ItemsList"_s), QStringList { u"Milk"_s });
+    } else {
+        QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
+        QVERIFY(!coupons().dataItems().isEnabled());
+    }
     QVERIFY(m_boxes.isEmpty());
 }
 
