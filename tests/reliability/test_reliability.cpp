@@ -7,6 +7,8 @@
 #include "text/DateText.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QInputDialog>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -184,6 +186,11 @@ private slots:
     void badInputCoupons_data();
     void badInputCoupons();
 
+    void renamePrompt_data();
+    void renamePrompt();
+    void changeDatePrompt_data();
+    void changeDatePrompt();
+
     void faultsWhileEntering_data();
     void faultsWhileEntering();
     void listFileInReadOnlyFolder();
@@ -206,6 +213,8 @@ private:
     // Pastes text over the whole content of a field, as a user does with Ctrl+V.
     void paste(const QString& name, const QString& text);
     void addInputRows(const QStringList& fields, const QList<Kind>& kinds);
+    // Answers the next prompt with text, put through the prompt's own line edit.
+    void answerPrompt(const QString& text);
     QString integrity() const { return m_folder->value(u"PRAGMA integrity_check"_s); }
 
     std::unique_ptr<TestFolder> m_folder;
@@ -236,6 +245,7 @@ void TestReliability::cleanup()
     m_form.reset();
     m_folder.reset();
     Messages::setBoxHook({});
+    Messages::setPromptHook({});
     Clock::set({});
     QLocale::setDefault(QLocale::c());
 }
@@ -426,6 +436,73 @@ void TestReliability::badInputCoupons()
         QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
     }
     QCOMPARE(snapshot(*m_folder, m_lastPurchase, m_lastCoupon), before);
+    QCOMPARE(integrity(), u"ok"_s);
+}
+
+// The Records menu prompts: a new item name and a new date for a whole trip.
+
+void TestReliability::answerPrompt(const QString& text)
+{
+    Messages::setPromptHook([text](QInputDialog& dialog) -> std::optional<QString> {
+        dialog.setTextValue(text);
+        return dialog.textValue();
+    });
+}
+
+void TestReliability::renamePrompt_data()
+{
+    addInputRows({ u"new name"_s }, { Kind::Text });
+}
+
+void TestReliability::renamePrompt()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    const QStringList before = snapshot(*m_folder);
+    open(0);
+    QListWidget* items = child<QListWidget>(u"t0ItemsList"_s);
+    items->setCurrentItem(items->findItems(u"Bread"_s, Qt::MatchExactly).value(0));
+    QCOMPARE(m_form->purchasesPage()->selectedItem(), u"Bread"_s);
+    answerPrompt(input);
+    child<QAction>(u"mnuChangename"_s)->trigger();
+
+    QCOMPARE(m_shown.size(), 0);
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase WHERE ID = 2"_s), QStringList { expected });
+    // Every other row as it was: the renamed one with its old name put back.
+    m_folder->exec(u"UPDATE Purchase SET Item = 'Bread' WHERE ID = 2"_s);
+    QCOMPARE(snapshot(*m_folder), before);
+    QCOMPARE(integrity(), u"ok"_s);
+}
+
+void TestReliability::changeDatePrompt_data()
+{
+    addInputRows({ u"new date"_s }, { Kind::Date });
+}
+
+void TestReliability::changeDatePrompt()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, stored);
+    QFETCH(QString, expected);
+    const QStringList before = snapshot(*m_folder);
+    open(0);
+    QComboBox* dates = child<QComboBox>(u"t0DatesCombo"_s);
+    const QString trip = DateText::shortForm(QDate(1996, 3, 8));
+    dates->setCurrentIndex(dates->findText(trip));
+    QCOMPARE(m_form->purchasesPage()->chosenDateText(), trip);
+    answerPrompt(input);
+    child<QAction>(u"mnuChangeDate"_s)->trigger();
+
+    QCOMPARE(m_shown.size(), 1);
+    if (stored) {
+        QVERIFY2(m_shown.first().text.startsWith(u"All entries for "_s + trip), qPrintable(m_shown.first().text));
+        QCOMPARE(m_folder->rows(u"SELECT Purchase_Date FROM Purchase WHERE ID IN (2, 3)"_s),
+            QStringList({ expected, expected }));
+        m_folder->exec(u"UPDATE Purchase SET Purchase_Date = '1996-03-08' WHERE ID IN (2, 3)"_s);
+    } else {
+        QVERIFY2(m_shown.first().text.endsWith(u"Nothing was changed."_s), qPrintable(m_shown.first().text.left(200)));
+    }
+    QCOMPARE(snapshot(*m_folder), before);
     QCOMPARE(integrity(), u"ok"_s);
 }
 
@@ -666,8 +743,7 @@ void TestReliability::secondWriterWhileRunning()
     QVERIFY(other.waitForFinished(10000));
     QCOMPARE(m_shown.size(), 0);
 
-    // "&Refresh Records" is not on the menu yet; its effect on this page is the dates refill.
-    m_form->purchasesPage()->fillDatesList();
+    child<QAction>(u"mnuRefresh"_s)->trigger();
     QComboBox* dates = child<QComboBox>(u"t0DatesCombo"_s);
     QVERIFY(dates->findText(DateText::shortForm(QDate(2002, 2, 2))) > 0);
     QListWidget* items = child<QListWidget>(u"t0ItemsList"_s);
