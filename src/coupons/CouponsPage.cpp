@@ -404,32 +404,12 @@ void CouponsPage::couponSaveRule(bool& store)
     if (m_ui->t2Itemstxt->text().isEmpty() || m_ui->t2txtType->text().isEmpty()
         || m_ui->t2txtExpireDate->text().isEmpty()) {
         store = false;
-        return;
     }
-    // Only the value display touched a stored row: writing it back would change nothing but could
-    // re-read a two-digit year into another century.
-    if (!m_dataItems->isNewRow() && !couponEditedSinceShown())
-        store = false;
 }
 
 void CouponsPage::rowBecameCurrent()
 {
-    m_loaded = shownTexts();
     m_ui->t2txtValue->setText(NumericText::fixed(m_ui->t2txtValue->text()));
-}
-
-CouponsPage::ShownTexts CouponsPage::shownTexts() const
-{
-    return { m_ui->t2Itemstxt->text(), m_ui->t2txtCompany->text(), m_ui->t2txtType->text(),
-        m_ui->t2txtValue->text(), m_ui->t2txtExpireDate->text(), m_ui->t2twoforone->isChecked() };
-}
-
-bool CouponsPage::couponEditedSinceShown() const
-{
-    const ShownTexts now = shownTexts();
-    const bool valueKept = now.value == m_loaded.value || now.value == NumericText::fixed(m_loaded.value);
-    return now.item != m_loaded.item || now.company != m_loaded.company || now.store != m_loaded.store
-        || !valueKept || now.expires != m_loaded.expires || now.twoForOne != m_loaded.twoForOne;
 }
 
 void CouponsPage::emptyCouponBoxes()

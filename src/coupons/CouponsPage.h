@@ -58,10 +58,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ShownTexts {
-        QString item, company, store, value, expires;
-        bool twoForOne = false;
-    };
 
     void startOrFinishEntry();
     void startEntry();
@@ -72,8 +68,6 @@ private:
     void listChoiceMayHaveChanged();
     void scrollAction();
     void emptyCouponBoxes();
-    ShownTexts shownTexts() const;
-    bool couponEditedSinceShown() const;
     void showDatabaseError(const DatabaseError& error);
 
     AppState& m_state;
@@ -87,5 +81,4 @@ private:
     int m_rowAtPress = -1;
     bool m_inScrollAction = false;
     // What the boxes showed of the current row before the value display reformatted it.
-    ShownTexts m_loaded;
 };

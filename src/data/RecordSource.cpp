@@ -80,6 +80,7 @@ void RecordSource::addNew()
     m_isNew = true;
     showValues({});
     emit rowChanged();
+    snapshotShown();
     emit stateChanged();
 }
 
@@ -156,12 +157,28 @@ bool RecordSource::isModified() const
 {
     if (!hasCurrentRow())
         return false;
-    for (qsizetype i = 0; i < m_bindings.size(); ++i) {
-        const Binding& b = m_bindings.at(i);
-        if (b.control && b.control->property(b.property.constData()) != m_shown.value(i))
+    for (qsizetype i = 0; i < m_bindings.size(); ++i)
+        if (isChanged(i))
             return true;
-    }
     return false;
+}
+
+bool RecordSource::isChanged(qsizetype binding) const
+{
+    const Binding& b = m_bindings.at(binding);
+    if (!b.control)
+        return false;
+    const QVariant now = b.control->property(b.property.constData());
+    const QVariant shown = m_shown.value(binding);
+    if (now == shown)
+        return false;
+    // A number only shown in another form ("2.5" as "2.50") is the same value.
+    if (kindOf(b.field) == Kind::Number) {
+        const auto a = NumericText::parse(now.toString());
+        const auto c = NumericText::parse(shown.toString());
+        return !(a && c && *a == *c);
+    }
+    return true;
 }
 
 void RecordSource::leaveCurrentRow()
@@ -192,6 +209,7 @@ void RecordSource::moveTo(int position)
     m_position = position;
     loadCurrent();
     emit rowChanged();
+    snapshotShown();
     emit stateChanged();
 }
 
@@ -236,20 +254,15 @@ QString RecordSource::textOf(const QVariant& value, Kind kind) const
 
 void RecordSource::showValues(const QVariantList& values)
 {
-    m_shown.clear();
     for (qsizetype i = 0; i < m_bindings.size(); ++i) {
         const Binding& b = m_bindings.at(i);
-        if (!b.control) {
-            m_shown << QVariant();
+        if (!b.control)
             continue;
-        }
         const QVariant value = values.value(i);
-        const Kind kind = kindOf(b.field);
         if (b.property == "checked")
             b.control->setProperty(b.property.constData(), !value.isNull() && value.toInt() != 0);
         else
-            b.control->setProperty(b.property.constData(), textOf(value, kind));
-        m_shown << b.control->property(b.property.constData());
+            b.control->setProperty(b.property.constData(), textOf(value, kindOf(b.field)));
     }
 }
 
@@ -297,21 +310,19 @@ QVariant RecordSource::toFieldValue(const Binding& binding) const
     return text;
 }
 
-QVariantList RecordSource::valuesFromControls() const
-{
-    QVariantList values;
-    for (const Binding& b : m_bindings)
-        values << (b.control ? toFieldValue(b) : QVariant());
-    return values;
-}
-
 void RecordSource::writeRow()
 {
-    // Every text is converted before anything is written, so a refusal leaves the table as it was.
-    const QVariantList values = valuesFromControls();
+    // A new row gets every field; a stored row only the fields the user changed, so that a value
+    // is never rewritten from the form it was shown in (a two-digit year, a rounded price).
     QStringList fields;
-    for (const Binding& b : m_bindings)
+    QVariantList values;
+    for (qsizetype i = 0; i < m_bindings.size(); ++i) {
+        const Binding& b = m_bindings.at(i);
+        if (!b.control || (!m_isNew && !isChanged(i)))
+            continue;
         fields << b.field;
+        values << toFieldValue(b);  // throws before anything is written
+    }
 
     if (m_isNew) {
         QStringList marks;
@@ -323,17 +334,21 @@ void RecordSource::writeRow()
         m_isNew = false;
         m_position = int(m_keys.size()) - 1;
     } else {
-        if (m_position < 0)
+        if (m_position < 0 || fields.isEmpty())
             return;
         QStringList assignments;
         for (const QString& f : fields)
             assignments << f + u" = ?"_s;
-        QVariantList params = values;
-        params << m_keys.at(m_position);
-        m_db.execute(u"UPDATE %1 SET %2 WHERE ID = ?"_s.arg(m_table, assignments.join(u", "_s)), params);
+        values << m_keys.at(m_position);
+        m_db.execute(u"UPDATE %1 SET %2 WHERE ID = ?"_s.arg(m_table, assignments.join(u", "_s)), values);
     }
+    snapshotShown();
+    emit stateChanged();
+}
+
+void RecordSource::snapshotShown()
+{
     m_shown.clear();
     for (const Binding& b : m_bindings)
         m_shown << (b.control ? b.control->property(b.property.constData()) : QVariant());
-    emit stateChanged();
 }

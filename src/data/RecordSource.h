@@ -74,7 +74,8 @@ public:
 signals:
     // The current row is about to be left or stored by a move, a re-run or a new row.
     void aboutToLeave(bool& store);
-    // Another row (or a new row) has become current and the bound controls show it.
+    // Another row (or a new row) has become current and the bound controls show it. What a handler
+    // writes into them here is display, not an edit.
     void rowChanged();
     // Enabled, visible, position or row count changed.
     void stateChanged();
@@ -91,7 +92,8 @@ private:
     void moveTo(int position);
     void loadCurrent();
     void showValues(const QVariantList& values);
-    QVariantList valuesFromControls() const;
+    bool isChanged(qsizetype binding) const;
+    void snapshotShown();
     QVariant toFieldValue(const Binding& binding) const;
     QString textOf(const QVariant& value, Kind kind) const;
     Kind kindOf(const QString& field) const;
@@ -112,7 +114,9 @@ private:
     int m_positionBeforeNew = -1;
     bool m_isNew = false;
     bool m_reloadNeeded = false;
-    QVariantList m_shown;  // what the bound controls were given for the current row
+    // What the bound controls showed once the row became current (after the rowChanged handlers
+    // formatted it): a change against this is the user's.
+    QVariantList m_shown;
 
     bool m_enabled = true;
     bool m_visible = true;

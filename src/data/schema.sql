@@ -12,6 +12,8 @@ CREATE TABLE Purchase (
 );
 CREATE INDEX PurchaseByItem ON Purchase(Item);
 CREATE INDEX PurchaseByDate ON Purchase(Purchase_Date);
+-- The shopping page's lookups: brands of an item, and the latest purchase of an item and brand.
+CREATE INDEX PurchaseByItemBrandDate ON Purchase(Item, Brand, Purchase_Date);
 CREATE TABLE Coupon (
   ID            INTEGER PRIMARY KEY,
   Item          TEXT COLLATE NOCASE,

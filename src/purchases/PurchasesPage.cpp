@@ -2,12 +2,52 @@
 
 #include "app/AppState.h"
 #include "app/FieldBehaviours.h"
+#include "app/Messages.h"
+#include "data/Clock.h"
+#include "data/RecordNavigator.h"
+#include "text/DateText.h"
+#include "text/NumericText.h"
 #include "ui_PurchasesPage.h"
+
+#include <QEvent>
+#include <QScopeGuard>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString all = u"All"_s;
+const QString enterCaption = u"&Enter Receipt Information"_s;
+const QString finishCaption = u"Finished Entering"_s;
+
+// Grouping queries say ORDER BY: SQLite does not promise the order of GROUP BY. Each is served by the
+// index on its grouped or compared field (PurchaseByDate, PurchaseByItem).
+const QString datesQuery
+    = u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
+const QString itemsQuery = u"SELECT Item FROM Purchase GROUP BY Item ORDER BY Item"_s;
+const QString dateItemsQuery
+    = u"SELECT Item FROM Purchase WHERE Purchase_Date = ? GROUP BY Item ORDER BY Item"_s;
+const QString listTotalQuery
+    = u"SELECT Sum(TotalPrice) AS ListExpense FROM Purchase WHERE Purchase_Date = ?"_s;
+
+// Conditions of t0DataItems for the item choice. An empty list entry stands for the purchases
+// without an item name, which are stored as NULL.
+const QString itemCondition = u"Item = ?"_s;
+const QString itemOnDateCondition = u"Item = ? AND Purchase_Date = ?"_s;
+const QString noItemCondition = u"(Item IS NULL OR Item = '')"_s;
+const QString noItemOnDateCondition = u"(Item IS NULL OR Item = '') AND Purchase_Date = ?"_s;
+
+// Where the navigation bar sits on the page, from its twips less the tab row.
+constexpr QRect navigatorGeometry(360 / 15, (3960 - 300) / 15, 1695 / 15, 300 / 15);
+
+}
 
 PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
     , m_ui(std::make_unique<Ui::PurchasesPage>())
+    , m_dataItems(state.database, u"Purchase"_s)
 {
     m_ui->setupUi(this);
 
@@ -17,11 +57,407 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t0txtItem, m_ui->t0txtBrand })
         FieldBehaviours::ignoreApostrophe(field);
+
+    m_dataItems.setObjectName(u"t0DataItems"_s);
+    m_dataItems.bind(m_ui->t0txtDate, u"Purchase_Date"_s);
+    m_dataItems.bind(m_ui->t0txtItem, u"Item"_s);
+    m_dataItems.bind(m_ui->t0txtBrand, u"Brand"_s);
+    m_dataItems.bind(m_ui->t0txtQuantity, u"Quantity"_s);
+    m_dataItems.bind(m_ui->t0txtPrice, u"Price"_s);
+    m_dataItems.bind(m_ui->t0txtTotPrice, u"TotalPrice"_s);
+    m_dataItems.bind(m_ui->t0PerPoundChk, u"PricePer"_s, "checked");
+    m_dataItems.setEnabled(false);
+    m_dataItems.setVisible(false);
+    connect(&m_dataItems, &RecordSource::aboutToLeave, this, &PurchasesPage::applySaveRule);
+    connect(&m_dataItems, &RecordSource::rowChanged, this, &PurchasesPage::showPrices);
+
+    m_navigator = new RecordNavigator(m_dataItems, this);
+    m_navigator->setGeometry(navigatorGeometry);
+    m_navigator->setErrorHandler([this](const DatabaseError& error) { reportFailure(error); });
+
+    connect(m_ui->t0StartTransaction, &QPushButton::clicked, this, &PurchasesPage::startOrFinishEntry);
+    connect(m_ui->t0UpdateRecord, &QPushButton::clicked, this, &PurchasesPage::updateRecord);
+    // The focus leaves a field before the control that took it handles its event, so a click on
+    // "&Update Record" stores the total worked out from what was just typed.
+    FieldBehaviours::onFocusLost(m_ui->t0txtQuantity, [this] { showLineTotal(false); });
+    FieldBehaviours::onFocusLost(m_ui->t0txtPrice, [this] { showLineTotal(true); });
+    for (ClickableLabel* tag : { m_ui->t0SixPack, m_ui->t0dozen, m_ui->t0Case })
+        connect(tag, &ClickableLabel::clicked, this, [this, tag] { appendPackTag(tag); });
+
+    // activated is the user's pick (mouse or keys); a routine that selects an entry runs the choice itself.
+    connect(m_ui->t0DatesCombo, &QComboBox::activated, this, &PurchasesPage::chooseDate);
+    connect(
+        m_ui->t0ItemsList, &QListWidget::itemSelectionChanged, this, &PurchasesPage::itemSelectionChanged);
+    connect(m_ui->t0ItemsList, &QListWidget::itemClicked, this, &PurchasesPage::itemClicked);
+    m_ui->t0ItemsList->viewport()->installEventFilter(this);
+    m_ui->t0UpdateRecord->installEventFilter(this);
+    m_ui->t0StartTransaction->installEventFilter(this);
 }
 
 PurchasesPage::~PurchasesPage() = default;
 
+QString PurchasesPage::chosenDateText() const
+{
+    return m_ui->t0DatesCombo->currentText();
+}
+
+QString PurchasesPage::selectedItem() const
+{
+    const QListWidgetItem* item = m_ui->t0ItemsList->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+int PurchasesPage::itemsListCount() const
+{
+    return m_ui->t0ItemsList->count();
+}
+
+PurchasesPage::DateChoice PurchasesPage::readDateChoice() const
+{
+    const QString text = chosenDateText();
+    if (text == all)
+        return { true, std::nullopt };
+    return { false, DateText::read(text) };
+}
+
+void PurchasesPage::tellNotADate() const
+{
+    Messages::show(const_cast<PurchasesPage*>(this),
+        u"\"%1\" is not a purchase date. Choose All or a date from the Purchase Dates list."_s.arg(
+            chosenDateText()),
+        Messages::Icon::Exclamation);
+}
+
+void PurchasesPage::reportFailure(const DatabaseError& error) const
+{
+    QWidget* parent = const_cast<PurchasesPage*>(this);
+    if (error.code() == RecordError::CancelledByBoundControl)
+        Messages::show(
+            parent, error.description() + u" The record was not saved."_s, Messages::Icon::Critical);
+    else
+        Messages::show(parent, error.description(), Messages::Icon::Critical);
+}
+
 void PurchasesPage::fillDatesList()
 {
-    // Not filled yet: the purchase browsing of this page is added by later work.
+    QComboBox* combo = m_ui->t0DatesCombo;
+    combo->clear();
+    combo->addItem(all);
+    try {
+        QDate last;
+        m_state.database.readInTransaction(datesQuery, {}, [&](const QSqlQuery& row) {
+            // A purchase without a readable date (another program may write one) has no entry of its
+            // own; it is still found under "All".
+            const auto date = DateText::fromIso(row.value(0).toString());
+            if (!date || *date == last)
+                return;
+            last = *date;
+            combo->addItem(DateText::shortForm(*date));
+        });
+    } catch (const DatabaseError& error) {
+        // The dates read so far stay; "All" is not chosen.
+        combo->setCurrentIndex(-1);
+        Messages::show(this, error.description(), Messages::Icon::Critical);
+        return;
+    }
+    combo->setCurrentIndex(0);
+    chooseDate();
+}
+
+void PurchasesPage::listItems(const QString& sql, const QVariantList& params)
+{
+    QListWidget* list = m_ui->t0ItemsList;
+    m_refillingItems = true;
+    const auto done = qScopeGuard([this] { m_refillingItems = false; });
+    list->clear();
+    // A purchase without an item name gives an empty entry rather than ending the list.
+    m_state.database.readInTransaction(
+        sql, params, [list](const QSqlQuery& row) { list->addItem(row.value(0).toString()); });
+}
+
+void PurchasesPage::fillItemsList()
+{
+    try {
+        listItems(itemsQuery, {});
+    } catch (const DatabaseError& error) {
+        Messages::show(this, error.description());
+    }
+}
+
+void PurchasesPage::showDateItems()
+{
+    const DateChoice choice = readDateChoice();
+    if (choice.all) {
+        fillItemsList();
+        m_ui->t0txtLstTotal->clear();
+        return;
+    }
+    if (!choice.date) {
+        tellNotADate();
+        return;
+    }
+    try {
+        listItems(dateItemsQuery, { DateText::isoForm(*choice.date) });
+    } catch (const DatabaseError& error) {
+        reportFailure(error);
+        return;
+    }
+    showListTotal();
+}
+
+void PurchasesPage::showListTotal()
+{
+    const DateChoice choice = readDateChoice();
+    if (choice.all) {
+        m_ui->t0txtLstTotal->clear();
+        return;
+    }
+    if (!choice.date) {
+        tellNotADate();
+        return;
+    }
+    QVariant sum;
+    try {
+        m_state.database.readInTransaction(listTotalQuery, { DateText::isoForm(*choice.date) },
+            [&](const QSqlQuery& row) { sum = row.value(0); });
+    } catch (const DatabaseError& error) {
+        reportFailure(error);
+        return;
+    }
+    // No line total on that date gives an empty sum, shown as an empty text.
+    m_ui->t0txtLstTotal->setText(sum.isNull() ? QString() : NumericText::fixed(sum.toDouble()));
+}
+
+void PurchasesPage::chooseDate()
+{
+    // A text typed into the dates box that is no date changes nothing.
+    const DateChoice choice = readDateChoice();
+    if (!choice.all && !choice.date) {
+        tellNotADate();
+        return;
+    }
+    showDateItems();
+    m_dataItems.setEnabled(false);
+    m_dataItems.setVisible(false);
+    // The held row is not stored here: with date and item empty the save rule drops these texts
+    // when the record source next leaves the row.
+    m_ui->t0txtDate->clear();
+    m_ui->t0txtItem->clear();
+    m_ui->t0txtPrice->clear();
+    m_ui->t0txtBrand->clear();
+    m_ui->t0PerPoundChk->setChecked(false);
+    m_ui->t0txtQuantity->clear();
+    m_ui->t0txtTotPrice->clear();
+    m_ui->t0txtLstTotal->setText(NumericText::fixed(m_ui->t0txtLstTotal->text()));
+}
+
+void PurchasesPage::chooseItem()
+{
+    QListWidget* list = m_ui->t0ItemsList;
+    if (list->count() == 0)
+        return;
+    const QListWidgetItem* entry = list->currentItem();
+    if (!entry || !entry->isSelected())
+        return;
+    const QString item = entry->text();
+    const DateChoice choice = readDateChoice();
+    if (!choice.all && !choice.date) {
+        tellNotADate();
+        return;
+    }
+
+    m_dataItems.setEnabled(true);
+    m_dataItems.setVisible(true);
+    const bool noName = item.isEmpty();
+    if (choice.all) {
+        if (noName)
+            m_dataItems.setQuery(noItemCondition);
+        else
+            m_dataItems.setQuery(itemCondition, { item });
+    } else {
+        const QString date = DateText::isoForm(*choice.date);
+        if (noName)
+            m_dataItems.setQuery(noItemOnDateCondition, { date });
+        else
+            m_dataItems.setQuery(itemOnDateCondition, { item, date });
+    }
+    try {
+        m_dataItems.rerun();
+    } catch (const DatabaseError& error) {
+        reportFailure(error);
+        return;
+    }
+    showPrices();
+}
+
+void PurchasesPage::itemSelectionChanged()
+{
+    if (m_refillingItems)
+        return;
+    const QListWidgetItem* entry = m_ui->t0ItemsList->currentItem();
+    if (!entry || !entry->isSelected())
+        return;
+    m_pressChoseItem = true;
+    chooseItem();
+}
+
+void PurchasesPage::itemClicked(QListWidgetItem*)
+{
+    // A click on the entry that was already selected chooses it again; a click that selected it
+    // has chosen it already.
+    if (m_pressChoseItem) {
+        m_pressChoseItem = false;
+        return;
+    }
+    chooseItem();
+}
+
+bool PurchasesPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->t0ItemsList->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_pressChoseItem = false;
+    else if ((watched == m_ui->t0UpdateRecord || watched == m_ui->t0StartTransaction)
+        && event->type() == QEvent::Shortcut)
+        // A button's access key takes the focus first, as a click does, so the field left behind
+        // (its line total) is done with before the button acts.
+        static_cast<QWidget*>(watched)->setFocus(Qt::ShortcutFocusReason);
+    else if (watched == window() && event->type() == QEvent::Close)
+        storePendingOnClose();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PurchasesPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Closing the main window leaves the held row, so the save rule decides about it then.
+    if (!m_watchingWindow && window() != this) {
+        window()->installEventFilter(this);
+        m_watchingWindow = true;
+    }
+}
+
+void PurchasesPage::startOrFinishEntry()
+{
+    if (m_ui->t0StartTransaction->text() == enterCaption)
+        startEntry();
+    else
+        finishEntry();
+}
+
+void PurchasesPage::startEntry()
+{
+    const bool wasEnabled = m_dataItems.isEnabled();
+    m_state.enteringRecords = true;
+    // Enabled, not shown: a navigation bar shown by browsing stays, a hidden one stays hidden.
+    m_dataItems.setEnabled(true);
+    try {
+        m_dataItems.setQuery({});
+        m_dataItems.rerun();
+        m_dataItems.addNew();
+    } catch (const DatabaseError& error) {
+        // Entry does not begin; the page stays as it was.
+        m_state.enteringRecords = false;
+        m_dataItems.setEnabled(wasEnabled);
+        reportFailure(error);
+        return;
+    }
+    m_ui->t0txtDate->setText(DateText::entryForm(Clock::today()));
+    m_ui->t0txtDate->setFocus();
+    m_ui->t0StartTransaction->setText(finishCaption);
+}
+
+void PurchasesPage::finishEntry()
+{
+    m_state.enteringRecords = false;
+    // Through the date choice this empties the fields; a line not yet stored is dropped.
+    fillDatesList();
+    m_ui->t0StartTransaction->setText(enterCaption);
+}
+
+void PurchasesPage::updateRecord()
+{
+    // A refused line has been emptied but its date; running once more drops it by the save rule
+    // and opens a fresh line with that date.
+    if (!runUpdateRecord() && m_state.enteringRecords)
+        runUpdateRecord();
+}
+
+bool PurchasesPage::runUpdateRecord()
+{
+    try {
+        if (!m_state.enteringRecords) {
+            // Corrections to the purchase shown are stored as they are; the save rule is not asked.
+            if (m_dataItems.isEnabled())
+                m_dataItems.storeNow();
+            return true;
+        }
+        const QString date = m_ui->t0txtDate->text();
+        m_dataItems.addNew();
+        if (!date.isEmpty()) {
+            m_ui->t0txtDate->setText(date);
+            m_ui->t0txtItem->setFocus();
+        }
+        return true;
+    } catch (const DatabaseError& error) {
+        if (error.code() != RecordError::CancelledByBoundControl) {
+            Messages::show(this, error.description());
+            return true;
+        }
+        Messages::show(this, error.description() + u" The record was not saved."_s, Messages::Icon::Critical);
+        emptyFieldsAfterRefusal();
+        return false;
+    }
+}
+
+void PurchasesPage::emptyFieldsAfterRefusal()
+{
+    m_ui->t0txtItem->clear();
+    m_ui->t0txtBrand->clear();
+    m_ui->t0txtQuantity->clear();
+    m_ui->t0txtPrice->clear();
+    m_ui->t0txtTotPrice->clear();
+    m_ui->t0PerPoundChk->setChecked(false);
+}
+
+bool PurchasesPage::passesSaveRule() const
+{
+    // Blanks alone would store a purchase without a date or an item, which the rule keeps out.
+    return !m_ui->t0txtDate->text().trimmed().isEmpty() && !m_ui->t0txtItem->text().trimmed().isEmpty();
+}
+
+void PurchasesPage::applySaveRule(bool& store) const
+{
+    store = passesSaveRule();
+}
+
+void PurchasesPage::storePendingOnClose()
+{
+    if (!m_dataItems.hasCurrentRow() || !m_dataItems.isModified() || !passesSaveRule())
+        return;
+    try {
+        m_dataItems.storeNow();
+    } catch (const DatabaseError& error) {
+        reportFailure(error);
+    }
+}
+
+void PurchasesPage::showPrices()
+{
+    m_ui->t0txtPrice->setText(NumericText::fixed(m_ui->t0txtPrice->text()));
+    m_ui->t0txtTotPrice->setText(NumericText::fixed(m_ui->t0txtTotPrice->text()));
+}
+
+void PurchasesPage::showLineTotal(bool reformatPrice)
+{
+    // Not-a-number texts count as 0; the per-pound box and pack tags take no part.
+    const double total
+        = NumericText::valueOf(m_ui->t0txtPrice->text()) * NumericText::valueOf(m_ui->t0txtQuantity->text());
+    if (reformatPrice)
+        m_ui->t0txtPrice->setText(NumericText::fixed(m_ui->t0txtPrice->text()));
+    m_ui->t0txtTotPrice->setText(NumericText::fixed(total));
+}
+
+void PurchasesPage::appendPackTag(const QLabel* tag)
+{
+    m_ui->t0txtItem->setText(m_ui->t0txtItem->text() + u' ' + tag->text());
 }

@@ -1,26 +1,94 @@
 #pragma once
 
+#include "data/RecordSource.h"
+
+#include <QDate>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 struct AppState;
+class QLabel;
+class QListWidgetItem;
+class RecordNavigator;
 
 namespace Ui {
 class PurchasesPage;
 }
 
 // Page 1, "Provendo Items": receipt entry and purchase browsing.
+//
+// The Records and Query menus act on this page only through the public routines below; none of
+// them lets an exception out: failures are shown in message boxes and the program goes on.
 class PurchasesPage : public QWidget {
     Q_OBJECT
 public:
     explicit PurchasesPage(AppState& state, QWidget* parent = nullptr);
     ~PurchasesPage() override;
 
-    // Refills the dates list with "All" and the purchase dates, and through it the items list.
+    // Refills the dates list with "All" and the purchase dates, then chooses "All": the page returns to
+    // its neutral state (all items listed, no purchase shown, fields and list total empty).
     void fillDatesList();
+    // Refills the items list with every item bought.
+    void fillItemsList();
+    // Lists the items of the date in the dates box (all items for "All") and shows its list total.
+    void showDateItems();
+    // Shows the sum of the line totals of the date in the dates box.
+    void showListTotal();
+    // The date choice, as when the user picks an entry of the dates list.
+    void chooseDate();
+    // The item choice, as when the user clicks the selected entry of the items list.
+    void chooseItem();
+
+    RecordSource& dataItems() { return m_dataItems; }
+    // The text of the dates box: "All", a date in the short form, or what the user typed.
+    QString chosenDateText() const;
+    // The selected entry of the items list; empty when none is selected.
+    QString selectedItem() const;
+    int itemsListCount() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // What the dates box holds for a query: "All", a date, or a text that is neither.
+    struct DateChoice {
+        bool all = false;
+        std::optional<QDate> date;
+    };
+    DateChoice readDateChoice() const;
+    void tellNotADate() const;
+
+    void startOrFinishEntry();
+    void startEntry();
+    void finishEntry();
+    void updateRecord();
+    bool runUpdateRecord();
+    void emptyFieldsAfterRefusal();
+
+    bool passesSaveRule() const;
+    void applySaveRule(bool& store) const;
+    void storePendingOnClose();
+    void showPrices();
+    void showLineTotal(bool reformatPrice);
+    void appendPackTag(const QLabel* tag);
+
+    void listItems(const QString& sql, const QVariantList& params);
+    void itemSelectionChanged();
+    void itemClicked(QListWidgetItem* item);
+    void reportFailure(const DatabaseError& error) const;
+
     AppState& m_state;
     const std::unique_ptr<Ui::PurchasesPage> m_ui;
+    RecordSource m_dataItems;
+    RecordNavigator* m_navigator = nullptr;
+
+    // A refill of the items list is not a choice.
+    bool m_refillingItems = false;
+    // Set by a mouse press on the items list; tells a click whose press already chose the entry
+    // (by changing the selection) from a click on the entry that was already selected.
+    bool m_pressChoseItem = false;
+    bool m_watchingWindow = false;
 };

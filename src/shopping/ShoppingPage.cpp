@@ -1,7 +1,42 @@
 #include "shopping/ShoppingPage.h"
 
 #include "app/AppState.h"
+#include "app/Messages.h"
+#include "data/RecordNavigator.h"
+#include "data/RecordSource.h"
+#include "data/Schema.h"
+#include "printing/ListPrinting.h"
+#include "printing/PagedPrinting.h"
+#include "shopping/ShoppingListFile.h"
+#include "text/NumericText.h"
 #include "ui_ShoppingPage.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString startNewCaption = u"Start New List"_s;
+const QString completeCaption = u"List Complete"_s;
+const QString listFileName = u"Provendo.txt"_s;
+const QString pdfFileName = u"Provendo.pdf"_s;
+
+// A text as a statement value. A null QString would be bound as NULL, which equals nothing; the
+// lookups compare an empty box as the empty text.
+QVariant textValue(const QString& text)
+{
+    return text.isNull() ? QVariant(u""_s) : QVariant(text);
+}
+
+void showDatabaseError(QWidget* parent, const DatabaseError& error)
+{
+    Messages::show(parent, error.description(), Messages::Icon::Critical);
+}
+
+}
 
 ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     : QWidget(parent)
@@ -9,11 +44,312 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     , m_ui(std::make_unique<Ui::ShoppingPage>())
 {
     m_ui->setupUi(this);
+    fitCheckBoxCaptions();
+
+    m_selected = new RecordSource(m_state.database, Table::Purchase, this);
+    m_selected->setObjectName(u"t1SelectedDataItems"_s);
+    // Read-only: a quantity or price overtyped here is for the list only, never for the history.
+    m_selected->setReadOnly(true);
+    m_selected->setEnabled(true);
+    m_selected->setVisible(false);
+    m_selected->bind(m_ui->t1ItemName, PurchaseField::Item);
+    m_selected->bind(m_ui->t1Quantity, PurchaseField::Quantity);
+    m_selected->bind(m_ui->t1ItemPrice, PurchaseField::Price);
+    m_selected->bind(m_ui->t1Perpound, PurchaseField::PricePer, "checked");
+    auto* navigator = new RecordNavigator(*m_selected, this);
+    navigator->setGeometry(232, 180, 113, 20);
+
+    watchClicks(m_ui->t1SelectItems, &ShoppingPage::itemChosen);
+    watchClicks(m_ui->t1SelectBrand, &ShoppingPage::brandChosen);
+    connect(m_ui->t1Quantity, &QLineEdit::textChanged, this, &ShoppingPage::updateItemCost);
+    connect(m_ui->t1QueryforCoupon, &QPushButton::clicked, this, [this] { checkCoupon(1); });
+    connect(m_ui->t1SavetoList, &QPushButton::clicked, this, &ShoppingPage::saveItemToList);
+    connect(m_ui->t0StartNew, &QPushButton::clicked, this, &ShoppingPage::startNewClicked);
 }
 
 ShoppingPage::~ShoppingPage() = default;
 
+void ShoppingPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitCheckBoxCaptions();
+}
+
+void ShoppingPage::fitCheckBoxCaptions()
+{
+    // The captions end at the box on their right; where a wider fallback font would cut their first
+    // letters, the same font is drawn narrower.
+    for (QCheckBox* box : { m_ui->t1Perpound, m_ui->t1HaveCoupon }) {
+        QFont narrower = font();
+        box->setFont(narrower);
+        int stretch = QFont::Unstretched;
+        while (box->sizeHint().width() > box->width() && stretch > QFont::ExtraCondensed) {
+            stretch -= 5;
+            narrower.setStretch(stretch);
+            box->setFont(narrower);
+        }
+    }
+}
+
+void ShoppingPage::watchClicks(QListWidget* list, void (ShoppingPage::*chosen)())
+{
+    // A row change covers the arrow keys, a click on another entry and a routine setting the row;
+    // a click on the entry already current chooses it again. Refills block the list's signals.
+    connect(list, &QListWidget::currentRowChanged, this, [this, chosen](int row) {
+        if (row >= 0)
+            (this->*chosen)();
+    });
+    connect(list, &QListWidget::itemClicked, this, [this, list, chosen](QListWidgetItem* item) {
+        const int atPress = list == m_ui->t1SelectItems ? m_itemsRowAtPress : m_brandsRowAtPress;
+        if (atPress >= 0 && list->row(item) == atPress)
+            (this->*chosen)();
+    });
+    list->viewport()->installEventFilter(this);
+}
+
+bool ShoppingPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_ui->t1SelectItems->viewport())
+            m_itemsRowAtPress = m_ui->t1SelectItems->currentRow();
+        else if (watched == m_ui->t1SelectBrand->viewport())
+            m_brandsRowAtPress = m_ui->t1SelectBrand->currentRow();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString ShoppingPage::selectedItem() const
+{
+    const QListWidgetItem* item = m_ui->t1SelectItems->currentItem();
+    return item ? item->text() : QString();
+}
+
+QString ShoppingPage::selectedBrand() const
+{
+    const QListWidgetItem* item = m_ui->t1SelectBrand->currentItem();
+    return item ? item->text() : QString();
+}
+
+QString ShoppingPage::listFilePath() const
+{
+    return m_state.filePath(listFileName);
+}
+
+void ShoppingPage::itemChosen()
+{
+    if (m_ui->t1SelectItems->count() == 0)
+        return;
+    m_ui->t1HaveCoupon->setChecked(false);
+    const QString item = selectedItem();
+
+    QStringList brands;
+    try {
+        m_state.database.readInTransaction(
+            u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s, { textValue(item) },
+            [&](const QSqlQuery& row) {
+                const QString brand = row.value(0).toString();
+                if (!brand.isEmpty())
+                    brands << brand;
+            });
+    } catch (const DatabaseError& error) {
+        showDatabaseError(this, error);
+        return;
+    }
+    {
+        const QSignalBlocker blocker(m_ui->t1SelectBrand);
+        m_ui->t1SelectBrand->clear();
+        m_ui->t1SelectBrand->addItems(brands);
+    }
+    // With brands, the user goes on by choosing one; the purchase shown so far stays.
+    if (brands.isEmpty())
+        showLatestPurchase(item, std::nullopt);
+}
+
+void ShoppingPage::brandChosen()
+{
+    if (m_ui->t1SelectBrand->count() == 0)
+        return;
+    m_ui->t1HaveCoupon->setChecked(false);
+    showLatestPurchase(selectedItem(), selectedBrand());
+}
+
+void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<QString>& brand)
+{
+    const bool withBrand = brand.has_value();
+    try {
+        QVariant latest;
+        const auto takeDate = [&](const QSqlQuery& row) { latest = row.value(1); };
+        if (withBrand)
+            m_state.database.readInTransaction(
+                u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? "
+                u"GROUP BY Item ORDER BY Item"_s,
+                { textValue(item), textValue(*brand) }, takeDate);
+        else
+            m_state.database.readInTransaction(
+                u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item ORDER BY Item"_s,
+                { textValue(item) }, takeDate);
+
+        // No purchase left (renamed or deleted since the lists were filled): a NULL date matches no
+        // row, so the boxes are emptied and the page stays as usable as before any lookup.
+        const QVariant date = latest.isNull() ? QVariant() : QVariant(latest.toString());
+        if (withBrand)
+            m_selected->setQuery(u"Item = ? AND Brand = ? AND Purchase_Date = ?"_s,
+                { textValue(item), textValue(*brand), date });
+        else
+            m_selected->setQuery(u"Item = ? AND Purchase_Date = ?"_s, { textValue(item), date });
+        m_selected->rerun();
+
+        m_ui->t1Quantity->setFocus();
+        m_ui->t1Quantity->setSelection(0, int(m_ui->t1Quantity->text().size()));
+        updateItemCost();
+        if (!latest.isNull())
+            checkCoupon(0);
+    } catch (const DatabaseError& error) {
+        showDatabaseError(this, error);
+    }
+}
+
+void ShoppingPage::updateItemCost()
+{
+    // The per-pound flag does not enter: for such an item the quantity is the weight.
+    const double cost
+        = NumericText::valueOf(m_ui->t1ItemPrice->text()) * NumericText::valueOf(m_ui->t1Quantity->text());
+    m_ui->t1TotalItemCost->setText(NumericText::fixed(cost));
+}
+
+void ShoppingPage::checkCoupon(int itemOnly)
+{
+    const QVariant item = textValue(m_ui->t1ItemName->text());
+    const QString brand = selectedBrand();
+    bool found = false;
+    const auto onRow = [&](const QSqlQuery&) { found = true; };
+    try {
+        if (itemOnly == 1)
+            m_state.database.readInTransaction(u"SELECT Item FROM Coupon WHERE Item = ?"_s, { item }, onRow);
+        else if (brand.isEmpty())
+            // A coupon entered without a manufacturer holds NULL; it counts as the empty text.
+            m_state.database.readInTransaction(
+                u"SELECT Item FROM Coupon WHERE Item = ? AND (Manufacturer IS NULL OR Manufacturer = '')"_s,
+                { item }, onRow);
+        else
+            m_state.database.readInTransaction(
+                u"SELECT Item FROM Coupon WHERE Item = ? AND Manufacturer = ?"_s, { item, brand }, onRow);
+    } catch (const DatabaseError& error) {
+        showDatabaseError(this, error);
+        return;
+    }
+    m_ui->t1HaveCoupon->setChecked(found);
+}
+
+void ShoppingPage::startNewClicked()
+{
+    if (m_ui->t0StartNew->text() == startNewCaption) {
+        if (!beginListFile())
+            return;
+        m_ui->t1TotalListCost->clear();
+        m_ui->t0StartNew->setText(completeCaption);
+    } else {
+        if (!completeListFile())
+            return;
+        m_ui->t0StartNew->setText(startNewCaption);
+    }
+}
+
+bool ShoppingPage::beginListFile()
+{
+    try {
+        ShoppingListFile(listFilePath()).begin();
+    } catch (const FileError& error) {
+        Messages::show(this, u"The new list could not be started.\n%1"_s.arg(error.description()),
+            Messages::Icon::Exclamation);
+        return false;
+    }
+
+    QStringList items;
+    try {
+        // A purchase without an item name has no entry: there is nothing to look up by.
+        m_state.database.readInTransaction(
+            u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s, {},
+            [&](const QSqlQuery& row) { items << row.value(0).toString(); });
+    } catch (const DatabaseError& error) {
+        showDatabaseError(this, error);
+        return false;
+    }
+    const QSignalBlocker blocker(m_ui->t1SelectItems);
+    m_ui->t1SelectItems->clear();
+    m_ui->t1SelectItems->addItems(items);
+    return true;
+}
+
+bool ShoppingPage::saveItemToList()
+{
+    const double total = NumericText::valueOf(m_ui->t1TotalListCost->text())
+        + NumericText::valueOf(m_ui->t1TotalItemCost->text());
+
+    ListLine line;
+    line.item = m_ui->t1ItemName->text();
+    line.brand = selectedBrand();
+    line.quant = m_ui->t1Quantity->text();
+    line.price = m_ui->t1ItemPrice->text();
+    line.lbs = m_ui->t1Perpound->isChecked() ? u"Yes"_s : QString();
+    line.total = m_ui->t1TotalItemCost->text();
+    line.coupon = m_ui->t1HaveCoupon->isChecked() ? u"Yes"_s : QString();
+    try {
+        ShoppingListFile(listFilePath()).append(line);
+    } catch (const FileError& error) {
+        // The total stays as it was, so that it still matches the file.
+        Messages::show(this, u"The item was not added to the list.\n%1"_s.arg(error.description()),
+            Messages::Icon::Exclamation);
+        return false;
+    }
+    m_ui->t1TotalListCost->setText(NumericText::fixed(total));
+    m_ui->t1TotalListCost->setFocus();
+    return true;
+}
+
+bool ShoppingPage::completeListFile()
+{
+    try {
+        ShoppingListFile(listFilePath()).complete(m_ui->t1TotalListCost->text());
+    } catch (const FileError& error) {
+        Messages::show(this, u"The list could not be completed.\n%1"_s.arg(error.description()),
+            Messages::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
 void ShoppingPage::printList()
 {
-    // Not built yet: the list file and its printing are added by later work.
+    if (!ListPrinting::askPrinterReady(this))
+        return;
+
+    const QString path = listFilePath();
+    const QString pdfPath = m_state.filePath(pdfFileName);
+    bool toPdf = false;
+    try {
+        // Looked at before the title is printed, so that a missing list prints nothing at all.
+        {
+            QFile file(path);
+            if (!file.exists())
+                throw FileError(u"File not found: %1"_s.arg(listFileName));
+            if (!file.open(QIODevice::ReadOnly))
+                throw FileError(u"%1 cannot be read: %2"_s.arg(listFileName, file.errorString()));
+        }
+        const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+        printer->printLine({});
+        printer->printLine({ { 1, u"Provendo List"_s } });
+        printer->printLine({});
+        const ListPrinting::BusyPointer busy;
+        printPaged(*printer, path, ShoppingListFile::pageHeading());
+    } catch (const FileError& error) {
+        Messages::show(this, error.description(), Messages::Icon::None, QMessageBox::Ok);
+        return;
+    } catch (const PrintError& error) {
+        Messages::show(this, error.description(), Messages::Icon::None, QMessageBox::Ok);
+        return;
+    }
+    if (toPdf)
+        ListPrinting::tellPdfWritten(this, pdfPath);
 }

@@ -1,26 +1,69 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 struct AppState;
+class QListWidget;
+class RecordSource;
 
 namespace Ui {
 class ShoppingPage;
 }
 
 // Page 2, "Make Provendo List": item selection, pricing and the shopping-list file.
+//
+// The page reads Purchase and Coupon and writes only Provendo.txt: its record source is read-only,
+// so whatever is typed into the bound boxes stays on the screen. Database and file failures are
+// shown in a message box; the page stays usable.
 class ShoppingPage : public QWidget {
     Q_OBJECT
 public:
     explicit ShoppingPage(AppState& state, QWidget* parent = nullptr);
     ~ShoppingPage() override;
 
-    // "&Print List": prints Provendo.txt.
+    // "&Print List": prints Provendo.txt under a title, on the default printer or, on a system
+    // without one, into Provendo.pdf beside it.
     void printList();
 
+    // "Start New List": rewrites Provendo.txt with its heading and fills the item list. False (after
+    // a message) when the file could not be written or the items could not be read.
+    bool beginListFile();
+    // "Save to Provendo List": appends the priced item and adds its cost to the list total. The total
+    // changes only once the line is in the file, so it always matches the file.
+    bool saveItemToList();
+    // "List Complete": appends the total line.
+    bool completeListFile();
+
+    // Ticks t1HaveCoupon when a coupon for the shown item is on file: with itemOnly 0 only one whose
+    // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.
+    void checkCoupon(int itemOnly);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitCheckBoxCaptions();
+    void startNewClicked();
+    void itemChosen();
+    void brandChosen();
+    // Shows the purchases of item (and brand) on its latest date; none when there is none.
+    void showLatestPurchase(const QString& item, const std::optional<QString>& brand);
+    void updateItemCost();
+    void watchClicks(QListWidget* list, void (ShoppingPage::*chosen)());
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QString selectedBrand() const;
+    QString selectedItem() const;
+    QString listFilePath() const;
+
     AppState& m_state;
     const std::unique_ptr<Ui::ShoppingPage> m_ui;
+    RecordSource* m_selected = nullptr;
+    // The current row of each list when a mouse press began on it: a click that did not change the
+    // row chooses the entry again, one that changed it was already handled as a row change.
+    int m_itemsRowAtPress = -1;
+    int m_brandsRowAtPress = -1;
 };

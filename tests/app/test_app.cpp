@@ -354,8 +354,10 @@ void TestApp::controlDetails()
         QVERIFY(combo);
         QVERIFY(combo->isEditable());
         QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
-        QCOMPARE(combo->count(), 0);
     }
+    // The load steps fill the dates list ("All" alone on an empty table); the store list waits for page 3.
+    QCOMPARE(child<QComboBox>(u"t0DatesCombo"_s)->count(), 1);
+    QCOMPARE(child<QComboBox>(u"t2CouponType"_s)->count(), 0);
     QVERIFY(child<QListWidget>(u"t2CouponsList"_s)->isSortingEnabled());
     QVERIFY(!child<QListWidget>(u"t0ItemsList"_s)->isSortingEnabled());
     QVERIFY(!child<QListWidget>(u"t1SelectItems"_s)->isSortingEnabled());

@@ -1,0 +1,816 @@
+#include "TestFolder.h"
+
+#include "app/AppState.h"
+#include "app/ClickableLabel.h"
+#include "app/MainForm.h"
+#include "app/Messages.h"
+#include "data/Clock.h"
+#include "purchases/PurchasesPage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Shown {
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// Columns of Purchase as the tests compare them.
+const QString allRows
+    = u"SELECT Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase "
+      "ORDER BY ID"_s;
+
+}
+
+class TestPurchases : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lineTotalOnFocusLost_data();
+    void lineTotalOnFocusLost();
+    void newPriceBeforeUpdateIsStored_data();
+    void newPriceBeforeUpdateIsStored();
+    void packTags_data();
+    void packTags();
+    void entryStoresLinesAndKeepsDate();
+    void entryDropsIncompleteLine_data();
+    void entryDropsIncompleteLine();
+    void finishingWithoutUpdateStoresNothing();
+    void refusedLineInEntryOpensFreshLine();
+    void otherFailureShowsTextWithoutIcon();
+    void navigatorDuringEntryStoresPendingLine();
+    void closingStoresPendingLine();
+    void datesListAndListTotals();
+    void itemChoiceStepsThroughPurchases();
+    void lettersCaseFormOneItem();
+    void correctionStoredOrDropped_data();
+    void correctionStoredOrDropped();
+    void updateOutsideEntry();
+    void refusedCorrectionKeepsStoredRow();
+    void emptyTable();
+    void rowsWithoutDateOrItem();
+    void typedTextThatIsNoDate_data();
+    void typedTextThatIsNoDate();
+    void datesRoundTripInLocales_data();
+    void datesRoundTripInLocales();
+
+private:
+    void open();
+    PurchasesPage& page() { return *m_form->purchasesPage(); }
+    template <typename T> T* child(const QString& name)
+    {
+        T* found = m_form->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
+    QString text(const QString& name) { return field(name)->text(); }
+    // Puts the focus into a field as the Tab key would and types text over its selected content.
+    void type(const QString& name, const QString& text);
+    // Takes the focus away from the field that has it, as a click elsewhere would.
+    void leaveField();
+    void click(const QString& buttonName);
+    void pickDate(const QString& text);
+    void clickItem(const QString& text);
+    void startEntry() { click(u"t0StartTransaction"_s); }
+    QStringList itemsList();
+    QStringList datesList();
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<MainForm> m_form;
+    QList<Shown> m_shown;
+};
+
+void TestPurchases::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Clock::set([] { return QDateTime(QDate(1996, 3, 15), QTime(10, 0)); });
+    m_folder = std::make_unique<TestFolder>();
+    m_shown.clear();
+    Messages::setBoxHook([this](QMessageBox& box) {
+        m_shown << Shown { box.text(), box.icon() };
+        return QMessageBox::Ok;
+    });
+}
+
+void TestPurchases::cleanup()
+{
+    m_form.reset();
+    m_folder.reset();
+    Messages::setBoxHook({});
+    Clock::set({});
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestPurchases::open()
+{
+    m_form = std::make_unique<MainForm>(m_folder->path());
+    // Any grouping query without ORDER BY now comes back in reverse.
+    m_form->database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
+    page().fillDatesList();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestPurchases::type(const QString& name, const QString& text)
+{
+    QLineEdit* f = field(name);
+    f->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(f->hasFocus());
+    f->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(f, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(f, text);
+}
+
+void TestPurchases::leaveField()
+{
+    QLineEdit* elsewhere = field(u"t0txtLstTotal"_s);
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(elsewhere->hasFocus());
+}
+
+void TestPurchases::click(const QString& buttonName)
+{
+    QTest::mouseClick(child<QAbstractButton>(buttonName), Qt::LeftButton);
+}
+
+void TestPurchases::pickDate(const QString& text)
+{
+    // As with the arrow keys in the closed box: each step is the user's pick of an entry.
+    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setFocus(Qt::TabFocusReason);
+    if (index > 0) {
+        combo->setCurrentIndex(index - 1);
+        QTest::keyClick(combo, Qt::Key_Down);
+    } else {
+        QVERIFY(combo->count() > 1);
+        combo->setCurrentIndex(1);
+        QTest::keyClick(combo, Qt::Key_Up);
+    }
+    QCOMPARE(combo->currentText(), text);
+}
+
+void TestPurchases::clickItem(const QString& text)
+{
+    QListWidget* list = child<QListWidget>(u"t0ItemsList"_s);
+    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+QStringList TestPurchases::itemsList()
+{
+    QStringList items;
+    QListWidget* list = child<QListWidget>(u"t0ItemsList"_s);
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+QStringList TestPurchases::datesList()
+{
+    QStringList dates;
+    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
+    for (int i = 0; i < combo->count(); ++i)
+        dates << combo->itemText(i);
+    return dates;
+}
+
+void TestPurchases::lineTotalOnFocusLost_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("shownPrice");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("totalForTwo");
+
+    QTest::newRow("2.5 x 3") << u"3"_s << u"2.5"_s << u"2.50"_s << u"7.50"_s << u"5.00"_s;
+    QTest::newRow("weight with unit") << u"1.5 lb"_s << u"2"_s << u"2.00"_s << u"3.00"_s << u"4.00"_s;
+    QTest::newRow("currency sign counts as 0")
+        << u"2"_s << u"$2.50"_s << u"$2.50"_s << u"0.00"_s << u"0.00"_s;
+    QTest::newRow("1.99 x 3 in decimal") << u"3"_s << u"1.99"_s << u"1.99"_s << u"5.97"_s << u"3.98"_s;
+    QTest::newRow("no quantity") << QString() << u"4"_s << u"4.00"_s << u"0.00"_s << u"8.00"_s;
+}
+
+void TestPurchases::lineTotalOnFocusLost()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, shownPrice);
+    QFETCH(QString, total);
+    QFETCH(QString, totalForTwo);
+    open();
+    startEntry();
+
+    type(u"t0txtQuantity"_s, quantity);
+    type(u"t0txtPrice"_s, price);
+    // Leaving the quantity worked a total out from the empty price; typing the price changes nothing yet.
+    QCOMPARE(text(u"t0txtTotPrice"_s), u"0.00"_s);
+    leaveField();
+    QCOMPARE(text(u"t0txtPrice"_s), shownPrice);
+    QCOMPARE(text(u"t0txtTotPrice"_s), total);
+    QCOMPARE(text(u"t0txtQuantity"_s), quantity);
+
+    // Leaving the quantity field works the total out again, from the price shown.
+    type(u"t0txtQuantity"_s, u"2"_s);
+    leaveField();
+    QCOMPARE(text(u"t0txtTotPrice"_s), totalForTwo);
+
+    // Leaving another field leaves the total alone.
+    field(u"t0txtTotPrice"_s)->setText(u"x"_s);
+    type(u"t0txtBrand"_s, u"Acme"_s);
+    leaveField();
+    QCOMPARE(text(u"t0txtTotPrice"_s), u"x"_s);
+}
+
+void TestPurchases::newPriceBeforeUpdateIsStored_data()
+{
+    QTest::addColumn<bool>("accessKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("access key") << true;
+}
+
+void TestPurchases::newPriceBeforeUpdateIsStored()
+{
+    QFETCH(bool, accessKey);
+    open();
+    startEntry();
+    type(u"t0txtItem"_s, u"Milk"_s);
+    type(u"t0txtPrice"_s, u"2"_s);
+    type(u"t0txtQuantity"_s, u"3"_s);
+    leaveField();
+    QCOMPARE(text(u"t0txtTotPrice"_s), u"6.00"_s);
+
+    // The new price is still in the field with the focus when "&Update Record" is pressed.
+    type(u"t0txtPrice"_s, u"2.5"_s);
+    if (accessKey)
+        QTest::keyClick(m_form.get(), Qt::Key_U, Qt::AltModifier);
+    else
+        click(u"t0UpdateRecord"_s);
+
+    QTRY_COMPARE(m_folder->rows(allRows), QStringList { u"1996-03-15|Milk|<null>|3|2.5|7.5|0"_s });
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::packTags_data()
+{
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("six") << QStringList { u"t0SixPack"_s } << u"Cola   [6]"_s;
+    QTest::newRow("dozen") << QStringList { u"t0dozen"_s } << u"Cola  [12]"_s;
+    QTest::newRow("case") << QStringList { u"t0Case"_s } << u"Cola  [24]"_s;
+    QTest::newRow("dozen twice") << QStringList { u"t0dozen"_s, u"t0dozen"_s } << u"Cola  [12]  [12]"_s;
+}
+
+void TestPurchases::packTags()
+{
+    QFETCH(QStringList, tags);
+    QFETCH(QString, item);
+    open();
+    startEntry();
+    type(u"t0txtItem"_s, u"Cola"_s);
+    type(u"t0txtQuantity"_s, u"2"_s);
+    type(u"t0txtPrice"_s, u"1.5"_s);
+    leaveField();
+    for (const QString& tag : tags)
+        QTest::mouseClick(child<ClickableLabel>(tag), Qt::LeftButton);
+    QCOMPARE(text(u"t0txtItem"_s), item);
+    QCOMPARE(text(u"t0txtQuantity"_s), u"2"_s);
+    QCOMPARE(text(u"t0txtPrice"_s), u"1.50"_s);
+    QCOMPARE(text(u"t0txtTotPrice"_s), u"3.00"_s);
+}
+
+void TestPurchases::entryStoresLinesAndKeepsDate()
+{
+    open();
+    auto* start = child<QPushButton>(u"t0StartTransaction"_s);
+    QCOMPARE(start->text(), u"&Enter Receipt Information"_s);
+    QVERIFY(!page().dataItems().isEnabled());
+    QVERIFY(!page().dataItems().isVisible());
+
+    startEntry();
+    QCOMPARE(start->text(), u"Finished Entering"_s);
+    QVERIFY(m_form->state().enteringRecords);
+    QVERIFY(page().dataItems().isEnabled());
+    QVERIFY(!child<QWidget>(u"t0DataItems"_s)->isVisible());
+    QCOMPARE(text(u"t0txtDate"_s), u"03/15/96"_s);
+    QVERIFY(field(u"t0txtDate"_s)->hasFocus());
+    QCOMPARE(field(u"t0txtDate"_s)->selectedText(), u"03/15/96"_s);
+
+    // A receipt from another day: typed over the selected date, kept for every line.
+    QTest::keyClicks(field(u"t0txtDate"_s), u"3/14/96"_s);
+    type(u"t0txtItem"_s, u"Bread"_s);
+    type(u"t0txtBrand"_s, u"Baker"_s);
+    type(u"t0txtPrice"_s, u"1.2"_s);
+    child<QCheckBox>(u"t0PerPoundChk"_s)->setChecked(true);
+    type(u"t0txtQuantity"_s, u"2"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(text(u"t0txtDate"_s), u"3/14/96"_s);
+    QCOMPARE(text(u"t0txtItem"_s), QString());
+    QCOMPARE(text(u"t0txtTotPrice"_s), QString());
+    QVERIFY(!child<QCheckBox>(u"t0PerPoundChk"_s)->isChecked());
+    QTRY_VERIFY(field(u"t0txtItem"_s)->hasFocus());
+
+    QTest::keyClicks(field(u"t0txtItem"_s), u"Jam"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(allRows),
+        (QStringList {
+            u"1996-03-14|Bread|Baker|2|1.2|2.4|1"_s, u"1996-03-14|Jam|<null>|<null>|<null>|<null>|0"_s }));
+
+    click(u"t0StartTransaction"_s);
+    QCOMPARE(start->text(), u"&Enter Receipt Information"_s);
+    QVERIFY(!m_form->state().enteringRecords);
+    QCOMPARE(datesList(), (QStringList { u"All"_s, u"3/14/96"_s }));
+    QCOMPARE(itemsList(), (QStringList { u"Bread"_s, u"Jam"_s }));
+    QVERIFY(!page().dataItems().isEnabled());
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::entryDropsIncompleteLine_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("empty item") << u"03/15/96"_s << QString();
+    QTest::newRow("empty date") << QString() << u"Milk"_s;
+    QTest::newRow("blank item") << u"03/15/96"_s << u"  "_s;
+}
+
+void TestPurchases::entryDropsIncompleteLine()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, item);
+    open();
+    startEntry();
+    type(u"t0txtDate"_s, date);
+    type(u"t0txtItem"_s, item);
+    type(u"t0txtPrice"_s, u"2"_s);
+    type(u"t0txtQuantity"_s, u"1"_s);
+    click(u"t0UpdateRecord"_s);
+
+    QCOMPARE(m_folder->rows(allRows), QStringList());
+    QVERIFY(page().dataItems().isNewRow());
+    QCOMPARE(text(u"t0txtDate"_s), date);
+    for (const QString& name : { u"t0txtItem"_s, u"t0txtPrice"_s, u"t0txtQuantity"_s, u"t0txtTotPrice"_s })
+        QCOMPARE(text(name), QString());
+    // The next line begins at the item only when there is a date to keep.
+    QCOMPARE(field(u"t0txtItem"_s)->hasFocus(), !date.isEmpty());
+    if (date.isEmpty())
+        QVERIFY(child<QPushButton>(u"t0UpdateRecord"_s)->hasFocus());
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::finishingWithoutUpdateStoresNothing()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Tea"_s);
+    open();
+    startEntry();
+    type(u"t0txtItem"_s, u"Milk"_s);
+    type(u"t0txtQuantity"_s, u"1"_s);
+    click(u"t0StartTransaction"_s);
+    QCOMPARE(text(u"t0txtDate"_s), QString());
+    QCOMPARE(text(u"t0txtItem"_s), QString());
+
+    // The dropped line stays dropped when the record source is next re-run.
+    clickItem(u"Tea"_s);
+    QCOMPARE(text(u"t0txtItem"_s), u"Tea"_s);
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s), QStringList { u"Tea"_s });
+}
+
+void TestPurchases::refusedLineInEntryOpensFreshLine()
+{
+    open();
+    startEntry();
+    type(u"t0txtItem"_s, u"Milk"_s);
+    type(u"t0txtBrand"_s, u"Dairy"_s);
+    type(u"t0txtQuantity"_s, u"2"_s);
+    type(u"t0txtPrice"_s, u"$2.50"_s);
+    child<QCheckBox>(u"t0PerPoundChk"_s)->setChecked(true);
+    click(u"t0UpdateRecord"_s);
+
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(
+        m_shown.first().text.endsWith(u"\"$2.50\" cannot be stored in the field Price: it needs a number. "
+                                      "The record was not saved."_s));
+    QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
+    QCOMPARE(m_folder->rows(allRows), QStringList());
+    // Run once more: the emptied line is dropped and a fresh one opens on the same date.
+    QVERIFY(page().dataItems().isNewRow());
+    QCOMPARE(text(u"t0txtDate"_s), u"03/15/96"_s);
+    for (const QString& name :
+        { u"t0txtItem"_s, u"t0txtBrand"_s, u"t0txtQuantity"_s, u"t0txtPrice"_s, u"t0txtTotPrice"_s })
+        QCOMPARE(text(name), QString());
+    QVERIFY(!child<QCheckBox>(u"t0PerPoundChk"_s)->isChecked());
+    QTRY_VERIFY(field(u"t0txtItem"_s)->hasFocus());
+
+    // The next line stores normally and only once.
+    QTest::keyClicks(field(u"t0txtItem"_s), u"Eggs"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(allRows), QStringList { u"1996-03-15|Eggs|<null>|<null>|<null>|<null>|0"_s });
+    QCOMPARE(m_shown.size(), 1);
+}
+
+void TestPurchases::otherFailureShowsTextWithoutIcon()
+{
+    m_folder->exec(
+        u"CREATE TRIGGER NoMore BEFORE INSERT ON Purchase BEGIN SELECT RAISE(ABORT, 'no room left'); END"_s);
+    open();
+    startEntry();
+    type(u"t0txtItem"_s, u"Milk"_s);
+    click(u"t0UpdateRecord"_s);
+
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY2(m_shown.first().text.contains(u"no room left"_s), qPrintable(m_shown.first().text));
+    QVERIFY(!m_shown.first().text.contains(u"The record was not saved."_s));
+    QCOMPARE(m_shown.first().icon, QMessageBox::NoIcon);
+    // The rest is abandoned: the line is still there to try again.
+    QCOMPARE(text(u"t0txtItem"_s), u"Milk"_s);
+    QCOMPARE(m_folder->rows(allRows), QStringList());
+}
+
+void TestPurchases::navigatorDuringEntryStoresPendingLine()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 1.0, 1.0);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 2, 1.0, 2.0);
+    open();
+    clickItem(u"Milk"_s);
+    auto* bar = child<QWidget>(u"t0DataItems"_s);
+    QVERIFY(bar->isVisible());
+
+    startEntry();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->isEnabled());
+    type(u"t0txtItem"_s, u"Bread"_s);
+    QTest::mouseClick(child<QToolButton>(u"t0DataItemsPrevious"_s), Qt::LeftButton);
+    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item FROM Purchase ORDER BY ID"_s),
+        (QStringList { u"1996-03-01|Milk"_s, u"1996-03-08|Milk"_s, u"1996-03-15|Bread"_s }));
+    QVERIFY(!page().dataItems().isNewRow());
+
+    // A line without an item is dropped by the same move.
+    click(u"t0UpdateRecord"_s);
+    QVERIFY(page().dataItems().isNewRow());
+    QTest::mouseClick(child<QToolButton>(u"t0DataItemsFirst"_s), Qt::LeftButton);
+    QCOMPARE(text(u"t0txtItem"_s), u"Milk"_s);
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s).size(), 3);
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::closingStoresPendingLine()
+{
+    open();
+    startEntry();
+    type(u"t0txtItem"_s, u"Milk"_s);
+    m_form->close();
+    QCOMPARE(
+        m_folder->rows(u"SELECT Purchase_Date, Item FROM Purchase"_s), QStringList { u"1996-03-15|Milk"_s });
+}
+
+void TestPurchases::datesListAndListTotals()
+{
+    m_folder->addPurchase(u"1996-03-15"_s, u"Tea"_s, {}, 1, 1.0, 1.0);
+    m_folder->addPurchase(u"1996-03-15"_s, u"Bread"_s, {}, 1, 2.5, 2.5);
+    m_folder->addPurchase(u"1996-03-15"_s, u"Apples"_s);
+    m_folder->addPurchase(u"1996-03-22"_s, u"Rice"_s);
+    m_folder->addPurchase(u"1996-03-22"_s, u"Tea"_s);
+    m_folder->addPurchase(u"1995-12-31"_s, u"Cake"_s, {}, 1, 9.999, 9.999);
+    open();
+
+    QCOMPARE(datesList(), (QStringList { u"All"_s, u"12/31/95"_s, u"3/15/96"_s, u"3/22/96"_s }));
+    QCOMPARE(page().chosenDateText(), u"All"_s);
+    QCOMPARE(itemsList(), (QStringList { u"Apples"_s, u"Bread"_s, u"Cake"_s, u"Rice"_s, u"Tea"_s }));
+    QCOMPARE(text(u"t0txtLstTotal"_s), QString());
+
+    pickDate(u"3/15/96"_s);
+    QCOMPARE(itemsList(), (QStringList { u"Apples"_s, u"Bread"_s, u"Tea"_s }));
+    QCOMPARE(text(u"t0txtLstTotal"_s), u"3.50"_s);
+    pickDate(u"3/22/96"_s);
+    QCOMPARE(itemsList(), (QStringList { u"Rice"_s, u"Tea"_s }));
+    QCOMPARE(text(u"t0txtLstTotal"_s), QString());
+    pickDate(u"12/31/95"_s);
+    QCOMPARE(text(u"t0txtLstTotal"_s), u"10.00"_s);
+    pickDate(u"All"_s);
+    QCOMPARE(text(u"t0txtLstTotal"_s), QString());
+    QCOMPARE(page().itemsListCount(), 5);
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::itemChoiceStepsThroughPurchases()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, u"Dairy"_s, 3, 2.5, 7.5, true);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 1, 1.0, 1.0);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 2, 1.25, 2.5);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Tea"_s);
+    open();
+    const QString before = m_folder->digest();
+
+    QSignalSpy rows(&page().dataItems(), &RecordSource::rowChanged);
+    clickItem(u"Milk"_s);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(page().selectedItem(), u"Milk"_s);
+    QVERIFY(child<QWidget>(u"t0DataItems"_s)->isVisible());
+    QCOMPARE(page().dataItems().rowCount(), 3);
+    QCOMPARE(text(u"t0txtDate"_s), u"3/1/96"_s);
+    QCOMPARE(text(u"t0txtBrand"_s), u"Dairy"_s);
+    QCOMPARE(text(u"t0txtQuantity"_s), u"3"_s);
+    QCOMPARE(text(u"t0txtPrice"_s), u"2.50"_s);
+    QCOMPARE(text(u"t0txtTotPrice"_s), u"7.50"_s);
+    QVERIFY(child<QCheckBox>(u"t0PerPoundChk"_s)->isChecked());
+    QTest::mouseClick(child<QToolButton>(u"t0DataItemsLast"_s), Qt::LeftButton);
+    QCOMPARE(text(u"t0txtPrice"_s), u"1.25"_s);
+    QCOMPARE(text(u"t0txtTotPrice"_s), u"2.50"_s);
+
+    // Under a date only that day's purchases; both of the same day are there.
+    pickDate(u"3/8/96"_s);
+    QVERIFY(!child<QWidget>(u"t0DataItems"_s)->isVisible());
+    QCOMPARE(text(u"t0txtItem"_s), QString());
+    rows.clear();
+    clickItem(u"Milk"_s);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(page().dataItems().rowCount(), 2);
+    QCOMPARE(text(u"t0txtQuantity"_s), u"1"_s);
+
+    // A click on the entry already chosen chooses it again.
+    QTest::mouseClick(child<QToolButton>(u"t0DataItemsNext"_s), Qt::LeftButton);
+    QCOMPARE(text(u"t0txtQuantity"_s), u"2"_s);
+    rows.clear();
+    clickItem(u"Milk"_s);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(text(u"t0txtQuantity"_s), u"1"_s);
+
+    // A routine selecting an entry chooses it once; refilling the list chooses nothing.
+    rows.clear();
+    child<QListWidget>(u"t0ItemsList"_s)->setCurrentRow(1);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(text(u"t0txtItem"_s), u"Tea"_s);
+    page().fillDatesList();
+    QVERIFY(!page().dataItems().isEnabled());
+    QCOMPARE(page().selectedItem(), QString());
+
+    // Browsing changed nothing in the table.
+    QCOMPARE(m_folder->digest(), before);
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::lettersCaseFormOneItem()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1);
+    m_folder->addPurchase(u"1996-03-01"_s, u"milk"_s, {}, 2);
+    m_folder->addPurchase(u"1996-03-02"_s, u"MILK"_s, {}, 3);
+    m_folder->addPurchase(u"1996-03-02"_s, u"Bread"_s);
+    open();
+    QCOMPARE(itemsList().size(), 2);
+    QCOMPARE(itemsList().at(0), u"Bread"_s);
+    QCOMPARE(itemsList().at(1).toLower(), u"milk"_s);
+    clickItem(itemsList().at(1));
+    QCOMPARE(page().dataItems().rowCount(), 3);
+
+    pickDate(u"3/1/96"_s);
+    QCOMPARE(itemsList().size(), 1);
+    clickItem(itemsList().at(0));
+    QCOMPARE(page().dataItems().rowCount(), 2);
+}
+
+void TestPurchases::correctionStoredOrDropped_data()
+{
+    QTest::addColumn<bool>("chooseAnotherItem");
+    QTest::addColumn<QString>("storedQuantity");
+
+    QTest::newRow("another item stores it") << true << u"5"_s;
+    QTest::newRow("a date drops it") << false << u"1"_s;
+}
+
+void TestPurchases::correctionStoredOrDropped()
+{
+    QFETCH(bool, chooseAnotherItem);
+    QFETCH(QString, storedQuantity);
+    const qint64 milk = m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Tea"_s, {}, 1, 3.0, 3.0);
+    open();
+    clickItem(u"Milk"_s);
+    type(u"t0txtQuantity"_s, u"5"_s);
+    leaveField();
+    QCOMPARE(text(u"t0txtTotPrice"_s), u"10.00"_s);
+
+    if (chooseAnotherItem) {
+        clickItem(u"Tea"_s);
+        QCOMPARE(text(u"t0txtItem"_s), u"Tea"_s);
+    } else {
+        pickDate(u"3/1/96"_s);
+        QVERIFY(!child<QWidget>(u"t0DataItems"_s)->isVisible());
+        for (const QString& name : { u"t0txtDate"_s, u"t0txtItem"_s, u"t0txtBrand"_s, u"t0txtQuantity"_s,
+                 u"t0txtPrice"_s, u"t0txtTotPrice"_s })
+            QCOMPARE(text(name), QString());
+        // Still dropped when the record source is re-run afterwards.
+        clickItem(u"Tea"_s);
+    }
+    QCOMPARE(m_folder->value(u"SELECT Quantity FROM Purchase WHERE ID = ?"_s, { milk }), storedQuantity);
+    QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase WHERE ID = ?"_s, { milk }), u"Milk"_s);
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::updateOutsideEntry()
+{
+    const qint64 milk = m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    open();
+    const QString before = m_folder->digest();
+
+    // Nothing chosen: the record source is disabled and the button does nothing.
+    type(u"t0txtItem"_s, u"Bread"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->digest(), before);
+    QVERIFY(m_shown.isEmpty());
+
+    // A correction is stored at once, without the save rule: an emptied item is stored too.
+    clickItem(u"Milk"_s);
+    type(u"t0txtPrice"_s, u"2.5"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->value(u"SELECT Price || '|' || TotalPrice FROM Purchase WHERE ID = ?"_s, { milk }),
+        u"2.5|2.5"_s);
+    type(u"t0txtItem"_s, QString());
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase WHERE ID = ?"_s, { milk }), u"<null>"_s);
+    QCOMPARE(m_folder->rows(allRows).size(), 1);
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::refusedCorrectionKeepsStoredRow()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, u"Dairy"_s, 1, 2.0, 2.0);
+    open();
+    const QString before = m_folder->digest();
+    clickItem(u"Milk"_s);
+    type(u"t0txtItem"_s, u"Cream"_s);
+    type(u"t0txtQuantity"_s, u"two"_s);
+    click(u"t0UpdateRecord"_s);
+
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(m_shown.first().text.endsWith(u" The record was not saved."_s));
+    QVERIFY(m_shown.first().text.contains(u"Quantity"_s));
+    QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
+    QCOMPARE(m_folder->digest(), before);
+    QCOMPARE(text(u"t0txtDate"_s), u"3/1/96"_s);
+    for (const QString& name :
+        { u"t0txtItem"_s, u"t0txtBrand"_s, u"t0txtQuantity"_s, u"t0txtPrice"_s, u"t0txtTotPrice"_s })
+        QCOMPARE(text(name), QString());
+
+    // The emptied fields are not written later either: without an item the save rule drops them.
+    pickDate(u"3/1/96"_s);
+    clickItem(u"Milk"_s);
+    QCOMPARE(m_folder->digest(), before);
+    QCOMPARE(m_shown.size(), 1);
+}
+
+void TestPurchases::emptyTable()
+{
+    open();
+    QCOMPARE(datesList(), QStringList { u"All"_s });
+    QCOMPARE(page().chosenDateText(), u"All"_s);
+    QCOMPARE(page().itemsListCount(), 0);
+    QCOMPARE(text(u"t0txtLstTotal"_s), QString());
+    QListWidget* list = child<QListWidget>(u"t0ItemsList"_s);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    page().chooseItem();
+    QVERIFY(!page().dataItems().isEnabled());
+    QVERIFY(!page().dataItems().hasQuery());
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::rowsWithoutDateOrItem()
+{
+    m_folder->addPurchase(QString(), u"Eggs"_s, {}, 1);
+    m_folder->addPurchase(u"1996-03-01"_s, {}, {}, 2, 1.0, 2.0);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 3, 1.0, 3.0);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, {}, 4);
+    open();
+
+    // Neither kind of row stops a list: no date has no entry, no item gives an empty one.
+    QVERIFY(m_shown.isEmpty());
+    QCOMPARE(datesList(), (QStringList { u"All"_s, u"3/1/96"_s, u"3/8/96"_s }));
+    QCOMPARE(itemsList(), (QStringList { QString(), u"Bread"_s, u"Eggs"_s, u"Milk"_s }));
+
+    // The dateless purchase is found under "All".
+    clickItem(u"Eggs"_s);
+    QCOMPARE(page().dataItems().rowCount(), 1);
+    QCOMPARE(text(u"t0txtDate"_s), QString());
+    QCOMPARE(text(u"t0txtQuantity"_s), u"1"_s);
+
+    // The empty entry shows the purchases without a name, so they can be named.
+    pickDate(u"3/1/96"_s);
+    QCOMPARE(itemsList(), (QStringList { QString(), u"Milk"_s }));
+    QCOMPARE(text(u"t0txtLstTotal"_s), u"5.00"_s);
+    clickItem(QString());
+    QCOMPARE(page().dataItems().rowCount(), 1);
+    QCOMPARE(text(u"t0txtQuantity"_s), u"2"_s);
+    type(u"t0txtItem"_s, u"Jam"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase WHERE Quantity = 2"_s), QStringList { u"Jam"_s });
+    QVERIFY(m_shown.isEmpty());
+}
+
+void TestPurchases::typedTextThatIsNoDate_data()
+{
+    QTest::addColumn<bool>("byItemClick");
+    QTest::newRow("date choice") << false;
+    QTest::newRow("item choice") << true;
+}
+
+void TestPurchases::typedTextThatIsNoDate()
+{
+    QFETCH(bool, byItemClick);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Tea"_s, {}, 1, 3.0, 3.0);
+    open();
+    pickDate(u"3/1/96"_s);
+    clickItem(u"Milk"_s);
+    const QString before = m_folder->digest();
+
+    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), u"13/45/96"_s);
+    if (byItemClick)
+        clickItem(u"Tea"_s);
+    else
+        page().chooseDate();
+
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY2(m_shown.first().text.contains(u"\"13/45/96\" is not a purchase date"_s),
+        qPrintable(m_shown.first().text));
+    QCOMPARE(m_shown.first().icon, QMessageBox::Warning);
+    // Nothing changed: the purchase shown, the list, the total and the table.
+    QCOMPARE(text(u"t0txtItem"_s), u"Milk"_s);
+    QVERIFY(child<QWidget>(u"t0DataItems"_s)->isVisible());
+    QCOMPARE(itemsList(), (QStringList { u"Milk"_s, u"Tea"_s }));
+    QCOMPARE(text(u"t0txtLstTotal"_s), u"5.00"_s);
+    QCOMPARE(m_folder->digest(), before);
+}
+
+void TestPurchases::datesRoundTripInLocales_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << u"3/1/96"_s << u"2/29/96"_s;
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << u"01/03/1996"_s
+                           << u"29/02/1996"_s;
+    QTest::newRow("C") << QLocale::c() << u"1 Mar 1996"_s << u"29 Feb 1996"_s;
+}
+
+void TestPurchases::datesRoundTripInLocales()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QLocale::setDefault(locale);
+    Clock::set([] { return QDateTime(QDate(1996, 3, 5), QTime(9, 0)); });
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-01-03"_s, u"Tea"_s, {}, 1, 3.0, 3.0);
+    open();
+
+    QCOMPARE(datesList().at(2), shown);
+    pickDate(shown);
+    QCOMPARE(itemsList(), QStringList { u"Milk"_s });
+    QCOMPARE(text(u"t0txtLstTotal"_s), u"2.00"_s);
+    clickItem(u"Milk"_s);
+    QCOMPARE(text(u"t0txtDate"_s), shown);
+
+    // The entry date is month, day, year in two digits, and reads back as today.
+    startEntry();
+    QCOMPARE(text(u"t0txtDate"_s), u"03/05/96"_s);
+    type(u"t0txtItem"_s, u"Eggs"_s);
+    click(u"t0UpdateRecord"_s);
+    // A date typed as the program shows dates is stored as that date.
+    type(u"t0txtDate"_s, typed);
+    type(u"t0txtItem"_s, u"Jam"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item FROM Purchase WHERE ID > 2 ORDER BY ID"_s),
+        (QStringList { u"1996-03-05|Eggs"_s, u"1996-02-29|Jam"_s }));
+    QVERIFY(m_shown.isEmpty());
+}
+
+QTEST_MAIN(TestPurchases)
+#include "test_purchases.moc"
