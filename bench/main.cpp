@@ -58,12 +58,16 @@ const QString purchaseById = u"SELECT * FROM Purchase WHERE ID = ?"_s;
 const QString insertPurchase = u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, "
                                u"PricePer) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
 const QString brands = u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s;
-const QString latest = u"SELECT Item, Max(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item"_s;
+const QString latest
+    = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item ORDER BY Item"_s;
 const QString latestShown = u"SELECT * FROM Purchase WHERE Item = ? AND Purchase_Date = ?"_s;
 const QString latestOfBrand
-    = u"SELECT Item, Max(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? GROUP BY Item"_s;
+    = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? GROUP BY Item ORDER BY Item"_s;
 const QString latestOfBrandShown = u"SELECT * FROM Purchase WHERE Item = ? AND Brand = ? AND Purchase_Date = ?"_s;
 const QString couponOfBrand = u"SELECT Item FROM Coupon WHERE Item = ? AND Manufacturer = ?"_s;
+const QString couponWithoutMaker
+    = u"SELECT Item FROM Coupon WHERE Item = ? AND (Manufacturer IS NULL OR Manufacturer = '')"_s;
+const QString listItems = u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s;
 const QString stores = u"SELECT Store FROM Coupon GROUP BY Store ORDER BY Store"_s;
 const QString storeItems = u"SELECT Item FROM Coupon WHERE Store = ? GROUP BY Item ORDER BY Item"_s;
 const QString couponsOfItem = u"SELECT * FROM Coupon WHERE Store = ? AND Item = ?"_s;
@@ -382,8 +386,8 @@ int main(int argc, char* argv[])
         if (page2) {
             r.programMs = timed(k, [&] { startList->click(); }, {}, [&] { startList->click(); });
         }
-        r.bareMs = timed(k, [&] { bare.run(Sql::items); });
-        plan(u"Start New List"_s, Sql::items);
+        r.bareMs = timed(k, [&] { bare.run(Sql::listItems); });
+        plan(u"Start New List"_s, Sql::listItems);
         page2 ? void(results << r) : notBuilt(r);
     }
     const QString unbrandedLatest
@@ -400,12 +404,12 @@ int main(int argc, char* argv[])
             bare.run(Sql::brands, { unbranded });
             bare.run(Sql::latest, { unbranded });
             bare.run(Sql::latestShown, { unbranded, unbrandedLatest });
-            bare.run(Sql::couponOfBrand, { unbranded, QString() });
+            bare.run(Sql::couponWithoutMaker, { unbranded });
         });
         plan(u"page 2 item"_s, Sql::brands, { unbranded });
         plan(u"page 2 item"_s, Sql::latest, { unbranded });
         plan(u"page 2 item"_s, Sql::latestShown, { unbranded, unbrandedLatest });
-        plan(u"page 2 item"_s, Sql::couponOfBrand, { unbranded, QString() });
+        plan(u"page 2 item"_s, Sql::couponWithoutMaker, { unbranded });
         page2 ? void(results << r) : notBuilt(r);
     }
     const QString branded = facts.brandedItem;
@@ -428,6 +432,7 @@ int main(int argc, char* argv[])
         });
         plan(u"page 2 brand"_s, Sql::latestOfBrand, { branded, brand });
         plan(u"page 2 brand"_s, Sql::latestOfBrandShown, { branded, brand, brandLatest });
+        plan(u"page 2 brand"_s, Sql::couponOfBrand, { branded, brand });
         page2 && selectBrand ? void(results << r) : notBuilt(r);
     }
     {
