@@ -320,10 +320,11 @@ void RecordSource::showValues(const QVariantList& values)
         if (!b.control)
             continue;
         const QVariant value = values.value(i);
-        if (b.property == "checked")
-            b.control->setProperty(b.property.constData(), !value.isNull() && value.toInt() != 0);
-        else
-            b.control->setProperty(b.property.constData(), textOf(value, kindOf(b.field)));
+        const QVariant shown = b.property == "checked" ? QVariant(!value.isNull() && value.toInt() != 0)
+                                                       : QVariant(textOf(value, kindOf(b.field)));
+        // Setting a text lays it out again even when it is the same; most moves change few fields.
+        if (b.control->property(b.property.constData()) != shown)
+            b.control->setProperty(b.property.constData(), shown);
     }
 }
 
