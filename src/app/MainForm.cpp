@@ -6,6 +6,8 @@
 #include "app/WindowLook.h"
 #include "coupons/CouponsPage.h"
 #include "purchases/PurchasesPage.h"
+#include "reports/ExpenseQueries.h"
+#include "reports/RecordsCommands.h"
 #include "shopping/ShoppingPage.h"
 #include "ui_MainForm.h"
 
@@ -61,6 +63,17 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(m_ui->mnuPrintList, &QAction::triggered, m_shopping, &ShoppingPage::printList);
     connect(m_ui->mnuPrintCoupons, &QAction::triggered, m_coupons, &CouponsPage::printCouponList);
     connect(m_ui->mnuExpiredCoupons, &QAction::triggered, m_coupons, &CouponsPage::deleteExpiredCoupons);
+
+    auto* records = new RecordsCommands(
+        m_state, *m_purchases, *m_coupons, [this] { return m_ui->SSTab1->currentIndex(); }, this, this);
+    connect(m_ui->mnuRefresh, &QAction::triggered, records, &RecordsCommands::refreshRecords);
+    connect(m_ui->mnuDelete, &QAction::triggered, records, &RecordsCommands::deleteRecord);
+    connect(m_ui->mnuChangeDate, &QAction::triggered, records, &RecordsCommands::changeDate);
+    connect(m_ui->mnuChangename, &QAction::triggered, records, &RecordsCommands::changeItemName);
+    auto* expenses = new ExpenseQueries(m_state, *m_purchases, this, this);
+    connect(m_ui->mnuTotalSpent, &QAction::triggered, expenses, &ExpenseQueries::showTotalExpense);
+    connect(m_ui->mnuSpentItem, &QAction::triggered, expenses, &ExpenseQueries::showItemExpense);
+    connect(m_ui->mnuAverageExpense, &QAction::triggered, expenses, &ExpenseQueries::showAverageExpense);
 
     adjustSize();
     centreOnScreen(this);

@@ -290,6 +290,17 @@ void PurchasesPage::chooseItem()
     showPrices();
 }
 
+void PurchasesPage::dropEntryLine()
+{
+    if (!m_dataItems.isNewRow())
+        return;
+    const QString date = m_ui->t0txtDate->text();
+    // Without an item the save rule keeps the line out of the table when the new line begins.
+    m_ui->t0txtItem->clear();
+    m_dataItems.addNew();
+    m_ui->t0txtDate->setText(date);
+}
+
 void PurchasesPage::itemSelectionChanged()
 {
     if (m_refillingItems)

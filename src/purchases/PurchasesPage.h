@@ -40,6 +40,9 @@ public:
     void chooseDate();
     // The item choice, as when the user clicks the selected entry of the items list.
     void chooseItem();
+    // During receipt entry, drops the line typed so far (never stored) and begins a fresh one with the
+    // same date. Throws DatabaseError.
+    void dropEntryLine();
 
     RecordSource& dataItems() { return m_dataItems; }
     // The text of the dates box: "All", a date in the short form, or what the user typed.

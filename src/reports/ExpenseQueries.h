@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+struct AppState;
+class PurchasesPage;
+class QWidget;
+
+// The Query menu: total spent, spent on one item, average cost per trip, each shown in a box.
+//
+// A trip is one purchase date (the purchases without a date make one more). Lines without a line
+// total add nothing to a sum; a trip none of whose lines has one counts as a trip of 0. Every read
+// is finished and its transaction committed before the box is shown, so no lock is held while the
+// box waits for the user. A database failure is shown and the program goes on.
+class ExpenseQueries : public QObject {
+    Q_OBJECT
+public:
+    ExpenseQueries(
+        AppState& state, PurchasesPage& purchases, QWidget* messageParent, QObject* parent = nullptr);
+
+    void showTotalExpense();
+    // For the item selected in the purchases page's items list, on every date.
+    void showItemExpense();
+    void showAverageExpense();
+
+private:
+    AppState& m_state;
+    PurchasesPage& m_purchases;
+    QWidget* m_messageParent;
+};

@@ -1,0 +1,839 @@
+#include "TestFolder.h"
+
+#include "app/AppState.h"
+#include "app/MainForm.h"
+#include "app/Messages.h"
+#include "coupons/CouponsPage.h"
+#include "data/Clock.h"
+#include "data/RecordSource.h"
+#include "purchases/PurchasesPage.h"
+#include "text/DateText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SeenBox {
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+const QString purchaseRows = u"SELECT Purchase_Date, Item, TotalPrice FROM Purchase ORDER BY ID"_s;
+const QString couponRows = u"SELECT Item, Store FROM Coupon ORDER BY ID"_s;
+
+// Holds the database file the way another program would: nobody else may read or write it.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const QString& path)
+        : m_name(u"locker"_s)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("cannot open the database to lock it");
+        QSqlQuery begin(db);
+        if (!begin.exec(u"BEGIN EXCLUSIVE"_s))
+            qFatal("BEGIN EXCLUSIVE failed: %s", qPrintable(begin.lastError().text()));
+    }
+    ~ExclusiveLock()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name);
+            QSqlQuery end(db);
+            if (!end.exec(u"ROLLBACK"_s))
+                qWarning("ROLLBACK failed: %s", qPrintable(end.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+private:
+    QString m_name;
+};
+
+}
+
+class TestReports : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void expenseFigures_data();
+    void expenseFigures();
+    void itemExpense_data();
+    void itemExpense();
+    void largeHistoryAverageToTheCent();
+
+    void refreshEndsEntryKeepsCaptions_data();
+    void refreshEndsEntryKeepsCaptions();
+
+    void deleteWithNothingShownDoesNothing_data();
+    void deleteWithNothingShownDoesNothing();
+    void deletePurchasesUpdatesLists();
+    void deleteOneOfTwoPurchasesShowsTheOther();
+    void deleteDuringReceiptEntryDropsOnlyTheLine();
+    void deleteOneOfThreeCouponsLowersCount();
+    void deleteLastCouponOfItemRefillsItems();
+    void deleteLastCouponOfStoreChoosesFirstStore();
+    void deleteLastCouponHidesCountAndEmptiesLists();
+    void deleteDuringCouponEntryDropsOnlyTheCoupon();
+
+    void changeDateMergesTrips();
+    void changeDateRefused_data();
+    void changeDateRefused();
+
+    void renameOnPurchasesLeavesCoupons();
+    void renameStoresNameAsTyped_data();
+    void renameStoresNameAsTyped();
+    void renameNotDone_data();
+    void renameNotDone();
+
+    void lockedDatabaseChangesNothing_data();
+    void lockedDatabaseChangesNothing();
+
+private:
+    void open(int page = 0);
+    void trigger(const QString& action);
+    template <typename T> T* child(const QString& name) { return m_form->findChild<T*>(name); }
+    QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
+    void type(const QString& name, const QString& text);
+    void pickDate(const QString& text);
+    void clickEntry(const QString& listName, const QString& text);
+    QStringList entries(const QString& listName);
+    QStringList dates();
+    PurchasesPage& purchases() { return *m_form->purchasesPage(); }
+    CouponsPage& coupons() { return *m_form->couponsPage(); }
+    QStringList boxTexts() const;
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<MainForm> m_form;
+    QList<SeenBox> m_boxes;
+    QStringList m_prompts;
+    std::deque<std::optional<QString>> m_answers;
+};
+
+void TestReports::initTestCase()
+{
+    // Dates shown in the short form M/d/yy.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestReports::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_boxes.clear();
+    m_prompts.clear();
+    m_answers.clear();
+    Messages::setBoxHook([this](QMessageBox& box) {
+        m_boxes.append({ box.text(), box.icon(), box.standardButtons() });
+        return QMessageBox::Ok;
+    });
+    Messages::setPromptHook([this](QInputDialog& dialog) -> std::optional<QString> {
+        m_prompts << dialog.labelText();
+        if (m_answers.empty())
+            return std::nullopt;
+        const std::optional<QString> answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+}
+
+void TestReports::cleanup()
+{
+    m_form.reset();
+    m_folder.reset();
+    Messages::setBoxHook({});
+    Messages::setPromptHook({});
+    Clock::set({});
+}
+
+void TestReports::open(int page)
+{
+    m_form = std::make_unique<MainForm>(m_folder->path());
+    // Any grouping query without ORDER BY now comes back in reverse.
+    m_form->database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
+    purchases().fillDatesList();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(page);
+}
+
+void TestReports::trigger(const QString& name)
+{
+    QAction* action = child<QAction>(name);
+    QVERIFY2(action, qPrintable(name));
+    QVERIFY2(action->isEnabled(), qPrintable(name));
+    action->trigger();
+}
+
+void TestReports::type(const QString& name, const QString& text)
+{
+    QLineEdit* f = field(name);
+    f->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(f->hasFocus());
+    f->selectAll();
+    QTest::keyClicks(f, text);
+}
+
+void TestReports::pickDate(const QString& text)
+{
+    // Arrow keys in the closed box: each step is the user's pick of an entry.
+    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index > 0, qPrintable(text));
+    combo->setFocus(Qt::TabFocusReason);
+    combo->setCurrentIndex(index - 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), text);
+}
+
+void TestReports::clickEntry(const QString& listName, const QString& text)
+{
+    QListWidget* list = child<QListWidget>(listName);
+    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QVERIFY(found.first()->isSelected());
+}
+
+QStringList TestReports::entries(const QString& listName)
+{
+    QStringList result;
+    QListWidget* list = child<QListWidget>(listName);
+    for (int i = 0; i < list->count(); ++i)
+        result << list->item(i)->text();
+    return result;
+}
+
+QStringList TestReports::dates()
+{
+    QStringList result;
+    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
+    for (int i = 0; i < combo->count(); ++i)
+        result << combo->itemText(i);
+    return result;
+}
+
+QStringList TestReports::boxTexts() const
+{
+    QStringList texts;
+    for (const SeenBox& box : m_boxes)
+        texts << box.text;
+    return texts;
+}
+
+// Query menu
+
+void TestReports::expenseFigures_data()
+{
+    // Each line: date (empty for none) | line total (empty for none).
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("average");
+    QTest::newRow("two trips") << QStringList { u"1996-03-01|2.00"_s, u"1996-03-01|3.50"_s,
+        u"1996-03-08|4.00"_s } << u"9.50"_s
+                               << u"4.75"_s;
+    QTest::newRow("empty table") << QStringList {} << QString() << u"0.00"_s;
+    QTest::newRow("lines without a total add nothing")
+        << QStringList { u"1996-03-01|2.00"_s, u"1996-03-01|"_s, u"1996-03-08|4.00"_s } << u"6.00"_s
+        << u"3.00"_s;
+    QTest::newRow("a trip without any total counts as 0")
+        << QStringList { u"1996-03-01|6.00"_s, u"1996-03-02|"_s, u"1996-03-02|"_s } << u"6.00"_s << u"3.00"_s;
+    QTest::newRow("lines without a date are one more trip")
+        << QStringList { u"1996-03-01|6.00"_s, u"|1.00"_s, u"|2.00"_s } << u"9.00"_s << u"4.50"_s;
+    QTest::newRow("no line total at all") << QStringList { u"1996-03-01|"_s } << QString() << u"0.00"_s;
+}
+
+void TestReports::expenseFigures()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, total);
+    QFETCH(QString, average);
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(u'|');
+        m_folder->addPurchase(
+            parts[0], u"Bread"_s, {}, 1, {}, parts[1].isEmpty() ? QVariant() : QVariant(parts[1].toDouble()));
+    }
+    open();
+    const QString before = m_folder->digest();
+
+    trigger(u"mnuTotalSpent"_s);
+    trigger(u"mnuAverageExpense"_s);
+    QCOMPARE(boxTexts(),
+        QStringList({ u"Total Cost of all items in the database: "_s + total,
+            u"Average cost per trip to the provendo store: "_s + average }));
+    for (const SeenBox& box : std::as_const(m_boxes)) {
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QCOMPARE(m_folder->digest(), before);
+}
+
+void TestReports::itemExpense_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Milk includes milk, on every date")
+        << u"3/1/96"_s << u"Milk"_s << u"Total Cost of Item (Milk) -> 3.50"_s;
+    QTest::newRow("under All") << u"All"_s << u"Bread"_s << u"Total Cost of Item (Bread) -> 0.99"_s;
+    QTest::newRow("item without totals") << u"All"_s << u"Eggs"_s << u"Total Cost of Item (Eggs) -> "_s;
+    QTest::newRow("no item selected") << u"All"_s << QString() << u"Total Cost of Item () -> "_s;
+}
+
+void TestReports::itemExpense()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Bread"_s, {}, 1, 0.99, 0.99);
+    m_folder->addPurchase(u"1996-03-08"_s, u"milk"_s, {}, 1, 1.5, 1.5);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Eggs"_s);
+    open();
+    if (date != u"All"_s)
+        pickDate(date);
+    if (!item.isEmpty())
+        clickEntry(u"t0ItemsList"_s, item);
+    m_boxes.clear();
+
+    trigger(u"mnuSpentItem"_s);
+    QCOMPARE(boxTexts(), QStringList { text });
+    QCOMPARE(m_boxes.first().icon, QMessageBox::NoIcon);
+    QCOMPARE(m_boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestReports::largeHistoryAverageToTheCent()
+{
+    // More trips than a 16-bit counter holds, and totals whose single-precision sum shows the wrong
+    // cents (1239.59 for 1239.56). Trip i costs (123456 + i * 37 % 1001) cents.
+    constexpr qint64 trips = 40000;
+    m_folder->exec(
+        u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO Purchase (Purchase_Date, Item, Quantity, TotalPrice) "
+        "SELECT date('1900-01-01', '+' || i || ' days'), 'Bread', 1, (123456 + i * 37 % 1001) / 100.0 "
+        "FROM n"_s,
+        { trips - 1 });
+    qint64 sumCents = 0;
+    for (qint64 i = 0; i < trips; ++i)
+        sumCents += 123456 + i * 37 % 1001;
+    // The exact decimal average, rounded to the cent (halves up: every value is positive).
+    const qint64 averageCents = (sumCents * 2 + trips) / (trips * 2);
+    QVERIFY2((sumCents * 2) % (trips * 2) != trips, "the average must not lie on a half cent");
+    const auto cents = [](qint64 c) { return u"%1.%2"_s.arg(c / 100).arg(c % 100, 2, 10, QChar(u'0')); };
+    QCOMPARE(
+        m_folder->value(u"SELECT COUNT(DISTINCT Purchase_Date) FROM Purchase"_s), QString::number(trips));
+
+    open();
+    trigger(u"mnuAverageExpense"_s);
+    trigger(u"mnuTotalSpent"_s);
+    QCOMPARE(boxTexts(),
+        QStringList({ u"Average cost per trip to the provendo store: "_s + cents(averageCents),
+            u"Total Cost of all items in the database: "_s + cents(sumCents) }));
+}
+
+// Refresh
+
+void TestReports::refreshEndsEntryKeepsCaptions_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("purchases") << 0;
+    QTest::newRow("coupons") << 2;
+}
+
+void TestReports::refreshEndsEntryKeepsCaptions()
+{
+    QFETCH(int, page);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(page);
+    const QString button = page == 0 ? u"t0StartTransaction"_s : u"t2StartTransaction"_s;
+    QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    QVERIFY(m_form->state().enteringRecords);
+    // Another program adds to the file; only a refresh shows it.
+    m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
+    m_folder->addCoupon(u"Soap"_s, {}, u"WXYZ"_s, 0.5, u"2030-01-01"_s);
+    const QString before = m_folder->digest();
+
+    trigger(u"mnuRefresh"_s);
+    QVERIFY(!m_form->state().enteringRecords);
+    QCOMPARE(child<QPushButton>(button)->text(), u"Finished Entering"_s);
+    if (page == 0) {
+        QCOMPARE(dates(), QStringList({ u"All"_s, u"3/1/96"_s, u"3/8/96"_s }));
+        QCOMPARE(purchases().chosenDateText(), u"All"_s);
+        QCOMPARE(entries(u"t0ItemsList"_s), QStringList({ u"Bread"_s, u"Milk"_s }));
+        QVERIFY(!purchases().dataItems().isEnabled());
+        QVERIFY(!purchases().dataItems().isVisible());
+    } else {
+        QCOMPARE(coupons().storeCount(), 2);
+        QCOMPARE(child<QComboBox>(u"t2CouponType"_s)->currentText(), u"ABCD"_s);
+        QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
+        QVERIFY(!coupons().dataItems().isEnabled());
+    }
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(m_folder->digest(), before);
+}
+
+// Delete Record, purchases page
+
+void TestReports::deleteWithNothingShownDoesNothing_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("purchases, a date chosen") << 0;
+    QTest::newRow("coupons, a store chosen") << 2;
+}
+
+void TestReports::deleteWithNothingShownDoesNothing()
+{
+    QFETCH(int, page);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(page);
+    if (page == 0)
+        pickDate(u"3/1/96"_s);
+    const QString before = m_folder->digest();
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->digest(), before);
+    if (page == 0) {
+        QCOMPARE(purchases().chosenDateText(), u"3/1/96"_s);
+        QCOMPARE(entries(u"t0ItemsList"_s), QStringList { u"Milk"_s });
+    } else {
+        QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
+        QVERIFY(!coupons().dataItems().isEnabled());
+    }
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestReports::deletePurchasesUpdatesLists()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Bread"_s, {}, 1, 3.5, 3.5);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 1, 4.0, 4.0);
+    open();
+    pickDate(u"3/1/96"_s);
+    clickEntry(u"t0ItemsList"_s, u"Bread"_s);
+    QCOMPARE(field(u"t0txtItem"_s)->text(), u"Bread"_s);
+
+    // The only Bread of the date: it leaves the items list, the date stays chosen.
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), QStringList({ u"1996-03-01|Milk|2"_s, u"1996-03-08|Milk|4"_s }));
+    QCOMPARE(purchases().chosenDateText(), u"3/1/96"_s);
+    QCOMPARE(entries(u"t0ItemsList"_s), QStringList { u"Milk"_s });
+    QCOMPARE(field(u"t0txtLstTotal"_s)->text(), u"2.00"_s);
+    QVERIFY(!purchases().dataItems().isEnabled());
+    QVERIFY(field(u"t0txtItem"_s)->text().isEmpty());
+
+    // The last line of the date: the dates list is rebuilt without it and "All" is chosen.
+    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), QStringList { u"1996-03-08|Milk|4"_s });
+    QCOMPARE(dates(), QStringList({ u"All"_s, u"3/8/96"_s }));
+    QCOMPARE(purchases().chosenDateText(), u"All"_s);
+    QCOMPARE(entries(u"t0ItemsList"_s), QStringList { u"Milk"_s });
+    QVERIFY(!purchases().dataItems().isVisible());
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestReports::deleteOneOfTwoPurchasesShowsTheOther()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 1, 4.0, 4.0);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
+    open();
+    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    QCOMPARE(field(u"t0txtTotPrice"_s)->text(), u"2.00"_s);
+
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), QStringList({ u"1996-03-08|Milk|4"_s, u"1996-03-08|Bread|1"_s }));
+    QVERIFY(purchases().dataItems().isEnabled());
+    QCOMPARE(purchases().dataItems().rowCount(), 1);
+    QCOMPARE(field(u"t0txtTotPrice"_s)->text(), u"4.00"_s);
+    QCOMPARE(dates(), QStringList({ u"All"_s, u"3/1/96"_s, u"3/8/96"_s }));
+}
+
+void TestReports::deleteDuringReceiptEntryDropsOnlyTheLine()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    Clock::set([] { return QDateTime(QDate(1996, 3, 9), QTime(10, 0)); });
+    open();
+    QTest::mouseClick(child<QPushButton>(u"t0StartTransaction"_s), Qt::LeftButton);
+    type(u"t0txtItem"_s, u"Eggs"_s);
+    type(u"t0txtQuantity"_s, u"2"_s);
+    const QString before = m_folder->digest();
+
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->digest(), before);
+    QVERIFY(m_form->state().enteringRecords);
+    QVERIFY(purchases().dataItems().isNewRow());
+    QCOMPARE(field(u"t0txtDate"_s)->text(), u"03/09/96"_s);
+    QVERIFY(field(u"t0txtItem"_s)->text().isEmpty());
+    QVERIFY(field(u"t0txtQuantity"_s)->text().isEmpty());
+    QVERIFY(m_boxes.isEmpty());
+
+    // Entry goes on with the same date.
+    type(u"t0txtItem"_s, u"Bread"_s);
+    QTest::mouseClick(child<QPushButton>(u"t0UpdateRecord"_s), Qt::LeftButton);
+    QCOMPARE(m_folder->rows(purchaseRows), QStringList({ u"1996-03-01|Milk|2"_s, u"1996-03-09|Bread|0"_s }));
+}
+
+// Delete Record, coupons page
+
+void TestReports::deleteOneOfThreeCouponsLowersCount()
+{
+    for (int i = 0; i < 3; ++i)
+        m_folder->addCoupon(u"Milk"_s, u"Dairy"_s, u"ABCD"_s, 0.25 * (i + 1), u"2030-01-01"_s);
+    m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(2);
+    clickEntry(u"t2CouponsList"_s, u"Milk"_s);
+    QCOMPARE(child<QLabel>(u"t2NumberofCoupons"_s)->text(), u"3"_s);
+
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(u"SELECT Item, Value FROM Coupon ORDER BY ID"_s),
+        QStringList({ u"Milk|0.5"_s, u"Milk|0.75"_s, u"Bread|0.5"_s }));
+    QCOMPARE(child<QLabel>(u"t2NumberofCoupons"_s)->text(), u"2"_s);
+    QVERIFY(child<QLabel>(u"t2NumberofCoupons"_s)->isVisible());
+    QCOMPARE(entries(u"t2CouponsList"_s), QStringList({ u"Bread"_s, u"Milk"_s }));
+    QCOMPARE(coupons().selectedCouponItem(), u"Milk"_s);
+    QVERIFY(coupons().dataItems().isEnabled());
+    QCOMPARE(field(u"t2txtValue"_s)->text(), u"0.50"_s);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestReports::deleteLastCouponOfItemRefillsItems()
+{
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(2);
+    clickEntry(u"t2CouponsList"_s, u"Bread"_s);
+
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(couponRows), QStringList { u"Milk|ABCD"_s });
+    QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
+    QVERIFY(coupons().selectedCouponItem().isEmpty());
+    QVERIFY(!child<QLabel>(u"t2NumberofCoupons"_s)->isVisible());
+    QVERIFY(!coupons().dataItems().isEnabled());
+}
+
+void TestReports::deleteLastCouponOfStoreChoosesFirstStore()
+{
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    m_folder->addCoupon(u"Soap"_s, {}, u"WXYZ"_s, 0.5, u"2030-01-01"_s);
+    open(2);
+    QComboBox* stores = child<QComboBox>(u"t2CouponType"_s);
+    stores->setCurrentIndex(1);
+    coupons().showStoreItems();
+    clickEntry(u"t2CouponsList"_s, u"Soap"_s);
+
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(couponRows), QStringList { u"Milk|ABCD"_s });
+    QCOMPARE(coupons().storeCount(), 1);
+    QCOMPARE(stores->currentText(), u"ABCD"_s);
+    QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
+    QVERIFY(!child<QLabel>(u"t2NumberofCoupons"_s)->isVisible());
+}
+
+void TestReports::deleteLastCouponHidesCountAndEmptiesLists()
+{
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(2);
+    clickEntry(u"t2CouponsList"_s, u"Milk"_s);
+    QVERIFY(child<QLabel>(u"t2Couplabel"_s)->isVisible());
+
+    trigger(u"mnuDelete"_s);
+    QVERIFY(m_folder->rows(couponRows).isEmpty());
+    QVERIFY(!child<QLabel>(u"t2Couplabel"_s)->isVisible());
+    QVERIFY(!child<QLabel>(u"t2NumberofCoupons"_s)->isVisible());
+    QCOMPARE(coupons().couponsListCount(), 0);
+    QCOMPARE(coupons().storeCount(), 0);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestReports::deleteDuringCouponEntryDropsOnlyTheCoupon()
+{
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(2);
+    QTest::mouseClick(child<QPushButton>(u"t2StartTransaction"_s), Qt::LeftButton);
+    type(u"t2Itemstxt"_s, u"Soap"_s);
+    type(u"t2txtType"_s, u"WXYZ"_s);
+    const QString before = m_folder->digest();
+
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->digest(), before);
+    QVERIFY(m_form->state().enteringRecords);
+    QVERIFY(coupons().dataItems().isNewRow());
+    QVERIFY(field(u"t2Itemstxt"_s)->text().isEmpty());
+    QVERIFY(field(u"t2txtType"_s)->text().isEmpty());
+    QVERIFY(m_boxes.isEmpty());
+
+    // The next coupon is stored as usual.
+    type(u"t2Itemstxt"_s, u"Bread"_s);
+    type(u"t2txtType"_s, u"WXYZ"_s);
+    type(u"t2txtExpireDate"_s, u"12/31/30"_s);
+    QTest::mouseClick(child<QPushButton>(u"t2UpdateRecord"_s), Qt::LeftButton);
+    QCOMPARE(m_folder->rows(couponRows), QStringList({ u"Milk|ABCD"_s, u"Bread|WXYZ"_s }));
+}
+
+// Change Date
+
+void TestReports::changeDateMergesTrips()
+{
+    m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-15"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
+    m_folder->addPurchase(u"1996-03-16"_s, u"Eggs"_s, {}, 1, 3.0, 3.0);
+    m_folder->addPurchase(u"1996-03-20"_s, u"Soap"_s, {}, 1, 4.0, 4.0);
+    open();
+    pickDate(u"3/15/96"_s);
+    m_answers.push_back(u"03/16/96"_s);
+
+    trigger(u"mnuChangeDate"_s);
+    QCOMPARE(
+        m_prompts, QStringList { u"Change all entries for 3/15/96 to:\n\nPlease enter the new date!"_s });
+    QCOMPARE(boxTexts(), QStringList { u"All entries for 3/15/96 have been changed to -> 03/16/96"_s });
+    QCOMPARE(m_boxes.first().icon, QMessageBox::NoIcon);
+    QCOMPARE(m_boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(m_folder->rows(purchaseRows),
+        QStringList({ u"1996-03-16|Milk|2"_s, u"1996-03-16|Bread|1"_s, u"1996-03-16|Eggs|3"_s,
+            u"1996-03-20|Soap|4"_s }));
+    QCOMPARE(dates(), QStringList({ u"All"_s, u"3/16/96"_s, u"3/20/96"_s }));
+    QCOMPARE(purchases().chosenDateText(), u"All"_s);
+
+    pickDate(u"3/16/96"_s);
+    QCOMPARE(field(u"t0txtLstTotal"_s)->text(), u"6.00"_s);
+    QCOMPARE(entries(u"t0ItemsList"_s), QStringList({ u"Bread"_s, u"Eggs"_s, u"Milk"_s }));
+}
+
+void TestReports::changeDateRefused_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<bool>("errorShown");
+    QTest::newRow("All chosen") << u"All"_s << std::optional<QString>(u"03/16/96"_s) << true;
+    QTest::newRow("answer not a date") << u"3/15/96"_s << std::optional<QString>(u"13/45/96"_s) << true;
+    QTest::newRow("answer not a date at all") << u"3/15/96"_s << std::optional<QString>(u"soon"_s) << true;
+    QTest::newRow("answer left empty") << u"3/15/96"_s << std::optional<QString>(QString()) << false;
+    QTest::newRow("cancelled") << u"3/15/96"_s << std::optional<QString>() << false;
+}
+
+void TestReports::changeDateRefused()
+{
+    QFETCH(QString, date);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(bool, errorShown);
+    m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-20"_s, u"Soap"_s, {}, 1, 4.0, 4.0);
+    open();
+    if (date != u"All"_s)
+        pickDate(date);
+    const QString before = m_folder->digest();
+    m_answers.push_back(answer);
+
+    trigger(u"mnuChangeDate"_s);
+    QCOMPARE(m_prompts,
+        QStringList { u"Change all entries for "_s + date + u" to:\n\nPlease enter the new date!"_s });
+    QCOMPARE(m_boxes.size(), errorShown ? 1 : 0);
+    if (errorShown) {
+        QVERIFY2(m_boxes.first().text.contains(answer.value()) || m_boxes.first().text.contains(date),
+            qPrintable(m_boxes.first().text));
+        QVERIFY(!m_boxes.first().text.startsWith(u"All entries for"_s));
+        QCOMPARE(m_boxes.first().icon, QMessageBox::NoIcon);
+    }
+    QCOMPARE(m_folder->digest(), before);
+    // The lists are not rebuilt: the date stays chosen.
+    QCOMPARE(purchases().chosenDateText(), date);
+}
+
+// Change Item Name
+
+void TestReports::renameOnPurchasesLeavesCoupons()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-08"_s, u"milk"_s, {}, 1, 1.5, 1.5);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open();
+    pickDate(u"3/1/96"_s);
+    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    m_answers.push_back(u"Whole Milk"_s);
+
+    trigger(u"mnuChangename"_s);
+    QCOMPARE(m_prompts, QStringList { u"Please enter the new Item name for: Milk"_s });
+    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(m_folder->rows(purchaseRows),
+        QStringList(
+            { u"1996-03-01|Whole Milk|2"_s, u"1996-03-08|Whole Milk|1.5"_s, u"1996-03-08|Bread|1"_s }));
+    QCOMPARE(m_folder->rows(couponRows), QStringList { u"Milk|ABCD"_s });
+    QCOMPARE(purchases().chosenDateText(), u"All"_s);
+    QCOMPARE(entries(u"t0ItemsList"_s), QStringList({ u"Bread"_s, u"Whole Milk"_s }));
+    QVERIFY(!purchases().dataItems().isEnabled());
+}
+
+void TestReports::renameStoresNameAsTyped_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QStringList>("listed");
+    const QString tricky = u"Mom's Bread'); DROP TABLE Purchase; --"_s;
+    QTest::newRow("purchases, to an existing name: merged") << 0 << u"milk"_s << QStringList { u"Milk"_s };
+    QTest::newRow("coupons, to an existing name: merged") << 2 << u"milk"_s << QStringList { u"Milk"_s };
+    QTest::newRow("purchases, apostrophe and SQL") << 0 << tricky << QStringList({ u"Milk"_s, tricky });
+    QTest::newRow("coupons, apostrophe and SQL") << 2 << tricky << QStringList({ u"Milk"_s, tricky });
+}
+
+void TestReports::renameStoresNameAsTyped()
+{
+    QFETCH(int, page);
+    QFETCH(QString, newName);
+    QFETCH(QStringList, listed);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(page);
+    const QString list = page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s;
+    clickEntry(list, u"Bread"_s);
+    m_answers.push_back(newName);
+    const QStringList otherTable = m_folder->rows(page == 0 ? couponRows : purchaseRows);
+
+    trigger(u"mnuChangename"_s);
+    QVERIFY(m_boxes.isEmpty());
+    if (page == 0)
+        QCOMPARE(m_folder->rows(purchaseRows),
+            QStringList({ u"1996-03-01|Milk|2"_s, u"1996-03-01|"_s + newName + u"|1"_s }));
+    else
+        QCOMPARE(m_folder->rows(couponRows), QStringList({ u"Milk|ABCD"_s, newName + u"|ABCD"_s }));
+    QCOMPARE(m_folder->rows(page == 0 ? couponRows : purchaseRows), otherTable);
+    QCOMPARE(entries(list), listed);
+}
+
+void TestReports::renameNotDone_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList mustSelect { u"You must first select the item that you want to change!"_s };
+    const QStringList asked { u"Please enter the new Item name for: Milk"_s };
+    QTest::newRow("purchases, nothing selected")
+        << 0 << false << std::optional<QString>(u"X"_s) << QStringList() << mustSelect;
+    QTest::newRow("coupons, nothing selected")
+        << 2 << false << std::optional<QString>(u"X"_s) << QStringList() << mustSelect;
+    QTest::newRow("purchases, cancelled") << 0 << true << std::optional<QString>() << asked << QStringList();
+    QTest::newRow("coupons, answer empty")
+        << 2 << true << std::optional<QString>(QString()) << asked << QStringList();
+}
+
+void TestReports::renameNotDone()
+{
+    QFETCH(int, page);
+    QFETCH(bool, select);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QStringList, prompts);
+    QFETCH(QStringList, boxes);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(page);
+    const QString list = page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s;
+    if (select)
+        clickEntry(list, u"Milk"_s);
+    m_answers.push_back(answer);
+    const QString before = m_folder->digest();
+
+    trigger(u"mnuChangename"_s);
+    QCOMPARE(m_prompts, prompts);
+    QCOMPARE(boxTexts(), boxes);
+    for (const SeenBox& box : std::as_const(m_boxes)) {
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    QCOMPARE(m_folder->digest(), before);
+    QCOMPARE(entries(list), QStringList { u"Milk"_s });
+}
+
+// Failures
+
+void TestReports::lockedDatabaseChangesNothing_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("delete purchase") << 0 << u"mnuDelete"_s << QString();
+    QTest::newRow("delete coupon") << 2 << u"mnuDelete"_s << QString();
+    QTest::newRow("change date") << 0 << u"mnuChangeDate"_s << u"03/16/96"_s;
+    QTest::newRow("rename purchases") << 0 << u"mnuChangename"_s << u"Whole Milk"_s;
+    QTest::newRow("rename coupons") << 2 << u"mnuChangename"_s << u"Whole Milk"_s;
+    QTest::newRow("total expense") << 0 << u"mnuTotalSpent"_s << QString();
+    QTest::newRow("item expense") << 0 << u"mnuSpentItem"_s << QString();
+    QTest::newRow("average expense") << 0 << u"mnuAverageExpense"_s << QString();
+}
+
+void TestReports::lockedDatabaseChangesNothing()
+{
+    QFETCH(int, page);
+    QFETCH(QString, action);
+    QFETCH(QString, answer);
+    m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(page);
+    if (page == 0 && action == u"mnuChangeDate"_s)
+        pickDate(u"3/15/96"_s);
+    else
+        clickEntry(page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s, u"Milk"_s);
+    if (!answer.isEmpty())
+        m_answers.push_back(answer);
+    m_boxes.clear();
+    const QString before = m_folder->digest();
+    // Waiting the full busy timeout would only slow the test down.
+    m_form->database().execute(u"PRAGMA busy_timeout = 50"_s);
+
+    {
+        const ExclusiveLock lock(m_folder->databasePath());
+        trigger(action);
+    }
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes.first().text.contains(u"locked"_s), qPrintable(m_boxes.first().text));
+    QCOMPARE(m_folder->digest(), before);
+
+    // The program goes on: once the file is free the same command works.
+    m_boxes.clear();
+    m_answers.clear();
+    if (!answer.isEmpty())
+        m_answers.push_back(answer);
+    if (action == u"mnuDelete"_s) {
+        trigger(action);
+        QCOMPARE(m_folder->rows(page == 0 ? purchaseRows : couponRows), QStringList());
+    } else if (action == u"mnuChangeDate"_s || action == u"mnuChangename"_s) {
+        trigger(action);
+        QVERIFY(m_folder->digest() != before);
+    } else {
+        trigger(action);
+        QCOMPARE(m_boxes.size(), 1);
+        QVERIFY2(m_boxes.first().text.endsWith(u"2.00"_s), qPrintable(m_boxes.first().text));
+    }
+}
+
+QTEST_MAIN(TestReports)
+#include "test_reports.moc"
