@@ -73,9 +73,9 @@ const QString storeItems = u"SELECT Item FROM Coupon WHERE Store = ? GROUP BY It
 const QString couponsOfItem = u"SELECT * FROM Coupon WHERE Store = ? AND Item = ?"_s;
 const QString expired = u"DELETE FROM Coupon WHERE Expires < ?"_s;
 const QString couponList = u"SELECT * FROM Coupon ORDER BY Store, Item"_s;
-const QString totalSpent = u"Select Sum(TotalPrice) As TotalCost from Purchase"_s;
-const QString itemSpent = u"SELECT Sum(TotalPrice) AS TotalItemPrice FROM Purchase WHERE Item = ?"_s;
-const QString average = u"Select Sum(TOTALPRICE) As ListExpense From Purchase Group By Purchase_Date;"_s;
+const QString totalSpent = u"SELECT SUM(TotalPrice) AS TotalCost FROM Purchase"_s;
+const QString itemSpent = u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE Item = ?"_s;
+const QString average = u"SELECT SUM(TotalPrice) AS ListExpense FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
 const QString rename = u"UPDATE Purchase SET Item = ? WHERE Item = ?"_s;
 const QString redate = u"UPDATE Purchase SET Purchase_Date = ? WHERE Purchase_Date = ?"_s;
 // What the record source runs: the first key at a re-run, all keys once a count or a move needs them.
