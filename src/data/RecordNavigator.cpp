@@ -53,6 +53,17 @@ void RecordNavigator::follow()
 {
     setVisible(m_source.isVisible());
     setEnabled(m_source.isEnabled());
+    // The count costs a read of every key of the query (a million for receipt entry): the bar shows
+    // it once something else has read them, and until then the position where it is known.
+    if (!m_source.isVisible() || !m_source.isCountKnown()) {
+        if (m_source.isNewRow())
+            m_caption->setText(u"new"_s);
+        else if (m_source.isFirstRow())
+            m_caption->setText(u"1"_s);
+        else
+            m_caption->clear();
+        return;
+    }
     const int count = m_source.rowCount();
     const int position = m_source.position();
     if (m_source.isNewRow())

@@ -4,6 +4,7 @@
 #include "text/NumericText.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -53,22 +54,77 @@ void RecordSource::setQuery(const QString& condition, const QVariantList& params
     m_params = params;
 }
 
+QString RecordSource::keysQuery() const
+{
+    QString sql = u"SELECT ID FROM %1"_s.arg(m_table);
+    if (!m_condition.isEmpty())
+        sql += u" WHERE "_s + m_condition;
+    return sql + u" ORDER BY ID"_s;
+}
+
 void RecordSource::rerun()
 {
     loadKinds();
     leaveCurrentRow();
 
-    QString sql = u"SELECT ID FROM %1"_s.arg(m_table);
-    if (!m_condition.isEmpty())
-        sql += u" WHERE "_s + m_condition;
-    sql += u" ORDER BY ID"_s;
-
-    QVector<qint64> keys;
-    m_db.forEachRow(sql, m_params, [&](const QSqlQuery& q) { keys.append(q.value(0).toLongLong()); });
-    m_keys = std::move(keys);
+    // Only the first row is shown now; the other keys wait until something needs them.
+    const QVariant first = m_db.scalar(keysQuery() + u" LIMIT 1"_s, m_params);
+    m_keys.clear();
+    m_storedSinceRerun.clear();
+    m_keysLoaded = first.isNull();
+    m_firstKey = first.toLongLong();
     m_isNew = false;
     m_position = -1;
-    moveTo(m_keys.isEmpty() ? -1 : 0);
+    moveTo(first.isNull() ? -1 : 0);
+}
+
+void RecordSource::ensureKeys() const
+{
+    if (m_keysLoaded)
+        return;
+    QVector<qint64> keys;
+    m_db.forEachRow(keysQuery(), m_params, [&](const QSqlQuery& q) { keys.append(q.value(0).toLongLong()); });
+    // Rows stored here since the re-run follow the query's rows, in the order they were stored.
+    if (!m_storedSinceRerun.isEmpty()) {
+        const QSet<qint64> stored(m_storedSinceRerun.cbegin(), m_storedSinceRerun.cend());
+        keys.removeIf([&](qint64 key) { return stored.contains(key); });
+        keys.append(m_storedSinceRerun);
+    }
+    m_keys = std::move(keys);
+    m_keysLoaded = true;
+    const int last = int(m_keys.size()) - 1;
+    if (m_position == lastStored)
+        m_position = last;
+    if (m_positionBeforeNew == lastStored)
+        m_positionBeforeNew = last;
+}
+
+qint64 RecordSource::keyAt(int position) const
+{
+    if (!m_keysLoaded) {
+        // The first row and the last stored one are known without the other keys.
+        if (position == 0)
+            return m_firstKey;
+        if (position == lastStored)
+            return m_storedSinceRerun.last();
+        ensureKeys();
+    }
+    return m_keys.at(position);
+}
+
+int RecordSource::rowCount() const
+{
+    ensureKeys();
+    return int(m_keys.size());
+}
+
+int RecordSource::position() const
+{
+    if (m_isNew)
+        return -1;
+    if (m_position == lastStored)
+        ensureKeys();
+    return m_position;
 }
 
 void RecordSource::addNew()
@@ -94,6 +150,7 @@ void RecordSource::storeNow()
 
 void RecordSource::deleteCurrent()
 {
+    ensureKeys();
     if (m_isNew) {
         // A row that was never stored has nothing in the table to delete.
         m_isNew = false;
@@ -114,18 +171,21 @@ void RecordSource::deleteCurrent()
 void RecordSource::moveFirst()
 {
     leaveCurrentRow();
-    moveTo(m_keys.isEmpty() ? -1 : 0);
+    // Keys not read yet: the query has a first row (an empty one is read at once).
+    moveTo(m_keysLoaded && m_keys.isEmpty() ? -1 : 0);
 }
 
 void RecordSource::moveLast()
 {
     leaveCurrentRow();
+    ensureKeys();
     moveTo(int(m_keys.size()) - 1);
 }
 
 void RecordSource::moveNext()
 {
     leaveCurrentRow();
+    ensureKeys();
     const int base = m_isNew ? m_positionBeforeNew : m_position;
     moveTo(std::min(base + 1, int(m_keys.size()) - 1));
 }
@@ -133,6 +193,7 @@ void RecordSource::moveNext()
 void RecordSource::movePrevious()
 {
     leaveCurrentRow();
+    ensureKeys();
     const int base = m_isNew ? m_positionBeforeNew : m_position;
     moveTo(m_keys.isEmpty() ? -1 : std::max(base - 1, 0));
 }
@@ -215,7 +276,7 @@ void RecordSource::moveTo(int position)
 
 void RecordSource::loadCurrent()
 {
-    if (m_position < 0) {
+    if (!onStoredRow()) {
         showValues({});
         return;
     }
@@ -224,7 +285,7 @@ void RecordSource::loadCurrent()
         fields << b.field;
     QVariantList values;
     m_db.forEachRow(u"SELECT %1 FROM %2 WHERE ID = ?"_s.arg(fields.join(u", "_s), m_table),
-                    {m_keys.at(m_position)}, [&](const QSqlQuery& q) {
+                    {keyAt(m_position)}, [&](const QSqlQuery& q) {
                         for (qsizetype i = 0; i < fields.size(); ++i)
                             values << q.value(int(i));
                     });
@@ -259,10 +320,11 @@ void RecordSource::showValues(const QVariantList& values)
         if (!b.control)
             continue;
         const QVariant value = values.value(i);
-        if (b.property == "checked")
-            b.control->setProperty(b.property.constData(), !value.isNull() && value.toInt() != 0);
-        else
-            b.control->setProperty(b.property.constData(), textOf(value, kindOf(b.field)));
+        const QVariant shown = b.property == "checked" ? QVariant(!value.isNull() && value.toInt() != 0)
+                                                       : QVariant(textOf(value, kindOf(b.field)));
+        // Setting a text lays it out again even when it is the same; most moves change few fields.
+        if (b.control->property(b.property.constData()) != shown)
+            b.control->setProperty(b.property.constData(), shown);
     }
 }
 
@@ -330,16 +392,22 @@ void RecordSource::writeRow()
             marks << u"?"_s;
         m_db.execute(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(m_table, fields.join(u", "_s), marks.join(u", "_s)),
                      values);
-        m_keys.append(m_db.lastInsertId());
+        const qint64 key = m_db.lastInsertId();
         m_isNew = false;
-        m_position = int(m_keys.size()) - 1;
+        if (m_keysLoaded) {
+            m_keys.append(key);
+            m_position = int(m_keys.size()) - 1;
+        } else {
+            m_storedSinceRerun.append(key);
+            m_position = lastStored;
+        }
     } else {
-        if (m_position < 0 || fields.isEmpty())
+        if (!onStoredRow() || fields.isEmpty())
             return;
         QStringList assignments;
         for (const QString& f : fields)
             assignments << f + u" = ?"_s;
-        values << m_keys.at(m_position);
+        values << keyAt(m_position);
         m_db.execute(u"UPDATE %1 SET %2 WHERE ID = ?"_s.arg(m_table, assignments.join(u", "_s)), values);
     }
     snapshotShown();

@@ -18,8 +18,9 @@ public:
 // A bound record source: the current row of a query over one table, shown and edited through bound
 // controls (a QObject property: "text" of a line edit, "checked" of a check box).
 //
-// It holds the row keys of its query and loads the fields of the current row only, so a query over a
-// million rows costs one key each. Leaving a row (moving, re-running, beginning a new row) first
+// It holds the row keys of its query and loads the fields of the current row only. A re-run reads
+// only the first key; the others are read at the first need (a count, a move other than to the first
+// row, a delete), so a query over a million rows that is only shown or appended to costs nothing more. Leaving a row (moving, re-running, beginning a new row) first
 // raises aboutToLeave; a handler that sets store to false keeps the database unchanged. A text that
 // its field cannot hold is refused with RecordError (3426) and nothing is written.
 class RecordSource : public QObject {
@@ -54,11 +55,15 @@ public:
     void moveNext();
     void movePrevious();
 
-    int rowCount() const { return int(m_keys.size()); }
+    // Reads the keys of the query when they were not read yet.
+    int rowCount() const;
     // Position of the current row in the query, from 0; -1 with no row or on a new row.
-    int position() const { return m_isNew ? -1 : m_position; }
+    int position() const;
+    // True once the keys were read, so that rowCount() and position() cost nothing.
+    bool isCountKnown() const { return m_keysLoaded; }
     bool isNewRow() const { return m_isNew; }
-    bool hasCurrentRow() const { return m_isNew || m_position >= 0; }
+    bool isFirstRow() const { return !m_isNew && m_position == 0; }
+    bool hasCurrentRow() const { return m_isNew || onStoredRow(); }
     // True when a bound control no longer shows what the current row holds.
     bool isModified() const;
 
@@ -88,6 +93,13 @@ private:
     };
     enum class Kind { Text, Number, Date, Boolean, Integer };
 
+    // The position of a row stored as new while the keys were not read: the last one.
+    static constexpr int lastStored = -2;
+
+    void ensureKeys() const;
+    qint64 keyAt(int position) const;
+    bool onStoredRow() const { return m_position >= 0 || m_position == lastStored; }
+    QString keysQuery() const;
     void leaveCurrentRow();
     void moveTo(int position);
     void loadCurrent();
@@ -109,9 +121,14 @@ private:
     QString m_condition;
     QVariantList m_params;
 
-    QVector<qint64> m_keys;
-    int m_position = -1;
-    int m_positionBeforeNew = -1;
+    // The keys of the query once read (m_keysLoaded); until then the first key of the query and the
+    // keys of the rows stored as new since the re-run, which follow the query's rows.
+    mutable QVector<qint64> m_keys;
+    mutable bool m_keysLoaded = true;
+    qint64 m_firstKey = 0;
+    QVector<qint64> m_storedSinceRerun;
+    mutable int m_position = -1;
+    mutable int m_positionBeforeNew = -1;
     bool m_isNew = false;
     bool m_reloadNeeded = false;
     // What the bound controls showed once the row became current (after the rowChanged handlers

@@ -10,8 +10,10 @@ CREATE TABLE Purchase (
   TotalPrice    CURRENCY,
   PricePer      BOOLEAN NOT NULL DEFAULT 0
 );
+-- Within one item the rows follow their ID, so a record source over an item reads its keys in order.
 CREATE INDEX PurchaseByItem ON Purchase(Item);
-CREATE INDEX PurchaseByDate ON Purchase(Purchase_Date);
+-- The items and the total of a date, the totals per date, and the sum of all totals, from the index alone.
+CREATE INDEX PurchaseByDate ON Purchase(Purchase_Date, Item, TotalPrice);
 -- The shopping page's lookups: brands of an item, and the latest purchase of an item and brand.
 CREATE INDEX PurchaseByItemBrandDate ON Purchase(Item, Brand, Purchase_Date);
 CREATE TABLE Coupon (
@@ -24,4 +26,7 @@ CREATE TABLE Coupon (
   TwoForOne     BOOLEAN NOT NULL DEFAULT 0
 );
 CREATE INDEX CouponByStoreItem ON Coupon(Store, Item);
+-- The coupon check of an item and maker, and the deletion of expired coupons.
+CREATE INDEX CouponByItemMaker ON Coupon(Item, Manufacturer);
+CREATE INDEX CouponByExpiry ON Coupon(Expires);
 CREATE TABLE Instruct (Tabnum INTEGER PRIMARY KEY, Help TEXT);

@@ -230,6 +230,45 @@ private slots:
         QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase"_s), u"<null>"_s);
     }
 
+    // Keys are read at the first need: rows stored as new before that are counted once, last, in the
+    // order stored, and moves reach them and the query's rows alike.
+    void rowsStoredBeforeTheKeysAreReadComeLastOnce_data()
+    {
+        QTest::addColumn<bool>("countFirst");
+        QTest::newRow("keys read after the stores") << false;
+        QTest::newRow("keys read before the stores") << true;
+    }
+    void rowsStoredBeforeTheKeysAreReadComeLastOnce()
+    {
+        QFETCH(bool, countFirst);
+        for (const QString& item : {u"A"_s, u"B"_s})
+            m_folder->addPurchase(u"1996-01-01"_s, item);
+        PurchaseForm form(*m_db);
+        form.source.setQuery({});
+        form.source.rerun();
+        QCOMPARE(form.item.text(), u"A"_s);
+        if (countFirst)
+            QCOMPARE(form.source.rowCount(), 2);
+        for (const QString& item : {u"C"_s, u"D"_s}) {
+            form.source.addNew();
+            form.date.setText(u"1/2/1996"_s);
+            form.item.setText(item);
+        }
+        form.source.moveFirst();  // stores D, which the query now also returns
+        QCOMPARE(form.item.text(), u"A"_s);
+        QCOMPARE(form.source.rowCount(), 4);
+        form.source.moveLast();
+        QCOMPARE(form.item.text(), u"D"_s);
+        QCOMPARE(form.source.position(), 3);
+        form.source.movePrevious();
+        QCOMPARE(form.item.text(), u"C"_s);
+        form.source.deleteCurrent();
+        QCOMPARE(form.item.text(), u"D"_s);
+        QCOMPARE(form.source.rowCount(), 3);
+        QCOMPARE(m_folder->value(u"SELECT group_concat(Item, '') FROM (SELECT Item FROM Purchase ORDER BY ID)"_s),
+                 u"ABD"_s);
+    }
+
     void movesAndDeletes()
     {
         for (const QString& item : {u"A"_s, u"B"_s, u"C"_s})
