@@ -41,12 +41,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The watch of onModal lives no longer than the test that set it.
+QObject& modalWatches()
+{
+    static QObject owner;
+    return owner;
+}
+
 // Runs check on the first modal window that appears, then closes it if check left it open. A window
 // that never appears fails the test instead of hanging it.
 void onModal(std::function<void(QWidget*)> check, bool* seen)
 {
     *seen = false;
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(&modalWatches());
     auto waited = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -180,6 +187,7 @@ void TestApp::init()
 
 void TestApp::cleanup()
 {
+    qDeleteAll(modalWatches().children());
     Messages::setBoxHook({});
     m_form.reset();
     m_folder.reset();
