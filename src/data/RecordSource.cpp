@@ -9,10 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString keyField = u"ID"_s;
-}
-
 RecordSource::RecordSource(Database& db, const QString& table, QObject* parent)
     : QObject(parent), m_db(db), m_table(table)
 {
