@@ -280,8 +280,11 @@ void CouponsPage::deleteExpiredCoupons()
         m_state.database.execute(
             u"DELETE FROM Coupon WHERE Expires < ?"_s, { now.toString(u"yyyy-MM-dd HH:mm:ss"_s) });
     } catch (const DatabaseError& error) {
+        // Nothing was deleted, so the lists are still right; refilling them would only meet the
+        // same fault, say so a second time and leave the store list empty.
         Messages::show(this, u"The expired coupons could not be deleted.\n\n%1"_s.arg(error.description()),
             Messages::Icon::Critical);
+        return;
     }
     fillStoreList();
 }

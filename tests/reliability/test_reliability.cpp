@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/Messages.h"
+#include "coupons/CouponsPage.h"
 #include "data/Clock.h"
 #include "purchases/PurchasesPage.h"
 #include "text/DateText.h"
@@ -25,6 +26,8 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -170,6 +173,8 @@ bool setImmutable(const QString& path, bool on)
     return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
 }
 
+enum class Fault { Locked, Junk, Deleted, ReadOnlyFile, ReadOnlyFolder };
+
 }
 
 class TestReliability : public QObject {
@@ -193,6 +198,8 @@ private slots:
 
     void faultsWhileEntering_data();
     void faultsWhileEntering();
+    void faultsInRecordsCommands_data();
+    void faultsInRecordsCommands();
     void listFileInReadOnlyFolder();
 
     void killedAfterUpdateKeepsLine();
@@ -216,12 +223,26 @@ private:
     // Answers the next prompt with text, put through the prompt's own line edit.
     void answerPrompt(const QString& text);
     QString integrity() const { return m_folder->value(u"PRAGMA integrity_check"_s); }
+    // The fault cases: one row per kind (a page or a command, numbered from 0 in the order of
+    // prefixes) and fault.
+    void addFaultRows(const QStringList& prefixes);
+    // Brings the fault on the running program's database or folder; sets m_noImmutable when
+    // chattr cannot make it read-only here.
+    void beginFault(Fault fault);
+    // Takes it away again: the lock ends, the file is put back, the attribute is cleared.
+    void endFault(Fault fault);
+    // What a failed case left behind.
+    void undoFaults();
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
     QList<Shown> m_shown;
     qint64 m_lastPurchase = 0;
     qint64 m_lastCoupon = 0;
+    std::unique_ptr<QProcess> m_locker;
+    QByteArray m_databaseBytes;
+    QString m_immutablePath;
+    bool m_noImmutable = false;
 };
 
 void TestReliability::init()
@@ -242,6 +263,7 @@ void TestReliability::init()
 
 void TestReliability::cleanup()
 {
+    undoFaults();
     m_form.reset();
     m_folder.reset();
     Messages::setBoxHook({});
@@ -506,55 +528,43 @@ void TestReliability::changeDatePrompt()
     QCOMPARE(integrity(), u"ok"_s);
 }
 
-// Faults of the file and of other programs while a receipt line is typed.
+// Faults of the file and of other programs while a line is typed, and under the Records commands.
 
-enum class Fault { Locked, Junk, Deleted, ReadOnlyFile, ReadOnlyFolder };
-
-void TestReliability::faultsWhileEntering_data()
+void TestReliability::addFaultRows(const QStringList& prefixes)
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("locked by another program") << Fault::Locked << u"locked by another program"_s;
-    QTest::newRow("replaced by junk") << Fault::Junk << u"not a database"_s;
-    QTest::newRow("deleted") << Fault::Deleted << u"is missing"_s;
-    QTest::newRow("file read-only") << Fault::ReadOnlyFile << u"could not be written"_s;
-    QTest::newRow("folder read-only") << Fault::ReadOnlyFolder << u"folder can be written"_s;
+    const QList<std::tuple<const char*, Fault, QString>> faults {
+        { "locked by another program", Fault::Locked, u"locked by another program"_s },
+        { "replaced by junk", Fault::Junk, u"not a database"_s },
+        { "deleted", Fault::Deleted, u"is missing"_s },
+        { "file read-only", Fault::ReadOnlyFile, u"could not be written"_s },
+        { "folder read-only", Fault::ReadOnlyFolder, u"folder can be written"_s },
+    };
+    for (int kind = 0; kind < prefixes.size(); ++kind) {
+        for (const auto& [name, fault, message] : faults)
+            QTest::addRow("%s, %s", qPrintable(prefixes.at(kind)), name) << kind << fault << message;
+    }
 }
 
-void TestReliability::faultsWhileEntering()
+void TestReliability::beginFault(Fault fault)
 {
-    QFETCH(Fault, fault);
-    QFETCH(QString, message);
     const QString path = m_folder->databasePath();
-    const QString folder = m_folder->path();
     QFile original(path);
     QVERIFY(original.open(QIODevice::ReadOnly));
-    const QByteArray bytes = original.readAll();
+    m_databaseBytes = original.readAll();
     original.close();
-    const QStringList before = snapshot(*m_folder);
 
-    open(0);
-    m_form->database().execute(u"PRAGMA busy_timeout = 200"_s);
-    click(u"t0StartTransaction"_s);
-    paste(u"t0txtItem"_s, u"Fault Milk"_s);
-    paste(u"t0txtPrice"_s, u"1.25"_s);
-    paste(u"t0txtQuantity"_s, u"2"_s);
-
-    QProcess locker;
-    bool immutable = false;
-    const QString immutablePath = fault == Fault::ReadOnlyFile ? path : folder;
-    const auto undoImmutable = qScopeGuard([&] {
-        if (immutable)
-            setImmutable(immutablePath, false);
-    });
     switch (fault) {
     case Fault::Locked: {
+        m_locker = std::make_unique<QProcess>();
         // stdbuf: the sqlite3 tool's output goes to a pipe, which it would otherwise hold back.
-        locker.start(u"stdbuf"_s, { u"-oL"_s, u"sqlite3"_s, path });
-        QVERIFY2(locker.waitForStarted(), "sqlite3 could not be started");
-        locker.write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
+        m_locker->start(u"stdbuf"_s, { u"-oL"_s, u"sqlite3"_s, path });
+        QVERIFY2(m_locker->waitForStarted(), "sqlite3 could not be started");
+        m_locker->write("BEGIN EXCLUSIVE;\nSELECT 'locked';\n");
         QByteArray said;
-        QVERIFY2(waitForOutput(locker, said, "locked"), said.constData());
+        QVERIFY2(waitForOutput(*m_locker, said, "locked"), said.constData());
         break;
     }
     case Fault::Junk: {
@@ -568,56 +578,236 @@ void TestReliability::faultsWhileEntering()
         break;
     case Fault::ReadOnlyFile:
     case Fault::ReadOnlyFolder: {
-        immutable = setImmutable(immutablePath, true);
-        if (!immutable)
-            QSKIP("chattr +i is not available here (needs root and ext2/3/4); chmod alone does not stop "
-                  "writes through the program's open file, nor any write by root");
-        QFile probe(fault == Fault::ReadOnlyFile ? path : folder + u"probe"_s);
+        const QString immutable = fault == Fault::ReadOnlyFile ? path : m_folder->path();
+        if (!setImmutable(immutable, true)) {
+            m_noImmutable = true;
+            return;
+        }
+        m_immutablePath = immutable;
+        QFile probe(fault == Fault::ReadOnlyFile ? path : m_folder->path() + u"probe"_s);
         QVERIFY(!probe.open(QIODevice::ReadWrite));
         break;
     }
     }
+}
 
-    click(u"t0UpdateRecord"_s);
+void TestReliability::endFault(Fault fault)
+{
+    switch (fault) {
+    case Fault::Locked:
+        m_locker->write("COMMIT;\n.quit\n");
+        QVERIFY(m_locker->waitForFinished(10000));
+        m_locker.reset();
+        break;
+    case Fault::Junk:
+    case Fault::Deleted: {
+        QFile file(m_folder->databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(m_databaseBytes), m_databaseBytes.size());
+        break;
+    }
+    case Fault::ReadOnlyFile:
+    case Fault::ReadOnlyFolder:
+        QVERIFY(setImmutable(m_immutablePath, false));
+        m_immutablePath.clear();
+        break;
+    }
+}
+
+void TestReliability::undoFaults()
+{
+    if (m_locker) {
+        m_locker->kill();
+        m_locker->waitForFinished(10000);
+        m_locker.reset();
+    }
+    if (!m_immutablePath.isEmpty())
+        setImmutable(m_immutablePath, false);
+    m_immutablePath.clear();
+    m_noImmutable = false;
+}
+
+namespace {
+
+// One entry page as the fault cases type on it.
+struct EntryPage {
+    int tab;
+    QString startButton;
+    QString updateButton;
+    // Each field with the text typed into it, as the field shows it.
+    QList<std::pair<QString, QString>> typed;
+    // The added row, read with the last ID before the test as parameter.
+    QString storedQuery;
+    QString stored;
+    // The fields once the line is stored and the next one is open.
+    QList<std::pair<QString, QString>> next;
+};
+
+const EntryPage& entryPage(int kind)
+{
+    static const QList<EntryPage> pages {
+        { 0, u"t0StartTransaction"_s, u"t0UpdateRecord"_s,
+            { { u"t0txtItem"_s, u"Fault Milk"_s }, { u"t0txtPrice"_s, u"1.25"_s }, { u"t0txtQuantity"_s, u"2"_s } },
+            u"SELECT Item, Quantity, Price, TotalPrice FROM Purchase WHERE ID > ?"_s, u"Fault Milk|2|1.25|2.5"_s,
+            // The date stays for the next line of the receipt.
+            { { u"t0txtItem"_s, QString() }, { u"t0txtDate"_s, u"03/15/96"_s } } },
+        { 2, u"t2StartTransaction"_s, u"t2UpdateRecord"_s,
+            { { u"t2Itemstxt"_s, u"Fault Milk"_s }, { u"t2txtCompany"_s, u"Acme"_s }, { u"t2txtType"_s, u"ABCD"_s },
+                { u"t2txtValue"_s, u"0.75"_s }, { u"t2txtExpireDate"_s, u"12/31/1999"_s } },
+            u"SELECT Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon WHERE ID > ?"_s,
+            u"Fault Milk|Acme|ABCD|0.75|1999-12-31|0"_s,
+            { { u"t2Itemstxt"_s, QString() }, { u"t2txtCompany"_s, QString() }, { u"t2txtType"_s, QString() },
+                { u"t2txtValue"_s, QString() }, { u"t2txtExpireDate"_s, QString() } } },
+    };
+    return pages.at(kind);
+}
+
+}
+
+void TestReliability::faultsWhileEntering_data()
+{
+    addFaultRows({ u"receipt line"_s, u"coupon"_s });
+}
+
+void TestReliability::faultsWhileEntering()
+{
+    QFETCH(int, kind);
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    const EntryPage& page = entryPage(kind);
+    const qint64 lastId = page.tab == 0 ? m_lastPurchase : m_lastCoupon;
+    const QStringList before = snapshot(*m_folder);
+
+    open(page.tab);
+    m_form->database().execute(u"PRAGMA busy_timeout = 200"_s);
+    click(page.startButton);
+    for (const auto& [name, text] : page.typed)
+        paste(name, text);
+
+    beginFault(fault);
+    if (QTest::currentTestFailed())
+        return;
+    if (m_noImmutable)
+        QSKIP("chattr +i is not available here (needs root and ext2/3/4); chmod alone does not stop "
+              "writes through the program's open file, nor any write by root");
+
+    click(page.updateButton);
     QCOMPARE(m_shown.size(), 1);
     QVERIFY2(m_shown.first().text.contains(message), qPrintable(m_shown.first().text));
     QCOMPARE(m_shown.first().icon, QMessageBox::NoIcon);
     // The program goes on with the typed line still on the screen.
     QVERIFY(m_form->isVisible());
-    QCOMPARE(field(u"t0txtItem"_s)->text(), u"Fault Milk"_s);
-    QCOMPARE(field(u"t0txtPrice"_s)->text(), u"1.25"_s);
-    QCOMPARE(field(u"t0txtQuantity"_s)->text(), u"2"_s);
+    for (const auto& [name, text] : page.typed)
+        QCOMPARE(field(name)->text(), text);
 
-    switch (fault) {
-    case Fault::Locked:
-        locker.write("COMMIT;\n.quit\n");
-        QVERIFY(locker.waitForFinished(10000));
-        break;
-    case Fault::Junk:
-    case Fault::Deleted: {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-        break;
-    }
-    case Fault::ReadOnlyFile:
-    case Fault::ReadOnlyFolder:
-        QVERIFY(setImmutable(immutablePath, false));
-        immutable = false;
-        break;
-    }
+    endFault(fault);
+    if (QTest::currentTestFailed())
+        return;
 
-    click(u"t0UpdateRecord"_s);
+    click(page.updateButton);
     QCOMPARE(m_shown.size(), 1);
-    QCOMPARE(m_folder->rows(u"SELECT Item, Quantity, Price, TotalPrice FROM Purchase WHERE ID > ?"_s,
-                 { m_lastPurchase }),
-        QStringList { u"Fault Milk|2|1.25|2.5"_s });
-    // The next line is open with the same date.
-    QCOMPARE(field(u"t0txtItem"_s)->text(), QString());
-    QCOMPARE(field(u"t0txtDate"_s)->text(), u"03/15/96"_s);
-    click(u"t0UpdateRecord"_s);
-    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item = 'Fault Milk'"_s), u"1"_s);
+    QCOMPARE(m_folder->rows(page.storedQuery, { lastId }), QStringList { page.stored });
+    for (const auto& [name, text] : page.next)
+        QCOMPARE(field(name)->text(), text);
+    // The open line is empty: a further click stores nothing, least of all the line again.
+    click(page.updateButton);
+    QCOMPARE(m_folder->rows(page.storedQuery, { lastId }), QStringList { page.stored });
+    QCOMPARE(m_shown.size(), 1);
     QCOMPARE(snapshot(*m_folder, m_lastPurchase, m_lastCoupon), before);
+    QCOMPARE(integrity(), u"ok"_s);
+}
+
+// The Records commands that change many rows in one statement.
+
+enum class Command { DeleteExpiredCoupons, RenameCouponItem, ChangeDate };
+
+void TestReliability::faultsInRecordsCommands_data()
+{
+    // The order of the prefixes is that of Command.
+    addFaultRows({ u"Delete Expired Coupons"_s, u"Change Item Name of coupons"_s, u"Change Date"_s });
+}
+
+void TestReliability::faultsInRecordsCommands()
+{
+    QFETCH(int, kind);
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    const auto command = Command(kind);
+    m_folder->addCoupon(u"Soap"_s, u"Clean Co"_s, u"VCP"_s, 1, u"1996-03-01"_s);
+    const QStringList before = snapshot(*m_folder);
+    // The expiry question is answered Yes; every box is kept.
+    Messages::setBoxHook([this](QMessageBox& box) {
+        m_shown << Shown { box.text(), box.icon() };
+        return box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    QString action;
+    switch (command) {
+    case Command::DeleteExpiredCoupons:
+        open(2);
+        action = u"mnuExpiredCoupons"_s;
+        break;
+    case Command::RenameCouponItem: {
+        open(2);
+        QListWidget* items = child<QListWidget>(u"t2CouponsList"_s);
+        items->setCurrentItem(items->findItems(u"Milk"_s, Qt::MatchExactly).value(0));
+        QCOMPARE(m_form->couponsPage()->selectedCouponItem(), u"Milk"_s);
+        answerPrompt(u"Whole Milk"_s);
+        action = u"mnuChangename"_s;
+        break;
+    }
+    case Command::ChangeDate: {
+        open(0);
+        QComboBox* dates = child<QComboBox>(u"t0DatesCombo"_s);
+        dates->setCurrentIndex(dates->findText(DateText::shortForm(QDate(1996, 3, 8))));
+        answerPrompt(u"03/09/96"_s);
+        action = u"mnuChangeDate"_s;
+        break;
+    }
+    }
+    m_form->database().execute(u"PRAGMA busy_timeout = 200"_s);
+    const int stores = m_form->couponsPage()->storeCount();
+    const int shownBefore = m_shown.size();
+
+    beginFault(fault);
+    if (QTest::currentTestFailed())
+        return;
+    if (m_noImmutable)
+        QSKIP("chattr +i is not available here (needs root and ext2/3/4); chmod alone does not stop "
+              "writes through the program's open file, nor any write by root");
+
+    child<QAction>(action)->trigger();
+    // The expiry question, then the one message of the failure.
+    const QList<Shown> failure = m_shown.mid(shownBefore);
+    const qsizetype questions = command == Command::DeleteExpiredCoupons ? 1 : 0;
+    QCOMPARE(failure.size(), questions + 1);
+    QVERIFY2(failure.last().text.contains(message), qPrintable(failure.last().text));
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_form->couponsPage()->storeCount(), stores);
+
+    endFault(fault);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(snapshot(*m_folder), before);
+
+    // Once the fault is gone the same command does its work.
+    m_shown.clear();
+    child<QAction>(action)->trigger();
+    switch (command) {
+    case Command::DeleteExpiredCoupons:
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s), QStringList { u"Milk"_s });
+        break;
+    case Command::RenameCouponItem:
+        QCOMPARE(m_shown.size(), 0);
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s), QStringList({ u"Whole Milk"_s, u"Soap"_s }));
+        break;
+    case Command::ChangeDate:
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.first().text.startsWith(u"All entries for "_s), qPrintable(m_shown.first().text));
+        QCOMPARE(m_folder->rows(u"SELECT Purchase_Date FROM Purchase ORDER BY ID"_s),
+            QStringList({ u"1996-03-01"_s, u"1996-03-09"_s, u"1996-03-09"_s }));
+        break;
+    }
     QCOMPARE(integrity(), u"ok"_s);
 }
 
