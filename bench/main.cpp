@@ -14,12 +14,12 @@
 #include "data/Clock.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
+#include "printing/ListPrinting.h"
+#include "printing/QtLinePrinter.h"
 #include "purchases/PurchaseStatements.h"
 #include "purchases/PurchasesPage.h"
 #include "reports/ReportStatements.h"
 #include "shopping/ShoppingStatements.h"
-#include "printing/ListPrinting.h"
-#include "printing/QtLinePrinter.h"
 #include "text/DateText.h"
 
 #include <QAbstractButton>
@@ -80,8 +80,8 @@ const QString& couponWithoutMaker = ShoppingStatements::couponWithoutMaker;
 const QString& listItems = ShoppingStatements::listItems;
 const QString& stores = CouponStatements::stores;
 const QString storeItems = CouponStatements::storeItems.arg(CouponStatements::storeCondition);
-const QString couponsOfItem
-    = rowsWhere(Table::Coupon, CouponStatements::storeCondition + u" AND "_s + CouponStatements::itemCondition);
+const QString couponsOfItem = rowsWhere(
+    Table::Coupon, CouponStatements::storeCondition + u" AND "_s + CouponStatements::itemCondition);
 const QString& expired = CouponStatements::deleteExpired;
 const QString& couponList = CouponStatements::couponList;
 const QString& totalSpent = ReportStatements::totalExpense;
@@ -90,7 +90,8 @@ const QString& average = ReportStatements::tripExpenses;
 const QString& rename = ReportStatements::renamePurchases;
 const QString& redate = ReportStatements::changeDate;
 // What the record source runs: the first key at a re-run, all keys once a count or a move needs them.
-const QString firstKeyOfItem = RecordSource::firstKeyStatement(Table::Purchase, PurchaseStatements::itemCondition);
+const QString firstKeyOfItem
+    = RecordSource::firstKeyStatement(Table::Purchase, PurchaseStatements::itemCondition);
 const QString keysOfItem = RecordSource::keysStatement(Table::Purchase, PurchaseStatements::itemCondition);
 const QString firstKey = RecordSource::firstKeyStatement(Table::Purchase, {});
 const QString rowOfKey = RecordSource::rowStatement(Table::Purchase, page1Fields);

@@ -20,7 +20,7 @@ inline const QString noStoreCondition = u"(Store IS NULL OR Store = '')"_s;
 inline const QString itemCondition = u"Item = ?"_s;
 inline const QString noItemCondition = u"(Item IS NULL OR Item = '')"_s;
 
-// CouponByExpiry.
+// The deletion reads CouponByExpiry; the list follows CouponByStoreItem.
 inline const QString deleteExpired = u"DELETE FROM Coupon WHERE Expires < ?"_s;
 inline const QString couponList = u"SELECT * FROM Coupon ORDER BY Store, Item"_s;
 

@@ -33,6 +33,7 @@ constexpr int twipsPerPixel = 15;
 constexpr int tabRowTwips = 300;
 const QRect navigatorTwips(2760, 3960, 1695, 300);
 
+// An empty entry stands for the rows whose field is empty or missing.
 QString storeCondition(const QString& store)
 {
     return store.isEmpty() ? CouponStatements::noStoreCondition : CouponStatements::storeCondition;
@@ -276,8 +277,7 @@ void CouponsPage::deleteExpiredCoupons()
     // Expiry dates are stored as 'YYYY-MM-DD', which sorts before the same day with any time of day:
     // a coupon expiring today is earlier than the present moment. A missing expiry never compares.
     try {
-        m_state.database.execute(
-            CouponStatements::deleteExpired, { now.toString(u"yyyy-MM-dd HH:mm:ss"_s) });
+        m_state.database.execute(CouponStatements::deleteExpired, { now.toString(u"yyyy-MM-dd HH:mm:ss"_s) });
     } catch (const DatabaseError& error) {
         Messages::show(this, u"The expired coupons could not be deleted.\n\n%1"_s.arg(error.description()),
             Messages::Icon::Critical);

@@ -307,11 +307,10 @@ void RecordSource::loadCurrent()
     for (const Binding& b : m_bindings)
         fields << b.field;
     QVariantList values;
-    m_db.forEachRow(rowStatement(m_table, fields),
-                    {keyAt(m_position)}, [&](const QSqlQuery& q) {
-                        for (qsizetype i = 0; i < fields.size(); ++i)
-                            values << q.value(int(i));
-                    });
+    m_db.forEachRow(rowStatement(m_table, fields), { keyAt(m_position) }, [&](const QSqlQuery& q) {
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            values << q.value(int(i));
+    });
     showValues(values);
 }
 

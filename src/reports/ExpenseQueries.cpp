@@ -54,7 +54,8 @@ void ExpenseQueries::showTotalExpense()
 {
     QVariant sum;
     try {
-        m_state.database.readInTransaction(ReportStatements::totalExpense, {}, [&](const QSqlQuery& row) { sum = row.value(0); });
+        m_state.database.readInTransaction(
+            ReportStatements::totalExpense, {}, [&](const QSqlQuery& row) { sum = row.value(0); });
     } catch (const DatabaseError& error) {
         Messages::show(m_messageParent, error.description(), Messages::Icon::Critical);
         return;

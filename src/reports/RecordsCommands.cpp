@@ -14,7 +14,6 @@ namespace {
 
 constexpr int purchasesPage = 0;
 constexpr int couponsPage = 2;
-
 }
 
 RecordsCommands::RecordsCommands(AppState& state, PurchasesPage& purchases, CouponsPage& coupons,
@@ -164,7 +163,8 @@ void RecordsCommands::changeDate()
         return;
     }
     try {
-        m_state.database.execute(ReportStatements::changeDate, { DateText::isoForm(*to), DateText::isoForm(*from) });
+        m_state.database.execute(
+            ReportStatements::changeDate, { DateText::isoForm(*to), DateText::isoForm(*from) });
     } catch (const DatabaseError& error) {
         Messages::show(m_messageParent, u"Nothing was changed."_s + u"\n\n"_s + error.description());
         return;
@@ -194,7 +194,8 @@ void RecordsCommands::changeItemName()
         return;
     try {
         m_state.database.execute(
-            page == purchasesPage ? ReportStatements::renamePurchases : ReportStatements::renameCoupons, { newName, oldName });
+            page == purchasesPage ? ReportStatements::renamePurchases : ReportStatements::renameCoupons,
+            { newName, oldName });
     } catch (const DatabaseError& error) {
         tellFailure(u"The item could not be renamed."_s, error);
         return;

@@ -147,8 +147,7 @@ void ShoppingPage::itemChosen()
     QStringList brands;
     try {
         m_state.database.readInTransaction(
-            ShoppingStatements::brandsOfItem, { textValue(item) },
-            [&](const QSqlQuery& row) {
+            ShoppingStatements::brandsOfItem, { textValue(item) }, [&](const QSqlQuery& row) {
                 const QString brand = row.value(0).toString();
                 if (!brand.isEmpty())
                     brands << brand;
@@ -183,19 +182,16 @@ void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<Q
         const auto takeDate = [&](const QSqlQuery& row) { latest = row.value(1); };
         if (withBrand)
             m_state.database.readInTransaction(
-                ShoppingStatements::latestOfBrand,
-                { textValue(item), textValue(*brand) }, takeDate);
+                ShoppingStatements::latestOfBrand, { textValue(item), textValue(*brand) }, takeDate);
         else
-            m_state.database.readInTransaction(
-                ShoppingStatements::latest,
-                { textValue(item) }, takeDate);
+            m_state.database.readInTransaction(ShoppingStatements::latest, { textValue(item) }, takeDate);
 
         // No purchase left (renamed or deleted since the lists were filled): a NULL date matches no
         // row, so the boxes are emptied and the page stays as usable as before any lookup.
         const QVariant date = latest.isNull() ? QVariant() : QVariant(latest.toString());
         if (withBrand)
-            m_selected->setQuery(ShoppingStatements::latestOfBrandCondition,
-                { textValue(item), textValue(*brand), date });
+            m_selected->setQuery(
+                ShoppingStatements::latestOfBrandCondition, { textValue(item), textValue(*brand), date });
         else
             m_selected->setQuery(ShoppingStatements::latestCondition, { textValue(item), date });
         m_selected->rerun();

@@ -12,11 +12,13 @@ using namespace Qt::StringLiterals;
 inline const QString listItems = u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s;
 
 // The brands of an item and its latest purchase, of any brand or of one: PurchaseByItemBrandDate.
-inline const QString brandsOfItem = u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s;
+inline const QString brandsOfItem
+    = u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s;
 inline const QString latest
     = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item ORDER BY Item"_s;
-inline const QString latestOfBrand = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? "
-                                     u"GROUP BY Item ORDER BY Item"_s;
+inline const QString latestOfBrand
+    = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? "
+      u"GROUP BY Item ORDER BY Item"_s;
 
 // Conditions of t1SelectedDataItems: the purchase found by latest or latestOfBrand.
 inline const QString latestCondition = u"Item = ? AND Purchase_Date = ?"_s;
