@@ -9,12 +9,17 @@
 
 #include "app/MainForm.h"
 #include "app/Messages.h"
+#include "coupons/CouponStatements.h"
 #include "coupons/CouponsPage.h"
 #include "data/Clock.h"
-#include "purchases/PurchasesPage.h"
+#include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
+#include "purchases/PurchaseStatements.h"
+#include "purchases/PurchasesPage.h"
+#include "reports/ReportStatements.h"
+#include "shopping/ShoppingStatements.h"
 #include "text/DateText.h"
 
 #include <QAbstractButton>
@@ -44,46 +49,52 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Statement texts. Those of the pages are kept identical to the page sources; the record source's
-// own statements are what src/data/RecordSource.cpp builds.
+// Statement texts. Those of the pages and menu commands are their own; what the record source runs
+// is built as it builds it, from the table, the page's condition and the fields page 1 binds. The bare
+// work of a record source is its rows at once: SELECT * over the same condition.
 namespace Sql {
+QString rowsWhere(const QString& table, const QString& condition)
+{
+    return u"SELECT * FROM "_s + table + (condition.isEmpty() ? QString() : u" WHERE "_s + condition);
+}
+const QStringList page1Fields { PurchaseField::Date, PurchaseField::Item, PurchaseField::Brand,
+    PurchaseField::Quantity, PurchaseField::Price, PurchaseField::TotalPrice, PurchaseField::PricePer };
+
+// What Database::checkTables reads at opening.
 const QString tables = u"SELECT name FROM sqlite_master WHERE type = 'table'"_s;
-const QString dates = u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
-const QString items = u"SELECT Item FROM Purchase GROUP BY Item ORDER BY Item"_s;
-const QString dateItems = u"SELECT Item FROM Purchase WHERE Purchase_Date = ? GROUP BY Item ORDER BY Item"_s;
-const QString listTotal = u"SELECT Sum(TotalPrice) AS ListExpense FROM Purchase WHERE Purchase_Date = ?"_s;
-const QString purchasesOfItem = u"SELECT * FROM Purchase WHERE Item = ?"_s;
-const QString everyPurchase = u"SELECT * FROM Purchase"_s;
-const QString purchaseById = u"SELECT * FROM Purchase WHERE ID = ?"_s;
-const QString insertPurchase = u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, "
-                               u"PricePer) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
-const QString brands = u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s;
-const QString latest
-    = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item ORDER BY Item"_s;
-const QString latestShown = u"SELECT * FROM Purchase WHERE Item = ? AND Purchase_Date = ?"_s;
-const QString latestOfBrand
-    = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? GROUP BY Item ORDER BY Item"_s;
-const QString latestOfBrandShown = u"SELECT * FROM Purchase WHERE Item = ? AND Brand = ? AND Purchase_Date = ?"_s;
-const QString couponOfBrand = u"SELECT Item FROM Coupon WHERE Item = ? AND Manufacturer = ?"_s;
-const QString couponWithoutMaker
-    = u"SELECT Item FROM Coupon WHERE Item = ? AND (Manufacturer IS NULL OR Manufacturer = '')"_s;
-const QString listItems = u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s;
-const QString stores = u"SELECT Store FROM Coupon GROUP BY Store ORDER BY Store"_s;
-const QString storeItems = u"SELECT Item FROM Coupon WHERE Store = ? GROUP BY Item ORDER BY Item"_s;
-const QString couponsOfItem = u"SELECT * FROM Coupon WHERE Store = ? AND Item = ?"_s;
-const QString expired = u"DELETE FROM Coupon WHERE Expires < ?"_s;
-const QString couponList = u"SELECT * FROM Coupon ORDER BY Store, Item"_s;
-const QString totalSpent = u"SELECT SUM(TotalPrice) AS TotalCost FROM Purchase"_s;
-const QString itemSpent = u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE Item = ?"_s;
-const QString average = u"SELECT SUM(TotalPrice) AS ListExpense FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
-const QString rename = u"UPDATE Purchase SET Item = ? WHERE Item = ?"_s;
-const QString redate = u"UPDATE Purchase SET Purchase_Date = ? WHERE Purchase_Date = ?"_s;
+const QString& dates = PurchaseStatements::dates;
+const QString& items = PurchaseStatements::items;
+const QString& dateItems = PurchaseStatements::dateItems;
+const QString& listTotal = PurchaseStatements::listTotal;
+const QString purchasesOfItem = rowsWhere(Table::Purchase, PurchaseStatements::itemCondition);
+const QString everyPurchase = rowsWhere(Table::Purchase, {});
+const QString purchaseById = rowsWhere(Table::Purchase, u"ID = ?"_s);
+const QString insertPurchase = RecordSource::insertStatement(Table::Purchase, page1Fields);
+const QString& brands = ShoppingStatements::brandsOfItem;
+const QString& latest = ShoppingStatements::latest;
+const QString latestShown = rowsWhere(Table::Purchase, ShoppingStatements::latestCondition);
+const QString& latestOfBrand = ShoppingStatements::latestOfBrand;
+const QString latestOfBrandShown = rowsWhere(Table::Purchase, ShoppingStatements::latestOfBrandCondition);
+const QString& couponOfBrand = ShoppingStatements::couponOfBrand;
+const QString& couponWithoutMaker = ShoppingStatements::couponWithoutMaker;
+const QString& listItems = ShoppingStatements::listItems;
+const QString& stores = CouponStatements::stores;
+const QString storeItems = CouponStatements::storeItems.arg(CouponStatements::storeCondition);
+const QString couponsOfItem = rowsWhere(
+    Table::Coupon, CouponStatements::storeCondition + u" AND "_s + CouponStatements::itemCondition);
+const QString& expired = CouponStatements::deleteExpired;
+const QString& couponList = CouponStatements::couponList;
+const QString& totalSpent = ReportStatements::totalExpense;
+const QString& itemSpent = ReportStatements::itemExpense;
+const QString& average = ReportStatements::tripExpenses;
+const QString& rename = ReportStatements::renamePurchases;
+const QString& redate = ReportStatements::changeDate;
 // What the record source runs: the first key at a re-run, all keys once a count or a move needs them.
-const QString firstKeyOfItem = u"SELECT ID FROM Purchase WHERE Item = ? ORDER BY ID LIMIT 1"_s;
-const QString keysOfItem = u"SELECT ID FROM Purchase WHERE Item = ? ORDER BY ID"_s;
-const QString firstKey = u"SELECT ID FROM Purchase ORDER BY ID LIMIT 1"_s;
-const QString rowOfKey
-    = u"SELECT Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase WHERE ID = ?"_s;
+const QString firstKeyOfItem
+    = RecordSource::firstKeyStatement(Table::Purchase, PurchaseStatements::itemCondition);
+const QString keysOfItem = RecordSource::keysStatement(Table::Purchase, PurchaseStatements::itemCondition);
+const QString firstKey = RecordSource::firstKeyStatement(Table::Purchase, {});
+const QString rowOfKey = RecordSource::rowStatement(Table::Purchase, page1Fields);
 }
 
 struct Options {

@@ -4,6 +4,7 @@
 #include "app/FieldBehaviours.h"
 #include "app/Messages.h"
 #include "coupons/CouponListFile.h"
+#include "coupons/CouponStatements.h"
 #include "data/Clock.h"
 #include "data/RecordNavigator.h"
 #include "data/RecordSource.h"
@@ -32,16 +33,15 @@ constexpr int twipsPerPixel = 15;
 constexpr int tabRowTwips = 300;
 const QRect navigatorTwips(2760, 3960, 1695, 300);
 
-// A name shown as an empty entry stands for every row whose field is empty or missing, so that the
-// entry leads to those coupons. The texts stay fixed; the names go in as values.
+// An empty entry stands for the rows whose field is empty or missing.
 QString storeCondition(const QString& store)
 {
-    return store.isEmpty() ? u"(Store IS NULL OR Store = '')"_s : u"Store = ?"_s;
+    return store.isEmpty() ? CouponStatements::noStoreCondition : CouponStatements::storeCondition;
 }
 
 QString itemCondition(const QString& item)
 {
-    return item.isEmpty() ? u"(Item IS NULL OR Item = '')"_s : u"Item = ?"_s;
+    return item.isEmpty() ? CouponStatements::noItemCondition : CouponStatements::itemCondition;
 }
 
 }
@@ -133,7 +133,7 @@ void CouponsPage::fillStoreList()
         bool emptyAdded = false;
         // A missing store and an empty one both show as the one empty entry.
         m_state.database.readInTransaction(
-            u"SELECT Store FROM Coupon GROUP BY Store ORDER BY Store"_s, {}, [&](const QSqlQuery& q) {
+            CouponStatements::stores, {}, [&](const QSqlQuery& q) {
                 const QString store = q.value(0).toString();
                 if (store.isEmpty()) {
                     if (emptyAdded)
@@ -166,7 +166,7 @@ void CouponsPage::fillCouponItems()
     try {
         bool emptyAdded = false;
         m_state.database.readInTransaction(
-            u"SELECT Item FROM Coupon WHERE %1 GROUP BY Item ORDER BY Item"_s.arg(storeCondition(store)),
+            CouponStatements::storeItems.arg(storeCondition(store)),
             params, [&](const QSqlQuery& q) {
                 const QString item = q.value(0).toString();
                 if (item.isEmpty()) {
@@ -277,8 +277,7 @@ void CouponsPage::deleteExpiredCoupons()
     // Expiry dates are stored as 'YYYY-MM-DD', which sorts before the same day with any time of day:
     // a coupon expiring today is earlier than the present moment. A missing expiry never compares.
     try {
-        m_state.database.execute(
-            u"DELETE FROM Coupon WHERE Expires < ?"_s, { now.toString(u"yyyy-MM-dd HH:mm:ss"_s) });
+        m_state.database.execute(CouponStatements::deleteExpired, { now.toString(u"yyyy-MM-dd HH:mm:ss"_s) });
     } catch (const DatabaseError& error) {
         // Nothing was deleted, so the lists are still right; refilling them would only meet the
         // same fault, say so a second time and leave the store list empty.
@@ -298,7 +297,7 @@ void CouponsPage::printCouponList()
         CouponListFile file(listPath);
         file.begin();
         m_state.database.readInTransaction(
-            u"SELECT * FROM Coupon ORDER BY Store, Item"_s, {}, [&](const QSqlQuery& q) {
+            CouponStatements::couponList, {}, [&](const QSqlQuery& q) {
                 file.add({ q.value(CouponField::Item), q.value(CouponField::Manufacturer),
                     q.value(CouponField::Store), q.value(CouponField::Value),
                     q.value(CouponField::Expires) });

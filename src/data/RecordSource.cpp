@@ -50,12 +50,35 @@ void RecordSource::setQuery(const QString& condition, const QVariantList& params
     m_params = params;
 }
 
+QString RecordSource::keysStatement(const QString& table, const QString& condition)
+{
+    QString sql = u"SELECT ID FROM %1"_s.arg(table);
+    if (!condition.isEmpty())
+        sql += u" WHERE "_s + condition;
+    return sql + u" ORDER BY ID"_s;
+}
+
+QString RecordSource::firstKeyStatement(const QString& table, const QString& condition)
+{
+    return keysStatement(table, condition) + u" LIMIT 1"_s;
+}
+
+QString RecordSource::rowStatement(const QString& table, const QStringList& fields)
+{
+    return u"SELECT %1 FROM %2 WHERE ID = ?"_s.arg(fields.join(u", "_s), table);
+}
+
+QString RecordSource::insertStatement(const QString& table, const QStringList& fields)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        marks << u"?"_s;
+    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, fields.join(u", "_s), marks.join(u", "_s));
+}
+
 QString RecordSource::keysQuery() const
 {
-    QString sql = u"SELECT ID FROM %1"_s.arg(m_table);
-    if (!m_condition.isEmpty())
-        sql += u" WHERE "_s + m_condition;
-    return sql + u" ORDER BY ID"_s;
+    return keysStatement(m_table, m_condition);
 }
 
 void RecordSource::rerun()
@@ -64,7 +87,7 @@ void RecordSource::rerun()
     leaveCurrentRow();
 
     // Only the first row is shown now; the other keys wait until something needs them.
-    const QVariant first = m_db.scalar(keysQuery() + u" LIMIT 1"_s, m_params);
+    const QVariant first = m_db.scalar(firstKeyStatement(m_table, m_condition), m_params);
     m_keys.clear();
     m_storedSinceRerun.clear();
     m_keysLoaded = first.isNull();
@@ -280,11 +303,10 @@ void RecordSource::loadCurrent()
     for (const Binding& b : m_bindings)
         fields << b.field;
     QVariantList values;
-    m_db.forEachRow(u"SELECT %1 FROM %2 WHERE ID = ?"_s.arg(fields.join(u", "_s), m_table),
-                    {keyAt(m_position)}, [&](const QSqlQuery& q) {
-                        for (qsizetype i = 0; i < fields.size(); ++i)
-                            values << q.value(int(i));
-                    });
+    m_db.forEachRow(rowStatement(m_table, fields), { keyAt(m_position) }, [&](const QSqlQuery& q) {
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            values << q.value(int(i));
+    });
     showValues(values);
 }
 
@@ -383,11 +405,7 @@ void RecordSource::writeRow()
     }
 
     if (m_isNew) {
-        QStringList marks;
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            marks << u"?"_s;
-        m_db.execute(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(m_table, fields.join(u", "_s), marks.join(u", "_s)),
-                     values);
+        m_db.execute(insertStatement(m_table, fields), values);
         const qint64 key = m_db.lastInsertId();
         m_isNew = false;
         if (m_keysLoaded) {

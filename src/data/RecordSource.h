@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -75,6 +76,13 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     QString table() const { return m_table; }
+
+    // The statements a record source runs, built from its table, condition and bound fields; public
+    // so that the benchmark times and explains the same texts.
+    static QString keysStatement(const QString& table, const QString& condition);
+    static QString firstKeyStatement(const QString& table, const QString& condition);
+    static QString rowStatement(const QString& table, const QStringList& fields);
+    static QString insertStatement(const QString& table, const QStringList& fields);
 
 signals:
     // The current row is about to be left or stored by a move, a re-run or a new row.

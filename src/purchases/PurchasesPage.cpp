@@ -5,6 +5,7 @@
 #include "app/Messages.h"
 #include "data/Clock.h"
 #include "data/RecordNavigator.h"
+#include "purchases/PurchaseStatements.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
 #include "ui_PurchasesPage.h"
@@ -20,23 +21,6 @@ namespace {
 const QString all = u"All"_s;
 const QString enterCaption = u"&Enter Receipt Information"_s;
 const QString finishCaption = u"Finished Entering"_s;
-
-// Grouping queries say ORDER BY: SQLite does not promise the order of GROUP BY. Each is served by the
-// index on its grouped or compared field (PurchaseByDate, PurchaseByItem).
-const QString datesQuery
-    = u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
-const QString itemsQuery = u"SELECT Item FROM Purchase GROUP BY Item ORDER BY Item"_s;
-const QString dateItemsQuery
-    = u"SELECT Item FROM Purchase WHERE Purchase_Date = ? GROUP BY Item ORDER BY Item"_s;
-const QString listTotalQuery
-    = u"SELECT Sum(TotalPrice) AS ListExpense FROM Purchase WHERE Purchase_Date = ?"_s;
-
-// Conditions of t0DataItems for the item choice. An empty list entry stands for the purchases
-// without an item name, which are stored as NULL.
-const QString itemCondition = u"Item = ?"_s;
-const QString itemOnDateCondition = u"Item = ? AND Purchase_Date = ?"_s;
-const QString noItemCondition = u"(Item IS NULL OR Item = '')"_s;
-const QString noItemOnDateCondition = u"(Item IS NULL OR Item = '') AND Purchase_Date = ?"_s;
 
 // Where the navigation bar sits on the page, from its twips less the tab row.
 constexpr QRect navigatorGeometry(360 / 15, (3960 - 300) / 15, 1695 / 15, 300 / 15);
@@ -145,7 +129,7 @@ void PurchasesPage::fillDatesList()
     combo->addItem(all);
     try {
         QDate last;
-        m_state.database.readInTransaction(datesQuery, {}, [&](const QSqlQuery& row) {
+        m_state.database.readInTransaction(PurchaseStatements::dates, {}, [&](const QSqlQuery& row) {
             // A purchase without a readable date (another program may write one) has no entry of its
             // own; it is still found under "All".
             const auto date = DateText::fromIso(row.value(0).toString());
@@ -178,7 +162,7 @@ void PurchasesPage::listItems(const QString& sql, const QVariantList& params)
 void PurchasesPage::fillItemsList()
 {
     try {
-        listItems(itemsQuery, {});
+        listItems(PurchaseStatements::items, {});
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description());
     }
@@ -197,7 +181,7 @@ void PurchasesPage::showDateItems()
         return;
     }
     try {
-        listItems(dateItemsQuery, { DateText::isoForm(*choice.date) });
+        listItems(PurchaseStatements::dateItems, { DateText::isoForm(*choice.date) });
     } catch (const DatabaseError& error) {
         reportFailure(error);
         return;
@@ -218,7 +202,7 @@ void PurchasesPage::showListTotal()
     }
     QVariant sum;
     try {
-        m_state.database.readInTransaction(listTotalQuery, { DateText::isoForm(*choice.date) },
+        m_state.database.readInTransaction(PurchaseStatements::listTotal, { DateText::isoForm(*choice.date) },
             [&](const QSqlQuery& row) { sum = row.value(0); });
     } catch (const DatabaseError& error) {
         reportFailure(error);
@@ -271,15 +255,15 @@ void PurchasesPage::chooseItem()
     const bool noName = item.isEmpty();
     if (choice.all) {
         if (noName)
-            m_dataItems.setQuery(noItemCondition);
+            m_dataItems.setQuery(PurchaseStatements::noItemCondition);
         else
-            m_dataItems.setQuery(itemCondition, { item });
+            m_dataItems.setQuery(PurchaseStatements::itemCondition, { item });
     } else {
         const QString date = DateText::isoForm(*choice.date);
         if (noName)
-            m_dataItems.setQuery(noItemOnDateCondition, { date });
+            m_dataItems.setQuery(PurchaseStatements::noItemOnDateCondition, { date });
         else
-            m_dataItems.setQuery(itemOnDateCondition, { item, date });
+            m_dataItems.setQuery(PurchaseStatements::itemOnDateCondition, { item, date });
     }
     try {
         m_dataItems.rerun();

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Messages.h"
 #include "purchases/PurchasesPage.h"
+#include "reports/ReportStatements.h"
 #include "text/NumericText.h"
 
 #include <QSqlQuery>
@@ -12,11 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString totalQuery = u"SELECT SUM(TotalPrice) AS TotalCost FROM Purchase"_s;
-const QString itemQuery = u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE Item = ?"_s;
-const QString tripsQuery
-    = u"SELECT SUM(TotalPrice) AS ListExpense FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
 
 // A sum over no line total is empty and shows as nothing.
 QString shownSum(const QVariant& sum)
@@ -58,7 +54,8 @@ void ExpenseQueries::showTotalExpense()
 {
     QVariant sum;
     try {
-        m_state.database.readInTransaction(totalQuery, {}, [&](const QSqlQuery& row) { sum = row.value(0); });
+        m_state.database.readInTransaction(
+            ReportStatements::totalExpense, {}, [&](const QSqlQuery& row) { sum = row.value(0); });
     } catch (const DatabaseError& error) {
         Messages::show(m_messageParent, error.description(), Messages::Icon::Critical);
         return;
@@ -71,7 +68,7 @@ void ExpenseQueries::showItemExpense()
     const QString item = m_purchases.selectedItem();
     QVariant sum;
     try {
-        sum = m_state.database.scalar(itemQuery, { item });
+        sum = m_state.database.scalar(ReportStatements::itemExpense, { item });
     } catch (const DatabaseError& error) {
         Messages::show(m_messageParent, error.description(), Messages::Icon::Critical);
         return;
@@ -84,7 +81,7 @@ void ExpenseQueries::showAverageExpense()
     RunningTotal total;
     qint64 trips = 0;
     try {
-        m_state.database.readInTransaction(tripsQuery, {}, [&](const QSqlQuery& row) {
+        m_state.database.readInTransaction(ReportStatements::tripExpenses, {}, [&](const QSqlQuery& row) {
             // A trip without any line total is a trip that cost nothing.
             const QVariant sum = row.value(0);
             total.add(sum.isNull() ? 0.0 : sum.toDouble());

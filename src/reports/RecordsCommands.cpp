@@ -5,6 +5,7 @@
 #include "coupons/CouponsPage.h"
 #include "data/RecordSource.h"
 #include "purchases/PurchasesPage.h"
+#include "reports/ReportStatements.h"
 #include "text/DateText.h"
 
 using namespace Qt::StringLiterals;
@@ -13,12 +14,6 @@ namespace {
 
 constexpr int purchasesPage = 0;
 constexpr int couponsPage = 2;
-
-// Old and new value go in as parameters; NOCASE on the columns makes "milk" match "Milk".
-const QString changeDateStatement = u"UPDATE Purchase SET Purchase_Date = ? WHERE Purchase_Date = ?"_s;
-const QString renamePurchasesStatement = u"UPDATE Purchase SET Item = ? WHERE Item = ?"_s;
-const QString renameCouponsStatement = u"UPDATE Coupon SET Item = ? WHERE Item = ?"_s;
-
 }
 
 RecordsCommands::RecordsCommands(AppState& state, PurchasesPage& purchases, CouponsPage& coupons,
@@ -168,7 +163,8 @@ void RecordsCommands::changeDate()
         return;
     }
     try {
-        m_state.database.execute(changeDateStatement, { DateText::isoForm(*to), DateText::isoForm(*from) });
+        m_state.database.execute(
+            ReportStatements::changeDate, { DateText::isoForm(*to), DateText::isoForm(*from) });
     } catch (const DatabaseError& error) {
         Messages::show(m_messageParent, u"Nothing was changed."_s + u"\n\n"_s + error.description());
         return;
@@ -198,7 +194,8 @@ void RecordsCommands::changeItemName()
         return;
     try {
         m_state.database.execute(
-            page == purchasesPage ? renamePurchasesStatement : renameCouponsStatement, { newName, oldName });
+            page == purchasesPage ? ReportStatements::renamePurchases : ReportStatements::renameCoupons,
+            { newName, oldName });
     } catch (const DatabaseError& error) {
         tellFailure(u"The item could not be renamed."_s, error);
         return;

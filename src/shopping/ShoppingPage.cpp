@@ -8,6 +8,7 @@
 #include "printing/ListPrinting.h"
 #include "printing/PagedPrinting.h"
 #include "shopping/ShoppingListFile.h"
+#include "shopping/ShoppingStatements.h"
 #include "text/NumericText.h"
 #include "ui_ShoppingPage.h"
 
@@ -146,8 +147,7 @@ void ShoppingPage::itemChosen()
     QStringList brands;
     try {
         m_state.database.readInTransaction(
-            u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s, { textValue(item) },
-            [&](const QSqlQuery& row) {
+            ShoppingStatements::brandsOfItem, { textValue(item) }, [&](const QSqlQuery& row) {
                 const QString brand = row.value(0).toString();
                 if (!brand.isEmpty())
                     brands << brand;
@@ -182,22 +182,18 @@ void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<Q
         const auto takeDate = [&](const QSqlQuery& row) { latest = row.value(1); };
         if (withBrand)
             m_state.database.readInTransaction(
-                u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? "
-                u"GROUP BY Item ORDER BY Item"_s,
-                { textValue(item), textValue(*brand) }, takeDate);
+                ShoppingStatements::latestOfBrand, { textValue(item), textValue(*brand) }, takeDate);
         else
-            m_state.database.readInTransaction(
-                u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item ORDER BY Item"_s,
-                { textValue(item) }, takeDate);
+            m_state.database.readInTransaction(ShoppingStatements::latest, { textValue(item) }, takeDate);
 
         // No purchase left (renamed or deleted since the lists were filled): a NULL date matches no
         // row, so the boxes are emptied and the page stays as usable as before any lookup.
         const QVariant date = latest.isNull() ? QVariant() : QVariant(latest.toString());
         if (withBrand)
-            m_selected->setQuery(u"Item = ? AND Brand = ? AND Purchase_Date = ?"_s,
-                { textValue(item), textValue(*brand), date });
+            m_selected->setQuery(
+                ShoppingStatements::latestOfBrandCondition, { textValue(item), textValue(*brand), date });
         else
-            m_selected->setQuery(u"Item = ? AND Purchase_Date = ?"_s, { textValue(item), date });
+            m_selected->setQuery(ShoppingStatements::latestCondition, { textValue(item), date });
         m_selected->rerun();
 
         m_ui->t1Quantity->setFocus();
@@ -226,15 +222,11 @@ void ShoppingPage::checkCoupon(int itemOnly)
     const auto onRow = [&](const QSqlQuery&) { found = true; };
     try {
         if (itemOnly == 1)
-            m_state.database.readInTransaction(u"SELECT Item FROM Coupon WHERE Item = ?"_s, { item }, onRow);
+            m_state.database.readInTransaction(ShoppingStatements::couponOfItem, { item }, onRow);
         else if (brand.isEmpty())
-            // A coupon entered without a manufacturer holds NULL; it counts as the empty text.
-            m_state.database.readInTransaction(
-                u"SELECT Item FROM Coupon WHERE Item = ? AND (Manufacturer IS NULL OR Manufacturer = '')"_s,
-                { item }, onRow);
+            m_state.database.readInTransaction(ShoppingStatements::couponWithoutMaker, { item }, onRow);
         else
-            m_state.database.readInTransaction(
-                u"SELECT Item FROM Coupon WHERE Item = ? AND Manufacturer = ?"_s, { item, brand }, onRow);
+            m_state.database.readInTransaction(ShoppingStatements::couponOfBrand, { item, brand }, onRow);
     } catch (const DatabaseError& error) {
         showDatabaseError(this, error);
         return;
@@ -268,9 +260,7 @@ bool ShoppingPage::beginListFile()
 
     QStringList items;
     try {
-        // A purchase without an item name has no entry: there is nothing to look up by.
-        m_state.database.readInTransaction(
-            u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s, {},
+        m_state.database.readInTransaction(ShoppingStatements::listItems, {},
             [&](const QSqlQuery& row) { items << row.value(0).toString(); });
     } catch (const DatabaseError& error) {
         showDatabaseError(this, error);

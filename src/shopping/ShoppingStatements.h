@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The statement texts of the shopping page, kept here alone so that the benchmark times and
+// explains the very statements the page runs.
+namespace ShoppingStatements {
+
+using namespace Qt::StringLiterals;
+
+// A purchase without an item name has no entry: there is nothing to look up by.
+inline const QString listItems = u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s;
+
+// The brands of an item and its latest purchase, of any brand or of one: PurchaseByItemBrandDate.
+inline const QString brandsOfItem
+    = u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s;
+inline const QString latest
+    = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item ORDER BY Item"_s;
+inline const QString latestOfBrand
+    = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? "
+      u"GROUP BY Item ORDER BY Item"_s;
+
+// Conditions of t1SelectedDataItems: the purchase found by latest or latestOfBrand.
+inline const QString latestCondition = u"Item = ? AND Purchase_Date = ?"_s;
+inline const QString latestOfBrandCondition = u"Item = ? AND Brand = ? AND Purchase_Date = ?"_s;
+
+// The coupon check of an item, with or without its maker: CouponByItemMaker. A coupon entered
+// without a manufacturer holds NULL; it counts as the empty text.
+inline const QString couponOfItem = u"SELECT Item FROM Coupon WHERE Item = ?"_s;
+inline const QString couponWithoutMaker
+    = u"SELECT Item FROM Coupon WHERE Item = ? AND (Manufacturer IS NULL OR Manufacturer = '')"_s;
+inline const QString couponOfBrand = u"SELECT Item FROM Coupon WHERE Item = ? AND Manufacturer = ?"_s;
+
+}
