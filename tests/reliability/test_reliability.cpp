@@ -1,9 +1,11 @@
+#include "RecordingPrinter.h"
 #include "TestFolder.h"
 
 #include "app/MainForm.h"
 #include "app/Messages.h"
 #include "coupons/CouponsPage.h"
 #include "data/Clock.h"
+#include "printing/ListPrinting.h"
 #include "purchases/PurchasesPage.h"
 #include "text/DateText.h"
 
@@ -175,6 +177,21 @@ bool setImmutable(const QString& path, bool on)
 
 enum class Fault { Locked, Junk, Deleted, ReadOnlyFile, ReadOnlyFolder };
 
+// Hands every line to a printer that outlives the print command, which deletes its own.
+class ForwardingPrinter : public LinePrinter {
+public:
+    explicit ForwardingPrinter(RecordingPrinter& to)
+        : m_to(to)
+    {
+    }
+    void printLine(const QList<ColumnText>& parts) override { m_to.printLine(parts); }
+    void newPage() override { m_to.newPage(); }
+    void endDocument() override { m_to.endDocument(); }
+
+private:
+    RecordingPrinter& m_to;
+};
+
 }
 
 class TestReliability : public QObject {
@@ -201,6 +218,7 @@ private slots:
     void faultsInRecordsCommands_data();
     void faultsInRecordsCommands();
     void listFileInReadOnlyFolder();
+    void printCouponListInReadOnlyFolder();
 
     void killedAfterUpdateKeepsLine();
     void killedWriterIsRolledBackAtStart();
@@ -268,6 +286,7 @@ void TestReliability::cleanup()
     m_folder.reset();
     Messages::setBoxHook({});
     Messages::setPromptHook({});
+    ListPrinting::setPrinterFactory({});
     Clock::set({});
     QLocale::setDefault(QLocale::c());
 }
@@ -719,12 +738,22 @@ void TestReliability::faultsWhileEntering()
 
 // The Records commands that change many rows in one statement.
 
-enum class Command { DeleteExpiredCoupons, RenameCouponItem, ChangeDate };
+enum class Command {
+    DeleteExpiredCoupons,
+    RenameCouponItem,
+    ChangeDate,
+    DeletePurchase,
+    DeleteCoupon,
+    RefreshPurchases,
+    RefreshCoupons,
+};
 
 void TestReliability::faultsInRecordsCommands_data()
 {
     // The order of the prefixes is that of Command.
-    addFaultRows({ u"Delete Expired Coupons"_s, u"Change Item Name of coupons"_s, u"Change Date"_s });
+    addFaultRows({ u"Delete Expired Coupons"_s, u"Change Item Name of coupons"_s, u"Change Date"_s,
+        u"Delete Record of a purchase"_s, u"Delete Record of a coupon"_s, u"Refresh Records of purchases"_s,
+        u"Refresh Records of coupons"_s });
 }
 
 void TestReliability::faultsInRecordsCommands()
@@ -734,13 +763,17 @@ void TestReliability::faultsInRecordsCommands()
     QFETCH(QString, message);
     const auto command = Command(kind);
     m_folder->addCoupon(u"Soap"_s, u"Clean Co"_s, u"VCP"_s, 1, u"1996-03-01"_s);
-    const QStringList before = snapshot(*m_folder);
     // The expiry question is answered Yes; every box is kept.
     Messages::setBoxHook([this](QMessageBox& box) {
         m_shown << Shown { box.text(), box.icon() };
         return box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     });
     QString action;
+    // The row a Delete Record case shows: a second one of the same item follows it, so that
+    // deleting more than the shown row is seen.
+    qint64 shownId = 0;
+    QString shownField;
+    QString shownText;
     switch (command) {
     case Command::DeleteExpiredCoupons:
         open(2);
@@ -763,8 +796,60 @@ void TestReliability::faultsInRecordsCommands()
         action = u"mnuChangeDate"_s;
         break;
     }
+    case Command::DeletePurchase: {
+        shownId = 2;
+        m_folder->addPurchase(u"1996-03-10"_s, u"Bread"_s, u"Acme"_s, 1, 1.5, 1.5);
+        open(0);
+        QListWidget* items = child<QListWidget>(u"t0ItemsList"_s);
+        items->setCurrentItem(items->findItems(u"Bread"_s, Qt::MatchExactly).value(0));
+        QCOMPARE(m_form->purchasesPage()->selectedItem(), u"Bread"_s);
+        shownField = u"t0txtTotPrice"_s;
+        shownText = u"2.50"_s;
+        action = u"mnuDelete"_s;
+        break;
     }
+    case Command::DeleteCoupon: {
+        shownId = 2;
+        m_folder->addCoupon(u"Soap"_s, u"Clean Co"_s, u"VCP"_s, 2, u"1999-12-31"_s);
+        open(2);
+        QComboBox* stores = child<QComboBox>(u"t2CouponType"_s);
+        const int vcp = stores->findText(u"VCP"_s);
+        QVERIFY(vcp > 0);
+        stores->setCurrentIndex(vcp);
+        emit stores->activated(vcp);
+        QListWidget* items = child<QListWidget>(u"t2CouponsList"_s);
+        items->setCurrentItem(items->findItems(u"Soap"_s, Qt::MatchExactly).value(0));
+        QCOMPARE(m_form->couponsPage()->selectedCouponItem(), u"Soap"_s);
+        QCOMPARE(m_form->couponsPage()->dataItems().rowCount(), 2);
+        shownField = u"t2txtExpireDate"_s;
+        shownText = u"3/1/96"_s;
+        action = u"mnuDelete"_s;
+        break;
+    }
+    case Command::RefreshPurchases:
+        open(0);
+        action = u"mnuRefresh"_s;
+        break;
+    case Command::RefreshCoupons:
+        open(2);
+        action = u"mnuRefresh"_s;
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+    if (!shownField.isEmpty())
+        QCOMPARE(field(shownField)->text(), shownText);
+    const QStringList before = snapshot(*m_folder);
     m_form->database().execute(u"PRAGMA busy_timeout = 200"_s);
+    const QString itemsListName = command == Command::RefreshPurchases ? u"t0ItemsList"_s : u"t2CouponsList"_s;
+    const auto entries = [this](const QString& listName) {
+        QStringList texts;
+        const QListWidget* list = child<QListWidget>(listName);
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    };
+    const QStringList listed = entries(itemsListName);
     const int stores = m_form->couponsPage()->storeCount();
     const int shownBefore = m_shown.size();
 
@@ -775,14 +860,62 @@ void TestReliability::faultsInRecordsCommands()
         QSKIP("chattr +i is not available here (needs root and ext2/3/4); chmod alone does not stop "
               "writes through the program's open file, nor any write by root");
 
+    // The lists as a refresh that could read every row leaves them.
+    const auto checkRefilled = [&] {
+        if (command == Command::RefreshPurchases) {
+            QCOMPARE(entries(u"t0ItemsList"_s), QStringList({ u"Bread"_s, u"Cola [6]"_s, u"Milk"_s }));
+            QCOMPARE(m_form->purchasesPage()->chosenDateText(), u"All"_s);
+            QCOMPARE(child<QComboBox>(u"t0DatesCombo"_s)->count(), 3);
+        } else {
+            QCOMPARE(m_form->couponsPage()->storeCount(), stores);
+            QCOMPARE(child<QComboBox>(u"t2CouponType"_s)->currentText(), u"ABC"_s);
+            QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
+        }
+    };
+    const bool refresh = command == Command::RefreshPurchases || command == Command::RefreshCoupons;
+
     child<QAction>(action)->trigger();
-    // The expiry question, then the one message of the failure.
+    QVERIFY(m_form->isVisible());
     const QList<Shown> failure = m_shown.mid(shownBefore);
+    if (refresh && (fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyFolder)) {
+        // Reading needs neither a writable file nor a journal: the refresh does its work.
+        QCOMPARE(failure.size(), 0);
+        checkRefilled();
+        endFault(fault);
+        QCOMPARE(snapshot(*m_folder), before);
+        return;
+    }
+    // The expiry question, then the one message of the failure.
     const qsizetype questions = command == Command::DeleteExpiredCoupons ? 1 : 0;
     QCOMPARE(failure.size(), questions + 1);
     QVERIFY2(failure.last().text.contains(message), qPrintable(failure.last().text));
-    QVERIFY(m_form->isVisible());
-    QCOMPARE(m_form->couponsPage()->storeCount(), stores);
+    switch (command) {
+    case Command::RefreshPurchases:
+    case Command::RefreshCoupons:
+        QCOMPARE(failure.last().icon, QMessageBox::Critical);
+        // The dates or stores are read again and the read failed before the first row: the dates
+        // list holds only "All", the store list nothing; the items listed stay.
+        QCOMPARE(entries(itemsListName), listed);
+        if (command == Command::RefreshPurchases)
+            QCOMPARE(child<QComboBox>(u"t0DatesCombo"_s)->count(), 1);
+        else
+            QCOMPARE(m_form->couponsPage()->storeCount(), 0);
+        break;
+    case Command::DeletePurchase:
+    case Command::DeleteCoupon:
+        QCOMPARE(failure.last().icon, QMessageBox::Critical);
+        QVERIFY2(failure.last().text.startsWith(command == Command::DeletePurchase
+                         ? u"The purchase could not be deleted."_s
+                         : u"The coupon could not be deleted."_s),
+            qPrintable(failure.last().text));
+        // The row is still shown, ready to be deleted again.
+        QCOMPARE(field(shownField)->text(), shownText);
+        QCOMPARE(m_form->couponsPage()->storeCount(), stores);
+        break;
+    default:
+        QCOMPARE(m_form->couponsPage()->storeCount(), stores);
+        break;
+    }
 
     endFault(fault);
     if (QTest::currentTestFailed())
@@ -806,6 +939,25 @@ void TestReliability::faultsInRecordsCommands()
         QVERIFY2(m_shown.first().text.startsWith(u"All entries for "_s), qPrintable(m_shown.first().text));
         QCOMPARE(m_folder->rows(u"SELECT Purchase_Date FROM Purchase ORDER BY ID"_s),
             QStringList({ u"1996-03-01"_s, u"1996-03-09"_s, u"1996-03-09"_s }));
+        break;
+    case Command::DeletePurchase:
+    case Command::DeleteCoupon: {
+        QCOMPARE(m_shown.size(), 0);
+        const QString table = command == Command::DeletePurchase ? u"Purchase"_s : u"Coupon"_s;
+        QStringList kept = before;
+        const qsizetype at = kept.indexOf(table);
+        QVERIFY(at >= 0);
+        QVERIFY(kept.value(at + int(shownId)).startsWith(QString::number(shownId) + u'|'));
+        kept.removeAt(at + int(shownId));
+        QCOMPARE(snapshot(*m_folder), kept);
+        // The other row of the item is shown now.
+        QVERIFY(field(shownField)->text() != shownText);
+        break;
+    }
+    case Command::RefreshPurchases:
+    case Command::RefreshCoupons:
+        QCOMPARE(m_shown.size(), 0);
+        checkRefilled();
         break;
     }
     QCOMPARE(integrity(), u"ok"_s);
@@ -857,6 +1009,69 @@ void TestReliability::listFileInReadOnlyFolder()
     QCOMPARE(m_shown.size(), 1);
     QVERIFY(list.open(QIODevice::ReadOnly));
     QCOMPARE(list.readAll(), heading);
+}
+
+void TestReliability::printCouponListInReadOnlyFolder()
+{
+    // Every printer made hands its lines to one kept here, which outlives the command.
+    RecordingPrinter printed;
+    int printersMade = 0;
+    ListPrinting::setPrinterFactory([&](const QString&, bool* toPdf) -> std::unique_ptr<LinePrinter> {
+        ++printersMade;
+        *toPdf = false;
+        return std::make_unique<ForwardingPrinter>(printed);
+    });
+    open(2);
+    QAction* print = child<QAction>(u"mnuPrintCoupons"_s);
+    print->trigger();
+    QCOMPARE(printersMade, 1);
+    const QString listPath = m_folder->filePath(u"CoupList.txt"_s);
+    QFile list(listPath);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray earlier = list.readAll();
+    list.close();
+    QVERIFY(earlier.contains("Milk"));
+
+    // A coupon the next list would hold, then a folder in which no new file can be made.
+    m_folder->addCoupon(u"Soap"_s, u"Clean Co"_s, u"VCP"_s, 1, u"1999-12-31"_s);
+    printed.pages.clear();
+    printed.ended = false;
+    m_shown.clear();
+    beginFault(Fault::ReadOnlyFolder);
+    if (QTest::currentTestFailed())
+        return;
+    if (m_noImmutable)
+        QSKIP("chattr +i is not available here (needs root and ext2/3/4); chmod does not stop root");
+
+    print->trigger();
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY2(m_shown.first().text.contains(u"CoupList.txt"_s), qPrintable(m_shown.first().text));
+    QCOMPARE(printersMade, 1);
+    QVERIFY(printed.pages.isEmpty());
+    QVERIFY(m_form->isVisible());
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), earlier);
+    list.close();
+
+    endFault(Fault::ReadOnlyFolder);
+    if (QTest::currentTestFailed())
+        return;
+    m_shown.clear();
+    print->trigger();
+    // Only the ready question.
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(printersMade, 2);
+    QVERIFY(printed.ended);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray written = list.readAll();
+    QVERIFY(written.contains("Soap"));
+    QVERIFY(written.contains("Milk"));
+    bool soapPrinted = false;
+    for (const QStringList& page : std::as_const(printed.pages)) {
+        for (const QString& line : page)
+            soapPrinted = soapPrinted || line.startsWith(u"Soap"_s);
+    }
+    QVERIFY(soapPrinted);
 }
 
 // Killed processes.
