@@ -128,10 +128,9 @@ void CouponsPage::fillStoreList()
 {
     QComboBox* stores = m_ui->t2CouponType;
     try {
-        stores->clear();
-        stores->clearEditText();
         bool emptyAdded = false;
-        // A missing store and an empty one both show as the one empty entry.
+        // A missing store and an empty one both show as the one empty entry. The list is emptied
+        // once the stores have answered, so a read that fails leaves it as it was.
         m_state.database.readInTransaction(
             CouponStatements::stores, {}, [&](const QSqlQuery& q) {
                 const QString store = q.value(0).toString();
@@ -141,6 +140,10 @@ void CouponsPage::fillStoreList()
                     emptyAdded = true;
                 }
                 stores->addItem(store);
+            },
+            [stores] {
+                stores->clear();
+                stores->clearEditText();
             });
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description(), Messages::Icon::Critical);

@@ -151,13 +151,16 @@ void Database::bindAndExec(QSqlQuery& query, const QVariantList& params)
     }
 }
 
-void Database::forEachRow(const QString& sql, const QVariantList& params, const RowFn& onRow)
+void Database::forEachRow(const QString& sql, const QVariantList& params, const RowFn& onRow,
+                          const std::function<void()>& onAnswered)
 {
     followFile();
     QSqlQuery& query = prepared(sql);
     query.setForwardOnly(true);
     bindAndExec(query, params);
     try {
+        if (onAnswered)
+            onAnswered();
         while (query.next())
             onRow(query);
     } catch (...) {
@@ -170,7 +173,8 @@ void Database::forEachRow(const QString& sql, const QVariantList& params, const 
         throw DatabaseError(describe(error), error.nativeErrorCode().toInt());
 }
 
-void Database::readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow)
+void Database::readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow,
+                                 const std::function<void()>& onAnswered)
 {
     followFile();
     if (!m_db.transaction())
@@ -178,7 +182,7 @@ void Database::readInTransaction(const QString& sql, const QVariantList& params,
     m_inTransaction = true;
     const auto ended = qScopeGuard([this] { m_inTransaction = false; });
     try {
-        forEachRow(sql, params, onRow);
+        forEachRow(sql, params, onRow, onAnswered);
     } catch (...) {
         m_db.rollback();
         throw;

@@ -125,10 +125,13 @@ void PurchasesPage::reportFailure(const DatabaseError& error) const
 void PurchasesPage::fillDatesList()
 {
     QComboBox* combo = m_ui->t0DatesCombo;
-    combo->clear();
-    combo->addItem(all);
     try {
         QDate last;
+        // Emptied once the dates have answered: a read that fails leaves the list as it was.
+        const auto restart = [combo] {
+            combo->clear();
+            combo->addItem(all);
+        };
         m_state.database.readInTransaction(PurchaseStatements::dates, {}, [&](const QSqlQuery& row) {
             // A purchase without a readable date (another program may write one) has no entry of its
             // own; it is still found under "All".
@@ -137,7 +140,7 @@ void PurchasesPage::fillDatesList()
                 return;
             last = *date;
             combo->addItem(DateText::shortForm(*date));
-        });
+        }, restart);
     } catch (const DatabaseError& error) {
         // The dates read so far stay; "All" is not chosen.
         combo->setCurrentIndex(-1);
@@ -153,10 +156,10 @@ void PurchasesPage::listItems(const QString& sql, const QVariantList& params)
     QListWidget* list = m_ui->t0ItemsList;
     m_refillingItems = true;
     const auto done = qScopeGuard([this] { m_refillingItems = false; });
-    list->clear();
     // A purchase without an item name gives an empty entry rather than ending the list.
     m_state.database.readInTransaction(
-        sql, params, [list](const QSqlQuery& row) { list->addItem(row.value(0).toString()); });
+        sql, params, [list](const QSqlQuery& row) { list->addItem(row.value(0).toString()); },
+        [list] { list->clear(); });
 }
 
 void PurchasesPage::fillItemsList()

@@ -851,6 +851,7 @@ void TestReliability::faultsInRecordsCommands()
     };
     const QStringList listed = entries(itemsListName);
     const int stores = m_form->couponsPage()->storeCount();
+    const int dates = child<QComboBox>(u"t0DatesCombo"_s)->count();
     const int shownBefore = m_shown.size();
 
     beginFault(fault);
@@ -893,13 +894,12 @@ void TestReliability::faultsInRecordsCommands()
     case Command::RefreshPurchases:
     case Command::RefreshCoupons:
         QCOMPARE(failure.last().icon, QMessageBox::Critical);
-        // The dates or stores are read again and the read failed before the first row: the dates
-        // list holds only "All", the store list nothing; the items listed stay.
+        // The read of the dates or stores failed before it answered: both lists keep what they showed.
         QCOMPARE(entries(itemsListName), listed);
         if (command == Command::RefreshPurchases)
-            QCOMPARE(child<QComboBox>(u"t0DatesCombo"_s)->count(), 1);
+            QCOMPARE(child<QComboBox>(u"t0DatesCombo"_s)->count(), dates);
         else
-            QCOMPARE(m_form->couponsPage()->storeCount(), 0);
+            QCOMPARE(m_form->couponsPage()->storeCount(), stores);
         break;
     case Command::DeletePurchase:
     case Command::DeleteCoupon:
