@@ -1,9 +1,9 @@
 #include "TestFolder.h"
+#include "WindowTest.h"
 
 #include "app/ClickableLabel.h"
 #include "app/FieldBehaviours.h"
 #include "app/MainForm.h"
-#include "app/Messages.h"
 #include "app/Splash.h"
 #include "coupons/CouponsPage.h"
 #include "data/Database.h"
@@ -172,7 +172,9 @@ private slots:
 private:
     MainForm& form();
     bool showForm();
-    template <typename T> T* child(const QString& name) { return form().findChild<T*>(name); }
+    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(form(), name); }
+    // For controls whose absence is itself the answer.
+    template <typename T> T* find(const QString& name) { return form().findChild<T*>(name); }
     QTabWidget* tabs() { return child<QTabWidget>(u"SSTab1"_s); }
     bool available(const QString& name);
 
@@ -188,7 +190,6 @@ void TestApp::init()
 void TestApp::cleanup()
 {
     qDeleteAll(modalWatches().children());
-    Messages::setBoxHook({});
     m_form.reset();
     m_folder.reset();
 }
@@ -202,16 +203,14 @@ MainForm& TestApp::form()
 
 bool TestApp::showForm()
 {
-    form().show();
-    form().activateWindow();
-    return QTest::qWaitForWindowActive(&form());
+    return WindowTest::showActive(form());
 }
 
 bool TestApp::available(const QString& name)
 {
-    if (auto* menu = child<QMenu>(name))
+    if (auto* menu = find<QMenu>(name))
         return menu->menuAction()->isEnabled() && menu->isEnabled();
-    auto* action = child<QAction>(name);
+    auto* action = find<QAction>(name);
     return action && action->isEnabled();
 }
 
@@ -462,7 +461,7 @@ void TestApp::menusAtStart()
 {
     const QStringList offAtStart = { u"mnuPrintCoupons"_s, u"mnuExpiredCoupons"_s, u"mnuPrintList"_s };
     for (const QString& name : allCommands + allMenus) {
-        QVERIFY2(child<QAction>(name) || child<QMenu>(name), qPrintable(name));
+        QVERIFY2(find<QAction>(name) || find<QMenu>(name), qPrintable(name));
         QVERIFY2(available(name) == !offAtStart.contains(name), qPrintable(name));
     }
 
@@ -533,7 +532,7 @@ void TestApp::menusFollowPage()
     for (const QString& name : allCommands + allMenus) {
         if (pageDependent.contains(name))
             continue;
-        if (auto* menu = child<QMenu>(name))
+        if (auto* menu = find<QMenu>(name))
             QVERIFY2(menu->menuAction()->isEnabled(), qPrintable(name));
         else
             QVERIFY2(child<QAction>(name)->isEnabled(), qPrintable(name));
@@ -638,9 +637,7 @@ void TestApp::focusLostRunsBeforeButtonClick()
     QStringList log;
     FieldBehaviours::onFocusLost(field, [&] { log << u"lost"_s; });
     QObject::connect(button, &QPushButton::clicked, [&] { log << u"clicked"_s; });
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(WindowTest::showActive(window));
 
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
@@ -663,17 +660,13 @@ void TestApp::focusLostNotOnWindowDeactivation()
     layout->addWidget(new QLineEdit(&window));
     int lost = 0;
     FieldBehaviours::onFocusLost(field, [&] { ++lost; });
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(WindowTest::showActive(window));
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
 
     // Another window (a message box, say) comes to the front and goes: the field keeps the focus.
     QWidget second;
-    second.show();
-    second.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&second));
+    QVERIFY(WindowTest::showActive(second));
     second.close();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -759,14 +752,13 @@ void TestApp::instructionsQueryFailureIsReported()
     QVERIFY(showForm());
     m_folder->exec(u"DROP TABLE Instruct"_s);
 
-    QStringList messages;
-    Messages::setBoxHook([&](QMessageBox& box) {
-        messages << box.windowTitle() + u'|' + QString::number(box.icon()) + u'|' + box.text();
-        return QMessageBox::Ok;
-    });
+    const MessageRecorder recorder;
     bool appeared = false;
     onModal([](QWidget*) {}, &appeared);
     child<QAction>(u"mnuProgramInstructions"_s)->trigger();
+    QStringList messages;
+    for (const MessageRecorder::Box& box : recorder.boxes())
+        messages << box.title + u'|' + QString::number(box.icon) + u'|' + box.text;
     QVERIFY(!appeared);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith(u"Provendo List|%1|"_s.arg(int(QMessageBox::Critical))),

@@ -1,9 +1,9 @@
 #include "RecordingPrinter.h"
 #include "TestFolder.h"
+#include "WindowTest.h"
 
 #include "app/AppState.h"
 #include "app/MainForm.h"
-#include "app/Messages.h"
 #include "coupons/CouponsPage.h"
 #include "data/Clock.h"
 #include "data/RecordSource.h"
@@ -26,16 +26,11 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct SeenBox {
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-};
 
 // Hands the printed lines to the test after the page has dropped its printer.
 class ForwardingPrinter : public LinePrinter {
@@ -110,7 +105,8 @@ private slots:
 
 private:
     bool openPage();
-    template <typename T> T* child(const QString& name) { return m_form->findChild<T*>(name); }
+    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    const QList<MessageRecorder::Box>& boxes() const { return m_messages->boxes(); }
     QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
     QCheckBox* tick() { return child<QCheckBox>(u"t2twoforone"_s); }
     QListWidget* itemList() { return child<QListWidget>(u"t2CouponsList"_s); }
@@ -135,8 +131,7 @@ private:
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
-    QList<SeenBox> m_boxes;
-    QList<QMessageBox::StandardButton> m_answers;
+    std::optional<MessageRecorder> m_messages;
     RecordingPrinter m_printer;
     bool m_printToPdf = false;
 };
@@ -150,14 +145,9 @@ void TestCoupons::initTestCase()
 void TestCoupons::init()
 {
     m_folder = std::make_unique<TestFolder>();
-    m_boxes.clear();
-    m_answers.clear();
+    m_messages.emplace();
     m_printer = RecordingPrinter();
     m_printToPdf = false;
-    Messages::setBoxHook([this](QMessageBox& box) {
-        m_boxes.append({ box.text(), box.icon(), box.standardButtons() });
-        return m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
-    });
     ListPrinting::setPrinterFactory([this](const QString&, bool* toPdf) -> std::unique_ptr<LinePrinter> {
         *toPdf = m_printToPdf;
         return std::make_unique<ForwardingPrinter>(m_printer);
@@ -168,17 +158,14 @@ void TestCoupons::cleanup()
 {
     m_form.reset();
     m_folder.reset();
-    Messages::setBoxHook({});
+    m_messages.reset();
     ListPrinting::setPrinterFactory({});
     Clock::set({});
 }
 
 bool TestCoupons::openPage()
 {
-    m_form = std::make_unique<MainForm>(m_folder->path());
-    m_form->show();
-    m_form->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_form.get()))
+    if (!WindowTest::openMainForm(m_form, *m_folder))
         return false;
     child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(2);
     return true;
@@ -334,7 +321,7 @@ void TestCoupons::entryStoresCompleteCoupons()
     QCOMPARE(coupons(),
         QStringList({ u"Bread|<null>|ABCD|1|2030-01-01|0"_s, u"Milk|<null>|VCP|<null>|2030-12-31|1"_s,
             u"Soap|Cleanco|wxyz|0.5|2031-01-15|0"_s }));
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 
     // Finishing refreshes the store list and leaves entry mode.
     click(u"t2StartTransaction"_s);
@@ -358,7 +345,7 @@ void TestCoupons::entryDropsCouponWithoutStoreSilently()
     click(u"t2UpdateRecord"_s);
 
     QVERIFY(coupons().isEmpty());
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
     for (const char* name : { "t2Itemstxt", "t2txtCompany", "t2txtType", "t2txtValue", "t2txtExpireDate" })
         QVERIFY2(field(QString::fromLatin1(name))->text().isEmpty(), name);
     QTRY_VERIFY(field(u"t2Itemstxt"_s)->hasFocus());
@@ -383,14 +370,14 @@ void TestCoupons::entryRefusedExpiryShowsMessageAndOpensBlankCoupon()
     tick()->setChecked(true);
     click(u"t2UpdateRecord"_s);
 
-    QCOMPARE(m_boxes.size(), 1);
-    const QString text = m_boxes.first().text;
+    QCOMPARE(boxes().size(), 1);
+    const QString text = boxes().first().text;
     QVERIFY2(text.contains(u"13/45/96"_s), qPrintable(text));
     QVERIFY2(
         text.endsWith(u" Make sure that you enter a valid expiration date!\n\nThe record was not saved."_s),
         qPrintable(text));
-    QCOMPARE(m_boxes.first().icon, QMessageBox::Critical);
-    QCOMPARE(m_boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(boxes().first().icon, QMessageBox::Critical);
+    QCOMPARE(boxes().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     QVERIFY(coupons().isEmpty());
     for (const char* name : { "t2Itemstxt", "t2txtCompany", "t2txtType", "t2txtValue", "t2txtExpireDate" })
@@ -405,7 +392,7 @@ void TestCoupons::entryRefusedExpiryShowsMessageAndOpensBlankCoupon()
     typeInto(u"t2txtExpireDate"_s, u"12/31/30"_s);
     click(u"t2UpdateRecord"_s);
     QCOMPARE(coupons(), QStringList({ u"Eggs|<null>|VCP|<null>|2030-12-31|0"_s }));
-    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(boxes().size(), 1);
 }
 
 void TestCoupons::finishingEntryStoresNothingTyped()
@@ -423,7 +410,7 @@ void TestCoupons::finishingEntryStoresNothingTyped()
     chooseItem(u"Bread"_s);
     QCOMPARE(field(u"t2Itemstxt"_s)->text(), u"Bread"_s);
     QCOMPARE(m_folder->digest(), before);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestCoupons::entryPendingCouponStoredWhenItemChosen()
@@ -496,7 +483,8 @@ void TestCoupons::browsingStoreAndItems()
     QCOMPARE(page()->selectedCouponItem(), u"Milk"_s);
 
     // The navigation bar steps to the second Milk coupon, value shown in the two-decimal form.
-    QTest::mouseClick(navigator()->findChild<QToolButton*>(u"t2CouponDataItemsNext"_s), Qt::LeftButton);
+    QTest::mouseClick(
+        WindowTest::child<QToolButton>(*navigator(), u"t2CouponDataItemsNext"_s), Qt::LeftButton);
     QCOMPARE(field(u"t2txtCompany"_s)->text(), u"Cowco"_s);
     QCOMPARE(field(u"t2txtValue"_s)->text(), u"2.00"_s);
 
@@ -536,7 +524,8 @@ void TestCoupons::clickOnChosenItemShowsItAgain()
     m_folder->addCoupon(u"Milk"_s, u"Cowco"_s, u"VCP"_s, 2.0, u"2030-03-01"_s);
     QVERIFY(openPage());
     chooseItem(u"Milk"_s);
-    QTest::mouseClick(navigator()->findChild<QToolButton*>(u"t2CouponDataItemsLast"_s), Qt::LeftButton);
+    QTest::mouseClick(
+        WindowTest::child<QToolButton>(*navigator(), u"t2CouponDataItemsLast"_s), Qt::LeftButton);
     QCOMPARE(field(u"t2txtCompany"_s)->text(), u"Cowco"_s);
     chooseItem(u"Milk"_s);
     QCOMPARE(field(u"t2txtCompany"_s)->text(), u"Dairyco"_s);
@@ -574,7 +563,7 @@ void TestCoupons::itemWithoutCouponsShowsCountZero()
     QVERIFY(countLabel()->isVisible());
     QCOMPARE(countLabel()->text(), u"0"_s);
     QVERIFY(field(u"t2Itemstxt"_s)->text().isEmpty());
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 
     // Still usable: the store chosen from the list brings the coupon back.
     chooseStore(u"VCP"_s);
@@ -592,7 +581,7 @@ void TestCoupons::scrollOverEmptyListDoesNothing()
     QCOMPARE(page()->couponsListCount(), 0);
     QVERIFY(!page()->dataItems().isEnabled());
     QVERIFY(!countLabel()->isVisible());
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestCoupons::correctionsOutsideEntry()
@@ -606,12 +595,13 @@ void TestCoupons::correctionsOutsideEntry()
     typeInto(u"t2Itemstxt"_s, u"Typed"_s);
     click(u"t2UpdateRecord"_s);
     QCOMPARE(m_folder->digest(), before);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 
     // Moving away from an emptied item keeps the stored item.
     chooseItem(u"Milk"_s);
     field(u"t2Itemstxt"_s)->clear();
-    QTest::mouseClick(navigator()->findChild<QToolButton*>(u"t2CouponDataItemsNext"_s), Qt::LeftButton);
+    QTest::mouseClick(
+        WindowTest::child<QToolButton>(*navigator(), u"t2CouponDataItemsNext"_s), Qt::LeftButton);
     QCOMPARE(m_folder->digest(), before);
 
     // "&Update Record" stores the corrections as they are, the empty item included.
@@ -625,8 +615,8 @@ void TestCoupons::correctionsOutsideEntry()
     chooseItem(u"Milk"_s);
     typeInto(u"t2txtValue"_s, u"abc"_s);
     click(u"t2UpdateRecord"_s);
-    QCOMPARE(m_boxes.size(), 1);
-    QVERIFY(m_boxes.first().text.endsWith(u"The record was not saved."_s));
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY(boxes().first().text.endsWith(u"The record was not saved."_s));
     QVERIFY(field(u"t2Itemstxt"_s)->text().isEmpty());
     QCOMPARE(coupons().first(), u"Milk|Dairyco|VCP|0.5|2030-01-01|0"_s);
 }
@@ -643,12 +633,12 @@ void TestCoupons::browsingWritesNothing()
     chooseItem(u"Milk"_s);
     for (const char* move : { "Next", "Next", "Previous", "First", "Last" })
         QTest::mouseClick(
-            navigator()->findChild<QToolButton*>(u"t2CouponDataItems"_s + QString::fromLatin1(move)),
+            WindowTest::child<QToolButton>(*navigator(), u"t2CouponDataItems"_s + QString::fromLatin1(move)),
             Qt::LeftButton);
     chooseStore(u"VCP"_s);
     chooseItem(u"Milk"_s);
     QCOMPARE(m_folder->digest(), before);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestCoupons::publicRoutines()
@@ -680,15 +670,15 @@ void TestCoupons::expiryQuestionNoDeletesNothing()
     m_folder->addCoupon(u"Milk"_s, {}, u"VCP"_s, 1.0, u"2001-01-01"_s);
     const QString before = m_folder->digest();
     QVERIFY(openPage());
-    m_answers = { QMessageBox::No };
+    m_messages->setBoxAnswers({ QMessageBox::No });
     child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
-    QCOMPARE(m_boxes.size(), 2);
-    QCOMPARE(m_boxes.at(0).text, u"This command will delete all expired coupons. Proceed?"_s);
-    QCOMPARE(m_boxes.at(0).icon, QMessageBox::Question);
-    QCOMPARE(m_boxes.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(m_boxes.at(1).text, u"Operation Canceled!"_s);
-    QCOMPARE(m_boxes.at(1).icon, QMessageBox::Information);
-    QCOMPARE(m_boxes.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(boxes().size(), 2);
+    QCOMPARE(boxes().at(0).text, u"This command will delete all expired coupons. Proceed?"_s);
+    QCOMPARE(boxes().at(0).icon, QMessageBox::Question);
+    QCOMPARE(boxes().at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(boxes().at(1).text, u"Operation Canceled!"_s);
+    QCOMPARE(boxes().at(1).icon, QMessageBox::Information);
+    QCOMPARE(boxes().at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(m_folder->digest(), before);
 }
 
@@ -711,9 +701,9 @@ void TestCoupons::expiryDeletesBeforeNow()
     m_folder->addCoupon(u"Never"_s, {}, u"ZZZZ"_s, 1.0, {});
     QVERIFY(openPage());
     QCOMPARE(page()->storeCount(), 3);
-    m_answers = { QMessageBox::Yes };
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
     child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
-    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(boxes().size(), 1);
     QCOMPARE(
         m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s), QStringList({ u"Tomorrow"_s, u"Never"_s }));
     // The store list is refilled.
@@ -728,7 +718,7 @@ void TestCoupons::expiryDeletingEverythingEmptiesStoreListOnly()
     m_folder->addCoupon(u"Milk"_s, u"Cowco"_s, u"VCP"_s, 2.0, u"2026-05-10"_s);
     QVERIFY(openPage());
     chooseItem(u"Milk"_s);
-    m_answers = { QMessageBox::Yes };
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
     child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
     QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), u"0"_s);
     QCOMPARE(page()->storeCount(), 0);
@@ -741,7 +731,7 @@ void TestCoupons::expiryDeletingEverythingEmptiesStoreListOnly()
     // The left-over entry still answers, with a count of 0.
     chooseItem(u"Milk"_s);
     QCOMPARE(countLabel()->text(), u"0"_s);
-    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(boxes().size(), 1);
 }
 
 void TestCoupons::expiryFailedDeleteIsReported()
@@ -751,12 +741,12 @@ void TestCoupons::expiryFailedDeleteIsReported()
     m_folder->exec(
         u"CREATE TRIGGER KeepCoupons BEFORE DELETE ON Coupon BEGIN SELECT RAISE(ABORT, 'coupons are locked'); END"_s);
     QVERIFY(openPage());
-    m_answers = { QMessageBox::Yes };
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
     child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
-    QCOMPARE(m_boxes.size(), 2);
-    QVERIFY2(m_boxes.at(1).text.contains(u"coupons are locked"_s), qPrintable(m_boxes.at(1).text));
-    QVERIFY(m_boxes.at(1).text.contains(u"could not be deleted"_s));
-    QCOMPARE(m_boxes.at(1).icon, QMessageBox::Critical);
+    QCOMPARE(boxes().size(), 2);
+    QVERIFY2(boxes().at(1).text.contains(u"coupons are locked"_s), qPrintable(boxes().at(1).text));
+    QVERIFY(boxes().at(1).text.contains(u"could not be deleted"_s));
+    QCOMPARE(boxes().at(1).icon, QMessageBox::Critical);
     QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), u"1"_s);
     QCOMPARE(page()->storeCount(), 1);
 }
@@ -790,8 +780,8 @@ void TestCoupons::couponListFileAndPrint()
         line(u"Soap"_s, u"Cleanco"_s, u"VCP"_s, u"1.00"_s, u"1/1/30"_s),
     };
     QCOMPARE(fileLines(m_folder->filePath(u"CoupList.txt"_s)), expected);
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.first().text, u"Make sure that your printer is ready."_s);
+    QCOMPARE(boxes().size(), 1);
+    QCOMPARE(boxes().first().text, u"Make sure that your printer is ready."_s);
     QCOMPARE(m_printer.pages.size(), 1);
     QCOMPARE(m_printer.pages.first(), expected);
     QVERIFY(m_printer.ended);
@@ -801,11 +791,11 @@ void TestCoupons::couponListFileAndPrint()
 void TestCoupons::couponListCancelledPrintKeepsFile()
 {
     QVERIFY(openPage());
-    m_answers = { QMessageBox::Cancel };
+    m_messages->setBoxAnswers({ QMessageBox::Cancel });
     child<QAction>(u"mnuPrintCoupons"_s)->trigger();
     QCOMPARE(fileLines(m_folder->filePath(u"CoupList.txt"_s)).size(), 4);
     QVERIFY(m_printer.pages.isEmpty());
-    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(boxes().size(), 1);
 }
 
 void TestCoupons::couponListRunTwiceKeepsSecond()
@@ -831,8 +821,8 @@ void TestCoupons::couponListWithoutPrinterGivesPdf()
     m_printToPdf = true;
     QVERIFY(openPage());
     child<QAction>(u"mnuPrintCoupons"_s)->trigger();
-    QCOMPARE(m_boxes.size(), 2);
-    QVERIFY2(m_boxes.at(1).text.contains(u"CoupList.pdf"_s), qPrintable(m_boxes.at(1).text));
+    QCOMPARE(boxes().size(), 2);
+    QVERIFY2(boxes().at(1).text.contains(u"CoupList.pdf"_s), qPrintable(boxes().at(1).text));
     // 124 file lines: 58, then 57 and 9 under the heading block.
     QCOMPARE(m_printer.pages.size(), 3);
     QCOMPARE(m_printer.pages.at(0).size(), 58);
@@ -848,9 +838,9 @@ void TestCoupons::couponListPrinterFailureIsReported()
     m_printer.failAfterLines = 2;
     QVERIFY(openPage());
     child<QAction>(u"mnuPrintCoupons"_s)->trigger();
-    QCOMPARE(m_boxes.size(), 2);
-    QCOMPARE(m_boxes.at(1).text, u"The printer is out of paper."_s);
-    QCOMPARE(m_boxes.at(1).icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes().size(), 2);
+    QCOMPARE(boxes().at(1).text, u"The printer is out of paper."_s);
+    QCOMPARE(boxes().at(1).icon, QMessageBox::NoIcon);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(fileLines(m_folder->filePath(u"CoupList.txt"_s)).size(), 5);
 }

@@ -1,9 +1,9 @@
 #include "TestFolder.h"
+#include "WindowTest.h"
 
 #include "app/AppState.h"
 #include "app/ClickableLabel.h"
 #include "app/MainForm.h"
-#include "app/Messages.h"
 #include "data/Clock.h"
 #include "purchases/PurchasesPage.h"
 
@@ -19,15 +19,11 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Shown {
-    QString text;
-    QMessageBox::Icon icon;
-};
 
 // Columns of Purchase as the tests compare them.
 const QString allRows
@@ -74,13 +70,8 @@ private slots:
 private:
     void open();
     PurchasesPage& page() { return *m_form->purchasesPage(); }
-    template <typename T> T* child(const QString& name)
-    {
-        T* found = m_form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    const QList<MessageRecorder::Box>& boxes() const { return m_messages->boxes(); }
     QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
     QString text(const QString& name) { return field(name)->text(); }
     // Puts the focus into a field as the Tab key would and types text over its selected content.
@@ -96,7 +87,7 @@ private:
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
-    QList<Shown> m_shown;
+    std::optional<MessageRecorder> m_messages;
 };
 
 void TestPurchases::init()
@@ -104,31 +95,25 @@ void TestPurchases::init()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Clock::set([] { return QDateTime(QDate(1996, 3, 15), QTime(10, 0)); });
     m_folder = std::make_unique<TestFolder>();
-    m_shown.clear();
-    Messages::setBoxHook([this](QMessageBox& box) {
-        m_shown << Shown { box.text(), box.icon() };
-        return QMessageBox::Ok;
-    });
+    m_messages.emplace();
 }
 
 void TestPurchases::cleanup()
 {
     m_form.reset();
     m_folder.reset();
-    Messages::setBoxHook({});
+    m_messages.reset();
     Clock::set({});
     QLocale::setDefault(QLocale::c());
 }
 
 void TestPurchases::open()
 {
-    m_form = std::make_unique<MainForm>(m_folder->path());
-    // Any grouping query without ORDER BY now comes back in reverse.
-    m_form->database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
-    page().fillDatesList();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder, [](MainForm& form) {
+        // Any grouping query without ORDER BY now comes back in reverse.
+        form.database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
+        form.purchasesPage()->fillDatesList();
+    }));
 }
 
 void TestPurchases::type(const QString& name, const QString& text)
@@ -272,7 +257,7 @@ void TestPurchases::newPriceBeforeUpdateIsStored()
         click(u"t0UpdateRecord"_s);
 
     QTRY_COMPARE(m_folder->rows(allRows), QStringList { u"1996-03-15|Milk|<null>|3|2.5|7.5|0"_s });
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::packTags_data()
@@ -347,7 +332,7 @@ void TestPurchases::entryStoresLinesAndKeepsDate()
     QCOMPARE(datesList(), (QStringList { u"All"_s, u"3/14/96"_s }));
     QCOMPARE(itemsList(), (QStringList { u"Bread"_s, u"Jam"_s }));
     QVERIFY(!page().dataItems().isEnabled());
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::entryDropsIncompleteLine_data()
@@ -381,7 +366,7 @@ void TestPurchases::entryDropsIncompleteLine()
     QCOMPARE(field(u"t0txtItem"_s)->hasFocus(), !date.isEmpty());
     if (date.isEmpty())
         QVERIFY(child<QPushButton>(u"t0UpdateRecord"_s)->hasFocus());
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::finishingWithoutUpdateStoresNothing()
@@ -412,11 +397,11 @@ void TestPurchases::refusedLineInEntryOpensFreshLine()
     child<QCheckBox>(u"t0PerPoundChk"_s)->setChecked(true);
     click(u"t0UpdateRecord"_s);
 
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(boxes().size(), 1);
     QVERIFY(
-        m_shown.first().text.endsWith(u"\"$2.50\" cannot be stored in the field Price: it needs a number. "
+        boxes().first().text.endsWith(u"\"$2.50\" cannot be stored in the field Price: it needs a number. "
                                       "The record was not saved."_s));
-    QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
+    QCOMPARE(boxes().first().icon, QMessageBox::Critical);
     QCOMPARE(m_folder->rows(allRows), QStringList());
     // Run once more: the emptied line is dropped and a fresh one opens on the same date.
     QVERIFY(page().dataItems().isNewRow());
@@ -431,7 +416,7 @@ void TestPurchases::refusedLineInEntryOpensFreshLine()
     QTest::keyClicks(field(u"t0txtItem"_s), u"Eggs"_s);
     click(u"t0UpdateRecord"_s);
     QCOMPARE(m_folder->rows(allRows), QStringList { u"1996-03-15|Eggs|<null>|<null>|<null>|<null>|0"_s });
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(boxes().size(), 1);
 }
 
 void TestPurchases::otherFailureShowsTextWithoutIcon()
@@ -443,10 +428,10 @@ void TestPurchases::otherFailureShowsTextWithoutIcon()
     type(u"t0txtItem"_s, u"Milk"_s);
     click(u"t0UpdateRecord"_s);
 
-    QCOMPARE(m_shown.size(), 1);
-    QVERIFY2(m_shown.first().text.contains(u"no room left"_s), qPrintable(m_shown.first().text));
-    QVERIFY(!m_shown.first().text.contains(u"The record was not saved."_s));
-    QCOMPARE(m_shown.first().icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY2(boxes().first().text.contains(u"no room left"_s), qPrintable(boxes().first().text));
+    QVERIFY(!boxes().first().text.contains(u"The record was not saved."_s));
+    QCOMPARE(boxes().first().icon, QMessageBox::NoIcon);
     // The rest is abandoned: the line is still there to try again.
     QCOMPARE(text(u"t0txtItem"_s), u"Milk"_s);
     QCOMPARE(m_folder->rows(allRows), QStringList());
@@ -476,7 +461,7 @@ void TestPurchases::navigatorDuringEntryStoresPendingLine()
     QTest::mouseClick(child<QToolButton>(u"t0DataItemsFirst"_s), Qt::LeftButton);
     QCOMPARE(text(u"t0txtItem"_s), u"Milk"_s);
     QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s).size(), 3);
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::closingStoresPendingLine()
@@ -515,7 +500,7 @@ void TestPurchases::datesListAndListTotals()
     pickDate(u"All"_s);
     QCOMPARE(text(u"t0txtLstTotal"_s), QString());
     QCOMPARE(page().itemsListCount(), 5);
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::itemChoiceStepsThroughPurchases()
@@ -572,7 +557,7 @@ void TestPurchases::itemChoiceStepsThroughPurchases()
 
     // Browsing changed nothing in the table.
     QCOMPARE(m_folder->digest(), before);
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::lettersCaseFormOneItem()
@@ -629,7 +614,7 @@ void TestPurchases::correctionStoredOrDropped()
     }
     QCOMPARE(m_folder->value(u"SELECT Quantity FROM Purchase WHERE ID = ?"_s, { milk }), storedQuantity);
     QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase WHERE ID = ?"_s, { milk }), u"Milk"_s);
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::updateOutsideEntry()
@@ -642,7 +627,7 @@ void TestPurchases::updateOutsideEntry()
     type(u"t0txtItem"_s, u"Bread"_s);
     click(u"t0UpdateRecord"_s);
     QCOMPARE(m_folder->digest(), before);
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 
     // A correction is stored at once, without the save rule: an emptied item is stored too.
     clickItem(u"Milk"_s);
@@ -654,7 +639,7 @@ void TestPurchases::updateOutsideEntry()
     click(u"t0UpdateRecord"_s);
     QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase WHERE ID = ?"_s, { milk }), u"<null>"_s);
     QCOMPARE(m_folder->rows(allRows).size(), 1);
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::refusedCorrectionKeepsStoredRow()
@@ -667,10 +652,10 @@ void TestPurchases::refusedCorrectionKeepsStoredRow()
     type(u"t0txtQuantity"_s, u"two"_s);
     click(u"t0UpdateRecord"_s);
 
-    QCOMPARE(m_shown.size(), 1);
-    QVERIFY(m_shown.first().text.endsWith(u" The record was not saved."_s));
-    QVERIFY(m_shown.first().text.contains(u"Quantity"_s));
-    QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY(boxes().first().text.endsWith(u" The record was not saved."_s));
+    QVERIFY(boxes().first().text.contains(u"Quantity"_s));
+    QCOMPARE(boxes().first().icon, QMessageBox::Critical);
     QCOMPARE(m_folder->digest(), before);
     QCOMPARE(text(u"t0txtDate"_s), u"3/1/96"_s);
     for (const QString& name :
@@ -681,7 +666,7 @@ void TestPurchases::refusedCorrectionKeepsStoredRow()
     pickDate(u"3/1/96"_s);
     clickItem(u"Milk"_s);
     QCOMPARE(m_folder->digest(), before);
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(boxes().size(), 1);
 }
 
 void TestPurchases::emptyTable()
@@ -696,7 +681,7 @@ void TestPurchases::emptyTable()
     page().chooseItem();
     QVERIFY(!page().dataItems().isEnabled());
     QVERIFY(!page().dataItems().hasQuery());
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::rowsWithoutDateOrItem()
@@ -708,7 +693,7 @@ void TestPurchases::rowsWithoutDateOrItem()
     open();
 
     // Neither kind of row stops a list: no date has no entry, no item gives an empty one.
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
     QCOMPARE(datesList(), (QStringList { u"All"_s, u"3/1/96"_s, u"3/8/96"_s }));
     QCOMPARE(itemsList(), (QStringList { QString(), u"Bread"_s, u"Eggs"_s, u"Milk"_s }));
 
@@ -728,7 +713,7 @@ void TestPurchases::rowsWithoutDateOrItem()
     type(u"t0txtItem"_s, u"Jam"_s);
     click(u"t0UpdateRecord"_s);
     QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase WHERE Quantity = 2"_s), QStringList { u"Jam"_s });
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::typedTextThatIsNoDate_data()
@@ -756,10 +741,10 @@ void TestPurchases::typedTextThatIsNoDate()
     else
         page().chooseDate();
 
-    QCOMPARE(m_shown.size(), 1);
-    QVERIFY2(m_shown.first().text.contains(u"\"13/45/96\" is not a purchase date"_s),
-        qPrintable(m_shown.first().text));
-    QCOMPARE(m_shown.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY2(boxes().first().text.contains(u"\"13/45/96\" is not a purchase date"_s),
+        qPrintable(boxes().first().text));
+    QCOMPARE(boxes().first().icon, QMessageBox::Warning);
     // Nothing changed: the purchase shown, the list, the total and the table.
     QCOMPARE(text(u"t0txtItem"_s), u"Milk"_s);
     QVERIFY(child<QWidget>(u"t0DataItems"_s)->isVisible());
@@ -809,7 +794,7 @@ void TestPurchases::datesRoundTripInLocales()
     click(u"t0UpdateRecord"_s);
     QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item FROM Purchase WHERE ID > 2 ORDER BY ID"_s),
         (QStringList { u"1996-03-05|Eggs"_s, u"1996-02-29|Jam"_s }));
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 QTEST_MAIN(TestPurchases)

@@ -1,8 +1,8 @@
 #include "TestFolder.h"
+#include "WindowTest.h"
 
 #include "app/AppState.h"
 #include "app/MainForm.h"
-#include "app/Messages.h"
 #include "coupons/CouponsPage.h"
 #include "data/Clock.h"
 #include "data/RecordSource.h"
@@ -23,19 +23,12 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <deque>
 #include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct SeenBox {
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-};
 
 const QString purchaseRows = u"SELECT Purchase_Date, Item, TotalPrice FROM Purchase ORDER BY ID"_s;
 const QString couponRows = u"SELECT Item, Store FROM Coupon ORDER BY ID"_s;
@@ -116,7 +109,8 @@ private slots:
 private:
     void open(int page = 0);
     void trigger(const QString& action);
-    template <typename T> T* child(const QString& name) { return m_form->findChild<T*>(name); }
+    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    const QList<MessageRecorder::Box>& shownBoxes() const { return m_messages->boxes(); }
     QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
     void type(const QString& name, const QString& text);
     void pickDate(const QString& text);
@@ -125,13 +119,12 @@ private:
     QStringList dates();
     PurchasesPage& purchases() { return *m_form->purchasesPage(); }
     CouponsPage& coupons() { return *m_form->couponsPage(); }
-    QStringList boxTexts() const;
+    QStringList boxTexts() const { return m_messages->boxTexts(); }
+    QStringList promptLabels() const { return m_messages->promptLabels(); }
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
-    QList<SeenBox> m_boxes;
-    QStringList m_prompts;
-    std::deque<std::optional<QString>> m_answers;
+    std::optional<MessageRecorder> m_messages;
 };
 
 void TestReports::initTestCase()
@@ -143,41 +136,24 @@ void TestReports::initTestCase()
 void TestReports::init()
 {
     m_folder = std::make_unique<TestFolder>();
-    m_boxes.clear();
-    m_prompts.clear();
-    m_answers.clear();
-    Messages::setBoxHook([this](QMessageBox& box) {
-        m_boxes.append({ box.text(), box.icon(), box.standardButtons() });
-        return QMessageBox::Ok;
-    });
-    Messages::setPromptHook([this](QInputDialog& dialog) -> std::optional<QString> {
-        m_prompts << dialog.labelText();
-        if (m_answers.empty())
-            return std::nullopt;
-        const std::optional<QString> answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
-    });
+    m_messages.emplace();
 }
 
 void TestReports::cleanup()
 {
     m_form.reset();
     m_folder.reset();
-    Messages::setBoxHook({});
-    Messages::setPromptHook({});
+    m_messages.reset();
     Clock::set({});
 }
 
 void TestReports::open(int page)
 {
-    m_form = std::make_unique<MainForm>(m_folder->path());
-    // Any grouping query without ORDER BY now comes back in reverse.
-    m_form->database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
-    purchases().fillDatesList();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder, [](MainForm& form) {
+        // Any grouping query without ORDER BY now comes back in reverse.
+        form.database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
+        form.purchasesPage()->fillDatesList();
+    }));
     child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(page);
 }
 
@@ -237,14 +213,6 @@ QStringList TestReports::dates()
     return result;
 }
 
-QStringList TestReports::boxTexts() const
-{
-    QStringList texts;
-    for (const SeenBox& box : m_boxes)
-        texts << box.text;
-    return texts;
-}
-
 // Query menu
 
 void TestReports::expenseFigures_data()
@@ -285,7 +253,7 @@ void TestReports::expenseFigures()
     QCOMPARE(boxTexts(),
         QStringList({ u"Total Cost of all items in the database: "_s + total,
             u"Average cost per trip to the provendo store: "_s + average }));
-    for (const SeenBox& box : std::as_const(m_boxes)) {
+    for (const MessageRecorder::Box& box : std::as_const(shownBoxes())) {
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
@@ -318,12 +286,12 @@ void TestReports::itemExpense()
         pickDate(date);
     if (!item.isEmpty())
         clickEntry(u"t0ItemsList"_s, item);
-    m_boxes.clear();
+    m_messages->clear();
 
     trigger(u"mnuSpentItem"_s);
     QCOMPARE(boxTexts(), QStringList { text });
-    QCOMPARE(m_boxes.first().icon, QMessageBox::NoIcon);
-    QCOMPARE(m_boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(shownBoxes().first().icon, QMessageBox::NoIcon);
+    QCOMPARE(shownBoxes().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 void TestReports::largeHistoryAverageToTheCent()
@@ -393,7 +361,7 @@ void TestReports::refreshEndsEntryKeepsCaptions()
         QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
         QVERIFY(!coupons().dataItems().isEnabled());
     }
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(shownBoxes().isEmpty());
     QCOMPARE(m_folder->digest(), before);
 }
 
@@ -424,7 +392,7 @@ void TestReports::deleteWithNothingShownDoesNothing()
         QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
         QVERIFY(!coupons().dataItems().isEnabled());
     }
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(shownBoxes().isEmpty());
 }
 
 void TestReports::deletePurchasesUpdatesLists()
@@ -454,7 +422,7 @@ void TestReports::deletePurchasesUpdatesLists()
     QCOMPARE(purchases().chosenDateText(), u"All"_s);
     QCOMPARE(entries(u"t0ItemsList"_s), QStringList { u"Milk"_s });
     QVERIFY(!purchases().dataItems().isVisible());
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(shownBoxes().isEmpty());
 }
 
 void TestReports::deleteOneOfTwoPurchasesShowsTheOther()
@@ -491,7 +459,7 @@ void TestReports::deleteDuringReceiptEntryDropsOnlyTheLine()
     QCOMPARE(field(u"t0txtDate"_s)->text(), u"03/09/96"_s);
     QVERIFY(field(u"t0txtItem"_s)->text().isEmpty());
     QVERIFY(field(u"t0txtQuantity"_s)->text().isEmpty());
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(shownBoxes().isEmpty());
 
     // Entry goes on with the same date.
     type(u"t0txtItem"_s, u"Bread"_s);
@@ -519,7 +487,7 @@ void TestReports::deleteOneOfThreeCouponsLowersCount()
     QCOMPARE(coupons().selectedCouponItem(), u"Milk"_s);
     QVERIFY(coupons().dataItems().isEnabled());
     QCOMPARE(field(u"t2txtValue"_s)->text(), u"0.50"_s);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(shownBoxes().isEmpty());
 }
 
 void TestReports::deleteLastCouponOfItemRefillsItems()
@@ -568,7 +536,7 @@ void TestReports::deleteLastCouponHidesCountAndEmptiesLists()
     QVERIFY(!child<QLabel>(u"t2NumberofCoupons"_s)->isVisible());
     QCOMPARE(coupons().couponsListCount(), 0);
     QCOMPARE(coupons().storeCount(), 0);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(shownBoxes().isEmpty());
 }
 
 void TestReports::deleteDuringCouponEntryDropsOnlyTheCoupon()
@@ -586,7 +554,7 @@ void TestReports::deleteDuringCouponEntryDropsOnlyTheCoupon()
     QVERIFY(coupons().dataItems().isNewRow());
     QVERIFY(field(u"t2Itemstxt"_s)->text().isEmpty());
     QVERIFY(field(u"t2txtType"_s)->text().isEmpty());
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(shownBoxes().isEmpty());
 
     // The next coupon is stored as usual.
     type(u"t2Itemstxt"_s, u"Bread"_s);
@@ -606,14 +574,14 @@ void TestReports::changeDateMergesTrips()
     m_folder->addPurchase(u"1996-03-20"_s, u"Soap"_s, {}, 1, 4.0, 4.0);
     open();
     pickDate(u"3/15/96"_s);
-    m_answers.push_back(u"03/16/96"_s);
+    m_messages->queuePromptAnswer(u"03/16/96"_s);
 
     trigger(u"mnuChangeDate"_s);
-    QCOMPARE(
-        m_prompts, QStringList { u"Change all entries for 3/15/96 to:\n\nPlease enter the new date!"_s });
+    QCOMPARE(promptLabels(),
+        QStringList { u"Change all entries for 3/15/96 to:\n\nPlease enter the new date!"_s });
     QCOMPARE(boxTexts(), QStringList { u"All entries for 3/15/96 have been changed to -> 03/16/96"_s });
-    QCOMPARE(m_boxes.first().icon, QMessageBox::NoIcon);
-    QCOMPARE(m_boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(shownBoxes().first().icon, QMessageBox::NoIcon);
+    QCOMPARE(shownBoxes().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(m_folder->rows(purchaseRows),
         QStringList({ u"1996-03-16|Milk|2"_s, u"1996-03-16|Bread|1"_s, u"1996-03-16|Eggs|3"_s,
             u"1996-03-20|Soap|4"_s }));
@@ -648,17 +616,18 @@ void TestReports::changeDateRefused()
     if (date != u"All"_s)
         pickDate(date);
     const QString before = m_folder->digest();
-    m_answers.push_back(answer);
+    m_messages->queuePromptAnswer(answer);
 
     trigger(u"mnuChangeDate"_s);
-    QCOMPARE(m_prompts,
+    QCOMPARE(promptLabels(),
         QStringList { u"Change all entries for "_s + date + u" to:\n\nPlease enter the new date!"_s });
-    QCOMPARE(m_boxes.size(), errorShown ? 1 : 0);
+    QCOMPARE(shownBoxes().size(), errorShown ? 1 : 0);
     if (errorShown) {
-        QVERIFY2(m_boxes.first().text.contains(answer.value()) || m_boxes.first().text.contains(date),
-            qPrintable(m_boxes.first().text));
-        QVERIFY(!m_boxes.first().text.startsWith(u"All entries for"_s));
-        QCOMPARE(m_boxes.first().icon, QMessageBox::NoIcon);
+        QVERIFY2(
+            shownBoxes().first().text.contains(answer.value()) || shownBoxes().first().text.contains(date),
+            qPrintable(shownBoxes().first().text));
+        QVERIFY(!shownBoxes().first().text.startsWith(u"All entries for"_s));
+        QCOMPARE(shownBoxes().first().icon, QMessageBox::NoIcon);
     }
     QCOMPARE(m_folder->digest(), before);
     // The lists are not rebuilt: the date stays chosen.
@@ -676,11 +645,11 @@ void TestReports::renameOnPurchasesLeavesCoupons()
     open();
     pickDate(u"3/1/96"_s);
     clickEntry(u"t0ItemsList"_s, u"Milk"_s);
-    m_answers.push_back(u"Whole Milk"_s);
+    m_messages->queuePromptAnswer(u"Whole Milk"_s);
 
     trigger(u"mnuChangename"_s);
-    QCOMPARE(m_prompts, QStringList { u"Please enter the new Item name for: Milk"_s });
-    QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(promptLabels(), QStringList { u"Please enter the new Item name for: Milk"_s });
+    QVERIFY(shownBoxes().isEmpty());
     QCOMPARE(m_folder->rows(purchaseRows),
         QStringList(
             { u"1996-03-01|Whole Milk|2"_s, u"1996-03-08|Whole Milk|1.5"_s, u"1996-03-08|Bread|1"_s }));
@@ -714,11 +683,11 @@ void TestReports::renameStoresNameAsTyped()
     open(page);
     const QString list = page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s;
     clickEntry(list, u"Bread"_s);
-    m_answers.push_back(newName);
+    m_messages->queuePromptAnswer(newName);
     const QStringList otherTable = m_folder->rows(page == 0 ? couponRows : purchaseRows);
 
     trigger(u"mnuChangename"_s);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(shownBoxes().isEmpty());
     if (page == 0)
         QCOMPARE(m_folder->rows(purchaseRows),
             QStringList({ u"1996-03-01|Milk|2"_s, u"1996-03-01|"_s + newName + u"|1"_s }));
@@ -759,13 +728,13 @@ void TestReports::renameNotDone()
     const QString list = page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s;
     if (select)
         clickEntry(list, u"Milk"_s);
-    m_answers.push_back(answer);
+    m_messages->queuePromptAnswer(answer);
     const QString before = m_folder->digest();
 
     trigger(u"mnuChangename"_s);
-    QCOMPARE(m_prompts, prompts);
+    QCOMPARE(promptLabels(), prompts);
     QCOMPARE(boxTexts(), boxes);
-    for (const SeenBox& box : std::as_const(m_boxes)) {
+    for (const MessageRecorder::Box& box : std::as_const(shownBoxes())) {
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
@@ -803,8 +772,8 @@ void TestReports::lockedDatabaseChangesNothing()
     else
         clickEntry(page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s, u"Milk"_s);
     if (!answer.isEmpty())
-        m_answers.push_back(answer);
-    m_boxes.clear();
+        m_messages->queuePromptAnswer(answer);
+    m_messages->clear();
     const QString before = m_folder->digest();
     // Waiting the full busy timeout would only slow the test down.
     m_form->database().execute(u"PRAGMA busy_timeout = 50"_s);
@@ -813,15 +782,15 @@ void TestReports::lockedDatabaseChangesNothing()
         const ExclusiveLock lock(m_folder->databasePath());
         trigger(action);
     }
-    QCOMPARE(m_boxes.size(), 1);
-    QVERIFY2(m_boxes.first().text.contains(u"locked"_s), qPrintable(m_boxes.first().text));
+    QCOMPARE(shownBoxes().size(), 1);
+    QVERIFY2(shownBoxes().first().text.contains(u"locked"_s), qPrintable(shownBoxes().first().text));
     QCOMPARE(m_folder->digest(), before);
 
     // The program goes on: once the file is free the same command works.
-    m_boxes.clear();
-    m_answers.clear();
+    m_messages->clear();
+    m_messages->setPromptAnswers({});
     if (!answer.isEmpty())
-        m_answers.push_back(answer);
+        m_messages->queuePromptAnswer(answer);
     if (action == u"mnuDelete"_s) {
         trigger(action);
         QCOMPARE(m_folder->rows(page == 0 ? purchaseRows : couponRows), QStringList());
@@ -830,8 +799,8 @@ void TestReports::lockedDatabaseChangesNothing()
         QVERIFY(m_folder->digest() != before);
     } else {
         trigger(action);
-        QCOMPARE(m_boxes.size(), 1);
-        QVERIFY2(m_boxes.first().text.endsWith(u"2.00"_s), qPrintable(m_boxes.first().text));
+        QCOMPARE(shownBoxes().size(), 1);
+        QVERIFY2(shownBoxes().first().text.endsWith(u"2.00"_s), qPrintable(shownBoxes().first().text));
     }
 }
 

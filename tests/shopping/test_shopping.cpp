@@ -1,8 +1,8 @@
 #include "RecordingPrinter.h"
 #include "TestFolder.h"
+#include "WindowTest.h"
 
 #include "app/MainForm.h"
-#include "app/Messages.h"
 #include "data/RecordSource.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
@@ -23,16 +23,11 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct ShownBox {
-    QString text;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButtons buttons;
-};
 
 // A line of the list file built from texts placed at their columns, each past the one before.
 QByteArray fileLine(const QList<std::pair<int, QByteArray>>& parts)
@@ -140,7 +135,8 @@ private slots:
 
 private:
     MainForm& form() { return *m_form; }
-    template <typename T> T* child(const QString& name) { return m_form->findChild<T*>(name); }
+    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    const QList<MessageRecorder::Box>& boxes() const { return m_messages->boxes(); }
     QListWidget* items() { return child<QListWidget>(u"t1SelectItems"_s); }
     QListWidget* brands() { return child<QListWidget>(u"t1SelectBrand"_s); }
     QLineEdit* edit(const QString& name) { return child<QLineEdit>(name); }
@@ -157,8 +153,7 @@ private:
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
-    QList<ShownBox> m_boxes;
-    QMessageBox::StandardButton m_readyAnswer = QMessageBox::Ok;
+    std::optional<MessageRecorder> m_messages;
 };
 
 void TestShoppingPage::init()
@@ -181,29 +176,18 @@ void TestShoppingPage::init()
     f.addPurchase(u"2024-02-20"_s, u"Apples"_s, QVariant(), 4, 0.9, 3.6, true);
     f.addPurchase(u"2024-03-05"_s, u"Eggs"_s, QVariant(), 1, 1.5, 1.5);
 
-    m_boxes.clear();
-    m_readyAnswer = QMessageBox::Ok;
-    Messages::setBoxHook([this](QMessageBox& box) {
-        m_boxes.append({ box.text(), box.icon(), box.standardButtons() });
-        if (box.text() == u"Make sure that your printer is ready."_s)
-            return m_readyAnswer;
-        return QMessageBox::Ok;
-    });
-
-    m_form = std::make_unique<MainForm>(m_folder->path());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_messages.emplace();
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
     child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(1);
     QVERIFY(child<QAction>(u"mnuPrintList"_s)->isEnabled());
 }
 
 void TestShoppingPage::cleanup()
 {
-    Messages::setBoxHook({});
     ListPrinting::setPrinterFactory({});
     m_form.reset();
     m_folder.reset();
+    m_messages.reset();
 }
 
 QByteArray TestShoppingPage::listFile() const
@@ -308,7 +292,7 @@ void TestShoppingPage::itemWithoutBrandsLoadsAtOnce()
     // Ready for the user to overtype the quantity.
     QTRY_VERIFY(edit(u"t1Quantity"_s)->hasFocus());
     QCOMPARE(edit(u"t1Quantity"_s)->selectedText(), u"2"_s);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestShoppingPage::oneBrandWaitsForBrandClick()
@@ -431,7 +415,7 @@ void TestShoppingPage::couponQueryMatchesAnyManufacturer()
     QVERIFY(box(u"t1HaveCoupon"_s)->isChecked());
     QVERIFY(clickEntry(brands(), u"A"_s));
     QVERIFY(!box(u"t1HaveCoupon"_s)->isChecked());
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestShoppingPage::couponQueryBeforeAnyPurchaseClears()
@@ -464,7 +448,7 @@ void TestShoppingPage::typingOnPageNeverReachesPurchase()
     click(u"t1SavetoList"_s);
     click(u"t0StartNew"_s);
     QCOMPARE(m_folder->digest(), before);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestShoppingPage::lookupFindingNoPurchaseShowsNothing()
@@ -479,7 +463,7 @@ void TestShoppingPage::lookupFindingNoPurchaseShowsNothing()
     QCOMPARE(text(u"t1ItemPrice"_s), QString());
     QCOMPARE(text(u"t1TotalItemCost"_s), u"0.00"_s);
     QVERIFY(!box(u"t1HaveCoupon"_s)->isChecked());
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 
     // The page goes on working.
     QVERIFY(clickEntry(items(), u"Eggs"_s));
@@ -500,7 +484,7 @@ void TestShoppingPage::leftoverBrandListFindsNothing()
     QVERIFY(clickEntry(brands(), u"B"_s));
     QCOMPARE(text(u"t1ItemName"_s), QString());
     QCOMPARE(text(u"t1TotalItemCost"_s), u"0.00"_s);
-    QVERIFY(m_boxes.isEmpty());
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestShoppingPage::emptyListsDoNothing()
@@ -621,9 +605,9 @@ void TestShoppingPage::unwritableFileKeepsTotal()
     QVERIFY(QDir().mkdir(path));
     QVERIFY(clickEntry(items(), u"Eggs"_s));
     click(u"t1SavetoList"_s);
-    QCOMPARE(m_boxes.size(), 1);
-    QVERIFY(m_boxes.first().text.contains(u"not added"_s));
-    QVERIFY(m_boxes.first().text.contains(u"Provendo.txt"_s));
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY(boxes().first().text.contains(u"not added"_s));
+    QVERIFY(boxes().first().text.contains(u"Provendo.txt"_s));
     QCOMPARE(text(u"t1TotalListCost"_s), u"3.98"_s);
 
     QVERIFY(QDir().rmdir(path));
@@ -638,8 +622,8 @@ void TestShoppingPage::startNewListFailureKeepsState()
     QVERIFY(QDir().mkdir(path));
     edit(u"t1TotalListCost"_s)->setText(u"2.00"_s);
     click(u"t0StartNew"_s);
-    QCOMPARE(m_boxes.size(), 1);
-    QVERIFY(m_boxes.first().text.contains(u"Provendo.txt"_s));
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY(boxes().first().text.contains(u"Provendo.txt"_s));
     QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
     QCOMPARE(text(u"t1TotalListCost"_s), u"2.00"_s);
     QCOMPARE(items()->count(), 0);
@@ -653,12 +637,12 @@ void TestShoppingPage::printCancelledPrintsNothing()
         return std::make_unique<RecordingPrinter>();
     });
     startNewList();
-    m_readyAnswer = QMessageBox::Cancel;
+    m_messages->answerBoxWithText(u"Make sure that your printer is ready."_s, QMessageBox::Cancel);
     printList();
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.first().text, u"Make sure that your printer is ready."_s);
-    QCOMPARE(m_boxes.first().icon, QMessageBox::Warning);
-    QCOMPARE(m_boxes.first().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(boxes().size(), 1);
+    QCOMPARE(boxes().first().text, u"Make sure that your printer is ready."_s);
+    QCOMPARE(boxes().first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes().first().buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(made, 0);
 }
 
@@ -676,7 +660,7 @@ void TestShoppingPage::printWithTitleBlock()
     });
     printList();
     QCOMPARE(pdfAsked, m_folder->filePath(u"Provendo.pdf"_s));
-    QCOMPARE(m_boxes.size(), 1);
+    QCOMPARE(boxes().size(), 1);
     QVERIFY(kept.ended);
     QCOMPARE(kept.pages.size(), 1);
     const QString eggs = QString::fromLatin1(itemLine("Eggs", "", "1", "1.5", "", "1.50", "").chopped(2));
@@ -697,10 +681,10 @@ void TestShoppingPage::printWithoutListFile()
         return std::make_unique<KeepingPrinter>(kept);
     });
     printList();
-    QCOMPARE(m_boxes.size(), 2);
-    QCOMPARE(m_boxes.at(1).text, u"File not found: Provendo.txt"_s);
-    QCOMPARE(m_boxes.at(1).icon, QMessageBox::NoIcon);
-    QCOMPARE(m_boxes.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(boxes().size(), 2);
+    QCOMPARE(boxes().at(1).text, u"File not found: Provendo.txt"_s);
+    QCOMPARE(boxes().at(1).icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes().at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(kept.pages.isEmpty());
     QVERIFY(made <= 1);
     QVERIFY(!QApplication::overrideCursor());
@@ -719,10 +703,10 @@ void TestShoppingPage::printerFailure()
         return made;
     });
     printList();
-    QCOMPARE(m_boxes.size(), 2);
-    QCOMPARE(m_boxes.at(1).text, u"The printer is out of paper."_s);
-    QCOMPARE(m_boxes.at(1).icon, QMessageBox::NoIcon);
-    QCOMPARE(m_boxes.at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(boxes().size(), 2);
+    QCOMPARE(boxes().at(1).text, u"The printer is out of paper."_s);
+    QCOMPARE(boxes().at(1).icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes().at(1).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!QApplication::overrideCursor());
     // The list file was let go: it can be replaced at once.
     startNewList();
@@ -747,9 +731,9 @@ void TestShoppingPage::printToPdf()
     });
     printList();
     const QString pdf = m_folder->filePath(u"Provendo.pdf"_s);
-    QCOMPARE(m_boxes.size(), 2);
-    QVERIFY2(m_boxes.at(1).text.contains(QDir::toNativeSeparators(pdf)), qPrintable(m_boxes.at(1).text));
-    QCOMPARE(m_boxes.at(1).icon, QMessageBox::Information);
+    QCOMPARE(boxes().size(), 2);
+    QVERIFY2(boxes().at(1).text.contains(QDir::toNativeSeparators(pdf)), qPrintable(boxes().at(1).text));
+    QCOMPARE(boxes().at(1).icon, QMessageBox::Information);
     QVERIFY(QFile::exists(pdf));
 
     const QRegularExpressionMatch pages
