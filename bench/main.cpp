@@ -267,8 +267,8 @@ int main(int argc, char* argv[])
     auto* dates = control<QComboBox>(form, u"t0DatesCombo"_s);
     auto* itemsList = control<QListWidget>(form, u"t0ItemsList"_s);
     const bool page1 = dates && itemsList && dates->count() > 1;
-    const auto notBuilt = [&](Result r) {
-        r.note = u"not built yet"_s;
+    const auto notTimed = [&](Result r) {
+        r.note = u"not timed: its controls were not found"_s;
         results << r;
     };
     const auto chooseItem = [&](QListWidget* list, const QString& item) {
@@ -292,7 +292,7 @@ int main(int argc, char* argv[])
         });
         plan(u"date choice"_s, Sql::dateItems, { largestDate });
         plan(u"date choice"_s, Sql::listTotal, { largestDate });
-        page1 ? void(results << r) : notBuilt(r);
+        page1 ? void(results << r) : notTimed(r);
     }
     {
         Result r { u"item choice under All (busiest item)"_s, busiestLines };
@@ -307,7 +307,7 @@ int main(int argc, char* argv[])
         plan(u"record source"_s, Sql::firstKeyOfItem, { busiest });
         plan(u"record source"_s, Sql::keysOfItem, { busiest });
         plan(u"record source"_s, Sql::rowOfKey, { 1 });
-        page1 ? void(results << r) : notBuilt(r);
+        page1 ? void(results << r) : notTimed(r);
     }
     {
         Result r { u"move through 100 rows (navigation bar)"_s, 100 };
@@ -331,7 +331,7 @@ int main(int argc, char* argv[])
                 bare.run(Sql::purchaseById, { keys.at(i) });
         });
         plan(u"navigation"_s, Sql::purchaseById, { 1 });
-        page1 && next ? void(results << r) : notBuilt(r);
+        page1 && next ? void(results << r) : notTimed(r);
     }
     auto* startEntry = control<QAbstractButton>(form, u"t0StartTransaction"_s);
     auto* update = control<QAbstractButton>(form, u"t0UpdateRecord"_s);
@@ -344,7 +344,7 @@ int main(int argc, char* argv[])
         r.bareMs = timed(k, [&] { bare.first(Sql::everyPurchase); });
         plan(u"start receipt entry"_s, Sql::everyPurchase);
         plan(u"record source"_s, Sql::firstKey);
-        entryBuilt ? void(results << r) : notBuilt(r);
+        entryBuilt ? void(results << r) : notTimed(r);
     }
     {
         Result r { u"store 1000 receipt lines (per line)"_s, 1000 };
@@ -377,7 +377,7 @@ int main(int argc, char* argv[])
                     { u"2026-12-20"_s, u"Bench Item %1"_s.arg(i % 50), u"Acme"_s, 2.0, 1.25, 2.5, 0 });
         }, {}, removeAdded) / 1000;
         plan(u"receipt line"_s, Sql::insertPurchase, { u"2026-12-20"_s, u"x"_s, u"y"_s, 1.0, 1.0, 1.0, 0 });
-        entryBuilt ? void(results << r) : notBuilt(r);
+        entryBuilt ? void(results << r) : notTimed(r);
     }
 
     // Page 2: the shopping list.
@@ -399,7 +399,7 @@ int main(int argc, char* argv[])
         }
         r.bareMs = timed(k, [&] { bare.run(Sql::listItems); });
         plan(u"Start New List"_s, Sql::listItems);
-        page2 ? void(results << r) : notBuilt(r);
+        page2 ? void(results << r) : notTimed(r);
     }
     const QString unbrandedLatest
         = bare.text(u"SELECT Max(Purchase_Date) FROM Purchase WHERE Item = ?"_s, { unbranded });
@@ -421,7 +421,7 @@ int main(int argc, char* argv[])
         plan(u"page 2 item"_s, Sql::latest, { unbranded });
         plan(u"page 2 item"_s, Sql::latestShown, { unbranded, unbrandedLatest });
         plan(u"page 2 item"_s, Sql::couponWithoutMaker, { unbranded });
-        page2 ? void(results << r) : notBuilt(r);
+        page2 ? void(results << r) : notTimed(r);
     }
     const QString branded = facts.brandedItem;
     const QString brand = facts.brandOfBrandedItem;
@@ -444,7 +444,7 @@ int main(int argc, char* argv[])
         plan(u"page 2 brand"_s, Sql::latestOfBrand, { branded, brand });
         plan(u"page 2 brand"_s, Sql::latestOfBrandShown, { branded, brand, brandLatest });
         plan(u"page 2 brand"_s, Sql::couponOfBrand, { branded, brand });
-        page2 && selectBrand ? void(results << r) : notBuilt(r);
+        page2 && selectBrand ? void(results << r) : notTimed(r);
     }
     {
         Result r { u"save 100 lines to the list file"_s, 100 };
@@ -455,7 +455,7 @@ int main(int argc, char* argv[])
                     saveToList->click();
             });
         } else {
-            r.note = u"not built yet; "_s + r.note;
+            r.note = u"not timed: its controls were not found; "_s + r.note;
         }
         const QByteArray line = QByteArray(78, 'x') + "\r\n";
         const QByteArray path = (programFolder + u"bench.txt"_s).toLocal8Bit();
@@ -569,7 +569,7 @@ int main(int argc, char* argv[])
             r.programMs = timed(k, [&] { menu(u"mnuTotalSpent"_s)->trigger(); });
         r.bareMs = timed(k, [&] { bare.run(Sql::totalSpent); });
         plan(u"Total Expense"_s, Sql::totalSpent);
-        built ? void(results << r) : notBuilt(r);
+        built ? void(results << r) : notTimed(r);
     }
     {
         Result r { u"Total Cost (Item), busiest item"_s, busiestLines };
@@ -587,7 +587,7 @@ int main(int argc, char* argv[])
             r.programMs = timed(k, run);
         r.bareMs = timed(k, [&] { bare.run(Sql::itemSpent, { busiest }); });
         plan(u"Total Cost (Item)"_s, Sql::itemSpent, { busiest });
-        built ? void(results << r) : notBuilt(r);
+        built ? void(results << r) : notTimed(r);
     }
     {
         Result r { u"Average Expense"_s, facts.lines };
@@ -596,7 +596,7 @@ int main(int argc, char* argv[])
             r.programMs = timed(k, [&] { menu(u"mnuAverageExpense"_s)->trigger(); });
         r.bareMs = timed(k, [&] { bare.run(Sql::average); });
         plan(u"Average Expense"_s, Sql::average);
-        built ? void(results << r) : notBuilt(r);
+        built ? void(results << r) : notTimed(r);
     }
     {
         const QString renamed = busiest + u" Renamed"_s;
@@ -625,7 +625,7 @@ int main(int argc, char* argv[])
             bare.run(Sql::items);
         }, {}, back);
         plan(u"Change Item Name"_s, Sql::rename, { renamed, busiest });
-        built ? void(results << r) : notBuilt(r);
+        built ? void(results << r) : notTimed(r);
     }
     {
         const QString moved = u"2030-01-02"_s;
@@ -652,7 +652,7 @@ int main(int argc, char* argv[])
             bare.run(Sql::items);
         }, {}, back);
         plan(u"Change Date"_s, Sql::redate, { moved, largestDate });
-        built ? void(results << r) : notBuilt(r);
+        built ? void(results << r) : notTimed(r);
     }
 
     std::printf("\n%-48s %9s %12s %10s %7s  %s\n", "action", "rows", "program ms", "bare ms", "ratio", "note");
