@@ -32,21 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Hands the printed lines to the test after the page has dropped its printer.
-class ForwardingPrinter : public LinePrinter {
-public:
-    explicit ForwardingPrinter(RecordingPrinter& target)
-        : m_target(target)
-    {
-    }
-    void printLine(const QList<ColumnText>& parts) override { m_target.printLine(parts); }
-    void newPage() override { m_target.newPage(); }
-    void endDocument() override { m_target.endDocument(); }
-
-private:
-    RecordingPrinter& m_target;
-};
-
 QStringList fileLines(const QString& path)
 {
     QFile file(path);

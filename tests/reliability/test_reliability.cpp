@@ -1,5 +1,6 @@
 #include "RecordingPrinter.h"
 #include "TestFolder.h"
+#include "WindowTest.h"
 
 #include "app/MainForm.h"
 #include "app/Messages.h"
@@ -34,11 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Shown {
-    QString text;
-    QMessageBox::Icon icon;
-};
 
 // The texts every field is given. Some are numbers or dates, most are not.
 struct Input {
@@ -177,21 +173,6 @@ bool setImmutable(const QString& path, bool on)
 
 enum class Fault { Locked, Junk, Deleted, ReadOnlyFile, ReadOnlyFolder };
 
-// Hands every line to a printer that outlives the print command, which deletes its own.
-class ForwardingPrinter : public LinePrinter {
-public:
-    explicit ForwardingPrinter(RecordingPrinter& to)
-        : m_to(to)
-    {
-    }
-    void printLine(const QList<ColumnText>& parts) override { m_to.printLine(parts); }
-    void newPage() override { m_to.newPage(); }
-    void endDocument() override { m_to.endDocument(); }
-
-private:
-    RecordingPrinter& m_to;
-};
-
 }
 
 class TestReliability : public QObject {
@@ -226,13 +207,8 @@ private slots:
 
 private:
     void open(int tab);
-    template <typename T> T* child(const QString& name)
-    {
-        T* found = m_form->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    const QList<MessageRecorder::Box>& shown() const { return m_messages->boxes(); }
     QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
     void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
     // Pastes text over the whole content of a field, as a user does with Ctrl+V.
@@ -254,7 +230,7 @@ private:
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
-    QList<Shown> m_shown;
+    std::optional<MessageRecorder> m_messages;
     qint64 m_lastPurchase = 0;
     qint64 m_lastCoupon = 0;
     std::unique_ptr<QProcess> m_locker;
@@ -272,11 +248,7 @@ void TestReliability::init()
     m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, u"Acme"_s, 2, 1.25, 2.5);
     m_lastPurchase = m_folder->addPurchase(u"1996-03-08"_s, u"Cola [6]"_s, u"Fizz"_s, 1, 3, 3, true);
     m_lastCoupon = m_folder->addCoupon(u"Milk"_s, u"Dairy Co"_s, u"ABC"_s, 0.5, u"1999-12-31"_s);
-    m_shown.clear();
-    Messages::setBoxHook([this](QMessageBox& box) {
-        m_shown << Shown { box.text(), box.icon() };
-        return QMessageBox::Ok;
-    });
+    m_messages.emplace();
 }
 
 void TestReliability::cleanup()
@@ -284,8 +256,7 @@ void TestReliability::cleanup()
     undoFaults();
     m_form.reset();
     m_folder.reset();
-    Messages::setBoxHook({});
-    Messages::setPromptHook({});
+    m_messages.reset();
     ListPrinting::setPrinterFactory({});
     Clock::set({});
     QLocale::setDefault(QLocale::c());
@@ -293,10 +264,7 @@ void TestReliability::cleanup()
 
 void TestReliability::open(int tab)
 {
-    m_form = std::make_unique<MainForm>(m_folder->path());
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
     child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(tab);
 }
 
@@ -356,13 +324,13 @@ void TestReliability::badInputPurchases()
         u"SELECT %1 FROM Purchase WHERE ID > ?"_s.arg(columns.value(fieldName)), { m_lastPurchase });
     if (stored) {
         QCOMPARE(added, QStringList { expected });
-        QCOMPARE(m_shown.size(), 0);
+        QCOMPARE(shown().size(), 0);
     } else {
         QCOMPARE(added, QStringList());
-        QCOMPARE(m_shown.size(), 1);
-        QVERIFY2(m_shown.first().text.endsWith(u" The record was not saved."_s), qPrintable(m_shown.first().text.left(200)));
-        QVERIFY(m_shown.first().text.contains(columns.value(fieldName)));
-        QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
+        QCOMPARE(shown().size(), 1);
+        QVERIFY2(shown().first().text.endsWith(u" The record was not saved."_s), qPrintable(shown().first().text.left(200)));
+        QVERIFY(shown().first().text.contains(columns.value(fieldName)));
+        QCOMPARE(shown().first().icon, QMessageBox::Critical);
         // A fresh line is open with the date kept.
         QCOMPARE(field(u"t0txtItem"_s)->text(), QString());
     }
@@ -401,7 +369,7 @@ void TestReliability::badInputShopping()
     const QByteArray quant = inListFile(field(u"t1Quantity"_s)->text());
     const QByteArray price = inListFile(field(u"t1ItemPrice"_s)->text());
     click(u"t1SavetoList"_s);
-    QCOMPARE(m_shown.size(), 0);
+    QCOMPARE(shown().size(), 0);
 
     QFile file(m_folder->filePath(u"Provendo.txt"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -466,15 +434,15 @@ void TestReliability::badInputCoupons()
         u"SELECT %1 FROM Coupon WHERE ID > ?"_s.arg(columns.value(fieldName)), { m_lastCoupon });
     if (stored) {
         QCOMPARE(added, QStringList { expected });
-        QCOMPARE(m_shown.size(), 0);
+        QCOMPARE(shown().size(), 0);
     } else {
         QCOMPARE(added, QStringList());
-        QCOMPARE(m_shown.size(), 1);
-        QVERIFY2(m_shown.first().text.endsWith(
+        QCOMPARE(shown().size(), 1);
+        QVERIFY2(shown().first().text.endsWith(
                      u" Make sure that you enter a valid expiration date!\n\nThe record was not saved."_s),
-            qPrintable(m_shown.first().text.left(200)));
-        QVERIFY(m_shown.first().text.contains(columns.value(fieldName)));
-        QCOMPARE(m_shown.first().icon, QMessageBox::Critical);
+            qPrintable(shown().first().text.left(200)));
+        QVERIFY(shown().first().text.contains(columns.value(fieldName)));
+        QCOMPARE(shown().first().icon, QMessageBox::Critical);
     }
     QCOMPARE(snapshot(*m_folder, m_lastPurchase, m_lastCoupon), before);
     QCOMPARE(integrity(), u"ok"_s);
@@ -484,10 +452,7 @@ void TestReliability::badInputCoupons()
 
 void TestReliability::answerPrompt(const QString& text)
 {
-    Messages::setPromptHook([text](QInputDialog& dialog) -> std::optional<QString> {
-        dialog.setTextValue(text);
-        return dialog.textValue();
-    });
+    m_messages->answerEveryPrompt(text);
 }
 
 void TestReliability::renamePrompt_data()
@@ -507,7 +472,7 @@ void TestReliability::renamePrompt()
     answerPrompt(input);
     child<QAction>(u"mnuChangename"_s)->trigger();
 
-    QCOMPARE(m_shown.size(), 0);
+    QCOMPARE(shown().size(), 0);
     QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase WHERE ID = 2"_s), QStringList { expected });
     // Every other row as it was: the renamed one with its old name put back.
     m_folder->exec(u"UPDATE Purchase SET Item = 'Bread' WHERE ID = 2"_s);
@@ -534,14 +499,14 @@ void TestReliability::changeDatePrompt()
     answerPrompt(input);
     child<QAction>(u"mnuChangeDate"_s)->trigger();
 
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(shown().size(), 1);
     if (stored) {
-        QVERIFY2(m_shown.first().text.startsWith(u"All entries for "_s + trip), qPrintable(m_shown.first().text));
+        QVERIFY2(shown().first().text.startsWith(u"All entries for "_s + trip), qPrintable(shown().first().text));
         QCOMPARE(m_folder->rows(u"SELECT Purchase_Date FROM Purchase WHERE ID IN (2, 3)"_s),
             QStringList({ expected, expected }));
         m_folder->exec(u"UPDATE Purchase SET Purchase_Date = '1996-03-08' WHERE ID IN (2, 3)"_s);
     } else {
-        QVERIFY2(m_shown.first().text.endsWith(u"Nothing was changed."_s), qPrintable(m_shown.first().text.left(200)));
+        QVERIFY2(shown().first().text.endsWith(u"Nothing was changed."_s), qPrintable(shown().first().text.left(200)));
     }
     QCOMPARE(snapshot(*m_folder), before);
     QCOMPARE(integrity(), u"ok"_s);
@@ -711,9 +676,9 @@ void TestReliability::faultsWhileEntering()
               "writes through the program's open file, nor any write by root");
 
     click(page.updateButton);
-    QCOMPARE(m_shown.size(), 1);
-    QVERIFY2(m_shown.first().text.contains(message), qPrintable(m_shown.first().text));
-    QCOMPARE(m_shown.first().icon, QMessageBox::NoIcon);
+    QCOMPARE(shown().size(), 1);
+    QVERIFY2(shown().first().text.contains(message), qPrintable(shown().first().text));
+    QCOMPARE(shown().first().icon, QMessageBox::NoIcon);
     // The program goes on with the typed line still on the screen.
     QVERIFY(m_form->isVisible());
     for (const auto& [name, text] : page.typed)
@@ -724,14 +689,14 @@ void TestReliability::faultsWhileEntering()
         return;
 
     click(page.updateButton);
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(shown().size(), 1);
     QCOMPARE(m_folder->rows(page.storedQuery, { lastId }), QStringList { page.stored });
     for (const auto& [name, text] : page.next)
         QCOMPARE(field(name)->text(), text);
     // The open line is empty: a further click stores nothing, least of all the line again.
     click(page.updateButton);
     QCOMPARE(m_folder->rows(page.storedQuery, { lastId }), QStringList { page.stored });
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(shown().size(), 1);
     QCOMPARE(snapshot(*m_folder, m_lastPurchase, m_lastCoupon), before);
     QCOMPARE(integrity(), u"ok"_s);
 }
@@ -764,10 +729,7 @@ void TestReliability::faultsInRecordsCommands()
     const auto command = Command(kind);
     m_folder->addCoupon(u"Soap"_s, u"Clean Co"_s, u"VCP"_s, 1, u"1996-03-01"_s);
     // The expiry question is answered Yes; every box is kept.
-    Messages::setBoxHook([this](QMessageBox& box) {
-        m_shown << Shown { box.text(), box.icon() };
-        return box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    });
+    m_messages->answerBoxWithText(u"This command will delete all expired coupons. Proceed?"_s, QMessageBox::Yes);
     QString action;
     // The row a Delete Record case shows: a second one of the same item follows it, so that
     // deleting more than the shown row is seen.
@@ -852,7 +814,7 @@ void TestReliability::faultsInRecordsCommands()
     const QStringList listed = entries(itemsListName);
     const int stores = m_form->couponsPage()->storeCount();
     const int dates = child<QComboBox>(u"t0DatesCombo"_s)->count();
-    const int shownBefore = m_shown.size();
+    const int shownBefore = shown().size();
 
     beginFault(fault);
     if (QTest::currentTestFailed())
@@ -877,7 +839,7 @@ void TestReliability::faultsInRecordsCommands()
 
     child<QAction>(action)->trigger();
     QVERIFY(m_form->isVisible());
-    const QList<Shown> failure = m_shown.mid(shownBefore);
+    const QList<MessageRecorder::Box> failure = shown().mid(shownBefore);
     if (refresh && (fault == Fault::ReadOnlyFile || fault == Fault::ReadOnlyFolder)) {
         // Reading needs neither a writable file nor a journal: the refresh does its work.
         QCOMPARE(failure.size(), 0);
@@ -923,26 +885,26 @@ void TestReliability::faultsInRecordsCommands()
     QCOMPARE(snapshot(*m_folder), before);
 
     // Once the fault is gone the same command does its work.
-    m_shown.clear();
+    m_messages->clear();
     child<QAction>(action)->trigger();
     switch (command) {
     case Command::DeleteExpiredCoupons:
-        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(shown().size(), 1);
         QCOMPARE(m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s), QStringList { u"Milk"_s });
         break;
     case Command::RenameCouponItem:
-        QCOMPARE(m_shown.size(), 0);
+        QCOMPARE(shown().size(), 0);
         QCOMPARE(m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s), QStringList({ u"Whole Milk"_s, u"Soap"_s }));
         break;
     case Command::ChangeDate:
-        QCOMPARE(m_shown.size(), 1);
-        QVERIFY2(m_shown.first().text.startsWith(u"All entries for "_s), qPrintable(m_shown.first().text));
+        QCOMPARE(shown().size(), 1);
+        QVERIFY2(shown().first().text.startsWith(u"All entries for "_s), qPrintable(shown().first().text));
         QCOMPARE(m_folder->rows(u"SELECT Purchase_Date FROM Purchase ORDER BY ID"_s),
             QStringList({ u"1996-03-01"_s, u"1996-03-09"_s, u"1996-03-09"_s }));
         break;
     case Command::DeletePurchase:
     case Command::DeleteCoupon: {
-        QCOMPARE(m_shown.size(), 0);
+        QCOMPARE(shown().size(), 0);
         const QString table = command == Command::DeletePurchase ? u"Purchase"_s : u"Coupon"_s;
         QStringList kept = before;
         const qsizetype at = kept.indexOf(table);
@@ -956,7 +918,7 @@ void TestReliability::faultsInRecordsCommands()
     }
     case Command::RefreshPurchases:
     case Command::RefreshCoupons:
-        QCOMPARE(m_shown.size(), 0);
+        QCOMPARE(shown().size(), 0);
         checkRefilled();
         break;
     }
@@ -990,12 +952,12 @@ void TestReliability::listFileInReadOnlyFolder()
     QVERIFY(!QFile(folder + u"probe"_s).open(QIODevice::WriteOnly));
 
     click(u"t0StartNew"_s);  // "List Complete" appends to the file, which is still writable
-    QCOMPARE(m_shown.size(), 0);
+    QCOMPARE(shown().size(), 0);
     click(u"t0StartNew"_s);  // "Start New List" needs a new file in the folder
-    QCOMPARE(m_shown.size(), 1);
-    QVERIFY2(m_shown.first().text.startsWith(u"The new list could not be started."_s), qPrintable(m_shown.first().text));
-    QVERIFY(m_shown.first().text.contains(u"Provendo.txt"_s));
-    QCOMPARE(m_shown.first().icon, QMessageBox::Warning);
+    QCOMPARE(shown().size(), 1);
+    QVERIFY2(shown().first().text.startsWith(u"The new list could not be started."_s), qPrintable(shown().first().text));
+    QVERIFY(shown().first().text.contains(u"Provendo.txt"_s));
+    QCOMPARE(shown().first().icon, QMessageBox::Warning);
     QCOMPARE(child<QAbstractButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
     QVERIFY(list.open(QIODevice::ReadOnly));
     const QByteArray afterFailure = list.readAll();
@@ -1006,7 +968,7 @@ void TestReliability::listFileInReadOnlyFolder()
     QVERIFY(setImmutable(folder, false));
     immutable = false;
     click(u"t0StartNew"_s);
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(shown().size(), 1);
     QVERIFY(list.open(QIODevice::ReadOnly));
     QCOMPARE(list.readAll(), heading);
 }
@@ -1036,7 +998,7 @@ void TestReliability::printCouponListInReadOnlyFolder()
     m_folder->addCoupon(u"Soap"_s, u"Clean Co"_s, u"VCP"_s, 1, u"1999-12-31"_s);
     printed.pages.clear();
     printed.ended = false;
-    m_shown.clear();
+    m_messages->clear();
     beginFault(Fault::ReadOnlyFolder);
     if (QTest::currentTestFailed())
         return;
@@ -1044,8 +1006,8 @@ void TestReliability::printCouponListInReadOnlyFolder()
         QSKIP("chattr +i is not available here (needs root and ext2/3/4); chmod does not stop root");
 
     print->trigger();
-    QCOMPARE(m_shown.size(), 1);
-    QVERIFY2(m_shown.first().text.contains(u"CoupList.txt"_s), qPrintable(m_shown.first().text));
+    QCOMPARE(shown().size(), 1);
+    QVERIFY2(shown().first().text.contains(u"CoupList.txt"_s), qPrintable(shown().first().text));
     QCOMPARE(printersMade, 1);
     QVERIFY(printed.pages.isEmpty());
     QVERIFY(m_form->isVisible());
@@ -1056,10 +1018,10 @@ void TestReliability::printCouponListInReadOnlyFolder()
     endFault(Fault::ReadOnlyFolder);
     if (QTest::currentTestFailed())
         return;
-    m_shown.clear();
+    m_messages->clear();
     print->trigger();
     // Only the ready question.
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(shown().size(), 1);
     QCOMPARE(printersMade, 2);
     QVERIFY(printed.ended);
     QVERIFY(list.open(QIODevice::ReadOnly));
@@ -1116,7 +1078,7 @@ void TestReliability::killedWriterIsRolledBackAtStart()
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Killed%'"_s).toInt(), 0);
     QCOMPARE(db.scalar(u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
     QVERIFY(!QFileInfo::exists(journal.filePath()) || QFileInfo(journal.filePath()).size() == 0);
-    QCOMPARE(m_shown.size(), 0);
+    QCOMPARE(shown().size(), 0);
     m_form.reset();
     QCOMPARE(snapshot(*m_folder), before);
 }
@@ -1146,7 +1108,7 @@ void TestReliability::secondWriterWhileRunning()
     QByteArray said;
     QVERIFY2(waitForOutput(other, said, "done"), said.constData());
     QVERIFY(other.waitForFinished(10000));
-    QCOMPARE(m_shown.size(), 0);
+    QCOMPARE(shown().size(), 0);
 
     child<QAction>(u"mnuRefresh"_s)->trigger();
     QComboBox* dates = child<QComboBox>(u"t0DatesCombo"_s);

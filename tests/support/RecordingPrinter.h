@@ -43,3 +43,19 @@ public:
         return n;
     }
 };
+
+// Hands every line to a RecordingPrinter that outlives the print command, which deletes the printer
+// it was given when it is done.
+class ForwardingPrinter : public LinePrinter {
+public:
+    explicit ForwardingPrinter(RecordingPrinter& target)
+        : m_target(target)
+    {
+    }
+    void printLine(const QList<ColumnText>& parts) override { m_target.printLine(parts); }
+    void newPage() override { m_target.newPage(); }
+    void endDocument() override { m_target.endDocument(); }
+
+private:
+    RecordingPrinter& m_target;
+};

@@ -12,8 +12,14 @@
 MessageRecorder::MessageRecorder()
 {
     Messages::setBoxHook([this](QMessageBox& box) { return answerBox(box); });
-    Messages::setPromptHook(
-        [this](QInputDialog& dialog) { return answerPrompt(dialog.windowTitle(), dialog.labelText()); });
+    // The answer is typed into the prompt's own line, so that its limits apply as they do for a user.
+    Messages::setPromptHook([this](QInputDialog& dialog) -> std::optional<QString> {
+        const std::optional<QString> answer = answerPrompt(dialog.windowTitle(), dialog.labelText());
+        if (!answer)
+            return std::nullopt;
+        dialog.setTextValue(*answer);
+        return dialog.textValue();
+    });
 }
 
 MessageRecorder::~MessageRecorder()
@@ -70,6 +76,11 @@ void MessageRecorder::queuePromptAnswer(const std::optional<QString>& answer)
     m_promptAnswers.push_back(answer);
 }
 
+void MessageRecorder::answerEveryPrompt(const std::optional<QString>& answer)
+{
+    m_everyPromptAnswer = answer;
+}
+
 QMessageBox::StandardButton MessageRecorder::answerBox(QMessageBox& box)
 {
     m_boxes.append({ box.windowTitle(), box.text(), box.icon(), box.standardButtons() });
@@ -88,7 +99,7 @@ std::optional<QString> MessageRecorder::answerPrompt(const QString& title, const
 {
     m_prompts.append({ title, label });
     if (m_promptAnswers.empty())
-        return std::nullopt;
+        return m_everyPromptAnswer;
     const std::optional<QString> answer = m_promptAnswers.front();
     m_promptAnswers.pop_front();
     return answer;

@@ -46,9 +46,11 @@ public:
     void setBoxAnswers(const QList<QMessageBox::StandardButton>& answers);
     // Every box showing exactly this text gets this answer, ahead of the answers in turn.
     void answerBoxWithText(const QString& text, QMessageBox::StandardButton answer);
-    // Prompts take these answers in turn (nullopt: Cancel); once they are used up, each is cancelled.
+    // Prompts take these answers in turn (nullopt: Cancel); once they are used up, answerEveryPrompt's.
     void setPromptAnswers(const QList<std::optional<QString>>& answers);
     void queuePromptAnswer(const std::optional<QString>& answer);
+    // The answer of every prompt once those in turn are used up (nullopt, the default: Cancel).
+    void answerEveryPrompt(const std::optional<QString>& answer);
 
 private:
     QMessageBox::StandardButton answerBox(QMessageBox& box);
@@ -59,6 +61,7 @@ private:
     std::deque<QMessageBox::StandardButton> m_boxAnswers;
     QList<std::pair<QString, QMessageBox::StandardButton>> m_answersByText;
     std::deque<std::optional<QString>> m_promptAnswers;
+    std::optional<QString> m_everyPromptAnswer;
 };
 
 namespace WindowTest {
