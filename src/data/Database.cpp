@@ -216,12 +216,13 @@ int Database::execute(const QString& sql, const QVariantList& params)
     return changed;
 }
 
-qint64 Database::lastInsertId()
+qint64 Database::insert(const QString& sql, const QVariantList& params)
 {
-    // Asked right after the insert on the same connection, never after a move to another file.
-    QSqlQuery& query = prepared(u"SELECT last_insert_rowid()"_s);
-    bindAndExec(query, {});
-    const qint64 id = query.next() ? query.value(0).toLongLong() : 0;
+    followFile();
+    QSqlQuery& query = prepared(sql);
+    bindAndExec(query, params);
+    // Read from the statement that added the row, so it cannot come from another file or insert.
+    const qint64 id = query.lastInsertId().toLongLong();
     query.finish();
     return id;
 }

@@ -64,8 +64,8 @@ public:
     // Runs a statement that changes rows; returns the number of rows changed.
     int execute(const QString& sql, const QVariantList& params = {});
 
-    // The rowid of the last row inserted through this connection.
-    qint64 lastInsertId();
+    // Runs an INSERT; returns the rowid of the row it added.
+    qint64 insert(const QString& sql, const QVariantList& params);
 
     // Turns the engine's error into the description shown to the user.
     static QString describe(const class QSqlError& error);

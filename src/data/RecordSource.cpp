@@ -405,8 +405,7 @@ void RecordSource::writeRow()
     }
 
     if (m_isNew) {
-        m_db.execute(insertStatement(m_table, fields), values);
-        const qint64 key = m_db.lastInsertId();
+        const qint64 key = m_db.insert(insertStatement(m_table, fields), values);
         m_isNew = false;
         if (m_keysLoaded) {
             m_keys.append(key);
