@@ -14,6 +14,7 @@
 #include "text/NumericText.h"
 #include "ui_CouponsPage.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSqlQuery>
@@ -62,6 +63,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
 
     m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
     m_dataItems->setObjectName(u"t2CouponDataItems"_s);
+    m_dataItems->setRowName(u"coupon"_s);
     m_dataItems->bind(m_ui->t2Itemstxt, CouponField::Item);
     m_dataItems->bind(m_ui->t2txtCompany, CouponField::Manufacturer);
     m_dataItems->bind(m_ui->t2txtType, CouponField::Store);
@@ -82,18 +84,8 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     connect(m_ui->t2StartTransaction, &QPushButton::clicked, this, &CouponsPage::startOrFinishEntry);
     connect(m_ui->t2UpdateRecord, &QPushButton::clicked, this, &CouponsPage::updateRecord);
 
-    FieldBehaviours::onFocusLost(m_ui->t2txtType, [this] {
-        if (m_ui->t2txtType->text().isEmpty())
-            m_ui->t2txtType->setText(defaultStore);
-    });
-    FieldBehaviours::onFocusLost(m_ui->t2txtValue, [this] {
-        if (m_ui->t2txtValue->text().isEmpty()) {
-            m_ui->t2twoforone->setChecked(true);
-        } else {
-            m_ui->t2twoforone->setChecked(false);
-            m_ui->t2txtValue->setText(NumericText::fixed(m_ui->t2txtValue->text()));
-        }
-    });
+    FieldBehaviours::onFocusLost(m_ui->t2txtType, [this] { completeStoreCode(); });
+    FieldBehaviours::onFocusLost(m_ui->t2txtValue, [this] { completeValue(); });
     FieldBehaviours::onFocusLost(m_ui->t2txtExpireDate, [this] { m_ui->t2UpdateRecord->setFocus(); });
 
     // A store is chosen from the combo's list by mouse or keys; typing into its line chooses nothing.
@@ -111,6 +103,8 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     });
 
     connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &CouponsPage::scrollAction);
+    m_ui->t2UpdateRecord->installEventFilter(this);
+    m_ui->t2StartTransaction->installEventFilter(this);
 }
 
 CouponsPage::~CouponsPage() = default;
@@ -119,7 +113,24 @@ bool CouponsPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->t2CouponsList->viewport() && event->type() == QEvent::MouseButtonPress)
         m_rowAtPress = m_ui->t2CouponsList->currentRow();
+    else if ((watched == m_ui->t2UpdateRecord || watched == m_ui->t2StartTransaction)
+        && event->type() == QEvent::Shortcut)
+        // A button's access key takes the focus first, as a click does, so the box left behind
+        // (the store code, the value) is done with before the button acts.
+        static_cast<QWidget*>(watched)->setFocus(Qt::ShortcutFocusReason);
+    else if (watched == window() && event->type() == QEvent::Close)
+        storePendingOnClose();
     return QWidget::eventFilter(watched, event);
+}
+
+void CouponsPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Closing the main window leaves the held coupon, so the save rule decides about it then.
+    if (!m_watchingWindow && window() != this) {
+        window()->installEventFilter(this);
+        m_watchingWindow = true;
+    }
 }
 
 // Browsing
@@ -192,10 +203,10 @@ void CouponsPage::fillCouponItems()
 void CouponsPage::showStoreItems()
 {
     fillCouponItems();
+    // Disabled, the record source lets go of the coupon it showed: a coupon typed into the emptied
+    // boxes can never land in that hidden row.
     m_dataItems->setEnabled(false);
     m_dataItems->setVisible(false);
-    // The record source is off, so nothing is stored; at its next re-run the emptied boxes make the
-    // save rule keep the row as stored.
     emptyCouponBoxes();
     hideCouponCount();
 }
@@ -215,6 +226,7 @@ void CouponsPage::showItemCoupons()
     if (!item.isEmpty())
         params << item;
     m_dataItems->setEnabled(true);
+    takeTypedCoupon();
     m_dataItems->setQuery(storeCondition(store) + u" AND "_s + itemCondition(item), params);
     try {
         m_dataItems->rerun();
@@ -275,6 +287,16 @@ void CouponsPage::deleteExpiredCoupons()
         Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         Messages::show(this, u"Operation Canceled!"_s, Messages::Icon::Information);
+        return;
+    }
+    // A correction to the coupon shown is stored first (the save rule decides, as when the coupon is
+    // left): the refill that follows would otherwise drop it without a word.
+    try {
+        if (!m_dataItems->isNewRow())
+            m_dataItems->settle();
+    } catch (const DatabaseError& error) {
+        Messages::show(this, u"The expired coupons were not deleted.\n\n%1"_s.arg(error.description()),
+            Messages::Icon::Critical);
         return;
     }
     // Expiry dates are stored as 'YYYY-MM-DD', which sorts before the same day with any time of day:
@@ -376,10 +398,12 @@ void CouponsPage::updateRecord()
     try {
         if (!m_state.enteringRecords) {
             // Corrections to the shown coupon are stored as they are; the save rule is not asked.
-            if (m_dataItems->isEnabled())
+            // A new coupon left over from entry (receipt entry ended it) still needs the rule.
+            if (m_dataItems->isEnabled() && (!m_dataItems->isNewRow() || passesSaveRule()))
                 m_dataItems->storeNow();
             return;
         }
+        takeTypedCoupon();
         m_dataItems->addNew();
         m_ui->t2Itemstxt->setFocus();
     } catch (const DatabaseError& error) {
@@ -404,11 +428,66 @@ void CouponsPage::updateRecord()
     }
 }
 
+bool CouponsPage::passesSaveRule() const
+{
+    return !m_ui->t2Itemstxt->text().isEmpty() && !m_ui->t2txtType->text().isEmpty()
+        && !m_ui->t2txtExpireDate->text().isEmpty();
+}
+
 void CouponsPage::couponSaveRule(bool& store)
 {
-    if (m_ui->t2Itemstxt->text().isEmpty() || m_ui->t2txtType->text().isEmpty()
-        || m_ui->t2txtExpireDate->text().isEmpty()) {
+    completeFocusedBox();
+    if (!passesSaveRule())
         store = false;
+}
+
+void CouponsPage::completeStoreCode()
+{
+    if (m_ui->t2txtType->text().isEmpty())
+        m_ui->t2txtType->setText(defaultStore);
+}
+
+void CouponsPage::completeValue()
+{
+    if (m_ui->t2txtValue->text().isEmpty()) {
+        m_ui->t2twoforone->setChecked(true);
+    } else {
+        m_ui->t2twoforone->setChecked(false);
+        m_ui->t2txtValue->setText(NumericText::fixed(m_ui->t2txtValue->text()));
+    }
+}
+
+void CouponsPage::completeFocusedBox()
+{
+    // The navigation bar takes no focus, and closing the window moves none: the box with the caret
+    // is done with here, as leaving it would do it.
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == m_ui->t2txtType)
+        completeStoreCode();
+    else if (focused == m_ui->t2txtValue)
+        completeValue();
+}
+
+void CouponsPage::takeTypedCoupon()
+{
+    // After a store choice the record source holds no row; during entry what is typed there is a
+    // new coupon, which the save rule then decides about.
+    if (!m_state.enteringRecords || m_dataItems->hasCurrentRow())
+        return;
+    m_dataItems->setEnabled(true);
+    m_dataItems->adoptAsNew();
+}
+
+void CouponsPage::storePendingOnClose()
+{
+    completeFocusedBox();
+    takeTypedCoupon();
+    if (!m_dataItems->hasCurrentRow() || !m_dataItems->isModified() || !passesSaveRule())
+        return;
+    try {
+        m_dataItems->storeNow();
+    } catch (const DatabaseError& error) {
+        showDatabaseError(error);
     }
 }
 

@@ -56,6 +56,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
 
@@ -63,7 +64,13 @@ private:
     void startEntry();
     void finishEntry();
     void updateRecord();
+    bool passesSaveRule() const;
     void couponSaveRule(bool& store);
+    void completeStoreCode();
+    void completeValue();
+    void completeFocusedBox();
+    void takeTypedCoupon();
+    void storePendingOnClose();
     void rowBecameCurrent();
     void listChoiceMayHaveChanged();
     void scrollAction();
@@ -80,5 +87,5 @@ private:
     // chose another entry from a click on the chosen one.
     int m_rowAtPress = -1;
     bool m_inScrollAction = false;
-    // What the boxes showed of the current row before the value display reformatted it.
+    bool m_watchingWindow = false;
 };

@@ -4,6 +4,8 @@
 #include "text/NumericText.h"
 
 #include <QLocale>
+
+#include <algorithm>
 #include <QSet>
 #include <QStringList>
 
@@ -111,11 +113,23 @@ void RecordSource::ensureKeys() const
     }
     m_keys = std::move(keys);
     m_keysLoaded = true;
-    const int last = int(m_keys.size()) - 1;
-    if (m_position == lastStored)
-        m_position = last;
-    if (m_positionBeforeNew == lastStored)
-        m_positionBeforeNew = last;
+    if (m_onStoredRow) {
+        m_position = positionAfterRead(m_currentKey);
+        if (m_isNew)
+            m_positionBeforeNew = m_position;
+    }
+}
+
+int RecordSource::positionAfterRead(qint64 key) const
+{
+    const int at = int(m_keys.indexOf(key));
+    if (at >= 0)
+        return at;
+    // Another program has deleted the row shown: it stays current (a store or delete of it is
+    // refused), and a move starts from the row that followed it.
+    m_reloadNeeded = true;
+    const auto next = std::find_if(m_keys.cbegin(), m_keys.cend(), [key](qint64 k) { return k > key; });
+    return std::min(int(next - m_keys.cbegin()), int(m_keys.size()) - 1);
 }
 
 qint64 RecordSource::keyAt(int position) const
@@ -161,7 +175,7 @@ void RecordSource::addNew()
 
 void RecordSource::storeNow()
 {
-    if (!hasCurrentRow() || m_readOnly)
+    if (!hasCurrentRow() || m_readOnly || !m_enabled)
         return;
     loadKinds();
     writeRow();
@@ -178,13 +192,39 @@ void RecordSource::deleteCurrent()
         moveTo(back);
         return;
     }
-    if (m_position < 0 || m_readOnly)
+    if (!m_onStoredRow || m_readOnly || !m_enabled)
         return;
-    m_db.execute(u"DELETE FROM %1 WHERE ID = ?"_s.arg(m_table), {m_keys.at(m_position)});
-    const int at = m_position;
-    m_keys.remove(at);
+    QVariantList params { m_currentKey };
+    const QString unchanged = unchangedCondition(params);
+    if (m_db.execute(u"DELETE FROM %1 WHERE ID = ? AND %2"_s.arg(m_table, unchanged), params) == 0)
+        throw changedElsewhere(u"nothing was deleted"_s);
+    const int found = int(m_keys.indexOf(m_currentKey));
+    const int at = found >= 0 ? found : m_position;
+    if (found >= 0)
+        m_keys.remove(found);
+    m_onStoredRow = false;
     m_position = -1;
-    moveTo(m_keys.isEmpty() ? -1 : std::min(at, int(m_keys.size()) - 1));
+    moveTo(m_keys.isEmpty() ? -1 : std::clamp(at, 0, int(m_keys.size()) - 1));
+}
+
+void RecordSource::adoptAsNew()
+{
+    if (hasCurrentRow() || m_readOnly)
+        return;
+    loadKinds();
+    m_positionBeforeNew = m_position;
+    m_isNew = true;
+    // Measured against empty controls, whatever they hold now is the user's.
+    m_shown.clear();
+    for (const Binding& b : m_bindings)
+        m_shown << (b.property == "checked" ? QVariant(false) : QVariant(QString()));
+    emit stateChanged();
+}
+
+void RecordSource::settle()
+{
+    loadKinds();
+    leaveCurrentRow();
 }
 
 void RecordSource::moveFirst()
@@ -219,9 +259,24 @@ void RecordSource::movePrevious()
 
 void RecordSource::setEnabled(bool enabled)
 {
+    if (!enabled)
+        release();
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
+    emit stateChanged();
+}
+
+void RecordSource::release()
+{
+    if (!hasCurrentRow())
+        return;
+    m_isNew = false;
+    m_onStoredRow = false;
+    m_position = -1;
+    m_positionBeforeNew = -1;
+    m_read.clear();
+    m_shown.clear();
     emit stateChanged();
 }
 
@@ -263,7 +318,7 @@ bool RecordSource::isChanged(qsizetype binding) const
 
 void RecordSource::leaveCurrentRow()
 {
-    const bool modified = !m_readOnly && isModified();
+    const bool modified = m_enabled && !m_readOnly && isModified();
     bool store = modified;
     if (modified)
         emit aboutToLeave(store);
@@ -295,19 +350,44 @@ void RecordSource::moveTo(int position)
 
 void RecordSource::loadCurrent()
 {
-    if (!onStoredRow()) {
+    if (m_position < 0 && m_position != lastStored) {
+        m_onStoredRow = false;
+        m_read.clear();
         showValues({});
         return;
     }
     QStringList fields;
     for (const Binding& b : m_bindings)
         fields << b.field;
+    const qint64 key = keyAt(m_position);
     QVariantList values;
-    m_db.forEachRow(rowStatement(m_table, fields), { keyAt(m_position) }, [&](const QSqlQuery& q) {
+    m_db.forEachRow(rowStatement(m_table, fields), { key }, [&](const QSqlQuery& q) {
         for (qsizetype i = 0; i < fields.size(); ++i)
             values << q.value(int(i));
     });
+    // A row deleted since its key was read shows empty; a store or delete of it is refused.
+    m_onStoredRow = true;
+    m_currentKey = key;
+    m_read = values;
     showValues(values);
+}
+
+QString RecordSource::unchangedCondition(QVariantList& params) const
+{
+    // IS matches NULL with NULL; BINARY, so that a name recased by another program counts as changed.
+    QStringList tests;
+    for (qsizetype i = 0; i < m_bindings.size(); ++i) {
+        tests << m_bindings.at(i).field + u" IS ? COLLATE BINARY"_s;
+        params << m_read.value(i);
+    }
+    return tests.isEmpty() ? u"1"_s : tests.join(u" AND "_s);
+}
+
+RowChangedError RecordSource::changedElsewhere(const QString& outcome) const
+{
+    return RowChangedError(
+        u"The %1 shown was changed or deleted by another program after it was shown here, so %2. "
+        "Records > Refresh Records shows what is stored now."_s.arg(m_rowName, outcome));
 }
 
 QString RecordSource::textOf(const QVariant& value, Kind kind) const
@@ -396,17 +476,22 @@ void RecordSource::writeRow()
     // is never rewritten from the form it was shown in (a two-digit year, a rounded price).
     QStringList fields;
     QVariantList values;
+    QVector<qsizetype> written;
     for (qsizetype i = 0; i < m_bindings.size(); ++i) {
         const Binding& b = m_bindings.at(i);
         if (!b.control || (!m_isNew && !isChanged(i)))
             continue;
         fields << b.field;
         values << toFieldValue(b);  // throws before anything is written
+        written << i;
     }
 
     if (m_isNew) {
         const qint64 key = m_db.insert(insertStatement(m_table, fields), values);
         m_isNew = false;
+        m_onStoredRow = true;
+        m_currentKey = key;
+        m_read = QVariantList(m_bindings.size());
         if (m_keysLoaded) {
             m_keys.append(key);
             m_position = int(m_keys.size()) - 1;
@@ -415,14 +500,22 @@ void RecordSource::writeRow()
             m_position = lastStored;
         }
     } else {
-        if (!onStoredRow() || fields.isEmpty())
+        if (!m_onStoredRow || fields.isEmpty())
             return;
         QStringList assignments;
         for (const QString& f : fields)
             assignments << f + u" = ?"_s;
-        values << keyAt(m_position);
-        m_db.execute(u"UPDATE %1 SET %2 WHERE ID = ?"_s.arg(m_table, assignments.join(u", "_s)), values);
+        QVariantList params = values;
+        params << m_currentKey;
+        const QString unchanged = unchangedCondition(params);
+        const QString sql = u"UPDATE %1 SET %2 WHERE ID = ? AND %3"_s.arg(m_table, assignments.join(u", "_s), unchanged);
+        if (m_db.execute(sql, params) == 0)
+            throw changedElsewhere(u"it was not overwritten and nothing was stored"_s);
     }
+    if (m_read.size() < m_bindings.size())
+        m_read.resize(m_bindings.size());
+    for (qsizetype n = 0; n < written.size(); ++n)
+        m_read[written.at(n)] = values.at(n);
     snapshotShown();
     emit stateChanged();
 }

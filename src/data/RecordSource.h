@@ -16,12 +16,19 @@ public:
     explicit RecordError(const QString& description) : DatabaseError(description, CancelledByBoundControl) {}
 };
 
+// A refused store or delete: the row no longer holds what was read when it was shown (another
+// program changed or deleted it, or its ID now belongs to another row). Nothing was written.
+class RowChangedError : public DatabaseError {
+public:
+    static constexpr int RowChangedElsewhere = -3426;
+    explicit RowChangedError(const QString& description) : DatabaseError(description, RowChangedElsewhere) {}
+};
+
 // A bound record source: the current row of a query over one table, shown and edited through bound
 // controls (a QObject property: "text" of a line edit, "checked" of a check box).
 //
 // It holds the row keys of its query and loads the fields of the current row only. A re-run reads
-// only the first key; the others are read at the first need (a count, a move other than to the first
-// row, a delete), so a query over a million rows that is only shown or appended to costs nothing more. Leaving a row (moving, re-running, beginning a new row) first
+// only the first key; the others are read at the first need (a count, a move other than to the first Leaving a row (moving, re-running, beginning a new row) first
 // raises aboutToLeave; a handler that sets store to false keeps the database unchanged. A text that
 // its field cannot hold is refused with RecordError (3426) and nothing is written.
 class RecordSource : public QObject {
@@ -51,6 +58,16 @@ public:
     // Deletes the current row. A new row that was never stored is only discarded.
     void deleteCurrent();
 
+    // Begins a new row from what the bound controls show now, when the source holds no row: every
+    // filled control counts as typed, so the next store or leave writes them as a new row.
+    void adoptAsNew();
+
+    // Leaves the current row as a move would (aboutToLeave decides) but stays on it.
+    void settle();
+
+    // Named in the message of a refused store or delete ("purchase", "coupon").
+    void setRowName(const QString& name) { m_rowName = name; }
+
     void moveFirst();
     void moveLast();
     void moveNext();
@@ -69,6 +86,8 @@ public:
     bool isModified() const;
 
     bool isEnabled() const { return m_enabled; }
+    // Disabling lets go of the current row unstored: what the controls show afterwards belongs to
+    // no row, so nothing typed there can reach the table.
     void setEnabled(bool enabled);
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
@@ -106,7 +125,12 @@ private:
 
     void ensureKeys() const;
     qint64 keyAt(int position) const;
-    bool onStoredRow() const { return m_position >= 0 || m_position == lastStored; }
+    int positionAfterRead(qint64 key) const;
+    bool onStoredRow() const { return m_onStoredRow; }
+    void release();
+    // The condition that matches the current row only while it holds what was read.
+    QString unchangedCondition(QVariantList& params) const;
+    RowChangedError changedElsewhere(const QString& outcome) const;
     QString keysQuery() const;
     void leaveCurrentRow();
     void moveTo(int position);
@@ -137,8 +161,13 @@ private:
     QVector<qint64> m_storedSinceRerun;
     mutable int m_position = -1;
     mutable int m_positionBeforeNew = -1;
+    // The stored row shown: its key and its bound fields as read (or as last written here). It
+    // stays current when another program deletes it, so that a store or delete can refuse.
+    bool m_onStoredRow = false;
+    qint64 m_currentKey = 0;
+    QVariantList m_read;
     bool m_isNew = false;
-    bool m_reloadNeeded = false;
+    mutable bool m_reloadNeeded = false;
     // What the bound controls showed once the row became current (after the rowChanged handlers
     // formatted it): a change against this is the user's.
     QVariantList m_shown;
@@ -146,4 +175,5 @@ private:
     bool m_enabled = true;
     bool m_visible = true;
     bool m_readOnly = false;
+    QString m_rowName = QStringLiteral("row");
 };

@@ -10,6 +10,7 @@
 #include "text/NumericText.h"
 #include "ui_PurchasesPage.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -43,6 +44,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
         FieldBehaviours::ignoreApostrophe(field);
 
     m_dataItems.setObjectName(u"t0DataItems"_s);
+    m_dataItems.setRowName(u"purchase"_s);
     m_dataItems.bind(m_ui->t0txtDate, u"Purchase_Date"_s);
     m_dataItems.bind(m_ui->t0txtItem, u"Item"_s);
     m_dataItems.bind(m_ui->t0txtBrand, u"Brand"_s);
@@ -224,10 +226,10 @@ void PurchasesPage::chooseDate()
         return;
     }
     showDateItems();
+    // Disabled, the record source lets go of the purchase it showed: a line typed into the emptied
+    // fields can never land in that hidden row.
     m_dataItems.setEnabled(false);
     m_dataItems.setVisible(false);
-    // The held row is not stored here: with date and item empty the save rule drops these texts
-    // when the record source next leaves the row.
     m_ui->t0txtDate->clear();
     m_ui->t0txtItem->clear();
     m_ui->t0txtPrice->clear();
@@ -254,6 +256,7 @@ void PurchasesPage::chooseItem()
     }
 
     m_dataItems.setEnabled(true);
+    takeTypedLine();
     m_dataItems.setVisible(true);
     const bool noName = item.isEmpty();
     if (choice.all) {
@@ -385,10 +388,12 @@ bool PurchasesPage::runUpdateRecord()
     try {
         if (!m_state.enteringRecords) {
             // Corrections to the purchase shown are stored as they are; the save rule is not asked.
-            if (m_dataItems.isEnabled())
+            // A new line left over from entry (coupon entry ended it) still needs a date and an item.
+            if (m_dataItems.isEnabled() && (!m_dataItems.isNewRow() || passesSaveRule()))
                 m_dataItems.storeNow();
             return true;
         }
+        takeTypedLine();
         const QString date = m_ui->t0txtDate->text();
         m_dataItems.addNew();
         if (!date.isEmpty()) {
@@ -423,13 +428,37 @@ bool PurchasesPage::passesSaveRule() const
     return !m_ui->t0txtDate->text().trimmed().isEmpty() && !m_ui->t0txtItem->text().trimmed().isEmpty();
 }
 
-void PurchasesPage::applySaveRule(bool& store) const
+void PurchasesPage::applySaveRule(bool& store)
 {
+    completeFocusedField();
     store = passesSaveRule();
+}
+
+void PurchasesPage::completeFocusedField()
+{
+    // The navigation bar takes no focus, and closing the window moves none: the field with the caret
+    // is done with here, as a click elsewhere would do it, so the stored total fits quantity and price.
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused == m_ui->t0txtQuantity)
+        showLineTotal(false);
+    else if (focused == m_ui->t0txtPrice)
+        showLineTotal(true);
+}
+
+void PurchasesPage::takeTypedLine()
+{
+    // After a date choice the record source holds no row; during entry what is typed there is a
+    // new line, which the save rule then decides about.
+    if (!m_state.enteringRecords || m_dataItems.hasCurrentRow())
+        return;
+    m_dataItems.setEnabled(true);
+    m_dataItems.adoptAsNew();
 }
 
 void PurchasesPage::storePendingOnClose()
 {
+    completeFocusedField();
+    takeTypedLine();
     if (!m_dataItems.hasCurrentRow() || !m_dataItems.isModified() || !passesSaveRule())
         return;
     try {

@@ -72,7 +72,9 @@ private:
     void emptyFieldsAfterRefusal();
 
     bool passesSaveRule() const;
-    void applySaveRule(bool& store) const;
+    void applySaveRule(bool& store);
+    void completeFocusedField();
+    void takeTypedLine();
     void storePendingOnClose();
     void showPrices();
     void showLineTotal(bool reformatPrice);
