@@ -1,0 +1,594 @@
+// What the user types reaches only the row the window shows: never a row hidden by a date or store
+// choice, never a row that another program changed or deleted after it was shown, and always with
+// the field behaviours done first.
+#include "TestFolder.h"
+#include "WindowTest.h"
+
+#include "app/MainForm.h"
+#include "coupons/CouponsPage.h"
+#include "data/Clock.h"
+#include "purchases/PurchasesPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString purchaseRows
+    = u"SELECT ID, Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase ORDER BY ID"_s;
+const QString couponRows
+    = u"SELECT ID, Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s;
+const QString changedElsewhere = u"was changed or deleted by another program"_s;
+
+constexpr int purchasesIndex = 0;
+constexpr int shoppingIndex = 1;
+constexpr int couponsIndex = 2;
+
+}
+
+class TestRecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void hiddenPurchaseNeverWritten_data();
+    void hiddenPurchaseNeverWritten();
+    void hiddenCouponNeverWritten_data();
+    void hiddenCouponNeverWritten();
+
+    void purchaseChangedElsewhereNotOverwritten_data();
+    void purchaseChangedElsewhereNotOverwritten();
+    void deletingPurchaseChangedElsewhere_data();
+    void deletingPurchaseChangedElsewhere();
+    void couponChangedElsewhereNotOverwritten_data();
+    void couponChangedElsewhereNotOverwritten();
+    void correctionBeforeExpiredDeletionIsKept();
+
+    void lineTotalWorkedOutWhicheverWayRowIsLeft_data();
+    void lineTotalWorkedOutWhicheverWayRowIsLeft();
+    void couponBoxesDoneWithBeforeStore_data();
+    void couponBoxesDoneWithBeforeStore();
+    void closingAppliesCouponSaveRule_data();
+    void closingAppliesCouponSaveRule();
+
+    void lineWithoutItemNeverStoredAfterCouponEntry_data();
+    void lineWithoutItemNeverStoredAfterCouponEntry();
+
+private:
+    void open();
+    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
+    void type(const QString& name, const QString& text);
+    void click(const QString& buttonName) { QTest::mouseClick(child<QAbstractButton>(buttonName), Qt::LeftButton); }
+    void trigger(const QString& actionName) { child<QAction>(actionName)->trigger(); }
+    void showPage(int index) { child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(index); }
+    void pickDate(const QString& text);
+    void chooseStore(const QString& store);
+    void clickListEntry(const QString& listName, const QString& text);
+    void leaveRowBy(const QString& way, const QString& prefix);
+    QStringList shownTexts() const;
+    bool anyBoxSays(const QString& part) const;
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<MainForm> m_form;
+    std::optional<MessageRecorder> m_messages;
+};
+
+void TestRecords::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Clock::set([] { return QDateTime(QDate(1996, 3, 15), QTime(10, 0)); });
+    m_folder = std::make_unique<TestFolder>();
+    m_messages.emplace();
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, u"Dairy"_s, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, u"Dairy"_s, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, u"Baker"_s, 2, 1.5, 3.0);
+    m_folder->addCoupon(u"Soap"_s, u"Suds"_s, u"ABCD"_s, 0.5, u"1996-01-31"_s);
+    m_folder->addCoupon(u"Soup"_s, u"Can"_s, u"ABCD"_s, 1.0, u"1999-12-31"_s);
+    m_folder->addCoupon(u"Tea"_s, u"Leaf"_s, u"WXYZ"_s, 0.25, u"1999-12-31"_s);
+}
+
+void TestRecords::cleanup()
+{
+    m_form.reset();
+    m_folder.reset();
+    m_messages.reset();
+    Clock::set({});
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestRecords::open()
+{
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
+}
+
+void TestRecords::type(const QString& name, const QString& text)
+{
+    QLineEdit* f = field(name);
+    f->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(f->hasFocus());
+    f->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(f, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(f, text);
+}
+
+void TestRecords::pickDate(const QString& text)
+{
+    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(index > 0, qPrintable(text));
+    combo->setFocus(Qt::TabFocusReason);
+    combo->setCurrentIndex(index - 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), text);
+}
+
+void TestRecords::chooseStore(const QString& store)
+{
+    QComboBox* combo = child<QComboBox>(u"t2CouponType"_s);
+    const int index = combo->findText(store, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(store));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void TestRecords::clickListEntry(const QString& listName, const QString& text)
+{
+    QListWidget* list = child<QListWidget>(listName);
+    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+// prefix "t0" or "t2": the page whose row is left.
+void TestRecords::leaveRowBy(const QString& way, const QString& prefix)
+{
+    const bool purchases = prefix == u"t0"_s;
+    if (way == u"update"_s) {
+        click(prefix + u"UpdateRecord"_s);
+    } else if (way == u"item"_s) {
+        if (purchases)
+            clickListEntry(u"t0ItemsList"_s, u"Bread"_s);
+        else
+            clickListEntry(u"t2CouponsList"_s, u"Soup"_s);
+    } else if (way == u"choice"_s) {
+        if (purchases)
+            pickDate(u"3/1/96"_s);
+        else
+            chooseStore(u"WXYZ"_s);
+    } else if (way == u"navigation"_s) {
+        // The bar is hidden and off: the user cannot press it, and a move made anyway writes nothing.
+        auto* bar = child<QWidget>(purchases ? u"t0DataItems"_s : u"t2CouponDataItems"_s);
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!bar->isEnabled());
+        QTest::mouseClick(WindowTest::child<QToolButton>(*bar, bar->objectName() + u"Next"_s), Qt::LeftButton);
+        RecordSource& source
+            = purchases ? m_form->purchasesPage()->dataItems() : m_form->couponsPage()->dataItems();
+        source.moveNext();
+    } else if (way == u"refresh"_s) {
+        trigger(u"mnuRefresh"_s);
+    } else if (way == u"page"_s) {
+        showPage(shoppingIndex);
+        showPage(purchases ? purchasesIndex : couponsIndex);
+    } else if (way == u"close"_s) {
+        m_form->close();
+    } else {
+        QFAIL(qPrintable(way));
+    }
+}
+
+QStringList TestRecords::shownTexts() const
+{
+    QStringList texts;
+    for (const char* name : { "t0txtDate", "t0txtItem", "t0txtBrand", "t0txtQuantity", "t0txtPrice" })
+        texts << WindowTest::child<QLineEdit>(*m_form, QString::fromLatin1(name))->text();
+    return texts;
+}
+
+bool TestRecords::anyBoxSays(const QString& part) const
+{
+    for (const QString& text : m_messages->boxTexts())
+        if (text.contains(part))
+            return true;
+    return false;
+}
+
+// A date choice hides the purchase shown; a line typed into the emptied fields afterwards.
+
+void TestRecords::hiddenPurchaseNeverWritten_data()
+{
+    QTest::addColumn<bool>("entering");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("storedAsNew");
+
+    for (const bool entering : { false, true }) {
+        const char* mode = entering ? "entry" : "browsing";
+        // During entry the typed line is a new line wherever it is left as a line; outside entry
+        // it belongs to no row and is never stored.
+        for (const auto& [way, stored] : { std::pair { "update", true }, { "item", true }, { "choice", false },
+                 { "navigation", false }, { "refresh", false }, { "page", false }, { "close", true } })
+            QTest::addRow("%s, %s", mode, way) << entering << QString::fromLatin1(way) << (entering && stored);
+    }
+}
+
+void TestRecords::hiddenPurchaseNeverWritten()
+{
+    QFETCH(bool, entering);
+    QFETCH(QString, way);
+    QFETCH(bool, storedAsNew);
+    open();
+    const QStringList before = m_folder->rows(purchaseRows);
+    if (entering)
+        click(u"t0StartTransaction"_s);
+    clickListEntry(u"t0ItemsList"_s, u"Milk"_s);
+    QCOMPARE(field(u"t0txtItem"_s)->text(), u"Milk"_s);
+    pickDate(u"3/8/96"_s);
+    QCOMPARE(shownTexts(), QStringList(5, QString()));
+
+    type(u"t0txtDate"_s, u"03/08/96"_s);
+    type(u"t0txtItem"_s, u"Jam"_s);
+    type(u"t0txtQuantity"_s, u"1"_s);
+    type(u"t0txtPrice"_s, u"4"_s);
+    leaveRowBy(way, u"t0"_s);
+
+    QStringList expected = before;
+    const QStringList after = m_folder->rows(purchaseRows);
+    if (storedAsNew) {
+        QCOMPARE(after.size(), before.size() + 1);
+        QVERIFY2(after.last().endsWith(u"|1996-03-08|Jam|<null>|1|4|4|0"_s), qPrintable(after.last()));
+        expected << after.last();
+    }
+    QCOMPARE(after, expected);
+    QCOMPARE(m_messages->boxTexts(), QStringList());
+}
+
+void TestRecords::hiddenCouponNeverWritten_data()
+{
+    hiddenPurchaseNeverWritten_data();
+}
+
+void TestRecords::hiddenCouponNeverWritten()
+{
+    QFETCH(bool, entering);
+    QFETCH(QString, way);
+    QFETCH(bool, storedAsNew);
+    open();
+    showPage(couponsIndex);
+    const QStringList before = m_folder->rows(couponRows);
+    if (entering)
+        click(u"t2StartTransaction"_s);
+    clickListEntry(u"t2CouponsList"_s, u"Soap"_s);
+    QCOMPARE(field(u"t2Itemstxt"_s)->text(), u"Soap"_s);
+    chooseStore(u"ABCD"_s);
+    QCOMPARE(field(u"t2Itemstxt"_s)->text(), QString());
+
+    type(u"t2Itemstxt"_s, u"Jam"_s);
+    type(u"t2txtCompany"_s, u"Jars"_s);
+    type(u"t2txtType"_s, u"ABCD"_s);
+    type(u"t2txtValue"_s, u"1"_s);
+    type(u"t2txtExpireDate"_s, u"12/31/99"_s);
+    leaveRowBy(way, u"t2"_s);
+
+    QStringList expected = before;
+    const QStringList after = m_folder->rows(couponRows);
+    if (storedAsNew) {
+        QCOMPARE(after.size(), before.size() + 1);
+        QVERIFY2(after.last().endsWith(u"|Jam|Jars|ABCD|1|1999-12-31|0"_s), qPrintable(after.last()));
+        expected << after.last();
+    }
+    QCOMPARE(after, expected);
+    QCOMPARE(m_messages->boxTexts(), QStringList());
+}
+
+// Another program on the same file changes the row shown; the window's correction must not land.
+
+void TestRecords::purchaseChangedElsewhereNotOverwritten_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    // Bread has the highest ID: a line stored after its deletion takes the same ID again.
+    QTest::newRow("deleted, new line under its ID")
+        << u"DELETE FROM Purchase WHERE ID = 3; INSERT INTO Purchase (Purchase_Date, Item, Quantity, Price, "
+           "TotalPrice) VALUES ('1996-03-09', 'Cake', 1, 5, 5)"_s;
+    QTest::newRow("deleted") << u"DELETE FROM Purchase WHERE ID = 3"_s;
+    QTest::newRow("price changed") << u"UPDATE Purchase SET Price = 1.75 WHERE ID = 3"_s;
+    QTest::newRow("item recased") << u"UPDATE Purchase SET Item = 'BREAD' WHERE ID = 3"_s;
+    QTest::newRow("brand emptied") << u"UPDATE Purchase SET Brand = NULL WHERE ID = 3"_s;
+}
+
+void TestRecords::purchaseChangedElsewhereNotOverwritten()
+{
+    QFETCH(QString, elsewhere);
+    open();
+    clickListEntry(u"t0ItemsList"_s, u"Bread"_s);
+    QCOMPARE(field(u"t0txtPrice"_s)->text(), u"1.50"_s);
+    for (const QString& statement : elsewhere.split(u"; "_s))
+        m_folder->exec(statement);
+    const QStringList theirs = m_folder->rows(purchaseRows);
+
+    type(u"t0txtPrice"_s, u"1.25"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), theirs);
+    QCOMPARE(m_messages->boxes().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().contains(u"The purchase shown "_s + changedElsewhere),
+        qPrintable(m_messages->boxTexts().first()));
+    // What was typed stays; storing it again is refused again.
+    QCOMPARE(field(u"t0txtPrice"_s)->text(), u"1.25"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), theirs);
+    QCOMPARE(m_messages->boxes().size(), 2);
+
+    // Leaving the row by another item choice stores nothing either, and says so.
+    clickListEntry(u"t0ItemsList"_s, u"Milk"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), theirs);
+    QCOMPARE(m_messages->boxes().size(), 3);
+
+    // Refresh Records reads the purchases as they are now; a correction then goes where it is shown.
+    trigger(u"mnuRefresh"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), theirs);
+    clickListEntry(u"t0ItemsList"_s, u"Milk"_s);
+    type(u"t0txtPrice"_s, u"2.20"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->value(u"SELECT Price FROM Purchase WHERE ID = 1"_s), u"2.2"_s);
+    QCOMPARE(m_messages->boxes().size(), 3);
+}
+
+void TestRecords::deletingPurchaseChangedElsewhere_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("elsewhere");
+    // Bread is bought once: Delete Record reads the keys of its query only then, and finds none.
+    QTest::newRow("only purchase, deleted") << u"Bread"_s << u"DELETE FROM Purchase WHERE ID = 3"_s;
+    QTest::newRow("only purchase, new line under its ID")
+        << u"Bread"_s
+        << u"DELETE FROM Purchase WHERE ID = 3; INSERT INTO Purchase (Purchase_Date, Item, Quantity, Price, "
+           "TotalPrice) VALUES ('1996-03-09', 'Bread', 1, 5, 5)"_s;
+    QTest::newRow("one of two, deleted") << u"Milk"_s << u"DELETE FROM Purchase WHERE ID = 1"_s;
+    QTest::newRow("one of two, quantity changed") << u"Milk"_s << u"UPDATE Purchase SET Quantity = 4 WHERE ID = 1"_s;
+}
+
+void TestRecords::deletingPurchaseChangedElsewhere()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, elsewhere);
+    open();
+    clickListEntry(u"t0ItemsList"_s, item);
+    for (const QString& statement : elsewhere.split(u"; "_s))
+        m_folder->exec(statement);
+    const QStringList theirs = m_folder->rows(purchaseRows);
+
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), theirs);
+    QCOMPARE(m_messages->boxes().size(), 1);
+    const QString told = m_messages->boxTexts().first();
+    QVERIFY2(told.startsWith(u"The purchase could not be deleted."_s) && told.contains(changedElsewhere), qPrintable(told));
+
+    // Once the purchases are read again, Delete Record deletes what it shows.
+    trigger(u"mnuRefresh"_s);
+    if (theirs.filter(u"|"_s + item + u"|"_s).isEmpty())
+        return;
+    clickListEntry(u"t0ItemsList"_s, item);
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(purchaseRows).size(), theirs.size() - 1);
+    QCOMPARE(m_messages->boxes().size(), 1);
+}
+
+void TestRecords::couponChangedElsewhereNotOverwritten_data()
+{
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("expired coupons deleted by another program")
+        << u"DELETE FROM Coupon WHERE Expires < '1996-03-15 10:00:00'"_s;
+    QTest::newRow("deleted, new coupon under its ID")
+        << u"DELETE FROM Coupon WHERE ID = 1; INSERT INTO Coupon (ID, Item, Store, Value, Expires) VALUES "
+           "(1, 'Soap', 'ABCD', 2, '1997-01-01')"_s;
+    QTest::newRow("value changed") << u"UPDATE Coupon SET Value = 0.75 WHERE ID = 1"_s;
+}
+
+void TestRecords::couponChangedElsewhereNotOverwritten()
+{
+    QFETCH(QString, elsewhere);
+    open();
+    showPage(couponsIndex);
+    clickListEntry(u"t2CouponsList"_s, u"Soap"_s);
+    QCOMPARE(field(u"t2txtExpireDate"_s)->text(), u"1/31/96"_s);
+    for (const QString& statement : elsewhere.split(u"; "_s))
+        m_folder->exec(statement);
+    const QStringList theirs = m_folder->rows(couponRows);
+
+    type(u"t2txtExpireDate"_s, u"12/31/96"_s);
+    click(u"t2UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(couponRows), theirs);
+    QCOMPARE(m_messages->boxes().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().contains(u"The coupon shown "_s + changedElsewhere),
+        qPrintable(m_messages->boxTexts().first()));
+    QCOMPARE(field(u"t2txtExpireDate"_s)->text(), u"12/31/96"_s);
+
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(couponRows), theirs);
+    QCOMPARE(m_messages->boxes().size(), 2);
+    QVERIFY(m_messages->boxTexts().last().startsWith(u"The coupon could not be deleted."_s));
+}
+
+void TestRecords::correctionBeforeExpiredDeletionIsKept()
+{
+    open();
+    showPage(couponsIndex);
+    clickListEntry(u"t2CouponsList"_s, u"Soap"_s);
+    // Expired on 1/31/96; the user pushes the date out, then clears the expired coupons away.
+    type(u"t2txtExpireDate"_s, u"12/31/96"_s);
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
+    trigger(u"mnuExpiredCoupons"_s);
+    QCOMPARE(m_folder->rows(u"SELECT Item, Expires FROM Coupon ORDER BY ID"_s),
+        (QStringList { u"Soap|1996-12-31"_s, u"Soup|1999-12-31"_s, u"Tea|1999-12-31"_s }));
+}
+
+// The field with the caret is done with before its row is stored, however the row is left.
+
+void TestRecords::lineTotalWorkedOutWhicheverWayRowIsLeft_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("stored");
+
+    for (const char* way : { "next", "last", "close", "item" }) {
+        QTest::addRow("quantity, %s", way) << u"t0txtQuantity"_s << u"3"_s << QString::fromLatin1(way) << u"3|2|6"_s;
+        QTest::addRow("price, %s", way) << u"t0txtPrice"_s << u"2.5"_s << QString::fromLatin1(way) << u"1|2.5|2.5"_s;
+    }
+}
+
+void TestRecords::lineTotalWorkedOutWhicheverWayRowIsLeft()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, typed);
+    QFETCH(QString, way);
+    QFETCH(QString, stored);
+    open();
+    clickListEntry(u"t0ItemsList"_s, u"Milk"_s);
+    type(fieldName, typed);
+    QVERIFY(field(fieldName)->hasFocus());
+
+    if (way == u"close"_s) {
+        m_form->close();
+    } else if (way == u"item"_s) {
+        clickListEntry(u"t0ItemsList"_s, u"Bread"_s);
+    } else {
+        auto* bar = child<QWidget>(u"t0DataItems"_s);
+        const QString button = way == u"next"_s ? u"Next"_s : u"Last"_s;
+        QTest::mouseClick(WindowTest::child<QToolButton>(*bar, u"t0DataItems"_s + button), Qt::LeftButton);
+    }
+    QCOMPARE(m_folder->value(u"SELECT printf('%g|%g|%g', Quantity, Price, TotalPrice) FROM Purchase WHERE ID = 1"_s), stored);
+    QCOMPARE(m_messages->boxTexts(), QStringList());
+}
+
+void TestRecords::couponBoxesDoneWithBeforeStore_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("tickedBefore");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("stored");
+
+    for (const char* way : { "alt+u", "close" }) {
+        QTest::addRow("store code left empty, %s", way)
+            << u"t2txtType"_s << QString() << false << QString::fromLatin1(way) << u"Jam|VCP|1|0"_s;
+        QTest::addRow("value typed while 2 for 1 ticked, %s", way)
+            << u"t2txtValue"_s << u".5"_s << true << QString::fromLatin1(way) << u"Jam|ABCD|0.5|0"_s;
+        QTest::addRow("value left empty, %s", way)
+            << u"t2txtValue"_s << QString() << false << QString::fromLatin1(way) << u"Jam|ABCD|<null>|1"_s;
+    }
+}
+
+void TestRecords::couponBoxesDoneWithBeforeStore()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    QFETCH(bool, tickedBefore);
+    QFETCH(QString, way);
+    QFETCH(QString, stored);
+    open();
+    showPage(couponsIndex);
+    click(u"t2StartTransaction"_s);
+    // Every box but the one under test, filled as the user would, the last one left with the caret.
+    type(u"t2Itemstxt"_s, u"Jam"_s);
+    type(u"t2txtExpireDate"_s, u"12/31/99"_s);
+    // Leaving the expiry hands the focus to "Update Record".
+    child<QPushButton>(u"t2UpdateRecord"_s)->setFocus(Qt::TabFocusReason);
+    if (boxName != u"t2txtType"_s)
+        type(u"t2txtType"_s, u"ABCD"_s);
+    if (boxName != u"t2txtValue"_s)
+        type(u"t2txtValue"_s, u"1"_s);
+    child<QCheckBox>(u"t2twoforone"_s)->setChecked(tickedBefore);
+    type(boxName, typed);
+
+    if (way == u"close"_s)
+        m_form->close();
+    else
+        QTest::keyClick(m_form.get(), Qt::Key_U, Qt::AltModifier);
+    QTRY_COMPARE(m_folder->rows(u"SELECT Item, Store, Value, TwoForOne FROM Coupon WHERE Item = 'Jam'"_s),
+        QStringList { stored });
+}
+
+void TestRecords::closingAppliesCouponSaveRule_data()
+{
+    QTest::addColumn<bool>("entering");
+    QTest::addColumn<QString>("expires");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("new coupon, complete") << true << u"12/31/99"_s << QStringList { u"Jam|1999-12-31"_s };
+    QTest::newRow("new coupon, no expiry") << true << QString() << QStringList();
+    QTest::newRow("correction, complete") << false << u"12/31/99"_s << QStringList { u"Jam|1999-12-31"_s };
+    // The stored coupon keeps its values: it is Soap still.
+    QTest::newRow("correction, expiry emptied") << false << QString() << QStringList();
+}
+
+void TestRecords::closingAppliesCouponSaveRule()
+{
+    QFETCH(bool, entering);
+    QFETCH(QString, expires);
+    QFETCH(QStringList, stored);
+    open();
+    showPage(couponsIndex);
+    if (entering) {
+        click(u"t2StartTransaction"_s);
+        type(u"t2txtType"_s, u"ABCD"_s);
+    } else {
+        clickListEntry(u"t2CouponsList"_s, u"Soap"_s);
+    }
+    type(u"t2Itemstxt"_s, u"Jam"_s);
+    type(u"t2txtExpireDate"_s, expires);
+    m_form->close();
+    QCOMPARE(m_folder->rows(u"SELECT Item, Expires FROM Coupon WHERE Item = 'Jam'"_s), stored);
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), entering && !stored.isEmpty() ? u"4"_s : u"3"_s);
+}
+
+// Finishing coupon entry ends entry on page 1 too; the line half typed there is still a new line.
+
+void TestRecords::lineWithoutItemNeverStoredAfterCouponEntry_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("no item") << QString() << QStringList();
+    QTest::newRow("with item") << u"Jam"_s << QStringList { u"1996-03-15|Jam|Jars"_s };
+}
+
+void TestRecords::lineWithoutItemNeverStoredAfterCouponEntry()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, stored);
+    open();
+    click(u"t0StartTransaction"_s);
+    type(u"t0txtItem"_s, item);
+    type(u"t0txtBrand"_s, u"Jars"_s);
+    showPage(couponsIndex);
+    click(u"t2StartTransaction"_s);
+    click(u"t2StartTransaction"_s);
+    showPage(purchasesIndex);
+    click(u"t0UpdateRecord"_s);
+    m_form->close();
+    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item, Brand FROM Purchase WHERE ID > 3"_s), stored);
+    QCOMPARE(m_messages->boxTexts(), QStringList());
+}
+
+QTEST_MAIN(TestRecords)
+#include "test_records.moc"
