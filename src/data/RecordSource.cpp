@@ -508,7 +508,8 @@ void RecordSource::writeRow()
         QVariantList params = values;
         params << m_currentKey;
         const QString unchanged = unchangedCondition(params);
-        const QString sql = u"UPDATE %1 SET %2 WHERE ID = ? AND %3"_s.arg(m_table, assignments.join(u", "_s), unchanged);
+        const QString sql
+            = u"UPDATE %1 SET %2 WHERE ID = ? AND %3"_s.arg(m_table, assignments.join(u", "_s), unchanged);
         if (m_db.execute(sql, params) == 0)
             throw changedElsewhere(u"it was not overwritten and nothing was stored"_s);
     }

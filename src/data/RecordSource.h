@@ -28,9 +28,14 @@ public:
 // controls (a QObject property: "text" of a line edit, "checked" of a check box).
 //
 // It holds the row keys of its query and loads the fields of the current row only. A re-run reads
-// only the first key; the others are read at the first need (a count, a move other than to the first Leaving a row (moving, re-running, beginning a new row) first
-// raises aboutToLeave; a handler that sets store to false keeps the database unchanged. A text that
-// its field cannot hold is refused with RecordError (3426) and nothing is written.
+// only the first key; the others are read at the first need (a count, a move other than to the first
+// row, a delete), so a query over a million rows that is only shown or appended to costs nothing
+// more. Leaving a row (moving, re-running, beginning a new row) first raises aboutToLeave; a handler
+// that sets store to false keeps the database unchanged. A text that its field cannot hold is refused
+// with RecordError (3426) and nothing is written.
+//
+// A stored row is written or deleted only while it still holds every bound field as it was read;
+// otherwise RowChangedError, and nothing is written. A disabled source holds no row and writes nothing.
 class RecordSource : public QObject {
     Q_OBJECT
 public:

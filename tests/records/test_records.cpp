@@ -75,7 +75,10 @@ private:
     template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
     QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
     void type(const QString& name, const QString& text);
-    void click(const QString& buttonName) { QTest::mouseClick(child<QAbstractButton>(buttonName), Qt::LeftButton); }
+    void click(const QString& buttonName)
+    {
+        QTest::mouseClick(child<QAbstractButton>(buttonName), Qt::LeftButton);
+    }
     void trigger(const QString& actionName) { child<QAction>(actionName)->trigger(); }
     void showPage(int index) { child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(index); }
     void pickDate(const QString& text);
@@ -149,7 +152,8 @@ void TestRecords::chooseStore(const QString& store)
     combo->showPopup();
     QAbstractItemView* view = combo->view();
     QTRY_VERIFY(view->isVisible());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+    QTest::mouseClick(
+        view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
     QTRY_VERIFY(!view->isVisible());
 }
 
@@ -182,7 +186,8 @@ void TestRecords::leaveRowBy(const QString& way, const QString& prefix)
         auto* bar = child<QWidget>(purchases ? u"t0DataItems"_s : u"t2CouponDataItems"_s);
         QVERIFY(!bar->isVisible());
         QVERIFY(!bar->isEnabled());
-        QTest::mouseClick(WindowTest::child<QToolButton>(*bar, bar->objectName() + u"Next"_s), Qt::LeftButton);
+        QTest::mouseClick(
+            WindowTest::child<QToolButton>(*bar, bar->objectName() + u"Next"_s), Qt::LeftButton);
         RecordSource& source
             = purchases ? m_form->purchasesPage()->dataItems() : m_form->couponsPage()->dataItems();
         source.moveNext();
@@ -226,9 +231,11 @@ void TestRecords::hiddenPurchaseNeverWritten_data()
         const char* mode = entering ? "entry" : "browsing";
         // During entry the typed line is a new line wherever it is left as a line; outside entry
         // it belongs to no row and is never stored.
-        for (const auto& [way, stored] : { std::pair { "update", true }, { "item", true }, { "choice", false },
-                 { "navigation", false }, { "refresh", false }, { "page", false }, { "close", true } })
-            QTest::addRow("%s, %s", mode, way) << entering << QString::fromLatin1(way) << (entering && stored);
+        for (const auto& [way, stored] :
+            { std::pair { "update", true }, { "item", true }, { "choice", false }, { "navigation", false },
+                { "refresh", false }, { "page", false }, { "close", true } })
+            QTest::addRow("%s, %s", mode, way)
+                << entering << QString::fromLatin1(way) << (entering && stored);
     }
 }
 
@@ -364,7 +371,8 @@ void TestRecords::deletingPurchaseChangedElsewhere_data()
         << u"DELETE FROM Purchase WHERE ID = 3; INSERT INTO Purchase (Purchase_Date, Item, Quantity, Price, "
            "TotalPrice) VALUES ('1996-03-09', 'Bread', 1, 5, 5)"_s;
     QTest::newRow("one of two, deleted") << u"Milk"_s << u"DELETE FROM Purchase WHERE ID = 1"_s;
-    QTest::newRow("one of two, quantity changed") << u"Milk"_s << u"UPDATE Purchase SET Quantity = 4 WHERE ID = 1"_s;
+    QTest::newRow("one of two, quantity changed")
+        << u"Milk"_s << u"UPDATE Purchase SET Quantity = 4 WHERE ID = 1"_s;
 }
 
 void TestRecords::deletingPurchaseChangedElsewhere()
@@ -381,7 +389,8 @@ void TestRecords::deletingPurchaseChangedElsewhere()
     QCOMPARE(m_folder->rows(purchaseRows), theirs);
     QCOMPARE(m_messages->boxes().size(), 1);
     const QString told = m_messages->boxTexts().first();
-    QVERIFY2(told.startsWith(u"The purchase could not be deleted."_s) && told.contains(changedElsewhere), qPrintable(told));
+    QVERIFY2(told.startsWith(u"The purchase could not be deleted."_s) && told.contains(changedElsewhere),
+        qPrintable(told));
 
     // Once the purchases are read again, Delete Record deletes what it shows.
     trigger(u"mnuRefresh"_s);
@@ -452,8 +461,10 @@ void TestRecords::lineTotalWorkedOutWhicheverWayRowIsLeft_data()
     QTest::addColumn<QString>("stored");
 
     for (const char* way : { "next", "last", "close", "item" }) {
-        QTest::addRow("quantity, %s", way) << u"t0txtQuantity"_s << u"3"_s << QString::fromLatin1(way) << u"3|2|6"_s;
-        QTest::addRow("price, %s", way) << u"t0txtPrice"_s << u"2.5"_s << QString::fromLatin1(way) << u"1|2.5|2.5"_s;
+        QTest::addRow("quantity, %s", way)
+            << u"t0txtQuantity"_s << u"3"_s << QString::fromLatin1(way) << u"3|2|6"_s;
+        QTest::addRow("price, %s", way)
+            << u"t0txtPrice"_s << u"2.5"_s << QString::fromLatin1(way) << u"1|2.5|2.5"_s;
     }
 }
 
@@ -477,7 +488,9 @@ void TestRecords::lineTotalWorkedOutWhicheverWayRowIsLeft()
         const QString button = way == u"next"_s ? u"Next"_s : u"Last"_s;
         QTest::mouseClick(WindowTest::child<QToolButton>(*bar, u"t0DataItems"_s + button), Qt::LeftButton);
     }
-    QCOMPARE(m_folder->value(u"SELECT printf('%g|%g|%g', Quantity, Price, TotalPrice) FROM Purchase WHERE ID = 1"_s), stored);
+    QCOMPARE(m_folder->value(
+                 u"SELECT printf('%g|%g|%g', Quantity, Price, TotalPrice) FROM Purchase WHERE ID = 1"_s),
+        stored);
     QCOMPARE(m_messages->boxTexts(), QStringList());
 }
 
@@ -559,7 +572,8 @@ void TestRecords::closingAppliesCouponSaveRule()
     type(u"t2txtExpireDate"_s, expires);
     m_form->close();
     QCOMPARE(m_folder->rows(u"SELECT Item, Expires FROM Coupon WHERE Item = 'Jam'"_s), stored);
-    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), entering && !stored.isEmpty() ? u"4"_s : u"3"_s);
+    QCOMPARE(
+        m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), entering && !stored.isEmpty() ? u"4"_s : u"3"_s);
 }
 
 // Finishing coupon entry ends entry on page 1 too; the line half typed there is still a new line.
