@@ -324,8 +324,7 @@ void CouponsPage::tellUnreadableExpiries()
         ? u"1 coupon was kept because its expiry date could not be read as a date:\n\n%1\n\nEnter its expiry date again to have it deleted once it has expired."_s
               .arg(listed.join(u'\n'))
         : u"%1 coupons were kept because their expiry dates could not be read as dates:\n\n%2\n\nEnter their expiry dates again to have them deleted once they have expired."_s
-              .arg(count)
-              .arg(listed.join(u'\n'));
+              .arg(QString::number(count), listed.join(u'\n'));
     Messages::show(this, text, Messages::Icon::Information);
 }
 
