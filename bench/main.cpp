@@ -83,6 +83,7 @@ const QString storeItems = CouponStatements::storeItems.arg(CouponStatements::st
 const QString couponsOfItem = rowsWhere(
     Table::Coupon, CouponStatements::storeCondition + u" AND "_s + CouponStatements::itemCondition);
 const QString& expired = CouponStatements::deleteExpired;
+const QString& unreadableExpiries = CouponStatements::unreadableExpiries;
 const QString& couponList = CouponStatements::couponList;
 const QString& totalSpent = ReportStatements::totalExpense;
 const QString& itemSpent = ReportStatements::itemExpense;
@@ -534,11 +535,13 @@ int main(int argc, char* argv[])
         auto* expiry = control<QAction>(form, u"mnuExpiredCoupons"_s);
         r.programMs = timed(k, [&] { expiry->trigger(); }, {}, restore);
         r.bareMs = timed(k, [&] {
-            bare.run(Sql::expired, { now });
+            bare.run(Sql::expired, { now, now });
             bare.run(Sql::stores);
             bare.run(Sql::storeItems, { firstStore });
+            bare.run(Sql::unreadableExpiries);
         }, {}, restore);
-        plan(u"expiry deletion"_s, Sql::expired, { now });
+        plan(u"expiry deletion"_s, Sql::expired, { now, now });
+        plan(u"unreadable expiries"_s, Sql::unreadableExpiries);
         results << r;
     }
     {

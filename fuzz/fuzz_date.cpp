@@ -1,6 +1,7 @@
 // Reading date texts back, under a locale chosen by the first byte and a "today" by the second.
 #include "FuzzInput.h"
 
+#include "data/Clock.h"
 #include "text/DateText.h"
 
 #include <QLocale>
@@ -39,20 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fuzz::check(date->isValid() && date->year() >= 1 && date->year() <= 9999, "a date read is a real date",
         context + QStringList { iso(date) });
 
-    // What the program shows of it reads back as the same date; a two-digit year can only bring
-    // back a year of the window.
+    // What the program shows of it reads back as the same date, a year outside the window included.
+    Clock::set([today] { return QDateTime(today, QTime(12, 0)); });
     const QString shown = DateText::shortForm(*date);
     const std::optional<QDate> back = DateText::read(shown, today);
-    const bool fourDigitYear = locale.dateFormat(QLocale::ShortFormat).contains(u"yyyy"_s);
+    Fuzz::check(back == date, "the short form reads back as the same date",
+        context + QStringList { iso(date), shown, iso(back) });
     const bool inWindow = date->year() > today.year() - 80 && date->year() <= today.year() + 20;
-    if (fourDigitYear || inWindow)
-        Fuzz::check(back == date, "the short form reads back as the same date",
-            context + QStringList { iso(date), shown, iso(back) });
-    else
-        Fuzz::check(back && back->month() == date->month() && back->day() == date->day()
-                && back->year() % 100 == date->year() % 100,
-            "the short form reads back as the same day of the windowed year",
-            context + QStringList { iso(date), shown, iso(back) });
 
     const QString entry = DateText::entryForm(*date);
     const std::optional<QDate> entryBack = DateText::read(entry, today);

@@ -20,8 +20,28 @@ inline const QString noStoreCondition = u"(Store IS NULL OR Store = '')"_s;
 inline const QString itemCondition = u"Item = ?"_s;
 inline const QString noItemCondition = u"(Item IS NULL OR Item = '')"_s;
 
-// The deletion reads CouponByExpiry; the list follows CouponByStoreItem.
-inline const QString deleteExpired = u"DELETE FROM Coupon WHERE Expires < ?"_s;
+// An Expires the program reads as a date (DateText::fromIso): 'YYYY-MM-DD' of a real day, alone or
+// followed by a blank or 'T' and a time part, blanks around it ignored. date() with a modifier
+// rolls 02-30 over into March, so a day it does not give back unchanged is no day.
+inline const QString trimmedExpiry = u"trim(Expires, char(32, 9, 10, 11, 12, 13))"_s;
+inline const QString storedExpiry
+    = u"(substr(%1, 1, 10) GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'"
+      u" AND (length(%1) = 10 OR substr(%1, 11, 1) IN (' ', 'T'))"
+      u" AND date(substr(%1, 1, 10), '+0 days') = substr(%1, 1, 10) AND substr(%1, 1, 4) <> '0000')"_s.arg(
+          trimmedExpiry);
+
+// Both parameters are the present moment 'YYYY-MM-DD HH:MM:SS'. The range on Expires reads
+// CouponByExpiry (blanks sort before digits, so a date with blanks before it is inside the range);
+// the trimmed comparison and the date test run on the rows found. An expiry that is no date (a
+// text another program wrote, "12/31/2099" or "soon", a number) is never deleted, and NULL never
+// compares.
+inline const QString deleteExpired
+    = u"DELETE FROM Coupon WHERE Expires < ? AND %1 < ? AND %2"_s.arg(trimmedExpiry, storedExpiry);
+// The coupons whose expiry is there but no date, in the order of the coupon list.
+inline const QString unreadableExpiries
+    = u"SELECT Item, Store, Expires FROM Coupon"
+      u" WHERE %1 <> '' AND NOT %2 ORDER BY Store, Item, ID"_s.arg(trimmedExpiry, storedExpiry);
+// The list follows CouponByStoreItem.
 inline const QString couponList = u"SELECT * FROM Coupon ORDER BY Store, Item"_s;
 
 }

@@ -11,6 +11,7 @@
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"
 #include "printing/PagedPrinting.h"
+#include "text/ColumnLine.h"
 #include "text/NumericText.h"
 #include "ui_CouponsPage.h"
 
@@ -301,8 +302,9 @@ void CouponsPage::deleteExpiredCoupons()
     }
     // Expiry dates are stored as 'YYYY-MM-DD', which sorts before the same day with any time of day:
     // a coupon expiring today is earlier than the present moment. A missing expiry never compares.
+    const QString moment = now.toString(u"yyyy-MM-dd HH:mm:ss"_s);
     try {
-        m_state.database.execute(CouponStatements::deleteExpired, { now.toString(u"yyyy-MM-dd HH:mm:ss"_s) });
+        m_state.database.execute(CouponStatements::deleteExpired, { moment, moment });
     } catch (const DatabaseError& error) {
         // Nothing was deleted, so the lists are still right; refilling them would only meet the
         // same fault, say so a second time and leave the store list empty.
@@ -311,6 +313,41 @@ void CouponsPage::deleteExpiredCoupons()
         return;
     }
     fillStoreList();
+    tellUnreadableExpiries();
+}
+
+void CouponsPage::tellUnreadableExpiries()
+{
+    // Enough to find them on the page; a file full of them is not listed whole.
+    constexpr int listedAtMost = 10;
+    int count = 0;
+    QStringList listed;
+    try {
+        m_state.database.readInTransaction(CouponStatements::unreadableExpiries, {}, [&](const QSqlQuery& q) {
+            if (++count > listedAtMost)
+                return;
+            const QString item = q.value(0).toString();
+            const QString store = q.value(1).toString();
+            listed << ColumnLine::singleLine(u"%1 (%2): %3"_s.arg(item.isEmpty() ? u"no item"_s : item,
+                store.isEmpty() ? u"no store"_s : store, q.value(2).toString()));
+        });
+    } catch (const DatabaseError& error) {
+        Messages::show(this,
+            u"The expired coupons were deleted, but the coupons whose expiry date is not a date could not be looked up.\n\n%1"_s
+                .arg(error.description()),
+            Messages::Icon::Critical);
+        return;
+    }
+    if (count == 0)
+        return;
+    if (count > listedAtMost)
+        listed << u"and %1 more"_s.arg(count - listedAtMost);
+    const QString text = count == 1
+        ? u"1 coupon was kept because its expiry date could not be read as a date:\n\n%1\n\nEnter its expiry date again to have it deleted once it has expired."_s
+              .arg(listed.join(u'\n'))
+        : u"%1 coupons were kept because their expiry dates could not be read as dates:\n\n%2\n\nEnter their expiry dates again to have them deleted once they have expired."_s
+              .arg(QString::number(count), listed.join(u'\n'));
+    Messages::show(this, text, Messages::Icon::Information);
 }
 
 // Coupon list

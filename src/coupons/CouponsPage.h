@@ -51,7 +51,8 @@ public:
 
     // File > "&Print Coupon List": writes CoupList.txt and prints it.
     void printCouponList();
-    // Records > "Delete &Expired Coupons".
+    // Records > "Delete &Expired Coupons". Only coupons whose expiry is a stored date go; the
+    // others (a text such as "12/31/2099" from another program) are kept and listed afterwards.
     void deleteExpiredCoupons();
 
 protected:
@@ -76,6 +77,8 @@ private:
     void scrollAction();
     void emptyCouponBoxes();
     void showDatabaseError(const DatabaseError& error);
+    // After the expiry deletion: names the coupons kept because their expiry is no date, if any.
+    void tellUnreadableExpiries();
 
     AppState& m_state;
     const std::unique_ptr<Ui::CouponsPage> m_ui;

@@ -32,6 +32,12 @@ void RecordsCommands::tellFailure(const QString& what, const DatabaseError& erro
     Messages::show(m_messageParent, what + u"\n\n"_s + error.description(), Messages::Icon::Critical);
 }
 
+void RecordsCommands::tellNothingChanged(const QString& what) const
+{
+    Messages::show(m_messageParent, what + u"; the lists are read again to show them as they are now."_s,
+        Messages::Icon::Exclamation);
+}
+
 void RecordsCommands::refreshRecords()
 {
     // Only the flag: a page left in entry mode keeps its "Finished Entering" caption.
@@ -162,15 +168,22 @@ void RecordsCommands::changeDate()
                 .arg(answer, DateText::entryForm(*from)));
         return;
     }
+    int changed = 0;
     try {
-        m_state.database.execute(
+        changed = m_state.database.execute(
             ReportStatements::changeDate, { DateText::isoForm(*to), DateText::isoForm(*from) });
     } catch (const DatabaseError& error) {
         Messages::show(m_messageParent, u"Nothing was changed."_s + u"\n\n"_s + error.description());
         return;
     }
-    Messages::show(
-        m_messageParent, u"All entries for "_s + oldDate + u" have been changed to -> "_s + answer);
+    if (changed == 0)
+        tellNothingChanged(
+            u"No purchase is dated %1 any more, so nothing was changed. Another program may have changed or deleted those purchases"_s
+                .arg(oldDate));
+    else
+        Messages::show(
+            m_messageParent, u"All entries for "_s + oldDate + u" have been changed to -> "_s + answer);
+    // Either way the lists are refilled: after nothing changed they are out of date.
     m_purchases.fillDatesList();
 }
 
@@ -192,14 +205,21 @@ void RecordsCommands::changeItemName()
         = Messages::prompt(m_messageParent, u"Please enter the new Item name for: "_s + oldName);
     if (newName.isEmpty())
         return;
+    int changed = 0;
     try {
-        m_state.database.execute(
+        changed = m_state.database.execute(
             page == purchasesPage ? ReportStatements::renamePurchases : ReportStatements::renameCoupons,
             { newName, oldName });
     } catch (const DatabaseError& error) {
         tellFailure(u"The item could not be renamed."_s, error);
         return;
     }
+    if (changed == 0)
+        tellNothingChanged(page == purchasesPage
+                ? u"No purchase of \"%1\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases"_s
+                      .arg(oldName)
+                : u"No coupon for \"%1\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons"_s
+                      .arg(oldName));
     if (page == purchasesPage)
         m_purchases.fillDatesList();
     else

@@ -31,14 +31,19 @@ public:
     // A line being entered and never stored is only dropped, and a fresh line begins.
     void deleteRecord();
     // Moves every purchase of the date chosen on the purchases page to a date the user types.
+    // When no purchase has that date any more, says so instead of confirming; the lists are
+    // refilled either way.
     void changeDate();
-    // Renames the selected item in every purchase (purchases page) or coupon (coupons page).
+    // Renames the selected item in every purchase (purchases page) or coupon (coupons page); says
+    // so when no row carries the name any more.
     void changeItemName();
 
 private:
     void deletePurchase();
     void deleteCoupon();
     void tellFailure(const QString& what, const DatabaseError& error) const;
+    // A bulk change that found no row: the rows it was asked for are gone since the lists were filled.
+    void tellNothingChanged(const QString& what) const;
 
     AppState& m_state;
     PurchasesPage& m_purchases;

@@ -134,18 +134,33 @@ int monthOfName(const QString& name, const QLocale& locale)
     return 0;
 }
 
-std::optional<QDate> readLocaleForm(const QString& text, const QDate& today)
+// The short date format with its two-digit year widened to four digits ("M/d/yy" -> "M/d/yyyy");
+// the format itself when its year has four digits already.
+QString widenedFormat(const QString& format)
 {
-    const QLocale locale;
-    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-    // Built once per locale: the month and day names make the expression costly to compile.
-    static QString cachedKey;
-    static FormatPattern format;
-    const QString key = locale.name() + u'|' + shortFormat;
-    if (key != cachedKey) {
-        format = patternFor(shortFormat, locale);
-        cachedKey = key;
+    QString result;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            const qsizetype end = format.indexOf(u'\'', i + 1);
+            const qsizetype next = end < 0 ? format.size() : end + 1;
+            result += format.mid(i, next - i);
+            i = next;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        result += c == u'y' && run == 2 ? u"yyyy"_s : format.mid(i, run);
+        i += run;
     }
+    return result;
+}
+
+std::optional<QDate> readFormat(
+    const QString& text, const FormatPattern& format, const QLocale& locale, const QDate& today)
+{
     if (!format.expression.isValid())
         return std::nullopt;
     const QRegularExpressionMatch match = format.expression.match(text);
@@ -172,6 +187,32 @@ std::optional<QDate> readLocaleForm(const QString& text, const QDate& today)
         }
     }
     return makeDate(year, month, day);
+}
+
+// The short form, and the same form with a four-digit year (what shortForm() shows for a date the
+// short form would read as another).
+std::optional<QDate> readLocaleForm(const QString& text, const QDate& today)
+{
+    const QLocale locale;
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    // Built once per locale: the month and day names make the expressions costly to compile.
+    static QString cachedKey;
+    static FormatPattern shortPattern;
+    static std::optional<FormatPattern> widenedPattern;
+    const QString key = locale.name() + u'|' + shortFormat;
+    if (key != cachedKey) {
+        shortPattern = patternFor(shortFormat, locale);
+        const QString widened = widenedFormat(shortFormat);
+        widenedPattern.reset();
+        if (widened != shortFormat)
+            widenedPattern = patternFor(widened, locale);
+        cachedKey = key;
+    }
+    if (auto date = readFormat(text, shortPattern, locale, today))
+        return date;
+    if (widenedPattern)
+        return readFormat(text, *widenedPattern, locale, today);
+    return std::nullopt;
 }
 
 QString entryText(const QDate& date, QChar separator)
@@ -205,7 +246,11 @@ namespace DateText {
 
 QString shortForm(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    const QLocale locale;
+    const QString shown = locale.toString(date, QLocale::ShortFormat);
+    if (read(shown) == date)
+        return shown;
+    return locale.toString(date, widenedFormat(locale.dateFormat(QLocale::ShortFormat)));
 }
 
 QChar separator()
@@ -252,7 +297,10 @@ QString isoForm(const QDate& date)
 
 std::optional<QDate> fromIso(const QString& text)
 {
-    static const QRegularExpression iso(u"^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T].*)?$"_s);
+    // Whatever follows the blank or 'T' is the time part, line ends included, as in the expiry
+    // deletion's statement, which must take no text for a date that this does not.
+    static const QRegularExpression iso(
+        u"^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T].*)?$"_s, QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = iso.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

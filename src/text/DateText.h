@@ -12,6 +12,8 @@
 // form, and the ISO form dates are stored in.
 namespace DateText {
 
+// The short date form; where that would read back as another date (a two-digit year outside the
+// window read() puts it in: 1/5/99 for 2099), the same form with a four-digit year (1/5/2099).
 QString shortForm(const QDate& date);
 
 // The system's date separator: the first character of the short date format that is neither a
@@ -24,8 +26,9 @@ QChar separator();
 QString entryForm(const QDate& date);
 
 // Reads a date text back (blanks trimmed). Accepted, in this order:
-// - what shortForm() shows in the current locale; its year field matches only a year of the same
-//   width (so "03/05/26" is not taken for a dd/MM/yyyy form);
+// - what shortForm() shows in the current locale, with the year of the short date format or with a
+//   four-digit one; a year field matches only a year of its own width (so "03/05/26" is not taken
+//   for a dd/MM/yyyy form);
 // - month, day, year separated by '/', '-', '.' or separator() (the same one twice), month and day
 //   of one or two digits, a year of two or four digits.
 // A two-digit year is put into the century that places it after today's year - 80 and no later
@@ -34,7 +37,8 @@ std::optional<QDate> read(const QString& text, const QDate& today = Clock::today
 
 // 'YYYY-MM-DD', as dates are stored.
 QString isoForm(const QDate& date);
-// A stored date; a time part after the date (" 10:00:00" or "T10:00:00") is ignored.
+// A stored date, blanks around it ignored; a time part after the date (" 10:00:00" or
+// "T10:00:00") is ignored.
 std::optional<QDate> fromIso(const QString& text);
 
 }

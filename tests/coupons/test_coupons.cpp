@@ -81,6 +81,9 @@ private slots:
     void expiryDeletesBeforeNow();
     void expiryDeletingEverythingEmptiesStoreListOnly();
     void expiryFailedDeleteIsReported();
+    void expiryKeepsWhatIsNoDate_data();
+    void expiryKeepsWhatIsNoDate();
+    void expiryListsManyKeptCouponsShortly();
 
     void couponListFileAndPrint();
     void couponListCancelledPrintKeepsFile();
@@ -734,6 +737,86 @@ void TestCoupons::expiryFailedDeleteIsReported()
     QCOMPARE(boxes().at(1).icon, QMessageBox::Critical);
     QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), u"1"_s);
     QCOMPARE(page()->storeCount(), 1);
+}
+
+void TestCoupons::expiryKeepsWhatIsNoDate_data()
+{
+    QTest::addColumn<QVariant>("expires");
+    QTest::addColumn<bool>("deleted");
+    // How the kept-coupons message lists it; empty when it is not listed.
+    QTest::addColumn<QString>("listedAs");
+
+    // Stored dates, read as the program reads them anywhere.
+    QTest::newRow("expired date") << QVariant(u"2026-05-09"_s) << true << QString();
+    QTest::newRow("expired this morning") << QVariant(u"2026-05-10 08:00:00"_s) << true << QString();
+    QTest::newRow("expires tonight") << QVariant(u"2026-05-10 23:00:00"_s) << false << QString();
+    QTest::newRow("expired, blanks around") << QVariant(u" 2026-05-01\t"_s) << true << QString();
+    // A blank sorts before every digit: only the date after it counts.
+    QTest::newRow("future, blank before") << QVariant(u" 2099-01-01"_s) << false << QString();
+    // Texts and numbers another program may have written; each compares as earlier than now.
+    QTest::newRow("month/day/year text") << QVariant(u"12/31/2099"_s) << false << u"12/31/2099"_s;
+    QTest::newRow("number") << QVariant(45000) << false << u"45000"_s;
+    QTest::newRow("no such day") << QVariant(u"2026-02-30"_s) << false << u"2026-02-30"_s;
+    QTest::newRow("year 0000") << QVariant(u"0000-01-01"_s) << false << u"0000-01-01"_s;
+    QTest::newRow("junk after the date") << QVariant(u"2026-01-01x"_s) << false << u"2026-01-01x"_s;
+    QTest::newRow("one-digit month") << QVariant(u"2026-1-01"_s) << false << u"2026-1-01"_s;
+    QTest::newRow("word") << QVariant(u"soon"_s) << false << u"soon"_s;
+    // No expiry at all: never deleted, and nothing to correct.
+    QTest::newRow("missing") << QVariant() << false << QString();
+    QTest::newRow("empty text") << QVariant(u""_s) << false << QString();
+}
+
+void TestCoupons::expiryKeepsWhatIsNoDate()
+{
+    QFETCH(QVariant, expires);
+    QFETCH(bool, deleted);
+    QFETCH(QString, listedAs);
+    Clock::set([] { return QDateTime(QDate(2026, 5, 10), QTime(12, 0)); });
+    m_folder->addCoupon(u"Bread"_s, {}, u"VCP"_s, 1.0, u"2026-01-01"_s);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, expires);
+    m_folder->addCoupon(u"Soap"_s, {}, u"VCP"_s, 1.0, u"2030-01-01"_s);
+    QVERIFY(openPage());
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
+    child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
+
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s),
+        deleted ? QStringList { u"Soap"_s } : QStringList({ u"Milk"_s, u"Soap"_s }));
+    QStringList expected { u"This command will delete all expired coupons. Proceed?"_s };
+    if (!listedAs.isEmpty())
+        expected
+            << u"1 coupon was kept because its expiry date could not be read as a date:\n\nMilk (ABCD): "_s
+                + listedAs + u"\n\nEnter its expiry date again to have it deleted once it has expired."_s;
+    QCOMPARE(m_messages->boxTexts(), expected);
+    if (!listedAs.isEmpty())
+        QCOMPARE(boxes().at(1).icon, QMessageBox::Information);
+    // The store list is refilled before the message.
+    QCOMPARE(page()->storeCount(), deleted ? 1 : 2);
+}
+
+void TestCoupons::expiryListsManyKeptCouponsShortly()
+{
+    Clock::set([] { return QDateTime(QDate(2026, 5, 10), QTime(12, 0)); });
+    m_folder->addCoupon(u"Bread"_s, {}, u"VCP"_s, 1.0, u"2026-01-01"_s);
+    QStringList listed;
+    for (int i = 1; i <= 12; ++i) {
+        const QString item = u"Item %1"_s.arg(i, 2, 10, QChar(u'0'));
+        m_folder->addCoupon(item, {}, u"ABCD"_s, 0.5, u"%1/1/2020"_s.arg(i));
+        if (i <= 10)
+            listed << item + u" (ABCD): %1/1/2020"_s.arg(i);
+    }
+    // Written by another program: neither item nor store.
+    m_folder->addCoupon({}, {}, {}, 0.5, u"soon"_s);
+    QVERIFY(openPage());
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
+    child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
+
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), u"13"_s);
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon WHERE Item = 'Bread'"_s), u"0"_s);
+    // In the order of the coupon list: store, then item; the coupon without a store first.
+    QCOMPARE(m_messages->boxTexts().value(1),
+        u"13 coupons were kept because their expiry dates could not be read as dates:\n\nno item (no store): soon\n"_s
+            + listed.mid(0, 9).join(u'\n')
+            + u"\nand 3 more\n\nEnter their expiry dates again to have them deleted once they have expired."_s);
 }
 
 // Coupon list

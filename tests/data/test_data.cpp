@@ -199,14 +199,14 @@ private slots:
 
     void aValueOnlyShownInAnotherFormIsNeverRewritten()
     {
-        // 2090 shows as "1/1/90", which would read back as 1990: only what the user changed is written.
-        const qint64 id = m_folder->addPurchase(u"2090-01-01"_s, u"Milk"_s, {}, {}, 2.5);
+        // The date shows without its time of day, the price as 2.50: only what the user changed is written.
+        const qint64 id = m_folder->addPurchase(u"2030-01-01 10:30:00"_s, u"Milk"_s, {}, {}, 2.5);
         PurchaseForm form(*m_db);
         int asked = 0;
         connect(&form.source, &RecordSource::aboutToLeave, this, [&](bool&) { ++asked; });
         form.source.setQuery({});
         form.source.rerun();
-        QCOMPARE(form.date.text(), u"1/1/90"_s);
+        QCOMPARE(form.date.text(), u"1/1/30"_s);
         form.price.setText(u"2.50"_s);
         QVERIFY(!form.source.isModified());
         form.source.rerun();
@@ -215,7 +215,7 @@ private slots:
         form.item.setText(u"Whole Milk"_s);
         form.source.storeNow();
         QCOMPARE(m_folder->value(u"SELECT Purchase_Date || '|' || Item || '|' || Price FROM Purchase WHERE ID = ?"_s, {id}),
-                 u"2090-01-01|Whole Milk|2.5"_s);
+                 u"2030-01-01 10:30:00|Whole Milk|2.5"_s);
     }
 
     void storeNowSkipsTheQuestion()

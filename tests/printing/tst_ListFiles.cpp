@@ -1,4 +1,5 @@
 #include "coupons/CouponListFile.h"
+#include "data/Clock.h"
 #include "shopping/ShoppingListFile.h"
 #include "text/FileError.h"
 
@@ -76,6 +77,8 @@ void TestListFiles::init()
 {
     m_systemLocale = QLocale();
     QLocale::setDefault(QLocale(u"en_US"_s));
+    // A two-digit year then reads as 1946 to 2045.
+    Clock::set([] { return QDateTime(QDate(2025, 6, 15), QTime(12, 0)); });
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -83,6 +86,7 @@ void TestListFiles::init()
 void TestListFiles::cleanup()
 {
     QLocale::setDefault(m_systemLocale);
+    Clock::set({});
     m_dir.reset();
 }
 
@@ -261,6 +265,10 @@ void TestListFiles::couponLine_data()
     QTest::newRow("stored date with time")
         << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << null
         << QVariant(u"1996-12-31 00:00:00"_s) << QByteArray(towels + noBrand + vcp + " Other   12/31/96");
+    // The expiry is the last field and has no width: a four-digit year moves no column.
+    QTest::newRow("expiry beyond the two-digit years keeps four digits")
+        << en << QVariant(u"Paper towels"_s) << null << QVariant(u"VCP"_s) << QVariant(0.5)
+        << QVariant(u"2099-12-31"_s) << QByteArray(towels + noBrand + vcp + " 0.50    12/31/2099");
     QTest::newRow("line ends stored in fields stay on one line")
         << en << QVariant(u"Paper\ntowels"_s) << QVariant(u"Scott\r\n"_s) << QVariant(u"V\nCP"_s)
         << QVariant(u"1\n"_s) << QVariant(u"next\r\nyear"_s)

@@ -96,12 +96,16 @@ private slots:
     void changeDateMergesTrips();
     void changeDateRefused_data();
     void changeDateRefused();
+    void tripsOutsideTheYearWindowStayApart_data();
+    void tripsOutsideTheYearWindowStayApart();
 
     void renameOnPurchasesLeavesCoupons();
     void renameStoresNameAsTyped_data();
     void renameStoresNameAsTyped();
     void renameNotDone_data();
     void renameNotDone();
+    void bulkChangeFindingNothingSaysSo_data();
+    void bulkChangeFindingNothingSaysSo();
 
     void lockedDatabaseChangesNothing_data();
     void lockedDatabaseChangesNothing();
@@ -634,6 +638,95 @@ void TestReports::changeDateRefused()
     QCOMPARE(purchases().chosenDateText(), date);
 }
 
+void TestReports::tripsOutsideTheYearWindowStayApart_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("earlier");
+    QTest::addColumn<QDate>("later");
+    // How the dates list shows each; the one outside the two-digit window keeps its four digits.
+    QTest::addColumn<QString>("earlierShown");
+    QTest::addColumn<QString>("laterShown");
+    QTest::addColumn<bool>("laterIsWidened");
+    // The widened trip's entry after Change Date moved it on by a day.
+    QTest::addColumn<QString>("movedShown");
+
+    QTest::newRow("2099 beside 1999") << QDate(2025, 6, 15) << QDate(1999, 1, 5) << QDate(2099, 1, 5)
+                                      << u"1/5/99"_s << u"1/5/2099"_s << true << u"1/6/2099"_s;
+    // In 2025 two digits reach 1946 to 2045; in 2026, 1947 to 2046.
+    QTest::newRow("2046 beside 1946, in 2025") << QDate(2025, 6, 15) << QDate(1946, 1, 1) << QDate(2046, 1, 1)
+                                               << u"1/1/46"_s << u"1/1/2046"_s << true << u"1/2/2046"_s;
+    QTest::newRow("1946 beside 2046, in 2026") << QDate(2026, 6, 15) << QDate(1946, 1, 1) << QDate(2046, 1, 1)
+                                               << u"1/1/1946"_s << u"1/1/46"_s << false << u"1/2/1946"_s;
+}
+
+void TestReports::tripsOutsideTheYearWindowStayApart()
+{
+    QFETCH(QDate, today);
+    QFETCH(QDate, earlier);
+    QFETCH(QDate, later);
+    QFETCH(QString, earlierShown);
+    QFETCH(QString, laterShown);
+    QFETCH(bool, laterIsWidened);
+    QFETCH(QString, movedShown);
+    Clock::set([today] { return QDateTime(today, QTime(12, 0)); });
+    const QString earlierIso = DateText::isoForm(earlier);
+    const QString laterIso = DateText::isoForm(later);
+    m_folder->addPurchase(earlierIso, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(earlierIso, u"Bread"_s, {}, 1, 1.0, 1.0);
+    m_folder->addPurchase(u"2020-03-15"_s, u"Soap"_s, {}, 1, 9.0, 9.0);
+    m_folder->addPurchase(laterIso, u"Milk"_s, {}, 1, 0.25, 0.25);
+    m_folder->addPurchase(laterIso, u"Eggs"_s, {}, 1, 4.5, 4.5);
+    open();
+    QCOMPARE(dates(), QStringList({ u"All"_s, earlierShown, u"3/15/20"_s, laterShown }));
+
+    struct Trip {
+        QString shown;
+        QStringList items;
+        QString total;
+        QString ownItem;
+        QString ownItemCost;
+    };
+    for (const Trip& trip :
+        { Trip { earlierShown, { u"Bread"_s, u"Milk"_s }, u"3.00"_s, u"Bread"_s, u"1.00"_s },
+            Trip { laterShown, { u"Eggs"_s, u"Milk"_s }, u"4.75"_s, u"Eggs"_s, u"4.50"_s } }) {
+        pickDate(trip.shown);
+        QCOMPARE(entries(u"t0ItemsList"_s), trip.items);
+        QCOMPARE(field(u"t0txtLstTotal"_s)->text(), trip.total);
+        // Under the date, Milk is that trip's purchase alone, and its date field shows the entry's text.
+        clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+        QCOMPARE(purchases().dataItems().rowCount(), 1);
+        QCOMPARE(field(u"t0txtDate"_s)->text(), trip.shown);
+        clickEntry(u"t0ItemsList"_s, trip.ownItem);
+        m_messages->clear();
+        trigger(u"mnuSpentItem"_s);
+        QCOMPARE(boxTexts(),
+            QStringList { u"Total Cost of Item (%1) -> %2"_s.arg(trip.ownItem, trip.ownItemCost) });
+    }
+
+    // Re-dating the trip shown with four digits moves its rows only.
+    const QString moved = laterIsWidened ? laterShown : earlierShown;
+    const QDate movedFrom = laterIsWidened ? later : earlier;
+    const QDate movedTo = movedFrom.addDays(1);
+    const QString typed = movedTo.toString(u"MM/dd/yyyy"_s);
+    pickDate(moved);
+    m_messages->clear();
+    m_messages->queuePromptAnswer(typed);
+    trigger(u"mnuChangeDate"_s);
+    QCOMPARE(promptLabels(),
+        QStringList { u"Change all entries for "_s + moved + u" to:\n\nPlease enter the new date!"_s });
+    QCOMPARE(
+        boxTexts(), QStringList { u"All entries for "_s + moved + u" have been changed to -> "_s + typed });
+    const QString movedIso = DateText::isoForm(movedTo);
+    const QString earlierNow = laterIsWidened ? earlierIso : movedIso;
+    const QString laterNow = laterIsWidened ? movedIso : laterIso;
+    QCOMPARE(m_folder->rows(purchaseRows),
+        QStringList({ earlierNow + u"|Milk|2"_s, earlierNow + u"|Bread|1"_s, u"2020-03-15|Soap|9"_s,
+            laterNow + u"|Milk|0.25"_s, laterNow + u"|Eggs|4.5"_s }));
+    QCOMPARE(dates(),
+        laterIsWidened ? QStringList({ u"All"_s, earlierShown, u"3/15/20"_s, movedShown })
+                       : QStringList({ u"All"_s, movedShown, u"3/15/20"_s, laterShown }));
+}
+
 // Change Item Name
 
 void TestReports::renameOnPurchasesLeavesCoupons()
@@ -740,6 +833,82 @@ void TestReports::renameNotDone()
     }
     QCOMPARE(m_folder->digest(), before);
     QCOMPARE(entries(list), QStringList { u"Milk"_s });
+}
+
+void TestReports::bulkChangeFindingNothingSaysSo_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("action");
+    // The date picked (Change Date) or the item clicked (Change Item Name).
+    QTest::addColumn<QString>("chosen");
+    // What another program does to the rows meanwhile.
+    QTest::addColumn<QString>("behind");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    // The page's list afterwards: the dates, or the item list of the page.
+    QTest::addColumn<QStringList>("listed");
+
+    const QString refilled = u"; the lists are read again to show them as they are now."_s;
+    const QString notDated
+        = u"No purchase is dated 3/15/96 any more, so nothing was changed. Another program may have changed or deleted those purchases"_s
+        + refilled;
+    QTest::newRow("change date, trip moved meanwhile")
+        << 0 << u"mnuChangeDate"_s << u"3/15/96"_s
+        << u"UPDATE Purchase SET Purchase_Date = '1996-03-17' WHERE Purchase_Date = '1996-03-15'"_s
+        << u"03/16/96"_s << notDated << QStringList({ u"All"_s, u"3/17/96"_s, u"3/20/96"_s });
+    QTest::newRow("change date, trip deleted meanwhile")
+        << 0 << u"mnuChangeDate"_s << u"3/15/96"_s
+        << u"DELETE FROM Purchase WHERE Purchase_Date = '1996-03-15'"_s << u"03/16/96"_s << notDated
+        << QStringList({ u"All"_s, u"3/20/96"_s });
+    QTest::newRow("rename purchases, renamed meanwhile")
+        << 0 << u"mnuChangename"_s << u"Bread"_s << u"UPDATE Purchase SET Item = 'Rye' WHERE Item = 'Bread'"_s
+        << u"Whole Bread"_s
+        << u"No purchase of \"Bread\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases"_s
+            + refilled
+        << QStringList({ u"Milk"_s, u"Rye"_s, u"Soap"_s });
+    QTest::newRow("rename coupons, deleted meanwhile")
+        << 2 << u"mnuChangename"_s << u"Bread"_s << u"DELETE FROM Coupon WHERE Item = 'Bread'"_s
+        << u"Whole Bread"_s
+        << u"No coupon for \"Bread\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons"_s
+            + refilled
+        << QStringList({ u"Milk"_s });
+}
+
+void TestReports::bulkChangeFindingNothingSaysSo()
+{
+    QFETCH(int, page);
+    QFETCH(QString, action);
+    QFETCH(QString, chosen);
+    QFETCH(QString, behind);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    QFETCH(QStringList, listed);
+    m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-15"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
+    m_folder->addPurchase(u"1996-03-20"_s, u"Soap"_s, {}, 1, 4.0, 4.0);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open(page);
+    if (action == u"mnuChangeDate"_s)
+        pickDate(chosen);
+    else
+        clickEntry(page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s, chosen);
+    m_folder->exec(behind);
+    const QString before = m_folder->digest();
+    m_messages->queuePromptAnswer(answer);
+
+    trigger(action);
+    QCOMPARE(promptLabels().size(), 1);
+    QCOMPARE(boxTexts(), QStringList { message });
+    QCOMPARE(shownBoxes().first().icon, QMessageBox::Warning);
+    QCOMPARE(m_folder->digest(), before);
+    // The lists show the rows as the other program left them.
+    if (action == u"mnuChangeDate"_s)
+        QCOMPARE(dates(), listed);
+    else
+        QCOMPARE(entries(page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s), listed);
+    if (page == 0)
+        QCOMPARE(purchases().chosenDateText(), u"All"_s);
 }
 
 // Failures

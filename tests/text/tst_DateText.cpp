@@ -1,3 +1,4 @@
+#include "data/Clock.h"
 #include "text/DateText.h"
 
 #include <QLocale>
@@ -15,12 +16,17 @@ class TestDateText : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void separatorOfLocale_data();
     void separatorOfLocale();
     void shortFormReadsBack_data();
     void shortFormReadsBack();
+    void shortFormAtTheWindowsEnds_data();
+    void shortFormAtTheWindowsEnds();
+    void shortFormReadsBackEveryYear_data();
+    void shortFormReadsBackEveryYear();
     void entryFormReadsBackAsToday_data();
     void entryFormReadsBackAsToday();
     void readsMonthDayYear_data();
@@ -41,9 +47,16 @@ void TestDateText::initTestCase()
     m_systemLocale = QLocale();
 }
 
+void TestDateText::init()
+{
+    // shortForm() reads its text back against the clock's today.
+    Clock::set([] { return QDateTime(fixedToday, QTime(12, 0)); });
+}
+
 void TestDateText::cleanup()
 {
     QLocale::setDefault(m_systemLocale);
+    Clock::set({});
 }
 
 void TestDateText::separatorOfLocale_data()
@@ -95,6 +108,77 @@ void TestDateText::shortFormReadsBack()
     QCOMPARE(shown, QLocale(locale).toString(date, QLocale::ShortFormat));
     QCOMPARE(DateText::read(shown, fixedToday), std::optional<QDate>(date));
     QCOMPARE(DateText::read(u"  "_s + shown + u" "_s, fixedToday), std::optional<QDate>(date));
+}
+
+void TestDateText::shortFormAtTheWindowsEnds_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("shown");
+
+    // In mid-2025 a two-digit year reads as 1946 to 2045.
+    const auto row = [](const QString& locale, QDate date, const QString& shown) {
+        QTest::addRow("%s %s", qPrintable(locale), qPrintable(date.toString(Qt::ISODate)))
+            << locale << date << shown;
+    };
+    row(u"en_US"_s, QDate(1999, 1, 5), u"1/5/99"_s);
+    row(u"en_US"_s, QDate(2099, 1, 5), u"1/5/2099"_s);
+    row(u"en_US"_s, QDate(1946, 1, 1), u"1/1/46"_s);
+    row(u"en_US"_s, QDate(1945, 12, 31), u"12/31/1945"_s);
+    row(u"en_US"_s, QDate(2045, 12, 31), u"12/31/45"_s);
+    row(u"en_US"_s, QDate(2046, 1, 1), u"1/1/2046"_s);
+    row(u"en_US"_s, QDate(1899, 7, 4), u"7/4/1899"_s);
+    row(u"en_US"_s, QDate(2100, 2, 28), u"2/28/2100"_s);
+    // Day first with periods: the four-digit year must not be read as month/day/year.
+    row(u"de_DE"_s, QDate(1999, 1, 5), u"05.01.99"_s);
+    row(u"de_DE"_s, QDate(2099, 1, 5), u"05.01.2099"_s);
+    row(u"de_DE"_s, QDate(1945, 3, 7), u"07.03.1945"_s);
+    row(u"es_ES"_s, QDate(2099, 1, 5), u"5/1/2099"_s);
+    // Year first, with blanks.
+    row(u"ko_KR"_s, QDate(2099, 1, 5), u"2099. 1. 5."_s);
+    row(u"ko_KR"_s, QDate(1999, 1, 5), u"99. 1. 5."_s);
+    // Four-digit years already.
+    row(u"en_GB"_s, QDate(2099, 1, 5), u"05/01/2099"_s);
+    row(u"en_GB"_s, QDate(1945, 12, 31), u"31/12/1945"_s);
+    row(u"C"_s, QDate(2099, 1, 5), u"5 Jan 2099"_s);
+}
+
+void TestDateText::shortFormAtTheWindowsEnds()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDate, date);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(DateText::shortForm(date), shown);
+    QCOMPARE(DateText::read(shown, fixedToday), std::optional<QDate>(date));
+}
+
+void TestDateText::shortFormReadsBackEveryYear_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const QString& locale :
+        locales + QStringList { u"de_DE"_s, u"es_ES"_s, u"nl_NL"_s, u"ko_KR"_s, u"fa_IR"_s, u"ar_EG"_s })
+        QTest::newRow(qPrintable(locale)) << locale;
+}
+
+void TestDateText::shortFormReadsBackEveryYear()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const QLocale shownIn(locale);
+    // Two centuries around the window, on a day and month that could swap.
+    for (int year = 1890; year <= 2110; ++year) {
+        for (const QDate& date : { QDate(year, 1, 5), QDate(year, 12, 31) }) {
+            const QString shown = DateText::shortForm(date);
+            QVERIFY2(DateText::read(shown, fixedToday) == date, qPrintable(shown));
+            // The system's own short form wherever it reads back as the date.
+            const QString plain = shownIn.toString(date, QLocale::ShortFormat);
+            if (DateText::read(plain, fixedToday) == date)
+                QCOMPARE(shown, plain);
+            else
+                QVERIFY2(shown.size() > plain.size(), qPrintable(shown));
+        }
+    }
 }
 
 void TestDateText::entryFormReadsBackAsToday_data()
@@ -234,6 +318,9 @@ void TestDateText::storedForm_data()
     QTest::newRow("short form") << u"12/31/96"_s << QDate();
     QTest::newRow("empty") << QString() << QDate();
     QTest::newRow("junk after") << u"1996-12-31x"_s << QDate();
+    QTest::newRow("time part over two lines") << u"1996-12-31 10:30\n:00"_s << QDate(1996, 12, 31);
+    QTest::newRow("year 0000") << u"0000-01-01"_s << QDate();
+    QTest::newRow("one-digit month") << u"1996-1-31"_s << QDate();
 }
 
 void TestDateText::storedForm()
