@@ -32,14 +32,14 @@ bool isFixedForm(const QString& s)
 }
 
 // The Fixed text is the value rounded to a hundredth: at most half a cent away, allowing for the
-// double's own precision at that magnitude.
+// rounding to 15 significant digits first (half a unit of the 15th) and the double's own precision.
 bool roundsTo(const QString& shown, double value)
 {
     bool ok = false;
     const double back = shown.toDouble(&ok);
     if (!ok || !std::isfinite(back))
         return false;
-    const double slack = 0.005 * (1 + 1e-9) + 4 * DBL_EPSILON * std::fabs(value);
+    const double slack = 0.005 * (1 + 1e-9) + (5e-15 + 4 * DBL_EPSILON) * std::fabs(value);
     return std::fabs(back - value) <= slack;
 }
 
