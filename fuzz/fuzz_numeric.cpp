@@ -3,7 +3,10 @@
 
 #include "text/NumericText.h"
 
+#include <QByteArray>
+
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -32,14 +35,16 @@ bool isFixedForm(const QString& s)
 }
 
 // The Fixed text is the value rounded to a hundredth: at most half a cent away, allowing for the
-// double's own precision at that magnitude.
+// rounding to 15 significant digits first (half a unit of the 15th) and the double's own precision.
 bool roundsTo(const QString& shown, double value)
 {
-    bool ok = false;
-    const double back = shown.toDouble(&ok);
-    if (!ok || !std::isfinite(back))
+    // Read back as a long double: the 15 digits of the largest doubles lie beyond a double's range.
+    const QByteArray bytes = shown.toLatin1();
+    long double back = 0;
+    const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), back);
+    if (error != std::errc() || end != bytes.constData() + bytes.size() || !std::isfinite(back))
         return false;
-    const double slack = 0.005 * (1 + 1e-9) + 4 * DBL_EPSILON * std::fabs(value);
+    const long double slack = 0.005L * (1 + 1e-9L) + (5e-15L + 4 * DBL_EPSILON) * std::fabs(value);
     return std::fabs(back - value) <= slack;
 }
 

@@ -1,13 +1,15 @@
+#include "app/Application.h"
 #include "app/MainForm.h"
 #include "app/Messages.h"
 #include "app/Splash.h"
 
-#include <QApplication>
 #include <QPointer>
+
+#include <new>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
 
     // The splash deletes itself on its timer; the pointer tells whether it is still there.
     QPointer<Splash> splash = new Splash;
@@ -20,6 +22,9 @@ int main(int argc, char* argv[])
     } catch (const DatabaseError& error) {
         Messages::show(nullptr, error.description(), Messages::Icon::Critical);
         result = 1;
+    } catch (const std::bad_alloc&) {
+        // The load steps run before the event loop, outside Application::notify.
+        Application::outOfMemory();
     }
     delete splash.data();
     return result;

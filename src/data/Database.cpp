@@ -126,6 +126,32 @@ void Database::checkTables()
             throw DatabaseError(u"The database %1 has no table %2; it is not a Provendo database."_s
                                     .arg(QDir::toNativeSeparators(m_path), table));
     }
+    // A record source changes a row through WHERE ID = ? and takes a new row's rowid as its ID: only
+    // an ID that is the rowid itself is sure to name exactly one row.
+    for (const QString& table : { Table::Purchase, Table::Coupon }) {
+        if (!idIsRowid(table))
+            throw DatabaseError(u"The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); "
+                                "the program cannot change its rows safely and does not open it."_s.arg(
+                                    QDir::toNativeSeparators(m_path), table));
+    }
+}
+
+bool Database::idIsRowid(const QString& table)
+{
+    // SQLite's rule: the whole primary key is one column declared INTEGER (any case). DESC in the
+    // column's own constraint and WITHOUT ROWID both break it; either gives the key an index of its own.
+    int keyColumns = 0;
+    bool idIsKey = false;
+    forEachRow(u"SELECT name, type, pk FROM pragma_table_info(?) WHERE pk > 0"_s, { table },
+        [&](const QSqlQuery& q) {
+            ++keyColumns;
+            idIsKey = idIsKey
+                || (q.value(0).toString().compare(u"ID"_s, Qt::CaseInsensitive) == 0
+                    && q.value(1).toString().compare(u"INTEGER"_s, Qt::CaseInsensitive) == 0);
+        });
+    if (keyColumns != 1 || !idIsKey)
+        return false;
+    return scalar(u"SELECT COUNT(*) FROM pragma_index_list(?) WHERE origin = 'pk'"_s, { table }).toInt() == 0;
 }
 
 QSqlQuery& Database::prepared(const QString& sql)

@@ -26,7 +26,8 @@ private:
 // The one connection to Provendo2.mdb.
 //
 // Contract:
-// - open() only opens a file that exists and holds the three tables; it never creates or repairs one.
+// - open() only opens a file that exists and holds the three tables, Purchase and Coupon each keyed by
+//   ID INTEGER PRIMARY KEY; it never creates or repairs one.
 // - Every value goes in as a bound parameter; statement texts never carry a value.
 // - Statements are prepared once per text and kept; a read statement is finished as soon as its rows
 //   are read, so no read lock outlives the call.
@@ -80,6 +81,8 @@ private:
     QSqlQuery& prepared(const QString& sql);
     void bindAndExec(QSqlQuery& query, const QVariantList& params);
     void checkTables();
+    // Whether table's ID column is an alias of its rowid (ID INTEGER PRIMARY KEY).
+    bool idIsRowid(const QString& table);
 
     QString m_connectionName;
     QSqlDatabase m_db;

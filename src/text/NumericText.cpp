@@ -1,7 +1,5 @@
 #include "text/NumericText.h"
 
-#include <QLocale>
-
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -164,16 +162,20 @@ QString fixed(double value)
 {
     if (!std::isfinite(value))
         return u"0.00"_s;
-    return fixedFromDecimal(QString::number(value, 'g', QLocale::FloatingPointShortest));
+    // 15 significant digits are what a double holds of a typed number: 2.5 * 0.59 lies a hair below
+    // 1.475 in binary, and its 15 digits are 1.475 again, as on the receipt.
+    return fixedFromDecimal(QString::number(value, 'g', 15));
 }
 
 QString fixed(const QString& text)
 {
     if (text.isEmpty())
         return text;
-    if (!parse(text))
+    const std::optional<double> value = parse(text);
+    if (!value)
         return text;
-    return fixedFromDecimal(text.trimmed());
+    // Through the value, so a stored total read back as its text shows what it showed when typed.
+    return fixed(*value);
 }
 
 }

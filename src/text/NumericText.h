@@ -20,12 +20,13 @@ double valueOf(const QString& text);
 std::optional<double> parse(const QString& text);
 
 // The "Fixed" form: at least one digit before the point, exactly two after, no separators, '-' for
-// negatives (never "-0.00"). Rounded to the hundredth, halves away from zero, on the shortest decimal
-// text that reads back as value, so 2.675 gives 2.68 although its binary value lies just below.
+// negatives (never "-0.00"). The value is first rounded to 15 significant digits, then to the
+// hundredth with halves away from zero, so 2.675 and 2.5 * 0.59 give 2.68 and 1.48 although their
+// binary values lie just below the half. Not finite gives 0.00.
 QString fixed(double value);
 
-// Fixed applied to a text: empty stays empty, a number (parse()) is rounded from its own decimal
-// digits, any other text is returned unchanged.
+// Fixed applied to a text: empty stays empty, a number (parse()) is shown as fixed() of its value,
+// any other text is returned unchanged.
 QString fixed(const QString& text);
 
 }

@@ -790,7 +790,17 @@ void TestApp::programFolderGetsOneSeparator()
     QVERIFY(!form().state().enteringRecords);
 }
 
-enum class Broken { Missing, ZeroBytes, Junk, NoPurchase, NoCoupon, NoInstruct, Locked };
+enum class Broken {
+    Missing,
+    ZeroBytes,
+    Junk,
+    NoPurchase,
+    NoCoupon,
+    NoInstruct,
+    PurchaseIdNotUnique,
+    CouponWithoutId,
+    Locked
+};
 
 void TestApp::startupFailures_data()
 {
@@ -802,6 +812,9 @@ void TestApp::startupFailures_data()
     QTest::newRow("no Purchase table") << Broken::NoPurchase << u"Purchase"_s;
     QTest::newRow("no Coupon table") << Broken::NoCoupon << u"Coupon"_s;
     QTest::newRow("no Instruct table") << Broken::NoInstruct << u"Instruct"_s;
+    QTest::newRow("Purchase ID not unique")
+        << Broken::PurchaseIdNotUnique << u"no unique ID in table Purchase"_s;
+    QTest::newRow("Coupon without ID") << Broken::CouponWithoutId << u"no unique ID in table Coupon"_s;
     QTest::newRow("locked by another program") << Broken::Locked << u"locked"_s;
 }
 
@@ -840,6 +853,20 @@ void TestApp::startupFailures()
         break;
     case Broken::NoInstruct:
         m_folder->exec(u"DROP TABLE Instruct"_s);
+        break;
+    case Broken::PurchaseIdNotUnique:
+        // A hand-made file: ID a plain column, two rows sharing one.
+        m_folder->exec(u"DROP TABLE Purchase"_s);
+        m_folder->exec(
+            u"CREATE TABLE Purchase (ID INTEGER, Purchase_Date DATE, Item TEXT, Brand TEXT, "
+            "Quantity REAL, Price CURRENCY, TotalPrice CURRENCY, PricePer BOOLEAN NOT NULL DEFAULT 0)"_s);
+        m_folder->exec(u"INSERT INTO Purchase (ID, Purchase_Date, Item) VALUES (1, '1996-03-15', 'Milk'), "
+                       "(1, '1996-03-15', 'Bread')"_s);
+        break;
+    case Broken::CouponWithoutId:
+        m_folder->exec(u"DROP TABLE Coupon"_s);
+        m_folder->exec(u"CREATE TABLE Coupon (Item TEXT, Manufacturer TEXT, Store TEXT, Value CURRENCY, "
+                       "Expires DATE, TwoForOne BOOLEAN NOT NULL DEFAULT 0)"_s);
         break;
     case Broken::Locked:
         locker = std::make_unique<OtherConnection>(db);

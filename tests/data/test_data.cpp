@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,6 +46,64 @@ private slots:
     {
         m_db.reset();
         m_folder.reset();
+    }
+
+    // Rows are changed by WHERE ID = ? and a new row's ID is its rowid: a table whose ID is not the
+    // rowid could have one edit change several rows, so the file is refused at open.
+    void opensOnlyTablesKeyedByTheirRowid_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("definition"); // empty: as the schema makes it
+        QTest::addColumn<bool>("accepted");
+        for (const QString& table : { u"Purchase"_s, u"Coupon"_s }) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", qPrintable(table), name);
+            };
+            row("as the schema makes it") << table << QString() << true;
+            row("lower case, key as a table constraint")
+                << table << u"(id integer, Item TEXT, PRIMARY KEY (id))"_s << true;
+            row("ID a plain INTEGER column") << table << u"(ID INTEGER, Item TEXT)"_s << false;
+            row("ID TEXT PRIMARY KEY") << table << u"(ID TEXT PRIMARY KEY, Item TEXT)"_s << false;
+            row("ID INT PRIMARY KEY") << table << u"(ID INT PRIMARY KEY, Item TEXT)"_s << false;
+            row("ID INTEGER PRIMARY KEY DESC")
+                << table << u"(ID INTEGER PRIMARY KEY DESC, Item TEXT)"_s << false;
+            row("ID in a two-column key")
+                << table << u"(ID INTEGER, Item TEXT, PRIMARY KEY (ID, Item))"_s << false;
+            row("without rowid") << table << u"(ID INTEGER PRIMARY KEY, Item TEXT) WITHOUT ROWID"_s << false;
+            row("no ID") << table << u"(Item TEXT)"_s << false;
+        }
+    }
+    void opensOnlyTablesKeyedByTheirRowid()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, definition);
+        QFETCH(bool, accepted);
+        if (!definition.isEmpty()) {
+            m_folder->exec(u"DROP TABLE "_s + table);
+            m_folder->exec(u"CREATE TABLE "_s + table + u' ' + definition);
+        }
+        QFile file(m_folder->databasePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        Database db;
+        std::optional<QString> refusal;
+        try {
+            db.open(m_folder->databasePath());
+        } catch (const DatabaseError& e) {
+            refusal = e.description();
+        }
+        if (accepted) {
+            QVERIFY2(!refusal, qPrintable(refusal.value_or(QString())));
+            QVERIFY(db.isOpen());
+            return;
+        }
+        QVERIFY2(refusal, "opened");
+        QVERIFY2(refusal->contains(u"no unique ID in table "_s + table), qPrintable(*refusal));
+        QVERIFY2(refusal->contains(m_folder->databasePath()), qPrintable(*refusal));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void readQueriesBindValuesAndReleaseTheStatement()

@@ -4,6 +4,10 @@
 //                                          "&Update Record" clicked; prints "stored"
 //   reliability_child writer FOLDER COUNT  a transaction of COUNT purchases begun and left open;
 //                                          prints "inserted"
+//   reliability_child outofmemory FOLDER   main window on FOLDER, a receipt line typed but not stored,
+//                                          then an event whose handler throws std::bad_alloc; prints
+//                                          "posted", and each box shown as "box: TITLE|ICON|TEXT"
+#include "app/Application.h"
 #include "app/MainForm.h"
 #include "app/Messages.h"
 #include "data/Database.h"
@@ -14,6 +18,7 @@
 #include <QSqlDatabase>
 
 #include <cstdio>
+#include <new>
 
 using namespace Qt::StringLiterals;
 
@@ -61,21 +66,57 @@ int writer(const QString& folder, int count)
     return QApplication::exec();
 }
 
+// Its handler fails as one does when an allocation fails.
+class Exhausting : public QObject {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::bad_alloc();
+        return QObject::event(event);
+    }
+};
+
+int outOfMemory(const QString& folder)
+{
+    Messages::setBoxHook([](QMessageBox& box) {
+        std::fprintf(stdout, "box: %s|%d|%s\n", qPrintable(box.windowTitle()), int(box.icon()),
+            qPrintable(box.text()));
+        std::fflush(stdout);
+        return QMessageBox::Ok;
+    });
+    MainForm form(folder);
+    form.show();
+    form.findChild<QAbstractButton*>(u"t0StartTransaction"_s)->click();
+    form.findChild<QLineEdit*>(u"t0txtItem"_s)->setText(u"Unstored Milk"_s);
+    form.findChild<QLineEdit*>(u"t0txtPrice"_s)->setText(u"2.50"_s);
+
+    Exhausting exhausting;
+    QCoreApplication::postEvent(&exhausting, new QEvent(QEvent::User));
+    // Queued after the failing event: shows whether the program went on.
+    QMetaObject::invokeMethod(
+        &form, [] { say("went on"); }, Qt::QueuedConnection);
+    say("posted");
+    return QApplication::exec();
+}
 }
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     const QStringList args = QApplication::arguments();
     try {
         if (args.size() == 4 && args.at(1) == u"store"_s)
             return store(args.at(2), args.at(3));
         if (args.size() == 4 && args.at(1) == u"writer"_s)
             return writer(args.at(2), args.at(3).toInt());
+        if (args.size() == 3 && args.at(1) == u"outofmemory"_s)
+            return outOfMemory(args.at(2));
     } catch (const DatabaseError& error) {
         std::fprintf(stdout, "failed: %s\n", error.what());
         return 1;
     }
-    std::fputs("usage: reliability_child store FOLDER ITEM | writer FOLDER COUNT\n", stderr);
+    std::fputs(
+        "usage: reliability_child store FOLDER ITEM | writer FOLDER COUNT | outofmemory FOLDER\n", stderr);
     return 2;
 }

@@ -204,6 +204,7 @@ private slots:
     void killedAfterUpdateKeepsLine();
     void killedWriterIsRolledBackAtStart();
     void secondWriterWhileRunning();
+    void outOfMemoryEndsWithAMessage();
 
 private:
     void open(int tab);
@@ -1119,6 +1120,40 @@ void TestReliability::secondWriterWhileRunning()
 
     QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Other %'"_s), QString::number(theirs));
     QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Ours %'"_s), QString::number(ours));
+    QCOMPARE(integrity(), u"ok"_s);
+}
+
+// The real Application in a child: a handler whose allocation fails ends the program with the message,
+// not with std::terminate, and nothing runs or is written after it.
+void TestReliability::outOfMemoryEndsWithAMessage()
+{
+    const QString before = m_folder->digest();
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RELIABILITY_CHILD), { u"outofmemory"_s, m_folder->path() });
+    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForFinished(30000));
+    const QByteArray said = program.readAllStandardOutput();
+    const QByteArray errors = program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() != 0, said.constData());
+    QVERIFY2(!errors.contains("terminate called"), errors.constData());
+    QVERIFY2(said.contains("posted\n"), said.constData());
+    QVERIFY2(!said.contains("went on"), said.constData());
+
+    QStringList boxes;
+    for (const QByteArray& line : said.split('\n')) {
+        if (line.startsWith("box: "))
+            boxes << QString::fromUtf8(line.mid(5));
+    }
+    QCOMPARE(boxes.size(), 1);
+    const QString expected = u"Provendo List|%1|"_s.arg(int(QMessageBox::Critical));
+    QVERIFY2(boxes.first().startsWith(expected), qPrintable(boxes.first()));
+    QVERIFY2(boxes.first().contains(u"run out of memory"_s), qPrintable(boxes.first()));
+
+    QCOMPARE(m_folder->digest(), before);
     QCOMPARE(integrity(), u"ok"_s);
 }
 

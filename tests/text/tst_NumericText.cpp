@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -105,6 +106,12 @@ void TestNumericText::fixedOfNumber_data()
     QTest::newRow("binary below half") << 2.675 << u"2.68"_s;
     QTest::newRow("negative half away") << -0.125 << u"-0.13"_s;
     QTest::newRow("product") << 1.99 * 3 << u"5.97"_s;
+    // The binary product lies a hair below 1.475.
+    QTest::newRow("receipt product below half") << 2.5 * 0.59 << u"1.48"_s;
+    QTest::newRow("negative receipt product") << -2.5 * 0.59 << u"-1.48"_s;
+    QTest::newRow("binary below half, one cent") << 1.005 << u"1.01"_s;
+    // Fifteen digits that stop short of the half stay below it.
+    QTest::newRow("fifteen digits below half") << 1.00499999999999 << u"1.00"_s;
     QTest::newRow("sum") << 0.1 + 0.2 << u"0.30"_s;
     QTest::newRow("tiny negative") << -0.001 << u"0.00"_s;
     QTest::newRow("tiny negative half") << -0.005 << u"-0.01"_s;
@@ -116,7 +123,10 @@ void TestNumericText::fixedOfNumber_data()
     QTest::newRow("one decimal") << 3.5 << u"3.50"_s;
     QTest::newRow("large") << 1e20 << u"100000000000000000000.00"_s;
     QTest::newRow("large negative") << -1234567.891 << u"-1234567.89"_s;
+    QTest::newRow("largest finite") << 1e308 << u"1"_s + QString(308, u'0') + u".00"_s;
+    QTest::newRow("smallest subnormal") << -std::numeric_limits<double>::denorm_min() << u"0.00"_s;
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << u"0.00"_s;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << u"0.00"_s;
 }
 
 void TestNumericText::fixedOfNumber()
@@ -137,7 +147,12 @@ void TestNumericText::fixedOfText_data()
     QTest::newRow("unit unchanged") << u"1.5 lb"_s << u"1.5 lb"_s;
     QTest::newRow("blank unchanged") << u" "_s << u" "_s;
     QTest::newRow("own digits") << u"2.675"_s << u"2.68"_s;
-    QTest::newRow("many digits past half") << u"1.004999999999999999999"_s << u"1.00"_s;
+    // A text rounds as its value does: digits past the fifteenth are beyond what a double holds.
+    QTest::newRow("digits past the fifteenth") << u"1.004999999999999999999"_s << u"1.01"_s;
+    QTest::newRow("fifteen digits below half") << u"1.00499999999999"_s << u"1.00"_s;
+    // How a stored 2.5 * 0.59 reads back as text.
+    QTest::newRow("stored total read back") << u"1.4749999999999999"_s << u"1.48"_s;
+    QTest::newRow("negative stored total") << u"-1.4749999999999999"_s << u"-1.48"_s;
     QTest::newRow("exact half in long text") << u"1.00500000000000000001"_s << u"1.01"_s;
     QTest::newRow("integer") << u"3"_s << u"3.00"_s;
     QTest::newRow("leading period") << u".5"_s << u"0.50"_s;
@@ -150,6 +165,7 @@ void TestNumericText::fixedOfText_data()
     QTest::newRow("exponent") << u"1.2345e2"_s << u"123.45"_s;
     QTest::newRow("negative exponent") << u"125e-3"_s << u"0.13"_s;
     QTest::newRow("tiny exponent") << u"5e-300"_s << u"0.00"_s;
+    QTest::newRow("largest finite") << u"1e308"_s << u"1"_s + QString(308, u'0') + u".00"_s;
     QTest::newRow("overflow unchanged") << u"1e999"_s << u"1e999"_s;
 }
 

@@ -1,0 +1,53 @@
+#include "app/Application.h"
+
+#include "app/Messages.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+// Plain bytes, so that the fallback to stderr needs no memory of its own.
+constexpr char outOfMemoryText[]
+    = "The program has run out of memory and must close. Everything already stored is "
+      "kept; anything typed but not yet stored is lost.";
+}
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
+    }
+}
+
+void Application::outOfMemory()
+{
+    // Set while the box is up: its own event loop may run out of memory again.
+    static bool reporting = false;
+    bool shown = false;
+    if (!reporting) {
+        reporting = true;
+        try {
+            Messages::show(nullptr, QString::fromUtf8(outOfMemoryText), Messages::Icon::Critical);
+            shown = true;
+        } catch (...) {
+        }
+    }
+    if (!shown) {
+        std::fputs(outOfMemoryText, stderr);
+        std::fputc('\n', stderr);
+    }
+    std::fflush(nullptr);
+    // Ends here, without going back to the event loop and without destructors: either could run
+    // further handlers, and their writes, on what the failed handler left half done, or run out of
+    // memory again. Nothing is left half-written: an SQLite statement is atomic, and a list file is
+    // only replaced when its QSaveFile commits.
+    std::_Exit(EXIT_FAILURE);
+}
