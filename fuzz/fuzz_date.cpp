@@ -54,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fuzz::check(entryBack == date, "the entry form reads back as the same date",
             context + QStringList { iso(date), entry, iso(entryBack) });
     else
-        Fuzz::check(entryBack && entryBack->month() == date->month() && entryBack->day() == date->day()
-                && entryBack->year() % 100 == date->year() % 100,
+        // 29 February may have no twin in the windowed century (2000 read back as 1900).
+        Fuzz::check((entryBack && entryBack->month() == date->month() && entryBack->day() == date->day()
+                        && entryBack->year() % 100 == date->year() % 100)
+                || (!entryBack && date->month() == 2 && date->day() == 29),
             "the entry form reads back as the same day of the windowed year",
             context + QStringList { iso(date), entry, iso(entryBack) });
 
