@@ -248,7 +248,10 @@ QString shortForm(const QDate& date)
 {
     const QLocale locale;
     const QString shown = locale.toString(date, QLocale::ShortFormat);
-    if (read(shown) == date)
+    // A year inside the two-digit window comes back as itself; only the others need reading back,
+    // which costs a pattern match per date (the dates list holds one per trip).
+    const int thisYear = Clock::today().year();
+    if ((date.year() > thisYear - 80 && date.year() <= thisYear + 20) || read(shown) == date)
         return shown;
     return locale.toString(date, widenedFormat(locale.dateFormat(QLocale::ShortFormat)));
 }
