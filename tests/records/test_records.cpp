@@ -259,14 +259,8 @@ void TestRecords::hiddenPurchaseNeverWritten()
     type(u"t0txtPrice"_s, u"4"_s);
     leaveRowBy(way, u"t0"_s);
 
-    QStringList expected = before;
-    const QStringList after = m_folder->rows(purchaseRows);
-    if (storedAsNew) {
-        QCOMPARE(after.size(), before.size() + 1);
-        QVERIFY2(after.last().endsWith(u"|1996-03-08|Jam|<null>|1|4|4|0"_s), qPrintable(after.last()));
-        expected << after.last();
-    }
-    QCOMPARE(after, expected);
+    const QStringList typed { u"4|1996-03-08|Jam|<null>|1|4|4|0"_s };
+    QCOMPARE(m_folder->rows(purchaseRows), before + (storedAsNew ? typed : QStringList()));
     QCOMPARE(m_messages->boxTexts(), QStringList());
 }
 
@@ -297,14 +291,8 @@ void TestRecords::hiddenCouponNeverWritten()
     type(u"t2txtExpireDate"_s, u"12/31/99"_s);
     leaveRowBy(way, u"t2"_s);
 
-    QStringList expected = before;
-    const QStringList after = m_folder->rows(couponRows);
-    if (storedAsNew) {
-        QCOMPARE(after.size(), before.size() + 1);
-        QVERIFY2(after.last().endsWith(u"|Jam|Jars|ABCD|1|1999-12-31|0"_s), qPrintable(after.last()));
-        expected << after.last();
-    }
-    QCOMPARE(after, expected);
+    const QStringList typed { u"4|Jam|Jars|ABCD|1|1999-12-31|0"_s };
+    QCOMPARE(m_folder->rows(couponRows), before + (storedAsNew ? typed : QStringList()));
     QCOMPARE(m_messages->boxTexts(), QStringList());
 }
 
