@@ -129,6 +129,7 @@ void PurchasesPage::fillDatesList()
     QComboBox* combo = m_ui->t0DatesCombo;
     try {
         QDate last;
+        const QDate today = Clock::today();
         // Emptied once the dates have answered: a read that fails leaves the list as it was.
         const auto restart = [combo] {
             combo->clear();
@@ -141,7 +142,7 @@ void PurchasesPage::fillDatesList()
             if (!date || *date == last)
                 return;
             last = *date;
-            combo->addItem(DateText::shortForm(*date));
+            combo->addItem(DateText::shortForm(*date, today));
         }, restart);
     } catch (const DatabaseError& error) {
         // The dates read so far stay; "All" is not chosen.

@@ -244,14 +244,14 @@ std::optional<QDate> readMonthDayYear(const QString& text, const QDate& today)
 
 namespace DateText {
 
-QString shortForm(const QDate& date)
+QString shortForm(const QDate& date, const QDate& today)
 {
     const QLocale locale;
     const QString shown = locale.toString(date, QLocale::ShortFormat);
     // A year inside the two-digit window comes back as itself; only the others need reading back,
     // which costs a pattern match per date (the dates list holds one per trip).
-    const int thisYear = Clock::today().year();
-    if ((date.year() > thisYear - 80 && date.year() <= thisYear + 20) || read(shown) == date)
+    const int thisYear = today.year();
+    if ((date.year() > thisYear - 80 && date.year() <= thisYear + 20) || read(shown, today) == date)
         return shown;
     return locale.toString(date, widenedFormat(locale.dateFormat(QLocale::ShortFormat)));
 }

@@ -14,7 +14,7 @@ namespace DateText {
 
 // The short date form; where that would read back as another date (a two-digit year outside the
 // window read() puts it in: 1/5/99 for 2099), the same form with a four-digit year (1/5/2099).
-QString shortForm(const QDate& date);
+QString shortForm(const QDate& date, const QDate& today = Clock::today());
 
 // The system's date separator: the first character of the short date format that is neither a
 // letter nor a blank; '/' when the format has none.
