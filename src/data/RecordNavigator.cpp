@@ -3,11 +3,16 @@
 #include "app/Messages.h"
 #include "data/RecordSource.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int buttonWidth = 16;
+}
 
 RecordNavigator::RecordNavigator(RecordSource& source, QWidget* parent)
     : QWidget(parent), m_source(source)
@@ -25,12 +30,15 @@ RecordNavigator::RecordNavigator(RecordSource& source, QWidget* parent)
         b->setToolTip(tip);
         b->setAutoRaise(false);
         b->setFocusPolicy(Qt::NoFocus);
+        // Narrow, so that the caption has room for a count in the millions.
+        b->setFixedWidth(buttonWidth);
         connect(b, &QToolButton::clicked, this, [this, move] { run(move); });
         return b;
     };
     m_first = button(u"|<"_s, u"First"_s, u"First record"_s, &RecordSource::moveFirst);
     m_previous = button(u"<"_s, u"Previous"_s, u"Previous record"_s, &RecordSource::movePrevious);
     m_caption = new QLabel(this);
+    m_caption->setObjectName(objectName() + u"Caption"_s);
     m_caption->setAlignment(Qt::AlignCenter);
     m_next = button(u">"_s, u"Next"_s, u"Next record"_s, &RecordSource::moveNext);
     m_last = button(u">|"_s, u"Last"_s, u"Last record"_s, &RecordSource::moveLast);
@@ -41,6 +49,14 @@ RecordNavigator::RecordNavigator(RecordSource& source, QWidget* parent)
     layout->addWidget(m_last);
 
     connect(&m_source, &RecordSource::stateChanged, this, &RecordNavigator::follow);
+    follow();
+}
+
+void RecordNavigator::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The room for the caption is known only once the bar has its size.
+    m_fittedCount = unfitted;
     follow();
 }
 
@@ -55,23 +71,43 @@ void RecordNavigator::follow()
     setEnabled(m_source.isEnabled());
     // The count costs a read of every key of the query (a million for receipt entry): the bar shows
     // it once something else has read them, and until then the position where it is known.
-    if (!m_source.isVisible() || !m_source.isCountKnown()) {
-        if (m_source.isNewRow())
-            m_caption->setText(u"new"_s);
-        else if (m_source.isFirstRow())
-            m_caption->setText(u"1"_s);
-        else
-            m_caption->clear();
-        return;
-    }
-    const int count = m_source.rowCount();
-    const int position = m_source.position();
+    QString caption;
+    int count = -1;
+    if (m_source.isVisible() && m_source.isCountKnown())
+        count = m_source.rowCount();
     if (m_source.isNewRow())
-        m_caption->setText(u"new"_s);
-    else if (position >= 0)
-        m_caption->setText(u"%1/%2"_s.arg(position + 1).arg(count));
-    else
-        m_caption->clear();
+        caption = u"new"_s;
+    else if (count >= 0 && m_source.position() >= 0)
+        caption = u"%1/%2"_s.arg(m_source.position() + 1).arg(count);
+    else if (count < 0 && m_source.isFirstRow())
+        caption = u"1"_s;
+    fitCaption(count);
+    m_caption->setText(caption);
+}
+
+void RecordNavigator::fitCaption(int count)
+{
+    // Sized once per count for its widest caption, so the text neither clips nor changes size
+    // while the user steps through the rows.
+    if (count == m_fittedCount)
+        return;
+    m_fittedCount = count;
+    const QString widest = count > 0 ? u"%1/%1"_s.arg(count) : u"new"_s;
+    QFont font = this->font();
+    const qreal available = m_caption->contentsRect().width() > 0 ? m_caption->contentsRect().width()
+                                                                   : captionWidth();
+    while (font.pointSizeF() > minimumCaptionPoints
+        && QFontMetricsF(font).horizontalAdvance(widest) > available)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_caption->setFont(font);
+}
+
+int RecordNavigator::captionWidth() const
+{
+    int buttons = 0;
+    for (const QToolButton* b : { m_first, m_previous, m_next, m_last })
+        buttons += b->width();
+    return std::max(0, width() - buttons);
 }
 
 void RecordNavigator::run(void (RecordSource::*move)())

@@ -20,8 +20,16 @@ public:
     // Without a handler the description is shown in a message box.
     void setErrorHandler(std::function<void(const DatabaseError&)> handler);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    static constexpr int unfitted = -2;
+    static constexpr qreal minimumCaptionPoints = 4.0;
+
     void follow();
+    void fitCaption(int count);
+    int captionWidth() const;
     void run(void (RecordSource::*move)());
 
     RecordSource& m_source;
@@ -31,4 +39,5 @@ private:
     QToolButton* m_last;
     QLabel* m_caption;
     std::function<void(const DatabaseError&)> m_onError;
+    int m_fittedCount = unfitted;
 };

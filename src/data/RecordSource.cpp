@@ -338,8 +338,11 @@ void RecordSource::leaveCurrentRow()
 void RecordSource::moveTo(int position)
 {
     m_isNew = false;
-    if (position == m_position && !m_reloadNeeded && position >= 0)
+    if (position == m_position && !m_reloadNeeded && position >= 0) {
+        // The move may have read the keys: the bar can show the count now.
+        emit stateChanged();
         return;
+    }
     m_reloadNeeded = false;
     m_position = position;
     loadCurrent();

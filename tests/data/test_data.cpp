@@ -2,10 +2,13 @@
 #include "TestFolder.h"
 
 #include "data/Database.h"
+#include "data/RecordNavigator.h"
 #include "data/RecordSource.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
@@ -390,6 +393,49 @@ private slots:
         form.source.storeNow();
         form.source.storeNow();
         QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s), QStringList{u"Milk"_s});
+    }
+
+    // The caption of the navigation bar fits its bar for every count, up to a million rows.
+    void navigatorCaptionIsNeverClipped_data()
+    {
+        QTest::addColumn<int>("count");
+        for (const int count : { 1, 9, 14, 99, 100, 1000, 65536, 999999, 1000000 })
+            QTest::addRow("%d", count) << count;
+    }
+    void navigatorCaptionIsNeverClipped()
+    {
+        QFETCH(int, count);
+        m_db->execute(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                      "INSERT INTO Purchase (Purchase_Date, Item) SELECT '1996-03-15', 'Milk' FROM n"_s,
+            { count });
+        QWidget page;
+        PurchaseForm form(*m_db);
+        form.source.setObjectName(u"t0DataItems"_s);
+        RecordNavigator bar(form.source, &page);
+        bar.setGeometry(24, 244, 113, 20);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        form.source.rerun();
+        auto* caption = bar.findChild<QLabel*>(u"t0DataItemsCaption"_s);
+        QVERIFY(caption);
+        // Until something reads the count the bar shows the position it knows.
+        QCOMPARE(caption->text(), u"1"_s);
+
+        const auto fits = [caption] {
+            return QFontMetricsF(caption->font()).horizontalAdvance(caption->text())
+                <= caption->contentsRect().width();
+        };
+        const QString last = u"%1/%1"_s.arg(count);
+        form.source.moveLast();
+        QCOMPARE(caption->text(), last);
+        QVERIFY2(fits(), qPrintable(last));
+        const QFont font = caption->font();
+        form.source.moveFirst();
+        QCOMPARE(caption->text(), u"1/%1"_s.arg(count));
+        QVERIFY(fits());
+        // One size for the whole query: stepping does not make the caption jump.
+        QCOMPARE(caption->font(), font);
+        QVERIFY(font.pointSizeF() >= 4.0);
     }
 
     void initdbCreatesTheHelpTextsAndNeverOverwrites()
