@@ -26,6 +26,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QFocusEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -65,6 +67,10 @@ const QString tables = u"SELECT name FROM sqlite_master WHERE type = 'table'"_s;
 const QString& dates = PurchaseStatements::dates;
 const QString& items = PurchaseStatements::items;
 const QString& dateItems = PurchaseStatements::dateItems;
+const QString& brandNames = PurchaseStatements::brandNames;
+// A completion per key done as a query instead: LIKE on the NOCASE column reads PurchaseByItem.
+const QString itemsBeginningWith
+    = u"SELECT Item FROM Purchase WHERE Item LIKE ? GROUP BY Item ORDER BY Item"_s;
 const QString& listTotal = PurchaseStatements::listTotal;
 const QString purchasesOfItem = rowsWhere(Table::Purchase, PurchaseStatements::itemCondition);
 const QString everyPurchase = rowsWhere(Table::Purchase, {});
@@ -379,6 +385,49 @@ int main(int argc, char* argv[])
         }, {}, removeAdded) / 1000;
         plan(u"receipt line"_s, Sql::insertPurchase, { u"2026-12-20"_s, u"x"_s, u"y"_s, 1.0, 1.0, 1.0, 0 });
         entryBuilt ? void(results << r) : notTimed(r);
+    }
+
+    // Completion of the names typed on page 1: the names read at the first use after a refill, then
+    // each key matched against them in memory. Bare: the same reads, and a prefix query per key.
+    auto* itemField = control<QLineEdit>(form, u"t0txtItem"_s);
+    auto* brandField = control<QLineEdit>(form, u"t0txtBrand"_s);
+    const bool namesBuilt = page1 && itemField && brandField && itemField->findChild<QCompleter*>();
+    const auto firstUse = [&](QLineEdit* field) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(field, &in);
+    };
+    const auto refill = [&] {
+        chooseAll();
+        form.purchasesPage()->fillDatesList();
+    };
+    for (const auto& [field, sql, what] : { std::tuple { itemField, Sql::items, u"item"_s },
+             std::tuple { brandField, Sql::brandNames, u"brand"_s } }) {
+        Result r { u"%1 names for completion (first use after a refill)"_s.arg(what), facts.lines };
+        if (namesBuilt)
+            r.programMs = timed(k, [&] { firstUse(field); }, refill);
+        r.bareMs = timed(k, [&] { bare.run(sql); });
+        plan(u"completion"_s, sql);
+        namesBuilt ? void(results << r) : notTimed(r);
+    }
+    {
+        const QString typed = busiest.left(6);
+        Result r { u"typing an item name, completion shown (per key)"_s, typed.size() };
+        const auto closePopup = [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->hide();
+        };
+        if (namesBuilt) {
+            firstUse(itemField);
+            r.programMs = timed(k, [&] { QTest::keyClicks(itemField, typed); }, [&] { itemField->clear(); },
+                              closePopup)
+                / typed.size();
+        }
+        r.bareMs = timed(k, [&] {
+            for (qsizetype n = 1; n <= typed.size(); ++n)
+                bare.run(Sql::itemsBeginningWith, { typed.left(n) + u'%' });
+        }) / typed.size();
+        plan(u"completion"_s, Sql::itemsBeginningWith, { typed.left(1) + u'%' });
+        namesBuilt ? void(results << r) : notTimed(r);
     }
 
     // Page 2: the shopping list.

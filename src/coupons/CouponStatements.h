@@ -20,6 +20,12 @@ inline const QString noStoreCondition = u"(Store IS NULL OR Store = '')"_s;
 inline const QString itemCondition = u"Item = ?"_s;
 inline const QString noItemCondition = u"(Item IS NULL OR Item = '')"_s;
 
+// The names the item and maker boxes offer as the user types: those of the purchases, so that a
+// coupon is typed as the item it is for, and those of the coupons.
+inline const QString itemNames = u"SELECT Item FROM Purchase GROUP BY Item UNION SELECT Item FROM Coupon"_s;
+inline const QString makerNames
+    = u"SELECT DISTINCT Brand FROM Purchase UNION SELECT Manufacturer FROM Coupon"_s;
+
 // An Expires the program reads as a date (DateText::fromIso): 'YYYY-MM-DD' of a real day, alone or
 // followed by a blank or 'T' and a time part, blanks around it ignored. date() with a modifier
 // rolls 02-30 over into March, so a day it does not give back unchanged is no day.

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/FieldBehaviours.h"
 #include "app/Messages.h"
+#include "app/NameCompleter.h"
 #include "coupons/CouponListFile.h"
 #include "coupons/CouponStatements.h"
 #include "data/Clock.h"
@@ -61,6 +62,9 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t2Itemstxt, m_ui->t2txtCompany })
         FieldBehaviours::ignoreApostrophe(field);
+    m_itemNames = new NameCompleter(m_ui->t2Itemstxt, [this] { return readNames(CouponStatements::itemNames); });
+    m_makerNames
+        = new NameCompleter(m_ui->t2txtCompany, [this] { return readNames(CouponStatements::makerNames); });
 
     m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
     m_dataItems->setObjectName(u"t2CouponDataItems"_s);
@@ -136,8 +140,18 @@ void CouponsPage::showEvent(QShowEvent* event)
 
 // Browsing
 
+QStringList CouponsPage::readNames(const QString& sql)
+{
+    QStringList names;
+    m_state.database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });
+    return names;
+}
+
 void CouponsPage::fillStoreList()
 {
+    // Coupons were added, changed or deleted: the names offered are read again when next needed.
+    m_itemNames->markStale();
+    m_makerNames->markStale();
     QComboBox* stores = m_ui->t2CouponType;
     try {
         bool emptyAdded = false;
@@ -441,7 +455,14 @@ void CouponsPage::updateRecord()
             return;
         }
         takeTypedCoupon();
+        const bool stores = m_dataItems->isModified() && passesSaveRule();
+        const QString item = m_ui->t2Itemstxt->text();
+        const QString maker = m_ui->t2txtCompany->text();
         m_dataItems->addNew();
+        if (stores) {
+            m_itemNames->add(item);
+            m_makerNames->add(maker);
+        }
         m_ui->t2Itemstxt->setFocus();
     } catch (const DatabaseError& error) {
         if (error.code() != RecordError::CancelledByBoundControl) {

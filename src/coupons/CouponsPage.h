@@ -7,6 +7,7 @@
 
 struct AppState;
 class DatabaseError;
+class NameCompleter;
 class RecordNavigator;
 class RecordSource;
 
@@ -61,6 +62,7 @@ protected:
 
 private:
 
+    QStringList readNames(const QString& sql);
     void startOrFinishEntry();
     void startEntry();
     void finishEntry();
@@ -91,4 +93,6 @@ private:
     int m_rowAtPress = -1;
     bool m_inScrollAction = false;
     bool m_watchingWindow = false;
+    NameCompleter* m_itemNames = nullptr;
+    NameCompleter* m_makerNames = nullptr;
 };

@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 inline const QString dates
     = u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
 inline const QString items = u"SELECT Item FROM Purchase GROUP BY Item ORDER BY Item"_s;
+// The names the item and brand fields offer as the user types (sorted by the program).
+inline const QString brandNames = u"SELECT DISTINCT Brand FROM Purchase"_s;
 inline const QString dateItems
     = u"SELECT Item FROM Purchase WHERE Purchase_Date = ? GROUP BY Item ORDER BY Item"_s;
 inline const QString listTotal

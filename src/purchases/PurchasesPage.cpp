@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/FieldBehaviours.h"
 #include "app/Messages.h"
+#include "app/NameCompleter.h"
 #include "data/Clock.h"
 #include "data/RecordNavigator.h"
 #include "purchases/PurchaseStatements.h"
@@ -42,6 +43,9 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t0txtItem, m_ui->t0txtBrand })
         FieldBehaviours::ignoreApostrophe(field);
+    m_itemNames = new NameCompleter(m_ui->t0txtItem, [this] { return readNames(PurchaseStatements::items); });
+    m_brandNames
+        = new NameCompleter(m_ui->t0txtBrand, [this] { return readNames(PurchaseStatements::brandNames); });
 
     m_dataItems.setObjectName(u"t0DataItems"_s);
     m_dataItems.setRowName(u"purchase"_s);
@@ -124,8 +128,18 @@ void PurchasesPage::reportFailure(const DatabaseError& error) const
         Messages::show(parent, error.description(), Messages::Icon::Critical);
 }
 
+QStringList PurchasesPage::readNames(const QString& sql)
+{
+    QStringList names;
+    m_state.database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });
+    return names;
+}
+
 void PurchasesPage::fillDatesList()
 {
+    // Purchases were added, changed or deleted: the names offered are read again when next needed.
+    m_itemNames->markStale();
+    m_brandNames->markStale();
     QComboBox* combo = m_ui->t0DatesCombo;
     try {
         QDate last;
@@ -396,7 +410,14 @@ bool PurchasesPage::runUpdateRecord()
         }
         takeTypedLine();
         const QString date = m_ui->t0txtDate->text();
+        const bool stores = m_dataItems.isModified() && passesSaveRule();
+        const QString item = m_ui->t0txtItem->text();
+        const QString brand = m_ui->t0txtBrand->text();
         m_dataItems.addNew();
+        if (stores) {
+            m_itemNames->add(item);
+            m_brandNames->add(brand);
+        }
         if (!date.isEmpty()) {
             m_ui->t0txtDate->setText(date);
             m_ui->t0txtItem->setFocus();

@@ -10,6 +10,7 @@
 
 struct AppState;
 class QLabel;
+class NameCompleter;
 class QListWidgetItem;
 class RecordNavigator;
 
@@ -80,6 +81,7 @@ private:
     void showLineTotal(bool reformatPrice);
     void appendPackTag(const QLabel* tag);
 
+    QStringList readNames(const QString& sql);
     void listItems(const QString& sql, const QVariantList& params);
     void itemSelectionChanged();
     void itemClicked(QListWidgetItem* item);
@@ -89,6 +91,8 @@ private:
     const std::unique_ptr<Ui::PurchasesPage> m_ui;
     RecordSource m_dataItems;
     RecordNavigator* m_navigator = nullptr;
+    NameCompleter* m_itemNames = nullptr;
+    NameCompleter* m_brandNames = nullptr;
 
     // A refill of the items list is not a choice.
     bool m_refillingItems = false;

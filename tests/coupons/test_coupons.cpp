@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,7 @@ private slots:
     void correctionsOutsideEntry();
     void browsingWritesNothing();
     void publicRoutines();
+    void couponNamesCompleteFromPurchases();
 
     void expiryQuestionNoDeletesNothing();
     void expiryDeletesBeforeNow_data();
@@ -911,6 +913,44 @@ void TestCoupons::couponListPrinterFailureIsReported()
     QCOMPARE(boxes().at(1).icon, QMessageBox::NoIcon);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(fileLines(m_folder->filePath(u"CoupList.txt"_s)).size(), 5);
+}
+
+// A coupon typed under the item name the purchases use is the one the shopping page finds.
+void TestCoupons::couponNamesCompleteFromPurchases()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Cola  [12]"_s, u"Fizz Co"_s);
+    m_folder->addCoupon(u"Cocoa"_s, u"Beanery"_s, u"ABCD"_s, 1.0, u"2030-01-01"_s);
+    QVERIFY(openPage());
+    click(u"t2StartTransaction"_s);
+    QTRY_VERIFY(field(u"t2Itemstxt"_s)->hasFocus());
+
+    const auto pick = [](const QString& typed, int downs) {
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Tab);
+    };
+    const auto* items = field(u"t2Itemstxt"_s)->findChild<QCompleter*>();
+    QVERIFY(items);
+    QTest::keyClicks(field(u"t2Itemstxt"_s), u"co"_s);
+    QStringList offered;
+    for (int row = 0; row < items->completionModel()->rowCount(); ++row)
+        offered << items->completionModel()->index(row, 0).data().toString();
+    // The purchases' names and the coupons' own.
+    QCOMPARE(offered, (QStringList { u"Cocoa"_s, u"Cola  [12]"_s }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    field(u"t2Itemstxt"_s)->clear();
+
+    pick(u"cola"_s, 1);
+    QTRY_VERIFY(field(u"t2txtCompany"_s)->hasFocus());
+    pick(u"f"_s, 1);
+    QTRY_VERIFY(field(u"t2txtType"_s)->hasFocus());
+    typeInto(u"t2txtExpireDate"_s, u"12/31/30"_s);
+    click(u"t2UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(u"SELECT Item, Manufacturer, Store FROM Coupon WHERE ID = 2"_s),
+        QStringList { u"Cola  [12]|Fizz Co|VCP"_s });
 }
 
 QTEST_MAIN(TestCoupons)

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -66,6 +68,9 @@ private slots:
     void typedTextThatIsNoDate();
     void datesRoundTripInLocales_data();
     void datesRoundTripInLocales();
+    void namesCompleteFromHistory_data();
+    void namesCompleteFromHistory();
+    void namesStoredDuringEntryAreOffered();
 
 private:
     void open();
@@ -795,6 +800,111 @@ void TestPurchases::datesRoundTripInLocales()
     QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item FROM Purchase WHERE ID > 2 ORDER BY ID"_s),
         (QStringList { u"1996-03-05|Eggs"_s, u"1996-02-29|Jam"_s }));
     QVERIFY(boxes().isEmpty());
+}
+
+// Keys go where the user's keys go: to the completion popup while it is open.
+static void press(const QString& keys)
+{
+    for (const QChar key : keys) {
+        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                            : QApplication::focusWidget();
+        QVERIFY(target);
+        if (key == u'\u2193')
+            QTest::keyClick(target, Qt::Key_Down);
+        else if (key == u'\u21b5')
+            QTest::keyClick(target, Qt::Key_Return);
+        else if (key == u'\t')
+            QTest::keyClick(target, Qt::Key_Tab);
+        else if (key == u'\u238b')
+            QTest::keyClick(target, Qt::Key_Escape);
+        else
+            QTest::keyClicks(target, QString(key));
+    }
+}
+
+void TestPurchases::namesCompleteFromHistory_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("keys"); // \u2193 Down, \u21b5 Enter, \t Tab, \u238b Escape
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("focusAfter");
+
+    const QString item = u"t0txtItem"_s;
+    const QString brand = u"t0txtBrand"_s;
+    const QStringList cola { u"Coffee"_s, u"Cola  [12]"_s };
+    QTest::newRow("down and Enter take the first") << item << u"co\u2193\u21b5"_s << cola << u"Coffee"_s << item;
+    QTest::newRow("letter case aside, Tab takes it and moves on")
+        << item << u"COL\u2193\t"_s << QStringList { u"Cola  [12]"_s } << u"Cola  [12]"_s << brand;
+    QTest::newRow("Escape keeps what was typed") << item << u"co\u2193\u238b"_s << cola << u"co"_s << item;
+    QTest::newRow("Tab with nothing taken keeps what was typed") << item << u"co\t"_s << cola << u"co"_s << brand;
+    QTest::newRow("typing on narrows the list") << item << u"cof"_s << QStringList { u"Coffee"_s } << u"cof"_s << item;
+    QTest::newRow("apostrophe ignored while the list is open")
+        << item << u"co'l"_s << QStringList { u"Cola  [12]"_s } << u"col"_s << item;
+    QTest::newRow("nothing stored begins so") << item << u"xy"_s << QStringList() << u"xy"_s << item;
+    QTest::newRow("brands") << brand << u"a\u2193\u2193\u21b5"_s << QStringList { u"Acme"_s, u"Apex"_s }
+                            << u"Apex"_s << brand;
+}
+
+void TestPurchases::namesCompleteFromHistory()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, expected);
+    QFETCH(QString, focusAfter);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Cola  [12]"_s, u"Acme"_s);
+    m_folder->addPurchase(u"1996-03-01"_s, u"cola  [12]"_s, u"apex"_s);
+    m_folder->addPurchase(u"1996-03-02"_s, u"Coffee"_s, u"Apex"_s);
+    m_folder->addPurchase(u"1996-03-02"_s, u"Tea"_s);
+    open();
+    startEntry();
+    const auto* completer = field(fieldName)->findChild<QCompleter*>();
+    QVERIFY(completer);
+
+    type(fieldName, QString());
+    press(keys);
+    QStringList shown;
+    for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+        shown << completer->completionModel()->index(row, 0).data().toString();
+    // One spelling of each name, letter case aside, as first stored.
+    QCOMPARE(shown, offered);
+    const bool taken = keys.contains(u'\t') || keys.contains(u'\u21b5') || keys.contains(u'\u238b');
+    QCOMPARE(completer->popup()->isVisible(), !offered.isEmpty() && !taken);
+    QCOMPARE(text(fieldName), expected);
+    QTRY_VERIFY(field(focusAfter)->hasFocus());
+
+    // Select on focus still holds, and what the field shows is what is stored.
+    press(u"\u238b"_s);
+    leaveField();
+    field(fieldName)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(field(fieldName)->hasFocus());
+    QCOMPARE(field(fieldName)->selectedText(), expected);
+    if (fieldName == u"t0txtBrand"_s)
+        type(u"t0txtItem"_s, u"Jam"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->value(u"SELECT %1 FROM Purchase WHERE ID = 5"_s.arg(
+                 fieldName == u"t0txtItem"_s ? u"Item"_s : u"Brand"_s)),
+        expected);
+    QVERIFY(boxes().isEmpty());
+}
+
+void TestPurchases::namesStoredDuringEntryAreOffered()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Tea"_s);
+    open();
+    startEntry();
+    type(u"t0txtItem"_s, u"Jam"_s);
+    type(u"t0txtBrand"_s, u"Jars"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s), (QStringList { u"Tea"_s, u"Jam"_s }));
+
+    type(u"t0txtItem"_s, QString());
+    press(u"j\u2193\u21b5"_s);
+    QCOMPARE(text(u"t0txtItem"_s), u"Jam"_s);
+    type(u"t0txtBrand"_s, QString());
+    press(u"j\u2193\u21b5"_s);
+    QCOMPARE(text(u"t0txtBrand"_s), u"Jars"_s);
 }
 
 QTEST_MAIN(TestPurchases)

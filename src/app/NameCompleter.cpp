@@ -1,0 +1,135 @@
+#include "app/NameCompleter.h"
+
+#include "data/Database.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringListModel>
+
+#include <algorithm>
+
+namespace {
+
+bool lessIgnoringCase(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+// Sorted as the popup searches (letter case aside), one spelling of each name: the first read.
+QStringList sortedNames(QStringList names)
+{
+    names.removeIf([](const QString& n) { return n.trimmed().isEmpty(); });
+    std::stable_sort(names.begin(), names.end(), lessIgnoringCase);
+    const auto end = std::unique(names.begin(), names.end(),
+        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; });
+    names.erase(end, names.end());
+    return names;
+}
+
+}
+
+NameCompleter::NameCompleter(QLineEdit* field, Loader loader)
+    : QObject(field)
+    , m_field(field)
+    , m_loader(std::move(loader))
+    , m_model(new QStringListModel(this))
+    , m_completer(new QCompleter(m_model, this))
+{
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    m_completer->setCompletionMode(QCompleter::PopupCompletion);
+    // Not QLineEdit::setCompleter: that writes each highlighted entry into the field, which would
+    // change what the user typed before anything was taken.
+    m_completer->setWidget(field);
+    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), field,
+        [this](const QString& name) { m_field->setText(name); });
+    connect(field, &QLineEdit::textEdited, this, &NameCompleter::offer);
+    field->installEventFilter(this);
+    // Installed after the completer's own filter, so it sees the popup's keys first.
+    m_completer->popup()->installEventFilter(this);
+}
+
+QStringList NameCompleter::names() const
+{
+    return m_model->stringList();
+}
+
+void NameCompleter::add(const QString& name)
+{
+    if (m_stale || name.trimmed().isEmpty())
+        return;
+    QStringList names = m_model->stringList();
+    const auto at = std::lower_bound(names.begin(), names.end(), name, lessIgnoringCase);
+    if (at != names.end() && QString::compare(*at, name, Qt::CaseInsensitive) == 0)
+        return;
+    const int row = int(at - names.begin());
+    m_model->insertRows(row, 1);
+    m_model->setData(m_model->index(row), name);
+}
+
+void NameCompleter::load()
+{
+    try {
+        m_model->setStringList(sortedNames(m_loader()));
+        m_stale = false;
+    } catch (const DatabaseError&) {
+        // Completion is an aid: the read that failed is tried again at the next focus, and the
+        // commands that need the database say what went wrong.
+    }
+}
+
+void NameCompleter::offer(const QString& typed)
+{
+    if (m_stale)
+        load();
+    if (typed.isEmpty()) {
+        m_completer->popup()->hide();
+        return;
+    }
+    m_completer->setCompletionPrefix(typed);
+    if (m_completer->completionCount() == 0) {
+        m_completer->popup()->hide();
+        return;
+    }
+    m_completer->complete();
+    // Nothing is highlighted until the user moves into the list.
+    m_completer->popup()->setCurrentIndex({});
+}
+
+bool NameCompleter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_field && event->type() == QEvent::FocusIn && m_stale)
+        load();
+    if (watched != m_completer->popup() || event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        // Tab takes the entry the user moved to, as Enter does, and then moves on as Tab does.
+        const QModelIndex chosen = m_completer->popup()->currentIndex();
+        m_completer->popup()->hide();
+        if (chosen.isValid())
+            m_field->setText(chosen.data(m_completer->completionRole()).toString());
+        QCoreApplication::sendEvent(m_field, event);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        // Moving in the list and taking or leaving it: the completer's own handling.
+        return false;
+    default:
+        // The completer would hand other keys to the field past the field's own filters (the
+        // apostrophe rule among them); sent here they pass through them.
+        QCoreApplication::sendEvent(m_field, event);
+        return true;
+    }
+}
