@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/AccessKeys.h"
 #include "app/Artwork.h"
 #include "app/InstructionsDialog.h"
 #include "app/Messages.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QPushButton>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +57,10 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     m_ui->SSTab1->addTab(m_shopping, u"Make Provendo List"_s);
     m_ui->SSTab1->addTab(m_coupons, u"Coupons"_s);
     m_ui->SSTab1->setCurrentIndex(0);
+    AccessKeys::yieldLabelsToCommands(menuBar(), { m_purchases, m_shopping, m_coupons });
+    // Enter presses the button with the focus, as Space does.
+    for (QPushButton* button : m_ui->SSTab1->findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     // Connected after the pages are in: the menu states of a page change are never applied at start-up.
     connect(m_ui->SSTab1, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
 

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMultiHash>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -155,6 +156,13 @@ private slots:
     void wholeTextSelectedOnFocus();
     void focusLostRunsBeforeButtonClick();
     void focusLostNotOnWindowDeactivation();
+
+    void noAccessKeyClaimedTwice();
+    void accessKeysReachTheirCommands_data();
+    void accessKeysReachTheirCommands();
+    void enterAndSpacePressTheFocusedButton_data();
+    void enterAndSpacePressTheFocusedButton();
+    void enterClosesInstructions();
 
     void instructionsShowHelpOfPageInFront();
     void instructionsWithoutRowAreEmpty();
@@ -400,9 +408,10 @@ void TestApp::controlDetails()
     QCOMPARE(child<QLabel>(u"t0SixPack"_s)->frameShape(), QFrame::Box);
     QCOMPARE(child<QFrame>(u"Shape3"_s)->frameShape(), QFrame::Box);
 
-    // An access key on a label leads to its field.
-    QCOMPARE(child<QLabel>(u"Label17"_s)->buddy(), child<QWidget>(u"t2Itemstxt"_s));
-    QCOMPARE(child<QLabel>(u"Label23"_s)->buddy(), child<QWidget>(u"t2txtType"_s));
+    // An access key on a label leads to its field, unless a menu or a button of its page has it too.
+    QCOMPARE(child<QLabel>(u"Label20"_s)->buddy(), child<QWidget>(u"t2txtCompany"_s));
+    QCOMPARE(child<QLabel>(u"Label17"_s)->buddy(), nullptr);
+    QCOMPARE(child<QLabel>(u"Label23"_s)->buddy(), nullptr);
 }
 
 void TestApp::tabOrder_data()
@@ -672,6 +681,140 @@ void TestApp::focusLostNotOnWindowDeactivation()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(lost, 0);
     QVERIFY(field->hasFocus());
+}
+
+// Keyboard
+
+void TestApp::noAccessKeyClaimedTwice()
+{
+    QVERIFY(showForm());
+    const QMenuBar* bar = form().menuBar();
+    for (int page = 0; page < 3; ++page) {
+        tabs()->setCurrentIndex(page);
+        QWidget* front = tabs()->currentWidget();
+        // Who takes Alt+letter while this page is in front: the menu titles, the page's buttons,
+        // and its labels that lead to a field.
+        QMultiHash<QKeySequence, QString> claims;
+        for (const QAction* title : bar->actions())
+            claims.insert(QKeySequence::mnemonic(title->text()), title->text());
+        for (const QAbstractButton* b : front->findChildren<QAbstractButton*>())
+            claims.insert(QKeySequence::mnemonic(b->text()), b->objectName());
+        for (const QLabel* l : front->findChildren<QLabel*>())
+            if (l->buddy())
+                claims.insert(QKeySequence::mnemonic(l->text()), l->objectName());
+        for (const QKeySequence& key : claims.uniqueKeys()) {
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(claims.count(key) == 1,
+                qPrintable(u"page %1: %2 claimed by %3"_s.arg(page).arg(key.toString(), claims.values(key).join(u", "_s))));
+        }
+    }
+}
+
+void TestApp::accessKeysReachTheirCommands_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("inMenu"); // the key pressed in the menu it opens; 0: none
+    QTest::addColumn<QString>("reached");
+
+    QTest::newRow("Alt+F, P: Print Coupon List") << 2 << int(Qt::Key_F) << int(Qt::Key_P) << u"printer prompt"_s;
+    QTest::newRow("Alt+I, P: Program Instructions") << 2 << int(Qt::Key_I) << int(Qt::Key_P) << u"instructor"_s;
+    QTest::newRow("Alt+E: Enter Coupons") << 2 << int(Qt::Key_E) << 0 << u"Finished Entering"_s;
+    QTest::newRow("Alt+B: the brand box") << 2 << int(Qt::Key_B) << 0 << u"t2txtCompany"_s;
+    QTest::newRow("Alt+V: the value box") << 2 << int(Qt::Key_V) << 0 << u"t2txtValue"_s;
+    QTest::newRow("Alt+Q, T: Total Expense") << 0 << int(Qt::Key_Q) << int(Qt::Key_T) << u"Total Cost"_s;
+    QTest::newRow("Alt+E: Enter Receipt Information") << 0 << int(Qt::Key_E) << 0 << u"Finished Entering"_s;
+}
+
+void TestApp::accessKeysReachTheirCommands()
+{
+    QFETCH(int, page);
+    QFETCH(int, key);
+    QFETCH(int, inMenu);
+    QFETCH(QString, reached);
+    MessageRecorder messages;
+    messages.setBoxAnswers({ QMessageBox::Cancel });
+    QVERIFY(showForm());
+    tabs()->setCurrentIndex(page);
+    QWidget* front = tabs()->currentWidget();
+    QLineEdit* start = front->findChild<QLineEdit*>(page == 2 ? u"t2Itemstxt"_s : u"t0txtItem"_s);
+    QVERIFY(start);
+    start->setFocus();
+    QTRY_VERIFY(start->hasFocus());
+
+    bool modalSeen = false;
+    QString modalName;
+    if (reached == u"instructor"_s)
+        onModal([&](QWidget* w) { modalName = w->objectName(); }, &modalSeen);
+    QTest::keyClick(&form(), Qt::Key(key), Qt::AltModifier);
+    if (inMenu) {
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(inMenu));
+    }
+
+    if (reached == u"printer prompt"_s) {
+        QTRY_VERIFY(messages.boxTexts().contains(u"Make sure that your printer is ready."_s));
+    } else if (reached == u"Total Cost"_s) {
+        QTRY_COMPARE(messages.boxTexts().size(), 1);
+        QVERIFY(messages.boxTexts().first().startsWith(u"Total Cost of all items"_s));
+    } else if (reached == u"instructor"_s) {
+        QTRY_VERIFY(modalSeen);
+        QCOMPARE(modalName, reached);
+    } else if (reached == u"Finished Entering"_s) {
+        const QString button = page == 2 ? u"t2StartTransaction"_s : u"t0StartTransaction"_s;
+        QTRY_COMPARE(child<QPushButton>(button)->text(), reached);
+    } else {
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == reached);
+    }
+    // Nothing was typed into the box that had the focus.
+    QCOMPARE(start->text(), QString());
+}
+
+void TestApp::enterAndSpacePressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    const QList<std::pair<int, const char*>> buttons { { 0, "t0UpdateRecord" }, { 0, "t0StartTransaction" },
+        { 1, "t1SavetoList" }, { 1, "t1QueryforCoupon" }, { 2, "t2UpdateRecord" }, { 2, "t2StartTransaction" } };
+    for (const auto& [page, name] : buttons) {
+        QTest::addRow("%s, Enter", name) << page << QString::fromLatin1(name) << int(Qt::Key_Return);
+        QTest::addRow("%s, keypad Enter", name) << page << QString::fromLatin1(name) << int(Qt::Key_Enter);
+        QTest::addRow("%s, Space", name) << page << QString::fromLatin1(name) << int(Qt::Key_Space);
+    }
+}
+
+void TestApp::enterAndSpacePressTheFocusedButton()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    MessageRecorder messages;
+    QVERIFY(showForm());
+    tabs()->setCurrentIndex(page);
+    auto* b = child<QPushButton>(button);
+    b->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(b->hasFocus());
+    QSignalSpy clicked(b, &QPushButton::clicked);
+    QTest::keyClick(b, Qt::Key(key));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestApp::enterClosesInstructions()
+{
+    QVERIFY(showForm());
+    bool seen = false;
+    bool closedByEnter = false;
+    onModal(
+        [&](QWidget* w) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+            closedByEnter = !w->isVisible();
+        },
+        &seen);
+    child<QAction>(u"mnuProgramInstructions"_s)->trigger();
+    QVERIFY(seen);
+    QVERIFY(closedByEnter);
 }
 
 void TestApp::instructionsShowHelpOfPageInFront()
