@@ -3,6 +3,8 @@
 #include "printing/PagedPrinting.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -58,6 +60,7 @@ QtLinePrinter::QtLinePrinter()
 
 QtLinePrinter::QtLinePrinter(const QString& pdfPath)
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , m_pdfPath(pdfPath)
 {
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(pdfPath);
@@ -81,10 +84,10 @@ bool QtLinePrinter::systemHasPrinter()
 QPageSize QtLinePrinter::pdfPageSize(const QLocale& locale)
 {
     // The countries whose shops sell US Letter paper.
-    static constexpr QLocale::Territory letterCountries[]
-        = { QLocale::UnitedStates, QLocale::Canada, QLocale::Mexico, QLocale::PuertoRico, QLocale::Philippines,
-              QLocale::Belize, QLocale::Chile, QLocale::Colombia, QLocale::CostaRica, QLocale::ElSalvador,
-              QLocale::Guatemala, QLocale::Nicaragua, QLocale::Panama, QLocale::Venezuela };
+    static constexpr QLocale::Territory letterCountries[] = { QLocale::UnitedStates, QLocale::Canada,
+        QLocale::Mexico, QLocale::PuertoRico, QLocale::Philippines, QLocale::Belize, QLocale::Chile,
+        QLocale::Colombia, QLocale::CostaRica, QLocale::ElSalvador, QLocale::Guatemala, QLocale::Nicaragua,
+        QLocale::Panama, QLocale::Venezuela };
     const bool letter = std::find(std::begin(letterCountries), std::end(letterCountries), locale.territory())
         != std::end(letterCountries);
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
@@ -161,8 +164,12 @@ void QtLinePrinter::fitFont()
 
 void QtLinePrinter::breakPage()
 {
-    if (!m_printer->newPage())
+    if (!m_printer->newPage()) {
+        // Qt's PDF engine refuses a new page once it cannot write its file.
+        if (!m_pdfPath.isEmpty())
+            throw PrintError(u"%1 could not be written completely. The disk may be full."_s.arg(m_target));
         throw PrintError(u"%1 could not start a new page."_s.arg(m_target));
+    }
     m_y = 0;
 }
 
@@ -188,9 +195,44 @@ void QtLinePrinter::endDocument()
 {
     if (m_ended)
         return;
+    // A PDF is promised to the user, so an empty document still gives one (blank) page.
+    if (!m_pdfPath.isEmpty())
+        ensureBegun();
     m_ended = true;
     if (!m_painter.isActive())
         return;
-    if (!m_painter.end())
+    // Qt's PDF engine ends "successfully" after failed writes, so the file itself is looked at too.
+    if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
         throw PrintError(u"%1 could not finish the document."_s.arg(m_target));
+    if (!m_pdfPath.isEmpty())
+        checkPdfComplete();
+}
+
+void QtLinePrinter::checkPdfComplete() const
+{
+    const auto incomplete = [this] {
+        return PrintError(u"%1 could not be written completely. The disk may be full."_s.arg(m_target));
+    };
+    // A finished PDF ends with "startxref", the offset of its cross-reference table and "%%EOF". A file
+    // cut short loses that end; one with a piece missing in between has an offset that misses "xref".
+    QFile file(m_pdfPath);
+    if (!QFileInfo(m_pdfPath).isFile() || !file.open(QIODevice::ReadOnly))
+        throw incomplete();
+    const qint64 size = file.size();
+    constexpr qint64 tailSize = 64;
+    if (size < tailSize || !file.seek(size - tailSize))
+        throw incomplete();
+    const QByteArray tail = file.read(tailSize).trimmed();
+    const QByteArray endMark = "%%EOF";
+    const QByteArray offsetMark = "startxref";
+    const qsizetype at = tail.lastIndexOf(offsetMark);
+    if (!tail.endsWith(endMark) || at < 0)
+        throw incomplete();
+    bool isNumber = false;
+    const qint64 offset
+        = tail.mid(at + offsetMark.size(), tail.size() - endMark.size() - at - offsetMark.size())
+              .trimmed()
+              .toLongLong(&isNumber);
+    if (!isNumber || offset < 0 || offset >= size || !file.seek(offset) || file.read(4) != "xref")
+        throw incomplete();
 }

@@ -23,6 +23,9 @@ class QPrinter;
 // text that runs past the next column stop is drawn where it is; the file lines carry their own
 // blanks and never need a second stop.
 //
+// endDocument() throws PrintError when the job did not finish: the painter or printer reports an
+// error, or the PDF file is missing or cut short (a full disk).
+//
 // Destroyed before endDocument() (a failure on the way), it asks the printer to abort the job; Qt's
 // PDF and CUPS engines cannot abort, so there the pages printed so far are still sent.
 class QtLinePrinter : public LinePrinter {
@@ -58,10 +61,12 @@ private:
     void ensureBegun();
     void breakPage();
     void fitFont();
+    void checkPdfComplete() const;
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QString m_target;
+    QString m_pdfPath;
     bool m_hasPrinter = true;
     bool m_ended = false;
     qreal m_y = 0;

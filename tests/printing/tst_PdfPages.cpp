@@ -1,23 +1,34 @@
+#include "TestFolder.h"
+#include "WindowTest.h"
+
+#include "app/MainForm.h"
 #include "coupons/CouponListFile.h"
+#include "printing/ListPrinting.h"
 #include "printing/PagedPrinting.h"
 #include "printing/QtLinePrinter.h"
 #include "shopping/ShoppingListFile.h"
 #include "text/Windows1252.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -46,8 +57,18 @@ ToolRun runTool(const QString& name, const QStringList& arguments)
         return { false, u"%1 did not finish"_s.arg(name) };
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return { false, u"%1 failed: %2"_s.arg(name, QString::fromLocal8Bit(process.readAllStandardError())) };
+        return { false,
+            u"%1 failed: %2"_s.arg(name, QString::fromLocal8Bit(process.readAllStandardError())) };
     return { true, QString::fromUtf8(process.readAllStandardOutput()) };
+}
+
+// The page count pdfinfo reads from a PDF, -1 when it cannot read one.
+int pageCount(const QString& pdf)
+{
+    const ToolRun info = runTool(u"pdfinfo"_s, { pdf });
+    const QRegularExpressionMatch pages
+        = QRegularExpression(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption).match(info.output);
+    return info.ok && pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
 QString rightTrimmed(const QString& text)
@@ -290,6 +311,11 @@ private slots:
 
     void pagesReadAsTheFile_data();
     void pagesReadAsTheFile();
+    void emptyDocumentGivesOnePage();
+    void unfinishedPdfFails_data();
+    void unfinishedPdfFails();
+    void printCommandsReportUnfinishedPdf_data();
+    void printCommandsReportUnfinishedPdf();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -305,6 +331,7 @@ void TestPdfPages::init()
 
 void TestPdfPages::cleanup()
 {
+    ListPrinting::setPrinterFactory({});
     QLocale::setDefault(m_systemLocale);
     m_dir.reset();
 }
@@ -329,7 +356,8 @@ void TestPdfPages::pagesReadAsTheFile_data()
     const QPageSize narrowPage(QSizeF(4, 11), QPageSize::Inch, u"narrow"_s);
     const QPageSize shortPage(QSizeF(8.5, 5.5), QPageSize::Inch, u"short"_s);
     QTest::newRow("shopping list on A6") << ListKind::Shopping << u"en_US"_s << a6 << a6;
-    QTest::newRow("coupon list on a narrow page") << ListKind::Coupons << u"en_US"_s << narrowPage << narrowPage;
+    QTest::newRow("coupon list on a narrow page")
+        << ListKind::Coupons << u"en_US"_s << narrowPage << narrowPage;
     QTest::newRow("shopping list on a short page")
         << ListKind::Shopping << u"en_US"_s << shortPage << shortPage;
 }
@@ -371,15 +399,11 @@ void TestPdfPages::pagesReadAsTheFile()
             kind == ListKind::Shopping ? ShoppingListFile::pageHeading() : CouponListFile::pageHeading());
     }
 
+    QCOMPARE(pageCount(pdf), 4);
     const ToolRun info = runTool(u"pdfinfo"_s, { pdf });
-    QVERIFY2(info.ok, qPrintable(info.output));
-    const QRegularExpressionMatch pages
-        = QRegularExpression(u"^Pages:\\s+(\\d+)$"_s, QRegularExpression::MultilineOption).match(info.output);
-    QVERIFY2(pages.hasMatch(), qPrintable(info.output));
-    QCOMPARE(pages.captured(1).toInt(), 4);
-    const QRegularExpressionMatch size
-        = QRegularExpression(u"^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s, QRegularExpression::MultilineOption)
-              .match(info.output);
+    const QRegularExpressionMatch size = QRegularExpression(
+        u"^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s, QRegularExpression::MultilineOption)
+                                             .match(info.output);
     QVERIFY2(size.hasMatch(), qPrintable(info.output));
     const QSizeF paperPoints = expectedPaper.size(QPageSize::Point);
     QVERIFY2(std::abs(size.captured(1).toDouble() - paperPoints.width()) < 0.5
@@ -448,8 +472,8 @@ void TestPdfPages::pagesReadAsTheFile()
     const QString pitch = QString::number(across.step(), 'f', 4);
     for (int page = 1; page <= 4; ++page) {
         const ToolRun text = runTool(u"pdftotext"_s,
-            { u"-layout"_s, u"-fixed"_s, pitch, u"-f"_s, QString::number(page), u"-l"_s, QString::number(page),
-                pdf, u"-"_s });
+            { u"-layout"_s, u"-fixed"_s, pitch, u"-f"_s, QString::number(page), u"-l"_s,
+                QString::number(page), pdf, u"-"_s });
         QVERIFY2(text.ok, qPrintable(text.output));
         QCOMPARE(comparable(text.output.split(u'\n')), comparable(expected[page - 1]));
     }
@@ -463,6 +487,133 @@ void TestPdfPages::pagesReadAsTheFile()
         QVERIFY2(across.step() > 5.5 && across.step() < 6.5, qPrintable(QString::number(across.step())));
     else
         QVERIFY2(across.step() < 5.5, qPrintable(QString::number(across.step())));
+}
+
+void TestPdfPages::emptyDocumentGivesOnePage()
+{
+    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is needed");
+    // The user is told a PDF was saved, so there must be one.
+    const QString pdf = m_dir->filePath(u"empty.pdf"_s);
+    QtLinePrinter printer(pdf);
+    printer.endDocument();
+    QCOMPARE(pageCount(pdf), 1);
+}
+
+void TestPdfPages::unfinishedPdfFails_data()
+{
+    QTest::addColumn<bool>("onDevFull");
+    // Room left on a small disk of its own.
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("fails");
+
+    // The 200 lines make about 19 KB, 9 of them the font, written last.
+    QTest::newRow("/dev/full: no byte is written") << true << 0 << 10 << true;
+    QTest::newRow("disk full on a later page") << false << 4096 << 200 << true;
+    QTest::newRow("disk full as the document ends") << false << 8192 << 10 << true;
+    QTest::newRow("room enough: the PDF is finished") << false << 65536 << 200 << false;
+}
+
+void TestPdfPages::unfinishedPdfFails()
+{
+    QFETCH(bool, onDevFull);
+    QFETCH(int, room);
+    QFETCH(int, lines);
+    QFETCH(bool, fails);
+
+    QString pdf;
+    QString mountPoint;
+    const auto unmount = qScopeGuard([&] {
+        if (!mountPoint.isEmpty())
+            QProcess::execute(u"umount"_s, { mountPoint });
+    });
+    if (onDevFull) {
+        if (!QFileInfo::exists(u"/dev/full"_s))
+            QSKIP("this system has no /dev/full");
+        pdf = u"/dev/full"_s;
+    } else {
+        if (geteuid() != 0)
+            QSKIP("a small disk of its own (a tmpfs) can only be mounted by root");
+        const QString disk = m_dir->filePath(u"disk"_s);
+        QVERIFY(QDir().mkpath(disk));
+        QProcess mount;
+        mount.start(u"mount"_s, { u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=128k"_s, u"tmpfs"_s, disk });
+        if (!mount.waitForFinished(30000) || mount.exitCode() != 0)
+            QSKIP(qPrintable(u"a tmpfs cannot be mounted here: %1"_s.arg(
+                QString::fromLocal8Bit(mount.readAllStandardError()).trimmed())));
+        mountPoint = disk;
+        // tmpfs counts whole pages of 4 KB: the filler leaves exactly room bytes.
+        QFile filler(disk + u"/filler"_s);
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(128 * 1024 - room, 'x')), qint64(128 * 1024 - room));
+        QVERIFY(filler.flush());
+        filler.close();
+        pdf = disk + u"/Provendo.pdf"_s;
+    }
+
+    const QString listPath = m_dir->filePath(u"Provendo.txt"_s);
+    writeShoppingList(listPath, lines);
+    QString failure;
+    try {
+        QtLinePrinter printer(pdf);
+        printPaged(printer, listPath, ShoppingListFile::pageHeading());
+    } catch (const PrintError& error) {
+        failure = error.description();
+    }
+    const bool canRead = !QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty();
+    if (!fails) {
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        if (canRead)
+            QCOMPARE(pageCount(pdf), 4);
+        return;
+    }
+    QCOMPARE(failure,
+        u"The PDF file %1 could not be written completely. The disk may be full."_s.arg(
+            QDir::toNativeSeparators(pdf)));
+    // What is on the disk is indeed no whole PDF.
+    if (canRead && !onDevFull)
+        QCOMPARE(pageCount(pdf), -1);
+}
+
+void TestPdfPages::printCommandsReportUnfinishedPdf_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Print List") << 1 << u"mnuPrintList"_s;
+    QTest::newRow("Print Coupon List") << 2 << u"mnuPrintCoupons"_s;
+}
+
+void TestPdfPages::printCommandsReportUnfinishedPdf()
+{
+    QFETCH(int, page);
+    QFETCH(QString, command);
+    if (!QFileInfo::exists(u"/dev/full"_s))
+        QSKIP("this system has no /dev/full");
+
+    // The PDF the commands make when the system has no printer, on a disk that takes no byte.
+    ListPrinting::setPrinterFactory([](const QString&, bool* toPdf) {
+        *toPdf = true;
+        return std::make_unique<QtLinePrinter>(u"/dev/full"_s);
+    });
+    TestFolder folder;
+    ShoppingListFile list(folder.filePath(u"Provendo.txt"_s));
+    list.begin();
+    list.append({ u"Milk"_s, QString(), u"1"_s, u"2.49"_s, QString(), u"2.49"_s, QString() });
+    MessageRecorder messages;
+    std::unique_ptr<MainForm> form;
+    QVERIFY(WindowTest::openMainForm(form, folder));
+    WindowTest::child<QTabWidget>(*form, u"SSTab1"_s)->setCurrentIndex(page);
+    QAction* print = WindowTest::child<QAction>(*form, command);
+    QVERIFY(print->isEnabled());
+    print->trigger();
+
+    const QString failure
+        = u"The PDF file /dev/full could not be written completely. The disk may be full."_s;
+    QCOMPARE(messages.boxTexts(), (QStringList { u"Make sure that your printer is ready."_s, failure }));
+    QCOMPARE(messages.boxes().last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 int runPdfPagesTests(int argc, char** argv)
