@@ -8,10 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr int breakAfter = 58;
-}
-
 void printPaged(LinePrinter& printer, const QString& filePath, const QList<ColumnText>& pageHeading)
 {
     const QString name = QFileInfo(filePath).fileName();
@@ -32,7 +28,7 @@ void printPaged(LinePrinter& printer, const QString& filePath, const QList<Colum
             bytes.chop(1);
         printer.printLine({ { 1, fromWindows1252(bytes) } });
         ++counter;
-        if (counter == breakAfter) {
+        if (counter == pagedBreakAfter) {
             counter = 1;
             printer.newPage();
             printer.printLine({});

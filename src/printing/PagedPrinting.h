@@ -5,6 +5,14 @@
 #include <QList>
 #include <QString>
 
+// File lines on the first page, and the room a page of printPaged's output needs: the file lines
+// under a three-line block (the caller's title on the first page, the heading block on the others),
+// each up to 80 characters wide (the widest line the list writers make in use: the shopping list's
+// heading is 78, a coupon line about 73).
+constexpr int pagedBreakAfter = 58;
+constexpr int pagedPageLines = pagedBreakAfter + 3;
+constexpr int pagedLineColumns = 80;
+
 // Prints a list file (Windows-1252, lines ending in "\r\n") line by line, each line unchanged at
 // column 1. After the 58th file line of the first page and the 57th of every further page it starts
 // a new page that opens with an empty line, pageHeading and an empty line; the heading lines are not

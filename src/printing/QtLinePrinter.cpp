@@ -1,12 +1,28 @@
 #include "printing/QtLinePrinter.h"
 
+#include "printing/PagedPrinting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr qreal largestPointSize = 10;
+constexpr qreal smallestPointSize = 1;
+constexpr qreal halfInch = 36; // points
 
 QPrinterInfo systemPrinter()
 {
@@ -17,6 +33,17 @@ QPrinterInfo systemPrinter()
             info = printers.first();
     }
     return info;
+}
+
+// Half an inch on every side, which any printer can print, or more where the printer needs it.
+void setMargins(QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF least = layout.minimumMargins();
+    printer.setPageMargins(QMarginsF(std::max(halfInch, least.left()), std::max(halfInch, least.top()),
+                               std::max(halfInch, least.right()), std::max(halfInch, least.bottom())),
+        QPageLayout::Point);
 }
 
 }
@@ -33,10 +60,12 @@ QtLinePrinter::QtLinePrinter()
 
 QtLinePrinter::QtLinePrinter(const QString& pdfPath)
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , m_pdfPath(pdfPath)
 {
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(pdfPath);
-    m_target = u"The PDF file %1"_s.arg(pdfPath);
+    m_printer->setPageSize(pdfPageSize(QLocale()));
+    m_target = u"The PDF file %1"_s.arg(QDir::toNativeSeparators(pdfPath));
 }
 
 QtLinePrinter::~QtLinePrinter()
@@ -52,6 +81,35 @@ bool QtLinePrinter::systemHasPrinter()
     return !systemPrinter().isNull();
 }
 
+QPageSize QtLinePrinter::pdfPageSize(const QLocale& locale)
+{
+    // The countries whose shops sell US Letter paper.
+    static constexpr QLocale::Territory letterCountries[] = { QLocale::UnitedStates, QLocale::Canada,
+        QLocale::Mexico, QLocale::PuertoRico, QLocale::Philippines, QLocale::Belize, QLocale::Chile,
+        QLocale::Colombia, QLocale::CostaRica, QLocale::ElSalvador, QLocale::Guatemala, QLocale::Nicaragua,
+        QLocale::Panama, QLocale::Venezuela };
+    const bool letter = std::find(std::begin(letterCountries), std::end(letterCountries), locale.territory())
+        != std::end(letterCountries);
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QFont QtLinePrinter::listFont()
+{
+    // The system's fixed font may be set to a proportional one; then a monospaced family by name.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (const QString& family : { u"DejaVu Sans Mono"_s, u"Monospace"_s }) {
+        if (QFontInfo(font).fixedPitch())
+            break;
+        font = QFont(family);
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
+    font.setPointSizeF(largestPointSize);
+    // Kerning would move a character off its cell.
+    font.setKerning(false);
+    return font;
+}
+
 QPrinter& QtLinePrinter::printer()
 {
     return *m_printer;
@@ -65,20 +123,53 @@ void QtLinePrinter::ensureBegun()
         throw PrintError(u"No printer is installed on this system."_s);
     if (m_ended)
         throw PrintError(u"%1: the document has already been ended."_s.arg(m_target));
+    setMargins(*m_printer);
     if (!m_painter.begin(m_printer.get()))
         throw PrintError(u"%1 could not be started."_s.arg(m_target));
-    const QFontMetricsF metrics(m_painter.font(), m_printer.get());
-    m_lineSpacing = metrics.lineSpacing();
-    m_ascent = metrics.ascent();
-    m_charWidth = metrics.averageCharWidth();
+    fitFont();
     m_pageHeight = m_printer->pageRect(QPrinter::DevicePixel).height();
     m_y = 0;
 }
 
+void QtLinePrinter::fitFont()
+{
+    const QRectF area = m_printer->pageRect(QPrinter::DevicePixel);
+    const QString widest(pagedLineColumns, u' ');
+    const auto fits = [&](const QFontMetricsF& metrics) {
+        return metrics.lineSpacing() * pagedPageLines <= area.height()
+            && metrics.horizontalAdvance(widest) <= area.width();
+    };
+    QFont font = listFont();
+    QFontMetricsF metrics(font, m_printer.get());
+    if (!fits(metrics)) {
+        // The metrics grow about in proportion to the size: start at the size that should just fit and
+        // step down to one that does.
+        const qreal scale = std::min(area.height() / (metrics.lineSpacing() * pagedPageLines),
+            area.width() / metrics.horizontalAdvance(widest));
+        qreal size = std::floor(largestPointSize * scale * 10) / 10;
+        for (;;) {
+            font.setPointSizeF(std::max(size, smallestPointSize));
+            metrics = QFontMetricsF(font, m_printer.get());
+            if (fits(metrics) || size <= smallestPointSize)
+                break;
+            size -= 0.1;
+        }
+    }
+    m_painter.setFont(font);
+    m_lineSpacing = metrics.lineSpacing();
+    m_ascent = metrics.ascent();
+    // Every character of a fixed-pitch font advances this far, the blanks of the file lines included.
+    m_cellWidth = metrics.horizontalAdvance(u' ');
+}
+
 void QtLinePrinter::breakPage()
 {
-    if (!m_printer->newPage())
+    if (!m_printer->newPage()) {
+        // Qt's PDF engine refuses a new page once it cannot write its file.
+        if (!m_pdfPath.isEmpty())
+            throw PrintError(u"%1 could not be written completely. The disk may be full."_s.arg(m_target));
         throw PrintError(u"%1 could not start a new page."_s.arg(m_target));
+    }
     m_y = 0;
 }
 
@@ -89,7 +180,7 @@ void QtLinePrinter::printLine(const QList<ColumnText>& parts)
         breakPage();
     for (const ColumnText& part : parts) {
         if (!part.text.isEmpty())
-            m_painter.drawText(QPointF((part.column - 1) * m_charWidth, m_y + m_ascent), part.text);
+            m_painter.drawText(QPointF((part.column - 1) * m_cellWidth, m_y + m_ascent), part.text);
     }
     m_y += m_lineSpacing;
 }
@@ -104,9 +195,44 @@ void QtLinePrinter::endDocument()
 {
     if (m_ended)
         return;
+    // A PDF is promised to the user, so an empty document still gives one (blank) page.
+    if (!m_pdfPath.isEmpty())
+        ensureBegun();
     m_ended = true;
     if (!m_painter.isActive())
         return;
-    if (!m_painter.end())
+    // Qt's PDF engine ends "successfully" after failed writes, so the file itself is looked at too.
+    if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
         throw PrintError(u"%1 could not finish the document."_s.arg(m_target));
+    if (!m_pdfPath.isEmpty())
+        checkPdfComplete();
+}
+
+void QtLinePrinter::checkPdfComplete() const
+{
+    const auto incomplete = [this] {
+        return PrintError(u"%1 could not be written completely. The disk may be full."_s.arg(m_target));
+    };
+    // A finished PDF ends with "startxref", the offset of its cross-reference table and "%%EOF". A file
+    // cut short loses that end; one with a piece missing in between has an offset that misses "xref".
+    QFile file(m_pdfPath);
+    if (!QFileInfo(m_pdfPath).isFile() || !file.open(QIODevice::ReadOnly))
+        throw incomplete();
+    const qint64 size = file.size();
+    constexpr qint64 tailSize = 64;
+    if (size < tailSize || !file.seek(size - tailSize))
+        throw incomplete();
+    const QByteArray tail = file.read(tailSize).trimmed();
+    const QByteArray endMark = "%%EOF";
+    const QByteArray offsetMark = "startxref";
+    const qsizetype at = tail.lastIndexOf(offsetMark);
+    if (!tail.endsWith(endMark) || at < 0)
+        throw incomplete();
+    bool isNumber = false;
+    const qint64 offset
+        = tail.mid(at + offsetMark.size(), tail.size() - endMark.size() - at - offsetMark.size())
+              .trimmed()
+              .toLongLong(&isNumber);
+    if (!isNumber || offset < 0 || offset >= size || !file.seek(offset) || file.read(4) != "xref")
+        throw incomplete();
 }

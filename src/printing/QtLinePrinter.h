@@ -3,18 +3,28 @@
 #include "printing/LinePrinter.h"
 
 #include <QFont>
+#include <QPageSize>
 #include <QPainter>
 #include <QString>
 
 #include <memory>
 
+class QLocale;
 class QPrinter;
 
-// LinePrinter over QPrinter. Lines are drawn with the printer's current font; a column stop lies at
-// (column - 1) average character widths measured on the printer. The painter begins on the first
-// line or page break, so nothing reaches the printer before something is printed. A page that fills
-// before the caller breaks it continues on a new page. A text that runs past the next column stop
-// is drawn where it is; the file lines carry their own blanks and never need a second stop.
+// LinePrinter over QPrinter. Lines are set in a fixed-pitch font, so that the blanks of a list file
+// line and a column stop fall on the same character cells: a column stop n lies n - 1 character
+// widths from the left margin. The font is at most 10 pt, smaller when a page of the paged lists
+// (pagedPageLines lines of pagedLineColumns characters) would not fit the printable area otherwise.
+// Margins are half an inch, or the printer's least margins where they are wider.
+//
+// The painter begins on the first line or page break, so nothing reaches the printer before
+// something is printed. A page that fills before the caller breaks it continues on a new page. A
+// text that runs past the next column stop is drawn where it is; the file lines carry their own
+// blanks and never need a second stop.
+//
+// endDocument() throws PrintError when the job did not finish: the painter or printer reports an
+// error, or the PDF file is missing or cut short (a full disk).
 //
 // Destroyed before endDocument() (a failure on the way), it asks the printer to abort the job; Qt's
 // PDF and CUPS engines cannot abort, so there the pages printed so far are still sent.
@@ -23,13 +33,22 @@ public:
     // The system's default printer (or its first one when none is the default). With no printer on
     // the system the first operation throws PrintError.
     QtLinePrinter();
-    // A PDF file at pdfPath.
+    // A PDF file at pdfPath, on the paper of the default locale (pdfPageSize()).
     explicit QtLinePrinter(const QString& pdfPath);
     ~QtLinePrinter() override;
     QtLinePrinter(const QtLinePrinter&) = delete;
     QtLinePrinter& operator=(const QtLinePrinter&) = delete;
 
     static bool systemHasPrinter();
+
+    // US Letter for a locale of a country where that is the paper sold (the United States, Canada,
+    // Mexico, ...), A4 everywhere else. The country decides, not the measurement system: the United
+    // Kingdom measures in imperial units and prints on A4, Canada measures in metric and prints on
+    // Letter.
+    static QPageSize pdfPageSize(const QLocale& locale);
+
+    // The fixed-pitch font the lines are set in, at its largest size.
+    static QFont listFont();
 
     // For settings before the first line (page size, font resolution).
     QPrinter& printer();
@@ -41,15 +60,18 @@ public:
 private:
     void ensureBegun();
     void breakPage();
+    void fitFont();
+    void checkPdfComplete() const;
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QString m_target;
+    QString m_pdfPath;
     bool m_hasPrinter = true;
     bool m_ended = false;
     qreal m_y = 0;
     qreal m_pageHeight = 0;
     qreal m_lineSpacing = 0;
     qreal m_ascent = 0;
-    qreal m_charWidth = 0;
+    qreal m_cellWidth = 0;
 };
