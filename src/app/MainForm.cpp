@@ -53,6 +53,8 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     m_purchases = new PurchasesPage(m_state);
     m_shopping = new ShoppingPage(m_state);
     m_coupons = new CouponsPage(m_state);
+    // 300 twips.
+    setTabRow(m_ui->SSTab1, 20);
     m_ui->SSTab1->addTab(m_purchases, u"Provendo Items"_s);
     m_ui->SSTab1->addTab(m_shopping, u"Make Provendo List"_s);
     m_ui->SSTab1->addTab(m_coupons, u"Coupons"_s);

@@ -1,11 +1,63 @@
 #include "app/WindowLook.h"
 
 #include <QFontInfo>
+#include <QProxyStyle>
+#include <QStyleOptionTab>
+#include <QTabWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <cmath>
+
+namespace {
+
+// The system style for everything but the tab row's height and the place of the pages.
+class TabRowStyle : public QProxyStyle {
+public:
+    explicit TabRowStyle(int rowHeight)
+        : m_rowHeight(rowHeight)
+    {
+    }
+
+    QSize sizeFromContents(
+        ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_TabBarTab)
+            result.setHeight(m_rowHeight);
+        return result;
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (element) {
+        case SE_TabWidgetTabContents:
+        case SE_TabWidgetTabPane:
+            return option->rect.adjusted(0, m_rowHeight, 0, 0);
+        case SE_TabWidgetTabBar: {
+            QRect bar = QProxyStyle::subElementRect(element, option, widget);
+            bar.moveTopLeft(option->rect.topLeft());
+            bar.setHeight(m_rowHeight);
+            return bar;
+        }
+        default:
+            return QProxyStyle::subElementRect(element, option, widget);
+        }
+    }
+
+private:
+    int m_rowHeight;
+};
+
+}
+
+void setTabRow(QTabWidget* tabs, int rowHeight)
+{
+    auto* style = new TabRowStyle(rowHeight);
+    style->setParent(tabs);
+    tabs->setStyle(style);
+}
 
 void centreOnScreen(QWidget* window)
 {

@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -360,6 +361,11 @@ void TestApp::controls()
     QCOMPARE(w->parentWidget(), tabs()->widget(page));
     const auto px = [](int t) { return qRound(t / 15.0); };
     QCOMPARE(w->geometry(), QRect(px(twips.x()), px(twips.y() - 300), px(twips.width()), px(twips.height())));
+    // The page starts right below the 300-twip tab row, at the tab control's left edge.
+    QVERIFY(showForm());
+    tabs()->setCurrentIndex(page);
+    QCOMPARE(w->mapTo(tabs(), QPoint(0, 0)), QPoint(px(twips.x()), px(twips.y())));
+    QCOMPARE(tabs()->tabBar()->height(), px(300));
 }
 
 void TestApp::controlDetails()
