@@ -72,8 +72,14 @@ void Database::open(const QString& path)
 {
     m_path = path;
     // QSQLITE would create a missing file; the program never creates its database.
-    if (!QFileInfo(path).isFile())
-        throw DatabaseError(u"The database file %1 was not found."_s.arg(QDir::toNativeSeparators(path)));
+    if (!QFileInfo(path).isFile()) {
+        const QString file = QDir::toNativeSeparators(path);
+        const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        throw DatabaseError(u"The database file %1 was not found. The program keeps its data in the "
+                            "folder %2. To start with an empty database, make one there with the "
+                            "provendo-initdb program beside this one:\n\nprovendo-initdb \"%1\""_s
+                                .arg(file, folder));
+    }
     openConnection();
     checkTables();
 }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1033,6 +1034,13 @@ void TestApp::startupFailures()
     QVERIFY2(description, "MainForm was built on a broken database");
     QVERIFY2(description->contains(words, Qt::CaseInsensitive), qPrintable(*description));
     QVERIFY2(!description->contains(u"QSQLITE"_s), qPrintable(*description));
+    if (broken == Broken::Missing) {
+        // A first start says where the program looked and how to make an empty database there.
+        const QString folder = QDir::toNativeSeparators(QFileInfo(db).absolutePath());
+        QVERIFY2(description->contains(folder), qPrintable(*description));
+        QVERIFY2(description->contains(u"provendo-initdb \"%1\""_s.arg(QDir::toNativeSeparators(db))),
+            qPrintable(*description));
+    }
     locker.reset();
     // Nothing created, repaired or touched, here or in the working folder.
     QCOMPARE(m_folder->listing(), before);
