@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPrinter;
+class QPrinterInfo;
 
 // LinePrinter over QPrinter. Lines are drawn with the printer's current font; a column stop lies at
 // (column - 1) average character widths measured on the printer. The painter begins on the first
@@ -23,6 +24,8 @@ public:
     // The system's default printer (or its first one when none is the default). With no printer on
     // the system the first operation throws PrintError.
     QtLinePrinter();
+    // The given printer, which must not be null.
+    explicit QtLinePrinter(const QPrinterInfo& chosen);
     // A PDF file at pdfPath.
     explicit QtLinePrinter(const QString& pdfPath);
     ~QtLinePrinter() override;
