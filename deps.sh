@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-#   ./deps.sh          what building, running and testing need
+#   ./deps.sh          what building and running need
+#   ./deps.sh --test   that, and a print server with a PDF printer for the tests of the real print path
 #   ./deps.sh --fuzz   that, and clang with its libFuzzer and sanitizer runtimes for fuzz/run.sh
 set -euo pipefail
 
@@ -10,13 +11,17 @@ packages=(
   libsqlite3-dev sqlite3
   poppler-utils xvfb xauth fonts-dejavu-core
 )
+# Only the tests need a print server: the program prints on whatever the user's system offers, and
+# Qt's CUPS plugin comes with libqt6printsupport6 (a part of qt6-base-dev).
+test_packages=(cups printer-driver-cups-pdf)
 # llvm gives llvm-symbolizer, so that sanitizer reports name functions and lines.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 
 for arg in "$@"; do
   case "$arg" in
+    --test) packages+=("${test_packages[@]}") ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
-    *) echo "usage: $0 [--fuzz]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--test] [--fuzz]" >&2; exit 2 ;;
   esac
 done
 

@@ -4,7 +4,7 @@ set -euo pipefail
 # Builds and test runs share the machine: a few jobs at a time.
 build_jobs() { n=$(nproc); [ "$n" -gt 4 ] && n=4; echo "$n"; }
 cd "$(dirname "$0")"
-./deps.sh
+./deps.sh --test
 extra=()
 [ "${PROVENDO_WERROR:-OFF}" = "ON" ] && extra+=(-DPROVENDO_WERROR=ON)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${extra[@]}"

@@ -4,6 +4,7 @@
 #include "app/Artwork.h"
 #include "app/InstructionsDialog.h"
 #include "app/Messages.h"
+#include "app/PrintSetup.h"
 #include "app/WindowLook.h"
 #include "coupons/CouponsPage.h"
 #include "purchases/PurchasesPage.h"
@@ -70,6 +71,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(m_ui->mnuProgramInstructions, &QAction::triggered, this, &MainForm::showInstructions);
     connect(m_ui->mnuPrintList, &QAction::triggered, m_shopping, &ShoppingPage::printList);
     connect(m_ui->mnuPrintCoupons, &QAction::triggered, m_coupons, &CouponsPage::printCouponList);
+    connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });
     connect(m_ui->mnuExpiredCoupons, &QAction::triggered, m_coupons, &CouponsPage::deleteExpiredCoupons);
 
     auto* records = new RecordsCommands(

@@ -1,10 +1,12 @@
 #include "printing/ListPrinting.h"
 
 #include "app/Messages.h"
+#include "printing/PrinterChoice.h"
 #include "printing/QtLinePrinter.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPrinterInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -30,10 +32,23 @@ std::unique_ptr<LinePrinter> makePrinter(const QString& pdfPath, bool* toPdf)
     *toPdf = false;
     if (factory())
         return factory()(pdfPath, toPdf);
-    if (QtLinePrinter::systemHasPrinter())
-        return std::make_unique<QtLinePrinter>();
-    *toPdf = true;
-    return std::make_unique<QtLinePrinter>(pdfPath);
+    return makeSystemPrinter(pdfPath, toPdf);
+}
+
+std::unique_ptr<QtLinePrinter> makeSystemPrinter(const QString& pdfPath, bool* toPdf)
+{
+    *toPdf = false;
+    const QPrinterInfo info = PrinterChoice::printerToUse();
+    if (info.isNull()) {
+        *toPdf = true;
+        return std::make_unique<QtLinePrinter>(pdfPath);
+    }
+    auto printer = std::make_unique<QtLinePrinter>(info);
+    // Paper and copies follow the choice on the default printer too: they are the user's, not the
+    // printer's.
+    if (const std::optional<PrinterChoice> choice = PrinterChoice::remembered())
+        choice->applyTo(printer->printer());
+    return printer;
 }
 
 void setPrinterFactory(PrinterFactory f)

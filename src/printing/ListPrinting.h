@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QtLinePrinter;
 class QWidget;
 
 // What the two print commands share: the ready question, the busy pointer, and the choice of printer.
@@ -15,9 +16,12 @@ namespace ListPrinting {
 // Asks "Make sure that your printer is ready." with OK and Cancel; true on OK.
 bool askPrinterReady(QWidget* parent);
 
-// The printer a print command uses: the system's default printer or, on a system without one, a PDF
-// at pdfPath (then *toPdf is set). Tests may replace it.
+// The printer a print command uses: the printer, paper and copies chosen in Print Setup, on the
+// system's default printer when the chosen one is gone or none was chosen; on a system without
+// printers, a PDF at pdfPath (then *toPdf is set). Tests may replace it.
 std::unique_ptr<LinePrinter> makePrinter(const QString& pdfPath, bool* toPdf);
+// What makePrinter gives when no factory replaces it.
+std::unique_ptr<QtLinePrinter> makeSystemPrinter(const QString& pdfPath, bool* toPdf);
 using PrinterFactory = std::function<std::unique_ptr<LinePrinter>(const QString& pdfPath, bool* toPdf)>;
 void setPrinterFactory(PrinterFactory factory);
 

@@ -58,6 +58,12 @@ QtLinePrinter::QtLinePrinter()
     m_target = m_hasPrinter ? u"The printer \"%1\""_s.arg(info.printerName()) : u"The printer"_s;
 }
 
+QtLinePrinter::QtLinePrinter(const QPrinterInfo& chosen)
+    : m_printer(std::make_unique<QPrinter>(chosen, QPrinter::HighResolution))
+    , m_target(u"The printer \"%1\""_s.arg(chosen.printerName()))
+{
+}
+
 QtLinePrinter::QtLinePrinter(const QString& pdfPath)
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
     , m_pdfPath(pdfPath)

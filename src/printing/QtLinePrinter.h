@@ -11,6 +11,7 @@
 
 class QLocale;
 class QPrinter;
+class QPrinterInfo;
 
 // LinePrinter over QPrinter. Lines are set in a fixed-pitch font, so that the blanks of a list file
 // line and a column stop fall on the same character cells: a column stop n lies n - 1 character
@@ -33,6 +34,8 @@ public:
     // The system's default printer (or its first one when none is the default). With no printer on
     // the system the first operation throws PrintError.
     QtLinePrinter();
+    // The given printer, which must not be null.
+    explicit QtLinePrinter(const QPrinterInfo& chosen);
     // A PDF file at pdfPath, on the paper of the default locale (pdfPageSize()).
     explicit QtLinePrinter(const QString& pdfPath);
     ~QtLinePrinter() override;

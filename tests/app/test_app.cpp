@@ -10,6 +10,7 @@
 #include "purchases/PurchasesPage.h"
 #include "shopping/ShoppingPage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,9 +108,9 @@ private:
     bool m_ok = false;
 };
 
-const QStringList allCommands = { u"mnuPrintCoupons"_s, u"mnuExit"_s, u"mnuRefresh"_s, u"mnuDelete"_s,
-    u"mnuChangeDate"_s, u"mnuChangename"_s, u"mnuExpiredCoupons"_s, u"mnuAverageExpense"_s, u"mnuSpentItem"_s,
-    u"mnuTotalSpent"_s, u"mnuPrintList"_s, u"mnuProgramInstructions"_s };
+const QStringList allCommands = { u"mnuPrintCoupons"_s, u"mnuPrintSetup"_s, u"mnuExit"_s, u"mnuRefresh"_s,
+    u"mnuDelete"_s, u"mnuChangeDate"_s, u"mnuChangename"_s, u"mnuExpiredCoupons"_s, u"mnuAverageExpense"_s,
+    u"mnuSpentItem"_s, u"mnuTotalSpent"_s, u"mnuPrintList"_s, u"mnuProgramInstructions"_s };
 const QStringList allMenus = { u"mnuFile"_s, u"mnuRecords"_s, u"mnuQuery"_s, u"mnuInstruction"_s };
 
 const QList<QStringList> pageTabOrder = {
@@ -151,6 +152,7 @@ private slots:
     void menusAtStart();
     void menusFollowPage_data();
     void menusFollowPage();
+    void printSetupAccessKeyIsItsOwn();
 
     void apostropheIgnoredInNameFields_data();
     void apostropheIgnoredInNameFields();
@@ -498,7 +500,8 @@ void TestApp::menusAtStart()
         return texts;
     };
     QCOMPARE(captionsOf(u"mnuFile"_s),
-        (QStringList { u"&Print Coupon List=mnuPrintCoupons"_s, u"&Exit=mnuExit"_s }));
+        (QStringList { u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
+            u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),
         (QStringList { u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,
             u"&Change Date=mnuChangeDate"_s, u"Change Item &Name=mnuChangename"_s,
@@ -553,6 +556,35 @@ void TestApp::menusFollowPage()
         else
             QVERIFY2(child<QAction>(name)->isEnabled(), qPrintable(name));
     }
+}
+
+void TestApp::printSetupAccessKeyIsItsOwn()
+{
+    const auto keyOf = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toUpper() : QChar();
+    };
+    const QChar setup = keyOf(child<QAction>(u"mnuPrintSetup"_s)->text());
+    QVERIFY(!setup.isNull());
+
+    QStringList claims;
+    for (QAction* a : child<QMenu>(u"mnuFile"_s)->actions()) {
+        if (a->objectName() != u"mnuPrintSetup"_s && keyOf(a->text()) == setup)
+            claims << a->objectName();
+    }
+    for (QAction* a : form().menuBar()->actions()) {
+        if (keyOf(a->text()) == setup)
+            claims << a->text();
+    }
+    for (QAbstractButton* b : form().findChildren<QAbstractButton*>()) {
+        if (keyOf(b->text()) == setup)
+            claims << b->objectName();
+    }
+    for (QLabel* l : form().findChildren<QLabel*>()) {
+        if (keyOf(l->text()) == setup)
+            claims << l->objectName();
+    }
+    QVERIFY2(claims.isEmpty(), qPrintable(claims.join(u", "_s)));
 }
 
 void TestApp::apostropheIgnoredInNameFields_data()

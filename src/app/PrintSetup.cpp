@@ -1,0 +1,60 @@
+#include "app/PrintSetup.h"
+
+#include "app/Messages.h"
+#include "printing/PrinterChoice.h"
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace PrintSetup {
+
+namespace {
+DialogHook& dialogHook()
+{
+    static DialogHook hook;
+    return hook;
+}
+}
+
+void run(QWidget* parent)
+{
+    const QPrinterInfo current = PrinterChoice::printerToUse();
+    if (current.isNull()) {
+        Messages::show(parent,
+            u"No printer is installed on this system, so there is no printer to set up.\n"
+            "Print List and Print Coupon List save their pages as a PDF file instead."_s,
+            Messages::Icon::Information);
+        return;
+    }
+
+    QPrinter printer(current, QPrinter::HighResolution);
+    if (const std::optional<PrinterChoice> choice = PrinterChoice::remembered())
+        choice->applyTo(printer);
+
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(u"Print Setup"_s);
+    // The lists always print whole and on a printer: no page range, selection or file.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Nothing is printed from here: the button that closes the dialog keeps the choice.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(u"OK"_s);
+    }
+
+    const int answer = dialogHook() ? dialogHook()(dialog) : dialog.exec();
+    if (answer != QDialog::Accepted)
+        return;
+    PrinterChoice::of(printer).remember();
+}
+
+void setDialogHook(DialogHook hook)
+{
+    dialogHook() = std::move(hook);
+}
+
+}
