@@ -56,7 +56,7 @@ bool entryAt(const QByteArray& path, struct stat& st)
 // After an open that failed: a non-plain entry is named as such, anything else by its errno.
 [[noreturn]] void failOpen(const QString& path, int error, bool forReading)
 {
-    struct stat st {};
+    struct stat st { };
     if (entryAt(QFile::encodeName(path), st) && !S_ISREG(st.st_mode))
         failNotPlain(path, st.st_mode);
     if (forReading)
@@ -143,7 +143,7 @@ QByteArray line(const QString& text)
 
 void requirePlainOrMissing(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (entryAt(QFile::encodeName(path), st)) {
         if (!S_ISREG(st.st_mode))
             failNotPlain(path, st.st_mode);
@@ -155,7 +155,7 @@ void requirePlainOrMissing(const QString& path)
 void requireReadable(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st { };
     if (!entryAt(name, st)) {
         if (errno == ENOENT)
             throw FileError(u"File not found: %1"_s.arg(displayName(path)));
@@ -178,14 +178,15 @@ void requireReadable(const QString& path)
 void append(const QString& path, const QByteArray& bytes)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st { };
     const bool existed = entryAt(name, st);
     if (existed && !S_ISREG(st.st_mode))
         failNotPlain(path, st.st_mode);
     if (!existed && errno != ENOENT)
         failWrite(path, reason(errno));
 
-    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd
+        = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         failOpen(path, errno, false);
     if (::fstat(fd, &st) != 0) {
@@ -219,7 +220,7 @@ Rewrite::Rewrite(const QString& path)
     : m_path(path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st { };
     const bool existed = entryAt(name, st);
     if (existed && !S_ISREG(st.st_mode))
         failNotPlain(path, st.st_mode);
@@ -234,8 +235,9 @@ Rewrite::Rewrite(const QString& path)
             break;
     }
     if (m_fd < 0) {
+        const int error = errno;
         m_newPath.clear();
-        failWrite(path, reason(errno));
+        failWrite(path, reason(error));
     }
     // The new list keeps the earlier one's permissions; where the file system has none, the default.
     if (existed)
