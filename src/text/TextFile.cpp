@@ -202,8 +202,8 @@ void append(const QString& path, const QByteArray& bytes)
     // fsync() is part of the write: some file systems report a full disk only there.
     const off_t before = st.st_size;
     if (writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0) {
-        if (::close(fd) != 0)
-            failWrite(path, reason(errno));
+        // The bytes are on the disk: a late complaint of close() must not make the page disown them.
+        ::close(fd);
         return;
     }
     const int error = errno;
