@@ -6,7 +6,6 @@
 #include "text/TextFile.h"
 
 #include <QLocale>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -42,11 +41,7 @@ CouponListFile::CouponListFile(const QString& path)
 {
 }
 
-CouponListFile::~CouponListFile()
-{
-    if (m_file)
-        m_file->cancelWriting();
-}
+CouponListFile::~CouponListFile() = default;
 
 QString CouponListFile::headingLine()
 {
@@ -78,12 +73,8 @@ QString CouponListFile::lineFor(const CouponRow& row)
 
 void CouponListFile::begin()
 {
-    m_file = std::make_unique<QSaveFile>(m_path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        const QString reason = m_file->errorString();
-        m_file.reset();
-        TextFile::failWrite(m_path, reason);
-    }
+    m_file.reset();
+    m_file = std::make_unique<TextFile::Rewrite>(m_path);
     writeLine(u"Coupon List"_s);
     writeLine(QString());
     writeLine(headingLine());
@@ -99,11 +90,9 @@ void CouponListFile::finish()
 {
     if (!m_file)
         return;
-    const bool committed = m_file->commit();
-    const QString reason = m_file->errorString();
-    m_file.reset();
-    if (!committed)
-        TextFile::failWrite(m_path, reason);
+    // Released either way: after a failed commit the Rewrite removes its new file.
+    const std::unique_ptr<TextFile::Rewrite> file = std::move(m_file);
+    file->commit();
 }
 
 void CouponListFile::write(const std::function<bool(CouponRow&)>& nextRow)
@@ -121,7 +110,5 @@ void CouponListFile::writeLine(const QString& text)
 {
     if (!m_file)
         TextFile::failWrite(m_path, u"the file is not open"_s);
-    const QByteArray bytes = TextFile::line(text);
-    if (m_file->write(bytes) != bytes.size())
-        TextFile::failWrite(m_path, m_file->errorString());
+    m_file->write(TextFile::line(text));
 }

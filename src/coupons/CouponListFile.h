@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
-class QSaveFile;
+namespace TextFile {
+class Rewrite;
+}
 
 // One row of Coupon as read from the database: text, REAL or NULL; expires is ISO text
 // 'YYYY-MM-DD' or NULL.
@@ -20,9 +22,9 @@ struct CouponRow {
 // The writer of the coupon list "CoupList.txt": a title, an empty line, the column heading, an
 // empty line, then one line per coupon in the order given.
 //
-// The file is written through QSaveFile: the earlier listing is replaced only when finish()
-// succeeds, and rows are streamed to disk, never held. Lines end in "\r\n"; bytes are
-// Windows-1252. Failures throw FileError naming the file.
+// The file is written as a TextFile::Rewrite: the earlier listing is replaced only when finish()
+// succeeds, and rows are streamed to disk, never held. Only a plain file is replaced. Lines end in
+// "\r\n"; bytes are Windows-1252. Failures throw FileError naming the file.
 class CouponListFile {
 public:
     explicit CouponListFile(const QString& path);
@@ -55,5 +57,5 @@ private:
     void writeLine(const QString& text);
 
     QString m_path;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<TextFile::Rewrite> m_file;
 };

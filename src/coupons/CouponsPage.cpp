@@ -14,6 +14,7 @@
 #include "printing/PagedPrinting.h"
 #include "text/ColumnLine.h"
 #include "text/NumericText.h"
+#include "text/TextFile.h"
 #include "ui_CouponsPage.h"
 
 #include <QApplication>
@@ -396,6 +397,9 @@ void CouponsPage::printCouponList()
         const ListPrinting::BusyPointer busy;
         try {
             const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+            // QPrinter opens the PDF by its name when the first line is printed.
+            if (toPdf)
+                TextFile::requirePlainOrMissing(pdfPath);
             printPaged(*printer, listPath, CouponListFile::pageHeading());
         } catch (const FileError& error) {
             failure = error.description();

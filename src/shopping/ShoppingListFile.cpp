@@ -3,9 +3,6 @@
 #include "text/ColumnLine.h"
 #include "text/TextFile.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 using namespace Qt::StringLiterals;
 
 ListLine ListLine::headings()
@@ -45,14 +42,9 @@ QList<ColumnText> ShoppingListFile::pageHeading()
 
 void ShoppingListFile::begin()
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        TextFile::failWrite(m_path, file.errorString());
-    const QByteArray bytes = TextFile::line(lineText(ListLine::headings())) + TextFile::line(QString());
-    if (file.write(bytes) != bytes.size())
-        TextFile::failWrite(m_path, file.errorString());
-    if (!file.commit())
-        TextFile::failWrite(m_path, file.errorString());
+    TextFile::Rewrite file(m_path);
+    file.write(TextFile::line(lineText(ListLine::headings())) + TextFile::line(QString()));
+    file.commit();
 }
 
 void ShoppingListFile::append(const ListLine& line)
@@ -72,12 +64,5 @@ void ShoppingListFile::complete(const QString& listTotal)
 
 void ShoppingListFile::appendBytes(const QByteArray& bytes)
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        TextFile::failWrite(m_path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        TextFile::failWrite(m_path, file.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        TextFile::failWrite(m_path, file.errorString());
+    TextFile::append(m_path, bytes);
 }

@@ -19,7 +19,8 @@ struct ListLine {
 // Fields start at columns Item 1 (22 wide), Brand 24 (20 wide), Quant 46, Price 53, Lbs 60,
 // Total 66 and Coupon 73; a field that would start past its column moves to a new line that begins
 // with blanks up to it. Lines end in "\r\n"; bytes are Windows-1252 ('?' for anything else).
-// Every call opens, writes and closes the file; a failure throws FileError naming the file.
+// Every call opens, writes and closes the file; a failure throws FileError naming the file and
+// leaves the file as it was. Only a plain file is written (TextFile).
 class ShoppingListFile {
 public:
     explicit ShoppingListFile(const QString& path);

@@ -10,10 +10,10 @@
 #include "shopping/ShoppingListFile.h"
 #include "shopping/ShoppingStatements.h"
 #include "text/NumericText.h"
+#include "text/TextFile.h"
 #include "ui_ShoppingPage.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -319,15 +319,13 @@ void ShoppingPage::printList()
     const QString pdfPath = m_state.filePath(pdfFileName);
     bool toPdf = false;
     try {
-        // Looked at before the title is printed, so that a missing list prints nothing at all.
-        {
-            QFile file(path);
-            if (!file.exists())
-                throw FileError(u"File not found: %1"_s.arg(listFileName));
-            if (!file.open(QIODevice::ReadOnly))
-                throw FileError(u"%1 cannot be read: %2"_s.arg(listFileName, file.errorString()));
-        }
+        // Looked at before the title is printed, so that a missing list (or a FIFO, which would never
+        // give a line) prints nothing at all.
+        TextFile::requireReadable(path);
         const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+        // QPrinter opens the PDF by its name when the first line is printed, right below.
+        if (toPdf)
+            TextFile::requirePlainOrMissing(pdfPath);
         printer->printLine({});
         printer->printLine({ { 1, u"Provendo List"_s } });
         printer->printLine({});

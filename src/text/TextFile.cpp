@@ -2,11 +2,85 @@
 
 #include "text/Windows1252.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace TextFile {
+
+namespace {
+
+// Above this much buffered text the rewrite hands it to the system.
+constexpr qsizetype writeChunk = 64 * 1024;
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return u"a named pipe (FIFO)"_s;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return u"a device"_s;
+    if (S_ISDIR(mode))
+        return u"a folder"_s;
+    if (S_ISLNK(mode))
+        return u"a symbolic link"_s;
+    if (S_ISSOCK(mode))
+        return u"a socket"_s;
+    return u"a special file"_s;
+}
+
+[[noreturn]] void failNotPlain(const QString& path, mode_t mode)
+{
+    throw FileError(u"%1 is not a plain file but %2, so it was left as it is. Remove it or move it "
+                    u"elsewhere, then try again."_s.arg(displayName(path), kindOf(mode)));
+}
+
+[[noreturn]] void failRead(const QString& path, const QString& reason)
+{
+    throw FileError(u"%1 cannot be read: %2"_s.arg(displayName(path), reason));
+}
+
+// What is at path now, without following a link: false when nothing is (errno tells why).
+bool entryAt(const QByteArray& path, struct stat& st)
+{
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+// After an open that failed: a non-plain entry is named as such, anything else by its errno.
+[[noreturn]] void failOpen(const QString& path, int error, bool forReading)
+{
+    struct stat st { };
+    if (entryAt(QFile::encodeName(path), st) && !S_ISREG(st.st_mode))
+        failNotPlain(path, st.st_mode);
+    if (forReading)
+        failRead(path, reason(error));
+    failWrite(path, reason(error));
+}
+
+// Writes all of bytes; false (errno set) when the system took only part of it or none.
+bool writeAll(int fd, const char* bytes, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, bytes, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+}
 
 QString displayName(const QString& path)
 {
@@ -18,9 +92,194 @@ void failWrite(const QString& path, const QString& reason)
     throw FileError(u"%1 cannot be written: %2"_s.arg(displayName(path), reason));
 }
 
+QString reason(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+        return u"the disk is full. Make room on it and try again"_s;
+    case EDQUOT:
+        return u"the disk is full for this user (the disk quota is used up). Make room and try again"_s;
+    case EACCES:
+    case EPERM:
+        return u"access is denied (the file or its folder is protected)"_s;
+    case EROFS:
+        return u"the disk is read-only"_s;
+    case EIO:
+        return u"the disk reported an input/output error"_s;
+    case ENOENT:
+        return u"its folder does not exist"_s;
+    case ENOTDIR:
+        return u"a part of its folder's path is not a folder"_s;
+    case EISDIR:
+        return u"it is a folder"_s;
+    case ELOOP:
+        return u"it is a symbolic link, or its path has too many of them"_s;
+    case ENAMETOOLONG:
+        return u"its name or path is too long"_s;
+    case EMFILE:
+    case ENFILE:
+        return u"too many files are open"_s;
+    case EFBIG:
+        return u"the file has grown too large"_s;
+    case EBUSY:
+    case ETXTBSY:
+        return u"the file is in use"_s;
+    case ENXIO:
+    case ENODEV:
+        return u"it is not a file on a disk"_s;
+    default:
+        break;
+    }
+    QString text = QString::fromLocal8Bit(std::strerror(errorNumber));
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
 QByteArray line(const QString& text)
 {
     return toWindows1252(text) + "\r\n";
+}
+
+void requirePlainOrMissing(const QString& path)
+{
+    struct stat st { };
+    if (entryAt(QFile::encodeName(path), st)) {
+        if (!S_ISREG(st.st_mode))
+            failNotPlain(path, st.st_mode);
+    } else if (errno != ENOENT) {
+        failWrite(path, reason(errno));
+    }
+}
+
+void requireReadable(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st { };
+    if (!entryAt(name, st)) {
+        if (errno == ENOENT)
+            throw FileError(u"File not found: %1"_s.arg(displayName(path)));
+        failRead(path, reason(errno));
+    }
+    if (!S_ISREG(st.st_mode))
+        failNotPlain(path, st.st_mode);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        failOpen(path, errno, true);
+    const bool known = ::fstat(fd, &st) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!known)
+        failRead(path, reason(error));
+    if (!S_ISREG(st.st_mode))
+        failNotPlain(path, st.st_mode);
+}
+
+void append(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st { };
+    const bool existed = entryAt(name, st);
+    if (existed && !S_ISREG(st.st_mode))
+        failNotPlain(path, st.st_mode);
+    if (!existed && errno != ENOENT)
+        failWrite(path, reason(errno));
+
+    const int fd
+        = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        failOpen(path, errno, false);
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        failWrite(path, reason(error));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        failNotPlain(path, st.st_mode);
+    }
+
+    // fsync() is part of the write: some file systems report a full disk only there.
+    const off_t before = st.st_size;
+    if (writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0) {
+        // The bytes are on the disk: a late complaint of close() must not make the page disown them.
+        ::close(fd);
+        return;
+    }
+    const int error = errno;
+    QString why = reason(error);
+    if (::ftruncate(fd, before) != 0)
+        why += u" (the part written could not be taken out again)"_s;
+    ::close(fd);
+    if (!existed)
+        ::unlink(name.constData());
+    failWrite(path, why);
+}
+
+Rewrite::Rewrite(const QString& path)
+    : m_path(path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st { };
+    const bool existed = entryAt(name, st);
+    if (existed && !S_ISREG(st.st_mode))
+        failNotPlain(path, st.st_mode);
+    if (!existed && errno != ENOENT)
+        failWrite(path, reason(errno));
+
+    // A new name beside the file, so that the rename stays on one file system.
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        m_newPath = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".new";
+        m_fd = ::open(m_newPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (m_fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (m_fd < 0) {
+        const int error = errno;
+        m_newPath.clear();
+        failWrite(path, reason(error));
+    }
+    // The new list keeps the earlier one's permissions; where the file system has none, the default.
+    if (existed)
+        ::fchmod(m_fd, st.st_mode & 07777);
+}
+
+Rewrite::~Rewrite()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_committed && !m_newPath.isEmpty())
+        ::unlink(m_newPath.constData());
+}
+
+void Rewrite::write(const QByteArray& bytes)
+{
+    m_buffer += bytes;
+    if (m_buffer.size() >= writeChunk)
+        writeBuffered();
+}
+
+void Rewrite::writeBuffered()
+{
+    if (m_fd < 0)
+        failWrite(m_path, u"the file is not open"_s);
+    if (!writeAll(m_fd, m_buffer.constData(), m_buffer.size()))
+        failWrite(m_path, reason(errno));
+    m_buffer.clear();
+}
+
+void Rewrite::commit()
+{
+    writeBuffered();
+    if (::fsync(m_fd) != 0)
+        failWrite(m_path, reason(errno));
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        failWrite(m_path, reason(errno));
+    if (::rename(m_newPath.constData(), QFile::encodeName(m_path).constData()) != 0)
+        failWrite(m_path, reason(errno));
+    m_committed = true;
 }
 
 }

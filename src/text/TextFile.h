@@ -6,6 +6,13 @@
 #include <QString>
 
 // Small helpers shared by the list-file writers: lines end in "\r\n", bytes are Windows-1252.
+//
+// The list files are written only as plain files. A FIFO, device, folder or symbolic link in a list
+// file's place is refused without being opened for writing: opening a FIFO would wait for a reader
+// for good, and writing through a link would change a file elsewhere. Files are opened with
+// O_NOFOLLOW | O_NONBLOCK and the open descriptor is checked, so nothing can be swapped in between
+// the check and the write. Every write is checked through to fsync(): a full disk is reported and
+// leaves the earlier file as it was.
 namespace TextFile {
 
 // The file's name for messages ("Provendo.txt").
@@ -14,7 +21,47 @@ QString displayName(const QString& path);
 // "<name> cannot be written: <reason>" as a FileError.
 [[noreturn]] void failWrite(const QString& path, const QString& reason);
 
+// The cause of a failed file operation (an errno value) in plain words, such as "the disk is full".
+QString reason(int errorNumber);
+
 // text + "\r\n" in Windows-1252.
 QByteArray line(const QString& text);
+
+// Throws FileError unless path is a plain file or missing. For a file that another component opens
+// by its name (the PDF QPrinter writes): call it just before that component opens the file.
+void requirePlainOrMissing(const QString& path);
+
+// Throws FileError unless path is a plain file that can be opened for reading: "File not found:
+// <name>" when it is missing.
+void requireReadable(const QString& path);
+
+// Appends bytes to the plain file at path, created if missing. All or nothing: a write that fails
+// part way (a full disk) cuts the file back to its earlier length.
+void append(const QString& path, const QByteArray& bytes);
+
+// A plain file rewritten whole. The new content goes to a new file beside it, which replaces the
+// earlier file (by rename) only in commit(), once every byte is on the disk. Destroyed without
+// commit() (a failure on the way), it removes the new file and the earlier one stays as it was.
+// The rename replaces a link or FIFO swapped in after the check, never what it points to.
+class Rewrite {
+public:
+    // Throws FileError when path is not a plain file or the new file cannot be made.
+    explicit Rewrite(const QString& path);
+    ~Rewrite();
+    Rewrite(const Rewrite&) = delete;
+    Rewrite& operator=(const Rewrite&) = delete;
+
+    void write(const QByteArray& bytes);
+    void commit();
+
+private:
+    void writeBuffered();
+
+    QString m_path;
+    QByteArray m_newPath;
+    int m_fd = -1;
+    bool m_committed = false;
+    QByteArray m_buffer;
+};
 
 }

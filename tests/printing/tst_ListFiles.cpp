@@ -3,6 +3,7 @@
 #include "shopping/ShoppingListFile.h"
 #include "text/FileError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -56,6 +57,8 @@ private slots:
     void shoppingBeginReplacesEarlierList();
     void shoppingAppendWithoutBegin();
     void shoppingUnwritableFileThrows();
+    void rewriteKeepsPermissions_data();
+    void rewriteKeepsPermissions();
 
     void couponLine_data();
     void couponLine();
@@ -211,6 +214,31 @@ void TestListFiles::shoppingUnwritableFileThrows()
     }
 }
 
+void TestListFiles::rewriteKeepsPermissions_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("Provendo.txt") << u"Provendo.txt"_s;
+    QTest::newRow("CoupList.txt") << u"CoupList.txt"_s;
+}
+
+void TestListFiles::rewriteKeepsPermissions()
+{
+    // The new list takes the earlier one's place under its name and with its permissions.
+    QFETCH(QString, fileName);
+    const QString path = m_dir->filePath(fileName);
+    writeFile(path, "earlier\r\n");
+    const QFile::Permissions ownerAndGroupRead
+        = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, ownerAndGroupRead));
+    if (fileName == u"Provendo.txt"_s)
+        ShoppingListFile(path).begin();
+    else
+        CouponListFile(path).write([](CouponRow&) { return false; });
+    QVERIFY(readAll(path).startsWith(fileName == u"Provendo.txt"_s ? "Item " : "Coupon List\r\n"));
+    QCOMPARE(QFile::permissions(path), ownerAndGroupRead);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { fileName });
+}
+
 void TestListFiles::couponLine_data()
 {
     QTest::addColumn<QString>("locale");
@@ -348,6 +376,8 @@ void TestListFiles::couponFailureKeepsEarlierFile()
         QCOMPARE(QByteArray(error.what()), QByteArray("database gone"));
     }
     QCOMPARE(readAll(couponPath()), QByteArray("earlier listing\r\n"));
+    // Nor is the unfinished new listing left beside it.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"CoupList.txt"_s });
 }
 
 void TestListFiles::couponUnwritableFileThrows()

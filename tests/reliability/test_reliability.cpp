@@ -7,6 +7,7 @@
 #include "coupons/CouponsPage.h"
 #include "data/Clock.h"
 #include "printing/ListPrinting.h"
+#include "printing/QtLinePrinter.h"
 #include "purchases/PurchasesPage.h"
 #include "text/DateText.h"
 
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -25,11 +27,23 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -173,6 +187,166 @@ bool setImmutable(const QString& path, bool on)
 
 enum class Fault { Locked, Junk, Deleted, ReadOnlyFile, ReadOnlyFolder };
 
+// The list-file commands of pages 2 and 3, as the full-disk and plain-file cases run them.
+enum class ListCommand { StartNew, Save, Complete, PrintList, PrintCoupons };
+
+const QString readyQuestion = u"Make sure that your printer is ready."_s;
+
+// A small tmpfs mounted over the program folder, holding copies of the files the folder held, so
+// that the folder's disk can be filled. Needs root (CAP_SYS_ADMIN).
+class SmallDisk {
+public:
+    // An empty error() when the disk is in place.
+    explicit SmallDisk(const QString& folder)
+        : m_folder(folder)
+    {
+        QDir dir(folder);
+        QList<std::pair<QString, QByteArray>> files;
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::ReadOnly)) {
+                m_error = u"cannot read "_s + name;
+                return;
+            }
+            files.append({ name, file.readAll() });
+        }
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                "size=512k,mode=0700")
+            != 0) {
+            m_error = QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        m_mounted = true;
+        for (const auto& [name, bytes] : files) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+                m_error = u"cannot copy "_s + name;
+                return;
+            }
+        }
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    QString error() const { return m_error; }
+
+    // Takes every free block with a filler file; false when blocks stay free.
+    bool fill()
+    {
+        QFile filler(fillerPath());
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) > 0) { }
+        filler.close();
+        struct statvfs disk { };
+        return ::statvfs(QFile::encodeName(m_folder).constData(), &disk) == 0 && disk.f_bavail == 0;
+    }
+    bool makeRoom() { return QFile::remove(fillerPath()); }
+
+private:
+    QString fillerPath() const { return m_folder + u"filler.bin"_s; }
+
+    QString m_folder;
+    QString m_error;
+    bool m_mounted = false;
+};
+
+// Ends the test program when what it guards has not returned in time: an open() that waits on a
+// FIFO cannot be interrupted from the thread it blocks, and would otherwise stop the whole suite.
+class Watchdog {
+public:
+    Watchdog(const QByteArray& what, std::chrono::seconds limit)
+        : m_thread([this, what, limit] {
+            std::unique_lock lock(m_mutex);
+            if (!m_done.wait_for(lock, limit, [this] { return m_finished; }))
+                qFatal("%s did not return within %d seconds", what.constData(), int(limit.count()));
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+// What stands where a list file or PDF should be.
+enum class Special { Fifo, Device, Folder, Link };
+
+// The entry at path as lstat() sees it, with a folder's names or a link's target and the bytes
+// of what it points to: equal before and after when nothing was written through it.
+QString entryDigest(const QString& path)
+{
+    struct stat st { };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return u"missing"_s;
+    const QFileInfo info(path);
+    if (S_ISLNK(st.st_mode)) {
+        QFile target(info.symLinkTarget());
+        const QByteArray bytes
+            = target.open(QIODevice::ReadOnly) ? target.readAll() : QByteArray("<unreadable>");
+        return u"link to %1 holding %2"_s.arg(info.symLinkTarget(), QString::fromLatin1(bytes.toHex()));
+    }
+    if (S_ISDIR(st.st_mode))
+        return u"folder holding "_s
+            + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u',');
+    if (S_ISFIFO(st.st_mode))
+        return u"FIFO"_s;
+    if (S_ISCHR(st.st_mode))
+        return u"character device %1"_s.arg(qulonglong(st.st_rdev));
+    return u"other, mode %1"_s.arg(st.st_mode, 0, 8);
+}
+
+// Puts special at path (which must not exist); an empty text when done, else why not.
+QString makeSpecial(Special special, const QString& path, const QString& outsideFile)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (special) {
+    case Special::Fifo:
+        return ::mkfifo(name.constData(), 0666) == 0 ? QString() : u"mkfifo failed"_s;
+    case Special::Device:
+        // A twin of /dev/null: writes to it would vanish without a trace but for the page's state.
+        return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
+            ? QString()
+            : u"mknod of a character device needs root (CAP_MKNOD): %1"_s.arg(
+                QString::fromLocal8Bit(std::strerror(errno)));
+    case Special::Folder: {
+        if (!QDir().mkdir(path))
+            return u"mkdir failed"_s;
+        QFile inside(path + u"/inside.txt"_s);
+        return inside.open(QIODevice::WriteOnly) && inside.write("kept") == 4 ? QString()
+                                                                              : u"cannot write inside.txt"_s;
+    }
+    case Special::Link:
+        return QFile::link(outsideFile, path) ? QString() : u"symlink failed"_s;
+    }
+    return u"unknown kind"_s;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 }
 
 class TestReliability : public QObject {
@@ -200,6 +374,10 @@ private slots:
     void faultsInRecordsCommands();
     void listFileInReadOnlyFolder();
     void printCouponListInReadOnlyFolder();
+    void listCommandsOnFullDisk_data();
+    void listCommandsOnFullDisk();
+    void listFilesThatAreNotPlain_data();
+    void listFilesThatAreNotPlain();
 
     void killedAfterUpdateKeepsLine();
     void killedWriterIsRolledBackAtStart();
@@ -228,6 +406,14 @@ private:
     void endFault(Fault fault);
     // What a failed case left behind.
     void undoFaults();
+    // t0StartNew's caption, the list total and the items list: what the list commands advance.
+    QStringList shoppingState();
+    static QString listEntries(const QListWidget* list);
+    // Start New List, then Milk saved to the list: a total of 2.50.
+    void startListWithMilk();
+    void runCommand(ListCommand command);
+    // The boxes shown but the ready question and the note that a PDF was written.
+    QStringList failuresShown() const;
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
@@ -238,6 +424,8 @@ private:
     QByteArray m_databaseBytes;
     QString m_immutablePath;
     bool m_noImmutable = false;
+    // Unmounted in cleanup(), once the window has closed the database and before the folder goes.
+    std::unique_ptr<SmallDisk> m_disk;
 };
 
 void TestReliability::init()
@@ -256,6 +444,7 @@ void TestReliability::cleanup()
 {
     undoFaults();
     m_form.reset();
+    m_disk.reset();
     m_folder.reset();
     m_messages.reset();
     ListPrinting::setPrinterFactory({});
@@ -1035,6 +1224,290 @@ void TestReliability::printCouponListInReadOnlyFolder()
             soapPrinted = soapPrinted || line.startsWith(u"Soap"_s);
     }
     QVERIFY(soapPrinted);
+}
+
+// The list files on a full disk, and list files that are not plain files.
+
+QStringList TestReliability::shoppingState()
+{
+    return { child<QAbstractButton>(u"t0StartNew"_s)->text(), field(u"t1TotalListCost"_s)->text(),
+        listEntries(child<QListWidget>(u"t1SelectItems"_s)) };
+}
+
+QString TestReliability::listEntries(const QListWidget* list)
+{
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        entries << list->item(row)->text();
+    return entries.join(u'|');
+}
+
+void TestReliability::startListWithMilk()
+{
+    click(u"t0StartNew"_s);
+    QListWidget* items = child<QListWidget>(u"t1SelectItems"_s);
+    items->setCurrentItem(items->findItems(u"Milk"_s, Qt::MatchExactly).value(0));
+    QTRY_COMPARE(field(u"t1ItemName"_s)->text(), u"Milk"_s);
+    click(u"t1SavetoList"_s);
+    QCOMPARE(field(u"t1TotalListCost"_s)->text(), u"2.50"_s);
+    QCOMPARE(shown().size(), 0);
+}
+
+void TestReliability::runCommand(ListCommand command)
+{
+    switch (command) {
+    case ListCommand::StartNew:
+    case ListCommand::Complete:
+        click(u"t0StartNew"_s);
+        break;
+    case ListCommand::Save:
+        click(u"t1SavetoList"_s);
+        break;
+    case ListCommand::PrintList:
+        child<QAction>(u"mnuPrintList"_s)->trigger();
+        break;
+    case ListCommand::PrintCoupons:
+        child<QAction>(u"mnuPrintCoupons"_s)->trigger();
+        break;
+    }
+}
+
+QStringList TestReliability::failuresShown() const
+{
+    QStringList failures;
+    for (const MessageRecorder::Box& box : shown()) {
+        if (box.text != readyQuestion && !box.text.startsWith(u"No printer is set up"_s))
+            failures << box.text;
+    }
+    return failures;
+}
+
+void TestReliability::listCommandsOnFullDisk_data()
+{
+    QTest::addColumn<ListCommand>("command");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("Start New List") << ListCommand::StartNew << u"Provendo.txt"_s;
+    QTest::newRow("Save to Provendo List") << ListCommand::Save << u"Provendo.txt"_s;
+    QTest::newRow("List Complete") << ListCommand::Complete << u"Provendo.txt"_s;
+    QTest::newRow("Print Coupon List") << ListCommand::PrintCoupons << u"CoupList.txt"_s;
+}
+
+void TestReliability::listCommandsOnFullDisk()
+{
+    QFETCH(ListCommand, command);
+    QFETCH(QString, fileName);
+    m_disk = std::make_unique<SmallDisk>(m_folder->path());
+    if (!m_disk->error().isEmpty())
+        QSKIP(qPrintable(
+            u"no tmpfs can be mounted over the program folder (needs root): "_s + m_disk->error()));
+    RecordingPrinter printed;
+    int printersMade = 0;
+    ListPrinting::setPrinterFactory([&](const QString&, bool* toPdf) -> std::unique_ptr<LinePrinter> {
+        ++printersMade;
+        *toPdf = false;
+        return std::make_unique<ForwardingPrinter>(printed);
+    });
+
+    // The page as the command finds it, with an item the next list would hold.
+    const bool coupons = command == ListCommand::PrintCoupons;
+    open(coupons ? 2 : 1);
+    if (coupons) {
+        runCommand(command);
+        QCOMPARE(printersMade, 1);
+        m_folder->addCoupon(u"Soap"_s, u"Clean Co"_s, u"VCP"_s, 1, u"1999-12-31"_s);
+    } else {
+        startListWithMilk();
+        if (command == ListCommand::StartNew)
+            click(u"t0StartNew"_s);
+        m_folder->addPurchase(u"1996-03-10"_s, u"Tea"_s, QVariant(), 1, 4, 4);
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    // The earlier file ends a few bytes short of a memory page, so that an append fills that page
+    // and then finds no room for the rest of its line.
+    const QString path = m_folder->filePath(fileName);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        const qint64 page = ::sysconf(_SC_PAGESIZE);
+        qint64 pad = (2 * page - 7 - file.size() % page) % page;
+        if (pad < 2)
+            pad += page;
+        QVERIFY(file.write(QByteArray(pad - 2, ' ') + "\r\n") == pad);
+    }
+    const QByteArray earlier = readBytes(path);
+    const QStringList entries = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    const QStringList state = shoppingState();
+    m_messages->clear();
+    printed.pages.clear();
+    QVERIFY2(m_disk->fill(), "the disk still has free blocks");
+
+    runCommand(command);
+    QCOMPARE(shown().size(), 1);
+    const QString text = shown().first().text;
+    QVERIFY2(text.contains(fileName) && text.contains(u"the disk is full"_s), qPrintable(text));
+    QVERIFY2(!text.contains(u"unknown error"_s, Qt::CaseInsensitive), qPrintable(text));
+    QCOMPARE(readBytes(path), earlier);
+    // No new file was left behind either.
+    QStringList entriesNow = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(entriesNow.removeOne(u"filler.bin"_s));
+    QCOMPARE(entriesNow, entries);
+    QCOMPARE(shoppingState(), state);
+    QCOMPARE(printersMade, coupons ? 1 : 0);
+    QVERIFY(printed.pages.isEmpty());
+
+    // With room again the same command does its work, on the earlier file as it was.
+    QVERIFY(m_disk->makeRoom());
+    m_messages->clear();
+    runCommand(command);
+    QCOMPARE(failuresShown(), QStringList());
+    const QByteArray written = readBytes(path);
+    switch (command) {
+    case ListCommand::StartNew:
+        QVERIFY2(
+            written.startsWith("Item ") && written.endsWith("Coupon\r\n\r\n"), written.left(100).constData());
+        QCOMPARE(
+            shoppingState(), QStringList({ u"List Complete"_s, QString(), u"Bread|Cola [6]|Milk|Tea"_s }));
+        break;
+    case ListCommand::Save: {
+        QVERIFY(written.startsWith(earlier));
+        const QByteArray added = written.mid(earlier.size());
+        QVERIFY2(added.startsWith("Milk ") && added.indexOf("\r\n") == added.size() - 2, added.constData());
+        QCOMPARE(field(u"t1TotalListCost"_s)->text(), u"5.00"_s);
+        break;
+    }
+    case ListCommand::Complete: {
+        QVERIFY(written.startsWith(earlier));
+        const QByteArray added = written.mid(earlier.size());
+        QVERIFY2(added.startsWith("\r\n\r\n\r\nTotal: ") && added.endsWith(" 2.50\r\n"), added.constData());
+        QCOMPARE(child<QAbstractButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
+        break;
+    }
+    case ListCommand::PrintCoupons:
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(printersMade, 2);
+        QVERIFY(printed.ended);
+        QVERIFY(written.startsWith("Coupon List\r\n"));
+        QVERIFY(written.contains("\r\nSoap "));
+        break;
+    case ListCommand::PrintList:
+        break;
+    }
+}
+
+void TestReliability::listFilesThatAreNotPlain_data()
+{
+    QTest::addColumn<ListCommand>("command");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<Special>("special");
+    const QList<std::tuple<const char*, ListCommand, QString>> uses {
+        { "Start New List", ListCommand::StartNew, u"Provendo.txt"_s },
+        { "Save to Provendo List", ListCommand::Save, u"Provendo.txt"_s },
+        { "List Complete", ListCommand::Complete, u"Provendo.txt"_s },
+        { "Print List", ListCommand::PrintList, u"Provendo.txt"_s },
+        { "Print List", ListCommand::PrintList, u"Provendo.pdf"_s },
+        { "Print Coupon List", ListCommand::PrintCoupons, u"CoupList.txt"_s },
+        { "Print Coupon List", ListCommand::PrintCoupons, u"CoupList.pdf"_s },
+    };
+    const QList<std::pair<const char*, Special>> specials {
+        { "FIFO", Special::Fifo },
+        { "character device", Special::Device },
+        { "folder", Special::Folder },
+        { "symbolic link to a file elsewhere", Special::Link },
+    };
+    for (const auto& [commandName, command, fileName] : uses) {
+        for (const auto& [specialName, special] : specials)
+            QTest::addRow("%s, %s is a %s", commandName, qPrintable(fileName), specialName)
+                << command << fileName << special;
+    }
+}
+
+void TestReliability::listFilesThatAreNotPlain()
+{
+    QFETCH(ListCommand, command);
+    QFETCH(QString, fileName);
+    QFETCH(Special, special);
+    // The real PDF printer: it opens the PDF by its name, so a FIFO there would hang it.
+    int printersMade = 0;
+    ListPrinting::setPrinterFactory([&](const QString& pdfPath, bool* toPdf) -> std::unique_ptr<LinePrinter> {
+        ++printersMade;
+        *toPdf = true;
+        return std::make_unique<QtLinePrinter>(pdfPath);
+    });
+    const bool coupons = command == ListCommand::PrintCoupons;
+    open(coupons ? 2 : 1);
+    if (!coupons) {
+        startListWithMilk();
+        if (command == ListCommand::StartNew)
+            click(u"t0StartNew"_s);
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    const QString path = m_folder->filePath(fileName);
+    const QByteArray earlier = QFileInfo::exists(path) ? readBytes(path) : QByteArray();
+    QFile::remove(path);
+    QTemporaryDir outside;
+    const QString outsideFile = outside.filePath(u"target.txt"_s);
+    {
+        QFile target(outsideFile);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        QCOMPARE(target.write("precious\r\n"), qint64(10));
+    }
+    const QString why = makeSpecial(special, path, outsideFile);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const auto removeSpecial = [&] {
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    };
+    auto removeOnFailure = qScopeGuard(removeSpecial);
+    const QString entry = entryDigest(path);
+    const QStringList state = shoppingState();
+    const QString pdfPath = m_folder->filePath(fileName.left(fileName.size() - 3) + u"pdf"_s);
+    m_messages->clear();
+    printersMade = 0;
+
+    {
+        const Watchdog watchdog(QTest::currentDataTag(), std::chrono::seconds(30));
+        runCommand(command);
+    }
+    const QStringList failures = failuresShown();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures.first().contains(fileName + u" is not a plain file"_s), qPrintable(failures.first()));
+    QCOMPARE(entryDigest(path), entry);
+    QCOMPARE(readBytes(outsideFile), QByteArray("precious\r\n"));
+    QCOMPARE(shoppingState(), state);
+    if (!fileName.endsWith(u".pdf"_s)) {
+        // Refused before anything is printed: no printer is made, no PDF written.
+        QCOMPARE(printersMade, 0);
+        QVERIFY(!QFileInfo::exists(pdfPath));
+    }
+    if (coupons && fileName.endsWith(u".txt"_s))
+        QCOMPARE(shown().size(), 1);
+
+    // Once a plain file (or nothing) is there again, the same command works.
+    removeOnFailure.dismiss();
+    removeSpecial();
+    QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+    if (!earlier.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+    }
+    m_messages->clear();
+    {
+        const Watchdog watchdog(QTest::currentDataTag(), std::chrono::seconds(30));
+        runCommand(command);
+    }
+    QCOMPARE(failuresShown(), QStringList());
+    const QFileInfo written(
+        fileName.endsWith(u".pdf"_s) || command == ListCommand::PrintList ? pdfPath : path);
+    QVERIFY(written.isFile() && !written.isSymLink());
+    QVERIFY(written.size() > 0);
 }
 
 // Killed processes.
