@@ -115,6 +115,8 @@ void MainForm::pageChanged(int index)
     if (index != 1)
         m_ui->mnuChangeDate->setEnabled(index == 0);
 
+    if (index == 1)
+        m_shopping->resumeList();
     if (index == 2 && m_coupons->storeListIsEmpty())
         m_coupons->fillStoreList();
 }

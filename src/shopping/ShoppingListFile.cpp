@@ -1,7 +1,12 @@
 #include "shopping/ShoppingListFile.h"
 
 #include "text/ColumnLine.h"
+#include "text/NumericText.h"
 #include "text/TextFile.h"
+#include "text/Windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +43,37 @@ QList<ColumnText> ShoppingListFile::pageHeading()
 {
     return { { 1, u"Item"_s }, { 24, u"Brand"_s }, { 46, u"Quant"_s }, { 53, u"Price"_s }, { 60, u"Lbs"_s },
         { 66, u"Total"_s }, { 73, u"Coupon"_s } };
+}
+
+ShoppingListFile::Progress ShoppingListFile::progress() const
+{
+    Progress found;
+    if (!QFileInfo(m_path).exists() && !QFileInfo(m_path).isSymLink())
+        return found;
+    TextFile::requireReadable(m_path);
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
+    found.exists = true;
+    const QString text = fromWindows1252(file.readAll());
+    constexpr int totalColumn = 66;
+    const QStringList lines = text.split(u'\n');
+    // The first line is the heading. A line total stands at its column after a blank (a field that
+    // would start past its column begins a new line at it), up to the next blank.
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed().isEmpty() ? QString() : lines.at(i);
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(u"Total:"_s)) {
+            found.complete = true;
+            continue;
+        }
+        found.hasLines = true;
+        found.complete = false;
+        if (line.size() >= totalColumn && line.at(totalColumn - 2) == u' ')
+            found.total += NumericText::valueOf(line.mid(totalColumn - 1).section(u' ', 0, 0));
+    }
+    return found;
 }
 
 void ShoppingListFile::begin()

@@ -38,6 +38,17 @@ public:
     // The column heading printed at the top of every further page of the printed list.
     static QList<ColumnText> pageHeading();
 
+    // What the file holds so far, for going on with it after a restart: whether it has item lines,
+    // the sum of their totals, and whether a total line ends it. A missing file holds nothing.
+    struct Progress {
+        bool exists = false;
+        bool hasLines = false;
+        bool complete = false;
+        double total = 0;
+    };
+    // Throws FileError when the file is there but is no plain file or cannot be read.
+    Progress progress() const;
+
 private:
     void appendBytes(const QByteArray& bytes);
 

@@ -258,6 +258,11 @@ bool ShoppingPage::beginListFile()
         return false;
     }
 
+    return fillItemList();
+}
+
+bool ShoppingPage::fillItemList()
+{
     QStringList items;
     try {
         m_state.database.readInTransaction(ShoppingStatements::listItems, {},
@@ -270,6 +275,26 @@ bool ShoppingPage::beginListFile()
     m_ui->t1SelectItems->clear();
     m_ui->t1SelectItems->addItems(items);
     return true;
+}
+
+void ShoppingPage::resumeList()
+{
+    if (m_resumed)
+        return;
+    m_resumed = true;
+    if (m_ui->t1SelectItems->count() == 0 && !fillItemList())
+        return;
+    ShoppingListFile::Progress progress;
+    try {
+        progress = ShoppingListFile(listFilePath()).progress();
+    } catch (const FileError& error) {
+        Messages::show(this, error.description(), Messages::Icon::Exclamation);
+        return;
+    }
+    if (!progress.hasLines || progress.complete)
+        return;
+    m_ui->t1TotalListCost->setText(NumericText::fixed(progress.total));
+    m_ui->t0StartNew->setText(completeCaption);
 }
 
 bool ShoppingPage::saveItemToList()

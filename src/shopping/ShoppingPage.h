@@ -38,6 +38,11 @@ public:
     // "List Complete": appends the total line.
     bool completeListFile();
 
+    // The first time the page comes to the front: the item list is filled from the history without
+    // touching Provendo.txt, and a list the file holds is gone on with: the running total starts from
+    // its lines, and one without its total line can be completed.
+    void resumeList();
+
     // Ticks t1HaveCoupon when a coupon for the shown item is on file: with itemOnly 0 only one whose
     // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.
     void checkCoupon(int itemOnly);
@@ -58,6 +63,7 @@ private:
     QString selectedBrand() const;
     QString selectedItem() const;
     QString listFilePath() const;
+    bool fillItemList();
 
     AppState& m_state;
     const std::unique_ptr<Ui::ShoppingPage> m_ui;
@@ -65,5 +71,6 @@ private:
     // The current row of each list when a mouse press began on it: a click that did not change the
     // row chooses the entry again, one that changed it was already handled as a row change.
     int m_itemsRowAtPress = -1;
+    bool m_resumed = false;
     int m_brandsRowAtPress = -1;
 };

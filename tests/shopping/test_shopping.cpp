@@ -7,6 +7,7 @@
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
 #include "shopping/ShoppingPage.h"
+#include "text/NumericText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,6 +125,8 @@ private slots:
     void saveBeforeStartNewList_data();
     void saveBeforeStartNewList();
     void saveAfterListCompleteFollowsTotal();
+    void listGoesOnAfterRestart_data();
+    void listGoesOnAfterRestart();
     void unwritableFileKeepsTotal();
     void startNewListFailureKeepsState();
 
@@ -489,6 +492,8 @@ void TestShoppingPage::leftoverBrandListFindsNothing()
 
 void TestShoppingPage::emptyListsDoNothing()
 {
+    // The item list was filled when the page came to the front; the rule is that of an empty list.
+    items()->clear();
     box(u"t1HaveCoupon"_s)->setChecked(true);
     QTest::mouseClick(items()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(brands()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -592,6 +597,59 @@ void TestShoppingPage::saveAfterListCompleteFollowsTotal()
     QCOMPARE(listFile(), headingLine + "\r\n");
 }
 
+void TestShoppingPage::listGoesOnAfterRestart_data()
+{
+    QTest::addColumn<bool>("completed");
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("unfinished list") << false << false;
+    QTest::newRow("unfinished, a line wrapped past its columns") << false << true;
+    QTest::newRow("completed list") << true << false;
+}
+
+void TestShoppingPage::listGoesOnAfterRestart()
+{
+    QFETCH(bool, completed);
+    QFETCH(bool, wrapped);
+    startNewList();
+    QVERIFY(clickEntry(items(), u"Milk"_s));
+    if (wrapped)
+        edit(u"t1Quantity"_s)->setText(u"2 gallons, skimmed"_s); // past the Price column: a second line
+    click(u"t1SavetoList"_s);
+    QVERIFY(clickEntry(items(), u"Eggs"_s));
+    click(u"t1SavetoList"_s);
+    const QString total = text(u"t1TotalListCost"_s);
+    if (completed)
+        click(u"t0StartNew"_s);
+    const QByteArray before = listFile();
+
+    // The program ends and starts again on the same folder.
+    m_form.reset();
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
+    QCOMPARE(items()->count(), 0);
+    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(1);
+    // Listed from the history; the file is not touched by that.
+    QCOMPARE(entries(items()), (QStringList { u"Apples"_s, u"Bread"_s, u"Coffee"_s, u"Eggs"_s, u"Milk"_s }));
+    QCOMPARE(listFile(), before);
+    QVERIFY(boxes().isEmpty());
+    if (completed) {
+        QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
+        QCOMPARE(text(u"t1TotalListCost"_s), QString());
+        return;
+    }
+    QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"List Complete"_s);
+    QCOMPARE(text(u"t1TotalListCost"_s), total);
+
+    // Saving goes on with the list, and completing it totals every line.
+    QVERIFY(clickEntry(items(), u"Apples"_s));
+    click(u"t1SavetoList"_s);
+    const QString newTotal = text(u"t1TotalListCost"_s);
+    QCOMPARE(newTotal, NumericText::fixed(NumericText::valueOf(total) + NumericText::valueOf(text(u"t1TotalItemCost"_s))));
+    click(u"t0StartNew"_s);
+    QVERIFY(listFile().startsWith(before));
+    QVERIFY(listFile().endsWith(fileLine({ { 1, "Total: " }, { 66, newTotal.toLatin1() } })));
+    QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
+}
+
 void TestShoppingPage::unwritableFileKeepsTotal()
 {
     startNewList();
@@ -621,12 +679,13 @@ void TestShoppingPage::startNewListFailureKeepsState()
     const QString path = m_folder->filePath(u"Provendo.txt"_s);
     QVERIFY(QDir().mkdir(path));
     edit(u"t1TotalListCost"_s)->setText(u"2.00"_s);
+    const QStringList listed = entries(items());
     click(u"t0StartNew"_s);
     QCOMPARE(boxes().size(), 1);
     QVERIFY(boxes().first().text.contains(u"Provendo.txt"_s));
     QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
     QCOMPARE(text(u"t1TotalListCost"_s), u"2.00"_s);
-    QCOMPARE(items()->count(), 0);
+    QCOMPARE(entries(items()), listed);
 }
 
 void TestShoppingPage::printCancelledPrintsNothing()
