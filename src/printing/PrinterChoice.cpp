@@ -1,5 +1,7 @@
 #include "printing/PrinterChoice.h"
 
+#include "printing/QtLinePrinter.h"
+
 #include <QHash>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -27,17 +29,6 @@ const QString copiesKey = u"Printer/copies"_s;
 // lost to rounding; any other unit is stored in millimetres.
 const QHash<QString, QPageSize::Unit> units
     = { { u"mm"_s, QPageSize::Millimeter }, { u"pt"_s, QPageSize::Point }, { u"in"_s, QPageSize::Inch } };
-
-QPrinterInfo systemDefaultPrinter()
-{
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-        if (!printers.isEmpty())
-            info = printers.first();
-    }
-    return info;
-}
 
 }
 
@@ -115,5 +106,5 @@ QPrinterInfo PrinterChoice::printerToUse()
     }
     // The chosen printer is gone (or none was chosen): the default one, as a new program would.
     // The choice itself is kept, for when the printer is back.
-    return systemDefaultPrinter();
+    return QtLinePrinter::systemPrinter();
 }

@@ -24,17 +24,6 @@ constexpr qreal largestPointSize = 10;
 constexpr qreal smallestPointSize = 1;
 constexpr qreal halfInch = 36; // points
 
-QPrinterInfo systemPrinter()
-{
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-        if (!printers.isEmpty())
-            info = printers.first();
-    }
-    return info;
-}
-
 // Half an inch on every side, which any printer can print, or more where the printer needs it.
 void setMargins(QPrinter& printer)
 {
@@ -80,6 +69,17 @@ QtLinePrinter::~QtLinePrinter()
         m_printer->abort();
         m_painter.end();
     }
+}
+
+QPrinterInfo QtLinePrinter::systemPrinter()
+{
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+        if (!printers.isEmpty())
+            info = printers.first();
+    }
+    return info;
 }
 
 bool QtLinePrinter::systemHasPrinter()

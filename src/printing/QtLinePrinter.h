@@ -42,6 +42,8 @@ public:
     QtLinePrinter(const QtLinePrinter&) = delete;
     QtLinePrinter& operator=(const QtLinePrinter&) = delete;
 
+    // The system's default printer, or its first one when none is the default; null when it has none.
+    static QPrinterInfo systemPrinter();
     static bool systemHasPrinter();
 
     // US Letter for a locale of a country where that is the paper sold (the United States, Canada,
