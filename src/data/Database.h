@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UserError.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -9,17 +11,17 @@
 #include <functional>
 #include <stdexcept>
 
-// A failure of the database engine. what() is the description the user is shown.
-class DatabaseError : public std::runtime_error {
+// A failure of the database engine, in plain words; code() is the engine's number where one matters.
+class DatabaseError : public UserError {
 public:
     explicit DatabaseError(const QString& description, int code = 0)
-        : std::runtime_error(description.toStdString()), m_description(description), m_code(code) {}
-    // Kept whole: what() ends at the first NUL a quoted text may hold.
-    QString description() const { return m_description; }
+        : UserError(description)
+        , m_code(code)
+    {
+    }
     int code() const { return m_code; }
 
 private:
-    QString m_description;
     int m_code;
 };
 

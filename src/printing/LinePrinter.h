@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UserError.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,13 +14,9 @@ struct ColumnText {
 };
 
 // A printer failure. what() is the description the user is shown.
-class PrintError : public std::runtime_error {
+class PrintError : public UserError {
 public:
-    explicit PrintError(const QString& description)
-        : std::runtime_error(description.toStdString())
-    {
-    }
-    QString description() const { return QString::fromStdString(what()); }
+    using UserError::UserError;
 };
 
 // A page-oriented printer. Every operation throws PrintError when it fails.

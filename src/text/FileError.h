@@ -1,16 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "text/UserError.h"
 
-#include <stdexcept>
-
-// A list file that cannot be created, opened, read or written. what() is the description the user
-// is shown; it names the file.
-class FileError : public std::runtime_error {
+// A list file that cannot be created, opened, read or written. The description names the file.
+class FileError : public UserError {
 public:
-    explicit FileError(const QString& description)
-        : std::runtime_error(description.toStdString())
-    {
-    }
-    QString description() const { return QString::fromStdString(what()); }
+    using UserError::UserError;
 };
