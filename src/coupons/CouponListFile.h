@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/LinePrinter.h"
+#include "text/ColumnLine.h"
 #include "text/FileError.h"
 
 #include <QString>

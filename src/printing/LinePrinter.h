@@ -1,19 +1,12 @@
 #pragma once
 
+#include "text/ColumnLine.h"
 #include "text/UserError.h"
 
 #include <QList>
 #include <QString>
 
-#include <stdexcept>
-
-// A text placed at a column stop; columns count from 1 in the printer's average character width.
-struct ColumnText {
-    int column;
-    QString text;
-};
-
-// A printer failure. what() is the description the user is shown.
+// A printer failure, in plain words.
 class PrintError : public UserError {
 public:
     using UserError::UserError;

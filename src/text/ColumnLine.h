@@ -3,6 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+// A text placed at a column stop; columns count from 1, one character each.
+struct ColumnText {
+    int column;
+    QString text;
+};
+
 // Writes texts at column stops into one record that may span several lines.
 //
 // Columns count from 1 and count characters (a surrogate pair is one). tabTo(col): when the next
