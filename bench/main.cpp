@@ -10,6 +10,7 @@
 #include "app/MainForm.h"
 #include "app/Messages.h"
 #include "coupons/CouponStatements.h"
+#include "coupons/CouponStore.h"
 #include "coupons/CouponsPage.h"
 #include "data/Clock.h"
 #include "data/RecordSource.h"
@@ -19,6 +20,7 @@
 #include "purchases/PurchaseStatements.h"
 #include "purchases/PurchasesPage.h"
 #include "reports/ReportStatements.h"
+#include "shopping/ShoppingLookups.h"
 #include "shopping/ShoppingStatements.h"
 #include "text/DateText.h"
 
@@ -601,6 +603,48 @@ int main(int argc, char* argv[])
         r.bareMs = timed(k, [&] { bare.run(Sql::couponList); });
         plan(u"coupon list"_s, Sql::couponList);
         results << r;
+    }
+
+    // The stores called directly, without the window: what the pages add on top of them.
+    {
+        CouponStore coupons(form.state().database);
+        ShoppingLookups lookups(form.state().database);
+        Result storesRow { u"store: coupon stores"_s, options.coupons };
+        storesRow.programMs = timed(k, [&] { coupons.stores(); });
+        storesRow.bareMs = timed(k, [&] { bare.run(Sql::stores); });
+        results << storesRow;
+        Result itemsRow { u"store: items of the busiest store"_s, storeCoupons };
+        itemsRow.programMs = timed(k, [&] { coupons.storeItems(store); });
+        itemsRow.bareMs = timed(k, [&] { bare.run(Sql::storeItems, { store }); });
+        results << itemsRow;
+        const QDateTime moment = Clock::now();
+        const QString now = moment.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+        const auto restore = [&] { bare.exec(u"INSERT OR IGNORE INTO Coupon SELECT * FROM ExpiredCopy"_s); };
+        Result expiredRow { u"store: expiry deletion"_s,
+            bare.text(u"SELECT Count(*) FROM ExpiredCopy"_s).toLongLong() };
+        expiredRow.programMs = timed(k, [&] { coupons.deleteExpired(moment, 10); }, {}, restore);
+        expiredRow.bareMs = timed(k, [&] {
+            bare.run(Sql::expired, { now, now });
+            bare.run(Sql::unreadableExpiries);
+        }, {}, restore);
+        results << expiredRow;
+        Result lookupsRow { u"store: page 2 item and brand lookups"_s,
+            bare.text(u"SELECT Count(*) FROM Purchase WHERE Item = ?"_s, { branded }).toLongLong() };
+        lookupsRow.programMs = timed(k, [&] {
+            lookups.brandsOf(branded);
+            lookups.latestPurchaseDate(unbranded, std::nullopt);
+            lookups.couponWithoutMaker(unbranded);
+            lookups.latestPurchaseDate(branded, brand);
+            lookups.couponOfMaker(branded, brand);
+        });
+        lookupsRow.bareMs = timed(k, [&] {
+            bare.run(Sql::brands, { branded });
+            bare.run(Sql::latest, { unbranded });
+            bare.run(Sql::couponWithoutMaker, { unbranded });
+            bare.run(Sql::latestOfBrand, { branded, brand });
+            bare.run(Sql::couponOfBrand, { branded, brand });
+        });
+        results << lookupsRow;
     }
 
     // The Query and Records menus work on page 1.

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The statement texts of the coupons page, kept here alone so that the benchmark times and
-// explains the very statements the page runs.
+// The statement texts of CouponStore, kept here alone so that the benchmark times and explains the
+// very statements the program runs.
 namespace CouponStatements {
 
 using namespace Qt::StringLiterals;
@@ -49,5 +49,8 @@ inline const QString unreadableExpiries
       u" WHERE %1 <> '' AND NOT %2 ORDER BY Store, Item, ID"_s.arg(trimmedExpiry, storedExpiry);
 // The list follows CouponByStoreItem.
 inline const QString couponList = u"SELECT * FROM Coupon ORDER BY Store, Item"_s;
+
+// New and old name go in as parameters; NOCASE on the column makes "milk" match "Milk".
+inline const QString renameItem = u"UPDATE Coupon SET Item = ? WHERE Item = ?"_s;
 
 }

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +52,7 @@ QString itemCondition(const QString& item)
 CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
+    , m_store(state.database)
     , m_ui(std::make_unique<Ui::CouponsPage>())
 {
     m_ui->setupUi(this);
@@ -63,9 +63,8 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t2Itemstxt, m_ui->t2txtCompany })
         FieldBehaviours::ignoreApostrophe(field);
-    m_itemNames = new NameCompleter(m_ui->t2Itemstxt, [this] { return readNames(CouponStatements::itemNames); });
-    m_makerNames
-        = new NameCompleter(m_ui->t2txtCompany, [this] { return readNames(CouponStatements::makerNames); });
+    m_itemNames = new NameCompleter(m_ui->t2Itemstxt, [this] { return m_store.itemNames(); });
+    m_makerNames = new NameCompleter(m_ui->t2txtCompany, [this] { return m_store.makerNames(); });
 
     m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
     m_dataItems->setObjectName(u"t2CouponDataItems"_s);
@@ -141,39 +140,23 @@ void CouponsPage::showEvent(QShowEvent* event)
 
 // Browsing
 
-QStringList CouponsPage::readNames(const QString& sql)
-{
-    QStringList names;
-    m_state.database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });
-    return names;
-}
-
 void CouponsPage::fillStoreList()
 {
     // Coupons were added, changed or deleted: the names offered are read again when next needed.
     m_itemNames->markStale();
     m_makerNames->markStale();
     QComboBox* stores = m_ui->t2CouponType;
-    try {
-        bool emptyAdded = false;
-        // A missing store and an empty one both show as the one empty entry. The list is emptied
-        // once the stores have answered, so a read that fails leaves it as it was.
-        m_state.database.readInTransaction(
-            CouponStatements::stores, {}, [&](const QSqlQuery& q) {
-                const QString store = q.value(0).toString();
-                if (store.isEmpty()) {
-                    if (emptyAdded)
-                        return;
-                    emptyAdded = true;
-                }
-                stores->addItem(store);
-            },
-            [stores] {
-                stores->clear();
-                stores->clearEditText();
-            });
-    } catch (const DatabaseError& error) {
-        Messages::show(this, error.description(), Messages::Icon::Critical);
+    // The list is emptied only once the stores have answered, so a read that fails before leaves it
+    // as it was; one that fails part way leaves the stores read so far.
+    const CouponNames read = m_store.stores();
+    if (read.answered) {
+        stores->clear();
+        stores->clearEditText();
+        for (const QString& store : read.names)
+            stores->addItem(store);
+    }
+    if (read.error) {
+        Messages::show(this, read.error->description(), Messages::Icon::Critical);
         return;
     }
     if (stores->count() > 0) {
@@ -185,35 +168,15 @@ void CouponsPage::fillStoreList()
 void CouponsPage::fillCouponItems()
 {
     QListWidget* list = m_ui->t2CouponsList;
-    const QString store = m_ui->t2CouponType->currentText();
-    QVariantList params;
-    if (!store.isEmpty())
-        params << store;
     // One sort at the end instead of one per entry.
     list->setSortingEnabled(false);
     clearCouponsList();
-    QStringList items;
-    try {
-        bool emptyAdded = false;
-        m_state.database.readInTransaction(
-            CouponStatements::storeItems.arg(storeCondition(store)),
-            params, [&](const QSqlQuery& q) {
-                const QString item = q.value(0).toString();
-                if (item.isEmpty()) {
-                    if (emptyAdded)
-                        return;
-                    emptyAdded = true;
-                }
-                items << item;
-            });
-    } catch (const DatabaseError& error) {
-        list->addItems(items);
-        list->setSortingEnabled(true);
-        Messages::show(this, error.description(), Messages::Icon::Critical);
-        return;
-    }
-    list->addItems(items);
+    // A read that fails part way still lists the items read before it.
+    const CouponNames read = m_store.storeItems(m_ui->t2CouponType->currentText());
+    list->addItems(read.names);
     list->setSortingEnabled(true);
+    if (read.error)
+        Messages::show(this, read.error->description(), Messages::Icon::Critical);
 }
 
 void CouponsPage::showStoreItems()
@@ -315,11 +278,11 @@ void CouponsPage::deleteExpiredCoupons()
             Messages::Icon::Critical);
         return;
     }
-    // Expiry dates are stored as 'YYYY-MM-DD', which sorts before the same day with any time of day:
-    // a coupon expiring today is earlier than the present moment. A missing expiry never compares.
-    const QString moment = now.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    // Enough to find them on the page; a file full of them is not listed whole.
+    constexpr int listedAtMost = 10;
+    ExpiryCleanUp cleanUp;
     try {
-        m_state.database.execute(CouponStatements::deleteExpired, { moment, moment });
+        cleanUp = m_store.deleteExpired(now, listedAtMost);
     } catch (const DatabaseError& error) {
         // Nothing was deleted, so the lists are still right; refilling them would only meet the
         // same fault, say so a second time and leave the store list empty.
@@ -328,35 +291,27 @@ void CouponsPage::deleteExpiredCoupons()
         return;
     }
     fillStoreList();
-    tellUnreadableExpiries();
+    tellUnreadableExpiries(cleanUp);
 }
 
-void CouponsPage::tellUnreadableExpiries()
+void CouponsPage::tellUnreadableExpiries(const ExpiryCleanUp& cleanUp)
 {
-    // Enough to find them on the page; a file full of them is not listed whole.
-    constexpr int listedAtMost = 10;
-    int count = 0;
-    QStringList listed;
-    try {
-        m_state.database.readInTransaction(CouponStatements::unreadableExpiries, {}, [&](const QSqlQuery& q) {
-            if (++count > listedAtMost)
-                return;
-            const QString item = q.value(0).toString();
-            const QString store = q.value(1).toString();
-            listed << ColumnLine::singleLine(u"%1 (%2): %3"_s.arg(item.isEmpty() ? u"no item"_s : item,
-                store.isEmpty() ? u"no store"_s : store, q.value(2).toString()));
-        });
-    } catch (const DatabaseError& error) {
+    if (cleanUp.keptLookupError) {
         Messages::show(this,
             u"The expired coupons were deleted, but the coupons whose expiry date is not a date could not be looked up.\n\n%1"_s
-                .arg(error.description()),
+                .arg(cleanUp.keptLookupError->description()),
             Messages::Icon::Critical);
         return;
     }
+    const int count = cleanUp.kept;
     if (count == 0)
         return;
-    if (count > listedAtMost)
-        listed << u"and %1 more"_s.arg(count - listedAtMost);
+    QStringList listed;
+    for (const KeptCoupon& kept : cleanUp.listed)
+        listed << ColumnLine::singleLine(u"%1 (%2): %3"_s.arg(kept.item.isEmpty() ? u"no item"_s : kept.item,
+            kept.store.isEmpty() ? u"no store"_s : kept.store, kept.expires));
+    if (count > cleanUp.listed.size())
+        listed << u"and %1 more"_s.arg(count - cleanUp.listed.size());
     const QString text = count == 1
         ? u"1 coupon was kept because its expiry date could not be read as a date:\n\n%1\n\nEnter its expiry date again to have it deleted once it has expired."_s
               .arg(listed.join(u'\n'))
@@ -373,12 +328,7 @@ void CouponsPage::printCouponList()
     try {
         CouponListFile file(listPath);
         file.begin();
-        m_state.database.readInTransaction(
-            CouponStatements::couponList, {}, [&](const QSqlQuery& q) {
-                file.add({ q.value(CouponField::Item), q.value(CouponField::Manufacturer),
-                    q.value(CouponField::Store), q.value(CouponField::Value),
-                    q.value(CouponField::Expires) });
-            });
+        m_store.forEachListedCoupon([&](const CouponRow& row) { file.add(row); });
         file.finish();
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description());

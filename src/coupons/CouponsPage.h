@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coupons/CouponStore.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -62,7 +64,6 @@ protected:
 
 private:
 
-    QStringList readNames(const QString& sql);
     void startOrFinishEntry();
     void startEntry();
     void finishEntry();
@@ -80,9 +81,10 @@ private:
     void emptyCouponBoxes();
     void showDatabaseError(const DatabaseError& error);
     // After the expiry deletion: names the coupons kept because their expiry is no date, if any.
-    void tellUnreadableExpiries();
+    void tellUnreadableExpiries(const ExpiryCleanUp& cleanUp);
 
     AppState& m_state;
+    CouponStore m_store;
     const std::unique_ptr<Ui::CouponsPage> m_ui;
     RecordSource* m_dataItems;
     RecordNavigator* m_navigator;

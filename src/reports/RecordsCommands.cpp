@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Messages.h"
+#include "coupons/CouponStore.h"
 #include "coupons/CouponsPage.h"
 #include "data/RecordSource.h"
 #include "purchases/PurchasesPage.h"
@@ -207,9 +208,10 @@ void RecordsCommands::changeItemName()
         return;
     int changed = 0;
     try {
-        changed = m_state.database.execute(
-            page == purchasesPage ? ReportStatements::renamePurchases : ReportStatements::renameCoupons,
-            { newName, oldName });
+        if (page == purchasesPage)
+            changed = m_state.database.execute(ReportStatements::renamePurchases, { newName, oldName });
+        else
+            changed = CouponStore(m_state.database).renameItem(oldName, newName);
     } catch (const DatabaseError& error) {
         tellFailure(u"The item could not be renamed."_s, error);
         return;

@@ -14,7 +14,6 @@
 #include "ui_ShoppingPage.h"
 
 #include <QEvent>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +41,7 @@ void showDatabaseError(QWidget* parent, const DatabaseError& error)
 ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
+    , m_lookups(state.database)
     , m_ui(std::make_unique<Ui::ShoppingPage>())
 {
     m_ui->setupUi(this);
@@ -146,12 +146,7 @@ void ShoppingPage::itemChosen()
 
     QStringList brands;
     try {
-        m_state.database.readInTransaction(
-            ShoppingStatements::brandsOfItem, { textValue(item) }, [&](const QSqlQuery& row) {
-                const QString brand = row.value(0).toString();
-                if (!brand.isEmpty())
-                    brands << brand;
-            });
+        brands = m_lookups.brandsOf(item);
     } catch (const DatabaseError& error) {
         showDatabaseError(this, error);
         return;
@@ -178,17 +173,11 @@ void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<Q
 {
     const bool withBrand = brand.has_value();
     try {
-        QVariant latest;
-        const auto takeDate = [&](const QSqlQuery& row) { latest = row.value(1); };
-        if (withBrand)
-            m_state.database.readInTransaction(
-                ShoppingStatements::latestOfBrand, { textValue(item), textValue(*brand) }, takeDate);
-        else
-            m_state.database.readInTransaction(ShoppingStatements::latest, { textValue(item) }, takeDate);
+        const std::optional<QString> latest = m_lookups.latestPurchaseDate(item, brand);
 
         // No purchase left (renamed or deleted since the lists were filled): a NULL date matches no
         // row, so the boxes are emptied and the page stays as usable as before any lookup.
-        const QVariant date = latest.isNull() ? QVariant() : QVariant(latest.toString());
+        const QVariant date = latest ? QVariant(*latest) : QVariant();
         if (withBrand)
             m_selected->setQuery(
                 ShoppingStatements::latestOfBrandCondition, { textValue(item), textValue(*brand), date });
@@ -199,7 +188,7 @@ void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<Q
         m_ui->t1Quantity->setFocus();
         m_ui->t1Quantity->setSelection(0, int(m_ui->t1Quantity->text().size()));
         updateItemCost();
-        if (!latest.isNull())
+        if (latest)
             checkCoupon(0);
     } catch (const DatabaseError& error) {
         showDatabaseError(this, error);
@@ -216,17 +205,16 @@ void ShoppingPage::updateItemCost()
 
 void ShoppingPage::checkCoupon(int itemOnly)
 {
-    const QVariant item = textValue(m_ui->t1ItemName->text());
+    const QString item = m_ui->t1ItemName->text();
     const QString brand = selectedBrand();
     bool found = false;
-    const auto onRow = [&](const QSqlQuery&) { found = true; };
     try {
         if (itemOnly == 1)
-            m_state.database.readInTransaction(ShoppingStatements::couponOfItem, { item }, onRow);
+            found = m_lookups.couponOfItem(item);
         else if (brand.isEmpty())
-            m_state.database.readInTransaction(ShoppingStatements::couponWithoutMaker, { item }, onRow);
+            found = m_lookups.couponWithoutMaker(item);
         else
-            m_state.database.readInTransaction(ShoppingStatements::couponOfBrand, { item, brand }, onRow);
+            found = m_lookups.couponOfMaker(item, brand);
     } catch (const DatabaseError& error) {
         showDatabaseError(this, error);
         return;
@@ -265,8 +253,7 @@ bool ShoppingPage::fillItemList()
 {
     QStringList items;
     try {
-        m_state.database.readInTransaction(ShoppingStatements::listItems, {},
-            [&](const QSqlQuery& row) { items << row.value(0).toString(); });
+        items = m_lookups.listItems();
     } catch (const DatabaseError& error) {
         showDatabaseError(this, error);
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shopping/ShoppingLookups.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -66,6 +68,7 @@ private:
     bool fillItemList();
 
     AppState& m_state;
+    ShoppingLookups m_lookups;
     const std::unique_ptr<Ui::ShoppingPage> m_ui;
     RecordSource* m_selected = nullptr;
     // The current row of each list when a mouse press began on it: a click that did not change the

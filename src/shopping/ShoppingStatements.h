@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The statement texts of the shopping page, kept here alone so that the benchmark times and
-// explains the very statements the page runs.
+// The statement texts of ShoppingLookups and of the shopping page's record source, kept here alone
+// so that the benchmark times and explains the very statements the program runs.
 namespace ShoppingStatements {
 
 using namespace Qt::StringLiterals;

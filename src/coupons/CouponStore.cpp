@@ -1,0 +1,98 @@
+#include "coupons/CouponStore.h"
+
+#include "coupons/CouponStatements.h"
+#include "data/Schema.h"
+
+using namespace Qt::StringLiterals;
+
+CouponStore::CouponStore(Database& database)
+    : m_database(database)
+{
+}
+
+CouponNames CouponStore::readNames(const QString& sql, const QVariantList& params)
+{
+    CouponNames result;
+    bool emptyAdded = false;
+    try {
+        // NULL sorts before '' and both read as the empty text: they are one entry.
+        m_database.readInTransaction(
+            sql, params,
+            [&](const QSqlQuery& q) {
+                const QString name = q.value(0).toString();
+                if (name.isEmpty()) {
+                    if (emptyAdded)
+                        return;
+                    emptyAdded = true;
+                }
+                result.names << name;
+            },
+            [&] { result.answered = true; });
+    } catch (const DatabaseError& error) {
+        result.error = error;
+    }
+    return result;
+}
+
+CouponNames CouponStore::stores()
+{
+    return readNames(CouponStatements::stores, {});
+}
+
+CouponNames CouponStore::storeItems(const QString& store)
+{
+    if (store.isEmpty())
+        return readNames(CouponStatements::storeItems.arg(CouponStatements::noStoreCondition), {});
+    return readNames(CouponStatements::storeItems.arg(CouponStatements::storeCondition), { store });
+}
+
+ExpiryCleanUp CouponStore::deleteExpired(const QDateTime& moment, int listedAtMost)
+{
+    // Expiry dates are stored as 'YYYY-MM-DD', which sorts before the same day with any time of day:
+    // a coupon expiring today is earlier than the present moment. A missing expiry never compares.
+    const QString now = moment.toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    ExpiryCleanUp result;
+    result.deleted = m_database.execute(CouponStatements::deleteExpired, { now, now });
+    try {
+        m_database.readInTransaction(CouponStatements::unreadableExpiries, {}, [&](const QSqlQuery& q) {
+            if (++result.kept > listedAtMost)
+                return;
+            result.listed << KeptCoupon { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() };
+        });
+    } catch (const DatabaseError& error) {
+        result.kept = 0;
+        result.listed.clear();
+        result.keptLookupError = error;
+    }
+    return result;
+}
+
+int CouponStore::renameItem(const QString& from, const QString& to)
+{
+    return m_database.execute(CouponStatements::renameItem, { to, from });
+}
+
+void CouponStore::forEachListedCoupon(const std::function<void(const CouponRow&)>& onRow)
+{
+    m_database.readInTransaction(CouponStatements::couponList, {}, [&](const QSqlQuery& q) {
+        onRow({ q.value(CouponField::Item), q.value(CouponField::Manufacturer), q.value(CouponField::Store),
+            q.value(CouponField::Value), q.value(CouponField::Expires) });
+    });
+}
+
+QStringList CouponStore::readColumn(const QString& sql)
+{
+    QStringList names;
+    m_database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });
+    return names;
+}
+
+QStringList CouponStore::itemNames()
+{
+    return readColumn(CouponStatements::itemNames);
+}
+
+QStringList CouponStore::makerNames()
+{
+    return readColumn(CouponStatements::makerNames);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "coupons/CouponListFile.h"
+#include "data/Database.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// What a list read gave. A read that fails part way keeps the names read before the failure, and
+// answered tells whether the query answered at all: a list shown is emptied only once it has.
+struct CouponNames {
+    QStringList names;
+    bool answered = false;
+    std::optional<DatabaseError> error;
+};
+
+// A coupon the expiry deletion kept because its expiry is there but is no date.
+struct KeptCoupon {
+    QString item, store, expires;
+};
+
+// What the expiry deletion did.
+struct ExpiryCleanUp {
+    int deleted = 0;
+    // The coupons kept for an expiry that is no date: how many, and the first of them in the order
+    // of the coupon list.
+    int kept = 0;
+    QList<KeptCoupon> listed;
+    // Set when the deletion is done but the kept coupons could not be looked up (kept and listed
+    // then say nothing).
+    std::optional<DatabaseError> keptLookupError;
+};
+
+// The coupon file's statements for page 3 and the Records menu: plain values in and out. An empty
+// store or item name stands for the rows whose field is empty or missing. Failures throw
+// DatabaseError, except where a result carries its error.
+class CouponStore {
+public:
+    explicit CouponStore(Database& database);
+
+    // The stores in order, one empty entry for the coupons without a store.
+    CouponNames stores();
+    // The items that have coupons at store, in order, one empty entry for the coupons without an item.
+    CouponNames storeItems(const QString& store);
+
+    // Deletes the coupons whose expiry is a date before moment; a coupon expiring on moment's day
+    // counts as expired. Lists at most listedAtMost of the coupons kept for an expiry that is no date.
+    ExpiryCleanUp deleteExpired(const QDateTime& moment, int listedAtMost);
+
+    // Renames the coupons of item from (in any letter case) to to; returns the rows changed.
+    int renameItem(const QString& from, const QString& to);
+
+    // Every coupon in the order of the coupon list, as CoupList.txt lists them.
+    void forEachListedCoupon(const std::function<void(const CouponRow&)>& onRow);
+
+    // The names offered while typing an item or a maker: those of the purchases and of the coupons,
+    // in no particular order, blanks included.
+    QStringList itemNames();
+    QStringList makerNames();
+
+private:
+    CouponNames readNames(const QString& sql, const QVariantList& params);
+    QStringList readColumn(const QString& sql);
+
+    Database& m_database;
+};

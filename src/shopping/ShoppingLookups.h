@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The purchase history and coupon file as page 2 looks them up: plain values in and out. Names are
+// compared in any letter case; an empty name is the empty text, never NULL. Failures throw
+// DatabaseError.
+class ShoppingLookups {
+public:
+    explicit ShoppingLookups(Database& database);
+
+    // The items of the history in order, those without a name left out.
+    QStringList listItems();
+    // The brands item was bought in, in order, the empty brand left out.
+    QStringList brandsOf(const QString& item);
+    // The date of the latest purchase of item (of that brand, when one is given), as stored; none
+    // when there is no such purchase or it has no date.
+    std::optional<QString> latestPurchaseDate(const QString& item, const std::optional<QString>& brand);
+
+    // Whether a coupon for item is on file: of any maker, of none (missing or empty), of maker.
+    bool couponOfItem(const QString& item);
+    bool couponWithoutMaker(const QString& item);
+    bool couponOfMaker(const QString& item, const QString& maker);
+
+private:
+    bool anyRow(const QString& sql, const QVariantList& params);
+
+    Database& m_database;
+};
