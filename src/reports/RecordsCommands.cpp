@@ -22,6 +22,7 @@ RecordsCommands::RecordsCommands(AppState& state, PurchasesPage& purchases, Coup
     , m_state(state)
     , m_purchases(purchases)
     , m_coupons(coupons)
+    , m_purchaseStore(state.database)
     , m_currentPage(std::move(currentPage))
     , m_messageParent(messageParent)
 {
@@ -170,8 +171,7 @@ void RecordsCommands::changeDate()
     }
     int changed = 0;
     try {
-        changed = m_state.database.execute(
-            ReportStatements::changeDate, { DateText::isoForm(*to), DateText::isoForm(*from) });
+        changed = m_purchaseStore.moveTrip(*from, *to);
     } catch (const DatabaseError& error) {
         Messages::show(m_messageParent, u"Nothing was changed."_s + u"\n\n"_s + error.description());
         return;
@@ -207,9 +207,9 @@ void RecordsCommands::changeItemName()
         return;
     int changed = 0;
     try {
-        changed = m_state.database.execute(
-            page == purchasesPage ? ReportStatements::renamePurchases : ReportStatements::renameCoupons,
-            { newName, oldName });
+        changed = page == purchasesPage
+            ? m_purchaseStore.renameItem(oldName, newName)
+            : m_state.database.execute(ReportStatements::renameCoupons, { newName, oldName });
     } catch (const DatabaseError& error) {
         tellFailure(u"The item could not be renamed."_s, error);
         return;
