@@ -436,24 +436,32 @@ int main(int argc, char* argv[])
         storeDatabase.open(dbPath);
         PurchaseStore store(storeDatabase);
         const QDate largest = QDate::fromString(largestDate, Qt::ISODate);
-        const auto storeRow = [&](const QString& what, qint64 inPlay, const Step& program, const Step& bareWork) {
-            Result r { u"store: "_s + what, inPlay };
-            r.programMs = timed(k, program);
-            r.bareMs = timed(k, bareWork);
-            results << r;
-        };
-        storeRow(u"purchase dates"_s, facts.lines, [&] { store.purchaseDates(); }, [&] { bare.run(Sql::dates); });
-        storeRow(u"a date's items and total (largest date)"_s, facts.largestDateLines, [&] {
-            store.itemsOf(largest);
-            store.dateTotal(largest);
-        }, [&] {
-            bare.run(Sql::dateItems, { largestDate });
-            bare.run(Sql::listTotal, { largestDate });
-        });
-        storeRow(u"total spent"_s, facts.lines, [&] { store.totalExpense(); }, [&] { bare.run(Sql::totalSpent); });
-        storeRow(u"spent on an item (busiest item)"_s, busiestLines, [&] { store.itemExpense(busiest); },
+        const auto storeRow
+            = [&](const QString& what, qint64 inPlay, const Step& program, const Step& bareWork) {
+                  Result r { u"store: "_s + what, inPlay };
+                  r.programMs = timed(k, program);
+                  r.bareMs = timed(k, bareWork);
+                  results << r;
+              };
+        storeRow(
+            u"purchase dates"_s, facts.lines, [&] { store.purchaseDates(); }, [&] { bare.run(Sql::dates); });
+        storeRow(
+            u"a date's items and total (largest date)"_s, facts.largestDateLines,
+            [&] {
+                store.itemsOf(largest);
+                store.dateTotal(largest);
+            },
+            [&] {
+                bare.run(Sql::dateItems, { largestDate });
+                bare.run(Sql::listTotal, { largestDate });
+            });
+        storeRow(
+            u"total spent"_s, facts.lines, [&] { store.totalExpense(); }, [&] { bare.run(Sql::totalSpent); });
+        storeRow(
+            u"spent on an item (busiest item)"_s, busiestLines, [&] { store.itemExpense(busiest); },
             [&] { bare.run(Sql::itemSpent, { busiest }); });
-        storeRow(u"average per trip"_s, facts.lines, [&] { store.averageTripExpense(); },
+        storeRow(
+            u"average per trip"_s, facts.lines, [&] { store.averageTripExpense(); },
             [&] { bare.run(Sql::average); });
     }
 

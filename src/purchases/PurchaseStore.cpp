@@ -116,7 +116,8 @@ int PurchaseStore::renameItem(const QString& oldName, const QString& newName)
 
 int PurchaseStore::moveTrip(const QDate& from, const QDate& to)
 {
-    return m_database.execute(PurchaseStatements::changeDate, { DateText::isoForm(to), DateText::isoForm(from) });
+    return m_database.execute(
+        PurchaseStatements::changeDate, { DateText::isoForm(to), DateText::isoForm(from) });
 }
 
 std::optional<double> PurchaseStore::totalExpense()

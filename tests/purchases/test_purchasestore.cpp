@@ -98,14 +98,12 @@ void TestPurchaseStore::purchaseDates_data()
     QTest::addColumn<QList<QDate>>("dates");
 
     QTest::newRow("empty table") << Rows() << QList<QDate>();
-    QTest::newRow("each date once, ascending")
-        << Rows { u"2024-03-01|Milk|1"_s, u"2024-01-05|Milk|1"_s, u"2024-01-05|Bread|2"_s,
-               u"2023-12-31|Eggs|3"_s }
-        << QList<QDate> { QDate(2023, 12, 31), QDate(2024, 1, 5), QDate(2024, 3, 1) };
+    QTest::newRow("each date once, ascending") << Rows {
+        u"2024-03-01|Milk|1"_s, u"2024-01-05|Milk|1"_s, u"2024-01-05|Bread|2"_s, u"2023-12-31|Eggs|3"_s
+    } << QList<QDate> { QDate(2023, 12, 31), QDate(2024, 1, 5), QDate(2024, 3, 1) };
     // Years a two-digit reading would fold together stay apart, in their order.
-    QTest::newRow("outside the two-digit window")
-        << Rows { u"2025-06-01|Milk|1"_s, u"1925-06-01|Milk|1"_s, u"1899-12-30|Tea|1"_s }
-        << QList<QDate> { QDate(1899, 12, 30), QDate(1925, 6, 1), QDate(2025, 6, 1) };
+    QTest::newRow("outside the two-digit window") << Rows { u"2025-06-01|Milk|1"_s, u"1925-06-01|Milk|1"_s,
+        u"1899-12-30|Tea|1"_s } << QList<QDate> { QDate(1899, 12, 30), QDate(1925, 6, 1), QDate(2025, 6, 1) };
     QTest::newRow("purchases without a date give none")
         << Rows { u"|Milk|1"_s, u"2024-02-02|Bread|1"_s, u"||"_s } << QList<QDate> { QDate(2024, 2, 2) };
 }
@@ -129,12 +127,12 @@ void TestPurchaseStore::items_data()
         << Rows { u"2024-01-05|Milk|1"_s, u"2024-01-05|Bread|1"_s, u"2024-02-01|Milk|1"_s,
                u"2024-02-01|Apples|1"_s }
         << QStringList { u"Apples"_s, u"Bread"_s, u"Milk"_s } << QStringList { u"Bread"_s, u"Milk"_s };
-    QTest::newRow("apostrophe")
-        << Rows { u"2024-01-05|Joe's Coffee|1"_s, u"2024-01-06|Tea|1"_s }
-        << QStringList { u"Joe's Coffee"_s, u"Tea"_s } << QStringList { u"Joe's Coffee"_s };
+    QTest::newRow("apostrophe") << Rows { u"2024-01-05|Joe's Coffee|1"_s, u"2024-01-06|Tea|1"_s }
+                                << QStringList { u"Joe's Coffee"_s, u"Tea"_s }
+                                << QStringList { u"Joe's Coffee"_s };
     // The date of another day holds no item of the chosen one.
-    QTest::newRow("a date without purchases") << Rows { u"2024-01-06|Tea|1"_s } << QStringList { u"Tea"_s }
-                                             << QStringList();
+    QTest::newRow("a date without purchases")
+        << Rows { u"2024-01-06|Tea|1"_s } << QStringList { u"Tea"_s } << QStringList();
     QTest::newRow("purchase without an item gives an empty entry")
         << Rows { u"2024-01-05||1"_s, u"2024-01-05|Tea|1"_s, u"|Milk|1"_s }
         << QStringList { QString(), u"Milk"_s, u"Tea"_s } << QStringList { QString(), u"Tea"_s };
@@ -156,9 +154,8 @@ void TestPurchaseStore::dateTotal_data()
     QTest::addColumn<std::optional<double>>("total");
 
     QTest::newRow("empty table") << Rows() << none();
-    QTest::newRow("sum of the date only")
-        << Rows { u"2024-01-05|Milk|1.25"_s, u"2024-01-05|Bread|2.5"_s, u"2024-01-06|Tea|100"_s }
-        << std::optional(3.75);
+    QTest::newRow("sum of the date only") << Rows { u"2024-01-05|Milk|1.25"_s, u"2024-01-05|Bread|2.5"_s,
+        u"2024-01-06|Tea|100"_s } << std::optional(3.75);
     QTest::newRow("lines without a total add nothing")
         << Rows { u"2024-01-05|Milk|1.25"_s, u"2024-01-05|Bread|"_s } << std::optional(1.25);
     QTest::newRow("no line total on the date") << Rows { u"2024-01-05|Milk|"_s } << none();
@@ -202,11 +199,10 @@ void TestPurchaseStore::renameItem_data()
     QTest::addColumn<int>("changed");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("letter case aside") << u"milk"_s << u"Whole Milk"_s << 3
-                                       << QStringList { u"Joe's Coffee"_s, u"Tea"_s, u"Whole Milk"_s };
+    QTest::newRow("letter case aside")
+        << u"milk"_s << u"Whole Milk"_s << 3 << QStringList { u"Joe's Coffee"_s, u"Tea"_s, u"Whole Milk"_s };
     QTest::newRow("apostrophe in both names")
-        << u"Joe's Coffee"_s << u"Joe's Best"_s << 1
-        << QStringList { u"Joe's Best"_s, u"Milk"_s, u"Tea"_s };
+        << u"Joe's Coffee"_s << u"Joe's Best"_s << 1 << QStringList { u"Joe's Best"_s, u"Milk"_s, u"Tea"_s };
     QTest::newRow("not stored") << u"Cocoa"_s << u"Tea"_s << 0
                                 << QStringList { u"Joe's Coffee"_s, u"Milk"_s, u"Tea"_s };
 }
@@ -274,12 +270,11 @@ void TestPurchaseStore::totalAndItemExpense_data()
     QTest::newRow("item on every date, letter case aside")
         << Rows { u"2024-01-05|Milk|1.5"_s, u"2024-01-06|MILK|2"_s, u"|milk|0.5"_s, u"2024-01-06|Tea|10"_s }
         << u"Milk"_s << std::optional(14.0) << std::optional(4.0);
-    QTest::newRow("apostrophe")
-        << Rows { u"2024-01-05|Joe's Coffee|7.25"_s, u"2024-01-05|Joe|1"_s } << u"Joe's Coffee"_s
-        << std::optional(8.25) << std::optional(7.25);
+    QTest::newRow("apostrophe") << Rows { u"2024-01-05|Joe's Coffee|7.25"_s, u"2024-01-05|Joe|1"_s }
+                                << u"Joe's Coffee"_s << std::optional(8.25) << std::optional(7.25);
     QTest::newRow("no line totals") << Rows { u"2024-01-05|Milk|"_s } << u"Milk"_s << none() << none();
-    QTest::newRow("item not stored")
-        << Rows { u"2024-01-05|Tea|3"_s } << u"Milk"_s << std::optional(3.0) << none();
+    QTest::newRow("item not stored") << Rows { u"2024-01-05|Tea|3"_s } << u"Milk"_s << std::optional(3.0)
+                                     << none();
     // The selection of an entry for purchases without a name asks for the empty name.
     QTest::newRow("empty name matches the stored empty name only")
         << Rows { u"2024-01-05||2"_s, u"2024-01-05|Tea|3"_s } << QString() << std::optional(5.0) << none();
@@ -302,8 +297,8 @@ void TestPurchaseStore::averageTripExpense_data()
     QTest::addColumn<double>("average");
 
     QTest::newRow("empty table") << Rows() << 0.0;
-    QTest::newRow("one trip of several lines") << Rows { u"2024-01-05|Milk|1.5"_s, u"2024-01-05|Tea|2.5"_s }
-                                               << 4.0;
+    QTest::newRow("one trip of several lines")
+        << Rows { u"2024-01-05|Milk|1.5"_s, u"2024-01-05|Tea|2.5"_s } << 4.0;
     // Undated purchases make one more trip; a trip without line totals counts as a trip of 0.
     QTest::newRow("undated trip and a trip without totals")
         << Rows { u"2024-01-05|Milk|10"_s, u"2024-01-06|Tea|"_s, u"|Eggs|3"_s, u"|Bread|2"_s } << 5.0;
@@ -342,7 +337,8 @@ void TestPurchaseStore::failureBeforeAnswerIsAPlainDatabaseError_data()
     QTest::newRow("itemNames") << Call([](PurchaseStore& s) { s.itemNames(); });
     QTest::newRow("brandNames") << Call([](PurchaseStore& s) { s.brandNames(); });
     QTest::newRow("renameItem") << Call([](PurchaseStore& s) { s.renameItem(u"Milk"_s, u"Tea"_s); });
-    QTest::newRow("moveTrip") << Call([](PurchaseStore& s) { s.moveTrip(QDate(2024, 1, 5), QDate(2024, 1, 6)); });
+    QTest::newRow("moveTrip") << Call(
+        [](PurchaseStore& s) { s.moveTrip(QDate(2024, 1, 5), QDate(2024, 1, 6)); });
     QTest::newRow("totalExpense") << Call([](PurchaseStore& s) { s.totalExpense(); });
     QTest::newRow("itemExpense") << Call([](PurchaseStore& s) { s.itemExpense(u"Milk"_s); });
     QTest::newRow("averageTripExpense") << Call([](PurchaseStore& s) { s.averageTripExpense(); });
