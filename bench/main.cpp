@@ -18,8 +18,8 @@
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
 #include "purchases/PurchaseStatements.h"
+#include "purchases/PurchaseStore.h"
 #include "purchases/PurchasesPage.h"
-#include "reports/ReportStatements.h"
 #include "shopping/ShoppingLookups.h"
 #include "shopping/ShoppingStatements.h"
 #include "text/DateText.h"
@@ -93,11 +93,11 @@ const QString couponsOfItem = rowsWhere(
 const QString& expired = CouponStatements::deleteExpired;
 const QString& unreadableExpiries = CouponStatements::unreadableExpiries;
 const QString& couponList = CouponStatements::couponList;
-const QString& totalSpent = ReportStatements::totalExpense;
-const QString& itemSpent = ReportStatements::itemExpense;
-const QString& average = ReportStatements::tripExpenses;
-const QString& rename = ReportStatements::renamePurchases;
-const QString& redate = ReportStatements::changeDate;
+const QString& totalSpent = PurchaseStatements::totalExpense;
+const QString& itemSpent = PurchaseStatements::itemExpense;
+const QString& average = PurchaseStatements::tripExpenses;
+const QString& rename = PurchaseStatements::renameItem;
+const QString& redate = PurchaseStatements::changeDate;
 // What the record source runs: the first key at a re-run, all keys once a count or a move needs them.
 const QString firstKeyOfItem
     = RecordSource::firstKeyStatement(Table::Purchase, PurchaseStatements::itemCondition);
@@ -430,6 +430,41 @@ int main(int argc, char* argv[])
         }) / typed.size();
         plan(u"completion"_s, Sql::itemsBeginningWith, { typed.left(1) + u'%' });
         namesBuilt ? void(results << r) : notTimed(r);
+    }
+
+    // The purchases' store alone, without the window: what the page and the Query menu ask of it.
+    {
+        Database storeDatabase;
+        storeDatabase.open(dbPath);
+        PurchaseStore store(storeDatabase);
+        const QDate largest = QDate::fromString(largestDate, Qt::ISODate);
+        const auto storeRow
+            = [&](const QString& what, qint64 inPlay, const Step& program, const Step& bareWork) {
+                  Result r { u"store: "_s + what, inPlay };
+                  r.programMs = timed(k, program);
+                  r.bareMs = timed(k, bareWork);
+                  results << r;
+              };
+        storeRow(
+            u"purchase dates"_s, facts.lines, [&] { store.purchaseDates(); }, [&] { bare.run(Sql::dates); });
+        storeRow(
+            u"a date's items and total (largest date)"_s, facts.largestDateLines,
+            [&] {
+                store.itemsOf(largest);
+                store.dateTotal(largest);
+            },
+            [&] {
+                bare.run(Sql::dateItems, { largestDate });
+                bare.run(Sql::listTotal, { largestDate });
+            });
+        storeRow(
+            u"total spent"_s, facts.lines, [&] { store.totalExpense(); }, [&] { bare.run(Sql::totalSpent); });
+        storeRow(
+            u"spent on an item (busiest item)"_s, busiestLines, [&] { store.itemExpense(busiest); },
+            [&] { bare.run(Sql::itemSpent, { busiest }); });
+        storeRow(
+            u"average per trip"_s, facts.lines, [&] { store.averageTripExpense(); },
+            [&] { bare.run(Sql::average); });
     }
 
     // Page 2: the shopping list.

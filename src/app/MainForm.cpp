@@ -7,6 +7,7 @@
 #include "app/PrintSetup.h"
 #include "app/WindowLook.h"
 #include "coupons/CouponsPage.h"
+#include "data/HelpTexts.h"
 #include "purchases/PurchasesPage.h"
 #include "reports/ExpenseQueries.h"
 #include "reports/RecordsCommands.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QPushButton>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -129,13 +129,7 @@ void MainForm::showInstructions()
 
     QString help;
     try {
-        bool first = true;
-        m_database.forEachRow(u"SELECT Help FROM Instruct WHERE Tabnum = ?"_s, { m_instructionsTab },
-            [&](const QSqlQuery& row) {
-                if (first)
-                    help = row.value(0).toString();
-                first = false;
-            });
+        help = HelpTexts(m_database).pageHelp(m_instructionsTab);
     } catch (const DatabaseError& error) {
         // Nothing to show: the window is not opened, the program goes on.
         Messages::show(this, error.description(), Messages::Icon::Critical);

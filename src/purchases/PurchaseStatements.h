@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The statement texts of the purchases page, kept here alone so that the benchmark times and
-// explains the very statements the page runs.
+// The statement texts of the purchases (PurchaseStore runs them), kept here alone so that the
+// benchmark times and explains the very statements the program runs.
 namespace PurchaseStatements {
 
 using namespace Qt::StringLiterals;
@@ -26,5 +26,15 @@ inline const QString itemCondition = u"Item = ?"_s;
 inline const QString itemOnDateCondition = u"Item = ? AND Purchase_Date = ?"_s;
 inline const QString noItemCondition = u"(Item IS NULL OR Item = '')"_s;
 inline const QString noItemOnDateCondition = u"(Item IS NULL OR Item = '') AND Purchase_Date = ?"_s;
+
+// Old and new value go in as parameters; NOCASE on the columns makes "milk" match "Milk".
+inline const QString changeDate = u"UPDATE Purchase SET Purchase_Date = ? WHERE Purchase_Date = ?"_s;
+inline const QString renameItem = u"UPDATE Purchase SET Item = ? WHERE Item = ?"_s;
+
+// The sums read PurchaseByDate alone; the sum of an item is served by PurchaseByItem.
+inline const QString totalExpense = u"SELECT SUM(TotalPrice) AS TotalCost FROM Purchase"_s;
+inline const QString itemExpense = u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE Item = ?"_s;
+inline const QString tripExpenses
+    = u"SELECT SUM(TotalPrice) AS ListExpense FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
 
 }

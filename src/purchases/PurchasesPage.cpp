@@ -6,6 +6,7 @@
 #include "app/NameCompleter.h"
 #include "data/Clock.h"
 #include "data/RecordNavigator.h"
+#include "data/Schema.h"
 #include "purchases/PurchaseStatements.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScopeGuard>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +33,8 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
     , m_ui(std::make_unique<Ui::PurchasesPage>())
-    , m_dataItems(state.database, u"Purchase"_s)
+    , m_store(state.database)
+    , m_dataItems(state.database, Table::Purchase)
 {
     m_ui->setupUi(this);
 
@@ -43,19 +44,18 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t0txtItem, m_ui->t0txtBrand })
         FieldBehaviours::ignoreApostrophe(field);
-    m_itemNames = new NameCompleter(m_ui->t0txtItem, [this] { return readNames(PurchaseStatements::items); });
-    m_brandNames
-        = new NameCompleter(m_ui->t0txtBrand, [this] { return readNames(PurchaseStatements::brandNames); });
+    m_itemNames = new NameCompleter(m_ui->t0txtItem, [this] { return m_store.itemNames(); });
+    m_brandNames = new NameCompleter(m_ui->t0txtBrand, [this] { return m_store.brandNames(); });
 
     m_dataItems.setObjectName(u"t0DataItems"_s);
     m_dataItems.setRowName(u"purchase"_s);
-    m_dataItems.bind(m_ui->t0txtDate, u"Purchase_Date"_s);
-    m_dataItems.bind(m_ui->t0txtItem, u"Item"_s);
-    m_dataItems.bind(m_ui->t0txtBrand, u"Brand"_s);
-    m_dataItems.bind(m_ui->t0txtQuantity, u"Quantity"_s);
-    m_dataItems.bind(m_ui->t0txtPrice, u"Price"_s);
-    m_dataItems.bind(m_ui->t0txtTotPrice, u"TotalPrice"_s);
-    m_dataItems.bind(m_ui->t0PerPoundChk, u"PricePer"_s, "checked");
+    m_dataItems.bind(m_ui->t0txtDate, PurchaseField::Date);
+    m_dataItems.bind(m_ui->t0txtItem, PurchaseField::Item);
+    m_dataItems.bind(m_ui->t0txtBrand, PurchaseField::Brand);
+    m_dataItems.bind(m_ui->t0txtQuantity, PurchaseField::Quantity);
+    m_dataItems.bind(m_ui->t0txtPrice, PurchaseField::Price);
+    m_dataItems.bind(m_ui->t0txtTotPrice, PurchaseField::TotalPrice);
+    m_dataItems.bind(m_ui->t0PerPoundChk, PurchaseField::PricePer, "checked");
     m_dataItems.setEnabled(false);
     m_dataItems.setVisible(false);
     connect(&m_dataItems, &RecordSource::aboutToLeave, this, &PurchasesPage::applySaveRule);
@@ -128,38 +128,26 @@ void PurchasesPage::reportFailure(const DatabaseError& error) const
         Messages::show(parent, error.description(), Messages::Icon::Critical);
 }
 
-QStringList PurchasesPage::readNames(const QString& sql)
-{
-    QStringList names;
-    m_state.database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });
-    return names;
-}
-
 void PurchasesPage::fillDatesList()
 {
     // Purchases were added, changed or deleted: the names offered are read again when next needed.
     m_itemNames->markStale();
     m_brandNames->markStale();
     QComboBox* combo = m_ui->t0DatesCombo;
+    const QDate today = Clock::today();
+    // Emptied once the dates have answered: a read that fails before leaves the list as it was.
+    const auto refill = [&](const QList<QDate>& dates) {
+        combo->clear();
+        combo->addItem(all);
+        for (const QDate& date : dates)
+            combo->addItem(DateText::shortForm(date, today));
+    };
     try {
-        QDate last;
-        const QDate today = Clock::today();
-        // Emptied once the dates have answered: a read that fails leaves the list as it was.
-        const auto restart = [combo] {
-            combo->clear();
-            combo->addItem(all);
-        };
-        m_state.database.readInTransaction(PurchaseStatements::dates, {}, [&](const QSqlQuery& row) {
-            // A purchase without a readable date (another program may write one) has no entry of its
-            // own; it is still found under "All".
-            const auto date = DateText::fromIso(row.value(0).toString());
-            if (!date || *date == last)
-                return;
-            last = *date;
-            combo->addItem(DateText::shortForm(*date, today));
-        }, restart);
+        refill(m_store.purchaseDates());
     } catch (const DatabaseError& error) {
         // The dates read so far stay; "All" is not chosen.
+        if (const auto* partial = dynamic_cast<const PartialReadError<QDate>*>(&error))
+            refill(partial->rows());
         combo->setCurrentIndex(-1);
         Messages::show(this, error.description(), Messages::Icon::Critical);
         return;
@@ -168,21 +156,29 @@ void PurchasesPage::fillDatesList()
     chooseDate();
 }
 
-void PurchasesPage::listItems(const QString& sql, const QVariantList& params)
+void PurchasesPage::listItems(const std::function<QStringList()>& read)
 {
     QListWidget* list = m_ui->t0ItemsList;
     m_refillingItems = true;
     const auto done = qScopeGuard([this] { m_refillingItems = false; });
     // A purchase without an item name gives an empty entry rather than ending the list.
-    m_state.database.readInTransaction(
-        sql, params, [list](const QSqlQuery& row) { list->addItem(row.value(0).toString()); },
-        [list] { list->clear(); });
+    const auto refill = [list](const QStringList& items) {
+        list->clear();
+        list->addItems(items);
+    };
+    try {
+        refill(read());
+    } catch (const PartialReadError<QString>& error) {
+        // The items read so far stay.
+        refill(error.rows());
+        throw;
+    }
 }
 
 void PurchasesPage::fillItemsList()
 {
     try {
-        listItems(PurchaseStatements::items, {});
+        listItems([this] { return m_store.allItems(); });
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description());
     }
@@ -201,7 +197,7 @@ void PurchasesPage::showDateItems()
         return;
     }
     try {
-        listItems(PurchaseStatements::dateItems, { DateText::isoForm(*choice.date) });
+        listItems([this, date = *choice.date] { return m_store.itemsOf(date); });
     } catch (const DatabaseError& error) {
         reportFailure(error);
         return;
@@ -220,16 +216,15 @@ void PurchasesPage::showListTotal()
         tellNotADate();
         return;
     }
-    QVariant sum;
+    std::optional<double> sum;
     try {
-        m_state.database.readInTransaction(PurchaseStatements::listTotal, { DateText::isoForm(*choice.date) },
-            [&](const QSqlQuery& row) { sum = row.value(0); });
+        sum = m_store.dateTotal(*choice.date);
     } catch (const DatabaseError& error) {
         reportFailure(error);
         return;
     }
-    // No line total on that date gives an empty sum, shown as an empty text.
-    m_ui->t0txtLstTotal->setText(sum.isNull() ? QString() : NumericText::fixed(sum.toDouble()));
+    // No line total on that date gives no sum, shown as an empty text.
+    m_ui->t0txtLstTotal->setText(sum ? NumericText::fixed(*sum) : QString());
 }
 
 void PurchasesPage::chooseDate()

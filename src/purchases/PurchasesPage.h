@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/RecordSource.h"
+#include "purchases/PurchaseStore.h"
 
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -81,14 +83,15 @@ private:
     void showLineTotal(bool reformatPrice);
     void appendPackTag(const QLabel* tag);
 
-    QStringList readNames(const QString& sql);
-    void listItems(const QString& sql, const QVariantList& params);
+    // Refills the items list with what read gives; throws what read throws.
+    void listItems(const std::function<QStringList()>& read);
     void itemSelectionChanged();
     void itemClicked(QListWidgetItem* item);
     void reportFailure(const DatabaseError& error) const;
 
     AppState& m_state;
     const std::unique_ptr<Ui::PurchasesPage> m_ui;
+    PurchaseStore m_store;
     RecordSource m_dataItems;
     RecordNavigator* m_navigator = nullptr;
     NameCompleter* m_itemNames = nullptr;

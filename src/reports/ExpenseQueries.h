@@ -1,5 +1,7 @@
 #pragma once
 
+#include "purchases/PurchaseStore.h"
+
 #include <QObject>
 
 struct AppState;
@@ -24,7 +26,7 @@ public:
     void showAverageExpense();
 
 private:
-    AppState& m_state;
     PurchasesPage& m_purchases;
+    PurchaseStore m_store;
     QWidget* m_messageParent;
 };

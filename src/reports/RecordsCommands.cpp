@@ -6,7 +6,6 @@
 #include "coupons/CouponsPage.h"
 #include "data/RecordSource.h"
 #include "purchases/PurchasesPage.h"
-#include "reports/ReportStatements.h"
 #include "text/DateText.h"
 
 using namespace Qt::StringLiterals;
@@ -23,6 +22,7 @@ RecordsCommands::RecordsCommands(AppState& state, PurchasesPage& purchases, Coup
     , m_state(state)
     , m_purchases(purchases)
     , m_coupons(coupons)
+    , m_purchaseStore(state.database)
     , m_currentPage(std::move(currentPage))
     , m_messageParent(messageParent)
 {
@@ -171,8 +171,7 @@ void RecordsCommands::changeDate()
     }
     int changed = 0;
     try {
-        changed = m_state.database.execute(
-            ReportStatements::changeDate, { DateText::isoForm(*to), DateText::isoForm(*from) });
+        changed = m_purchaseStore.moveTrip(*from, *to);
     } catch (const DatabaseError& error) {
         Messages::show(m_messageParent, u"Nothing was changed."_s + u"\n\n"_s + error.description());
         return;
@@ -208,10 +207,8 @@ void RecordsCommands::changeItemName()
         return;
     int changed = 0;
     try {
-        if (page == purchasesPage)
-            changed = m_state.database.execute(ReportStatements::renamePurchases, { newName, oldName });
-        else
-            changed = CouponStore(m_state.database).renameItem(oldName, newName);
+        changed = page == purchasesPage ? m_purchaseStore.renameItem(oldName, newName)
+                                        : CouponStore(m_state.database).renameItem(oldName, newName);
     } catch (const DatabaseError& error) {
         tellFailure(u"The item could not be renamed."_s, error);
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "purchases/PurchaseStore.h"
+
 #include <QObject>
 #include <QString>
 
@@ -48,6 +50,7 @@ private:
     AppState& m_state;
     PurchasesPage& m_purchases;
     CouponsPage& m_coupons;
+    PurchaseStore m_purchaseStore;
     PageIndex m_currentPage;
     QWidget* m_messageParent;
 };

@@ -2,6 +2,7 @@
 #include "TestFolder.h"
 
 #include "data/Database.h"
+#include "data/HelpTexts.h"
 #include "data/RecordNavigator.h"
 #include "data/RecordSource.h"
 
@@ -464,6 +465,21 @@ private slots:
         QVERIFY(QString::fromLocal8Bit(initdb.readAllStandardError()).contains(u"nothing was changed"_s));
         QVERIFY(junk.open(QIODevice::ReadOnly));
         QCOMPARE(junk.readAll(), QByteArray("not a database"));
+    }
+
+    void helpTextOfAPage()
+    {
+        m_folder->exec(u"DELETE FROM Instruct"_s);
+        const QString first = u"Enter a receipt:\r\n\r\n  the buyer's \"date\" first"_s;
+        m_folder->exec(
+            u"INSERT INTO Instruct (Tabnum, Help) VALUES (1, ?), (3, ?)"_s, { first, u"Coupons"_s });
+        HelpTexts help(*m_db);
+        QCOMPARE(help.pageHelp(1), first);
+        QCOMPARE(help.pageHelp(3), u"Coupons"_s);
+        // A page without a row has no help; the window then shows an empty text.
+        QCOMPARE(help.pageHelp(2), QString());
+        m_folder->exec(u"DROP TABLE Instruct"_s);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, help.pageHelp(1));
     }
 
 private:

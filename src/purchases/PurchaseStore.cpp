@@ -1,0 +1,144 @@
+#include "purchases/PurchaseStore.h"
+
+#include "purchases/PurchaseStatements.h"
+#include "text/DateText.h"
+
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+// Compensated (Neumaier) summation: a long history of trips adds up to the cent.
+class RunningTotal {
+public:
+    void add(double value)
+    {
+        const double next = m_sum + value;
+        if (std::abs(m_sum) >= std::abs(value))
+            m_compensation += (m_sum - next) + value;
+        else
+            m_compensation += (value - next) + m_sum;
+        m_sum = next;
+    }
+    double value() const { return m_sum + m_compensation; }
+
+private:
+    double m_sum = 0.0;
+    double m_compensation = 0.0;
+};
+
+std::optional<double> sumOf(const QVariant& sum)
+{
+    return sum.isNull() ? std::nullopt : std::optional<double>(sum.toDouble());
+}
+
+void addText(const QSqlQuery& row, QStringList& list)
+{
+    // NULL reads as an empty text, so a purchase without an item name still has its entry.
+    list << row.value(0).toString();
+}
+
+}
+
+template <typename T>
+QList<T> PurchaseStore::readList(const QString& sql, const QVariantList& params,
+    const std::function<void(const QSqlQuery&, QList<T>&)>& add)
+{
+    QList<T> list;
+    bool answered = false;
+    try {
+        m_database.readInTransaction(
+            sql, params, [&](const QSqlQuery& row) { add(row, list); }, [&] { answered = true; });
+    } catch (const DatabaseError& error) {
+        if (answered)
+            throw PartialReadError<T>(error, std::move(list));
+        throw;
+    }
+    return list;
+}
+
+QList<QDate> PurchaseStore::purchaseDates()
+{
+    QDate last;
+    return readList<QDate>(PurchaseStatements::dates, {}, [&last](const QSqlQuery& row, QList<QDate>& dates) {
+        const auto date = DateText::fromIso(row.value(0).toString());
+        if (!date || *date == last)
+            return;
+        last = *date;
+        dates << *date;
+    });
+}
+
+QStringList PurchaseStore::allItems()
+{
+    return readList<QString>(PurchaseStatements::items, {}, addText);
+}
+
+QStringList PurchaseStore::itemsOf(const QDate& date)
+{
+    return readList<QString>(PurchaseStatements::dateItems, { DateText::isoForm(date) }, addText);
+}
+
+std::optional<double> PurchaseStore::readSum(const QString& sql, const QVariantList& params)
+{
+    QVariant sum;
+    m_database.readInTransaction(sql, params, [&](const QSqlQuery& row) { sum = row.value(0); });
+    return sumOf(sum);
+}
+
+std::optional<double> PurchaseStore::dateTotal(const QDate& date)
+{
+    return readSum(PurchaseStatements::listTotal, { DateText::isoForm(date) });
+}
+
+QStringList PurchaseStore::readNames(const QString& sql)
+{
+    QStringList names;
+    m_database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });
+    return names;
+}
+
+QStringList PurchaseStore::itemNames()
+{
+    return readNames(PurchaseStatements::items);
+}
+
+QStringList PurchaseStore::brandNames()
+{
+    return readNames(PurchaseStatements::brandNames);
+}
+
+int PurchaseStore::renameItem(const QString& oldName, const QString& newName)
+{
+    return m_database.execute(PurchaseStatements::renameItem, { newName, oldName });
+}
+
+int PurchaseStore::moveTrip(const QDate& from, const QDate& to)
+{
+    return m_database.execute(
+        PurchaseStatements::changeDate, { DateText::isoForm(to), DateText::isoForm(from) });
+}
+
+std::optional<double> PurchaseStore::totalExpense()
+{
+    return readSum(PurchaseStatements::totalExpense);
+}
+
+std::optional<double> PurchaseStore::itemExpense(const QString& item)
+{
+    return sumOf(m_database.scalar(PurchaseStatements::itemExpense, { item }));
+}
+
+double PurchaseStore::averageTripExpense()
+{
+    RunningTotal total;
+    qint64 trips = 0;
+    m_database.readInTransaction(PurchaseStatements::tripExpenses, {}, [&](const QSqlQuery& row) {
+        // A trip without any line total is a trip that cost nothing.
+        const QVariant sum = row.value(0);
+        total.add(sum.isNull() ? 0.0 : sum.toDouble());
+        ++trips;
+    });
+    return total.value() > 0 ? total.value() / double(trips) : 0.0;
+}

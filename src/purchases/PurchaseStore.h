@@ -1,0 +1,74 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A list read that failed after its query had answered: the rows read before the failure come with
+// it, so a list that was being refilled can show them. A list read that fails before its query has
+// answered throws a plain DatabaseError; the list it was to fill is then left as it was.
+template <typename T> class PartialReadError : public DatabaseError {
+public:
+    PartialReadError(const DatabaseError& error, QList<T> rows)
+        : DatabaseError(error.description(), error.code()), m_rows(std::move(rows)) {}
+    const QList<T>& rows() const { return m_rows; }
+
+private:
+    QList<T> m_rows;
+};
+
+// The purchases: the statements of PurchaseStatements.h run against the one database, with plain
+// values in and out. Every call throws DatabaseError on a failure of the engine.
+//
+// The lists are read inside a transaction that is committed before the call returns, so no read
+// lock outlives it.
+class PurchaseStore {
+public:
+    explicit PurchaseStore(Database& database) : m_database(database) {}
+
+    // The dates that have purchases, ascending, each once. A stored date that cannot be read (another
+    // program may write one) gives no date: its purchases are found among all items only.
+    // Throws PartialReadError<QDate> when reading fails part way.
+    QList<QDate> purchaseDates();
+    // The item names, each once (letter case aside) in the spelling of one of its purchases, sorted.
+    // A purchase without an item name gives an empty entry. Throws PartialReadError<QString> when
+    // reading fails part way.
+    QStringList allItems();
+    QStringList itemsOf(const QDate& date);
+    // The sum of the line totals of a date; none when no purchase of that date has a line total.
+    std::optional<double> dateTotal(const QDate& date);
+
+    // The names offered as the user types into the item and brand fields: any order, duplicates
+    // and blanks possible.
+    QStringList itemNames();
+    QStringList brandNames();
+
+    // Both return the number of purchases changed; letter case aside in the old value.
+    int renameItem(const QString& oldName, const QString& newName);
+    int moveTrip(const QDate& from, const QDate& to);
+
+    // The sum of every line total; none when no purchase has one.
+    std::optional<double> totalExpense();
+    // The sum of the line totals of an item on every date; none when none of its purchases has one.
+    std::optional<double> itemExpense(const QString& item);
+    // The mean cost of a trip: a trip is one stored date (the purchases without a date make one
+    // more), and a trip none of whose lines has a line total cost 0. 0 unless the trips together cost
+    // more than 0.
+    double averageTripExpense();
+
+private:
+    // Reads a list in a transaction; add takes each row into the list.
+    template <typename T>
+    QList<T> readList(const QString& sql, const QVariantList& params,
+        const std::function<void(const QSqlQuery&, QList<T>&)>& add);
+    QStringList readNames(const QString& sql);
+    std::optional<double> readSum(const QString& sql, const QVariantList& params = {});
+
+    Database& m_database;
+};
