@@ -45,6 +45,12 @@ QMessageBox::StandardButton show(QWidget* parent, const QString& text, Icon icon
     return QMessageBox::StandardButton(answer);
 }
 
+QMessageBox::StandardButton showFailure(
+    QWidget* parent, const QString& whatFailed, const UserError& error, Icon icon)
+{
+    return show(parent, whatFailed + u"\n\n"_s + error.description(), icon);
+}
+
 QString prompt(QWidget* parent, const QString& text)
 {
     QInputDialog dialog(parent);

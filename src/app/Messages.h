@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UserError.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QString>
@@ -19,6 +21,10 @@ enum class Icon { None, Information, Exclamation, Critical, Question };
 // escape button, Cancel or No where present).
 QMessageBox::StandardButton show(QWidget* parent, const QString& text, Icon icon = Icon::None,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+
+// What failed, an empty line, and the failure's own description.
+QMessageBox::StandardButton showFailure(
+    QWidget* parent, const QString& whatFailed, const UserError& error, Icon icon = Icon::Critical);
 
 // The input prompt: returns the typed text, or the empty text on Cancel.
 QString prompt(QWidget* parent, const QString& text);

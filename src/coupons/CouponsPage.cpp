@@ -274,8 +274,7 @@ void CouponsPage::deleteExpiredCoupons()
         if (!m_dataItems->isNewRow())
             m_dataItems->settle();
     } catch (const DatabaseError& error) {
-        Messages::show(this, u"The expired coupons were not deleted.\n\n%1"_s.arg(error.description()),
-            Messages::Icon::Critical);
+        Messages::showFailure(this, u"The expired coupons were not deleted."_s, error);
         return;
     }
     // Enough to find them on the page; a file full of them is not listed whole.
@@ -286,8 +285,7 @@ void CouponsPage::deleteExpiredCoupons()
     } catch (const DatabaseError& error) {
         // Nothing was deleted, so the lists are still right; refilling them would only meet the
         // same fault, say so a second time and leave the store list empty.
-        Messages::show(this, u"The expired coupons could not be deleted.\n\n%1"_s.arg(error.description()),
-            Messages::Icon::Critical);
+        Messages::showFailure(this, u"The expired coupons could not be deleted."_s, error);
         return;
     }
     fillStoreList();
@@ -297,10 +295,9 @@ void CouponsPage::deleteExpiredCoupons()
 void CouponsPage::tellUnreadableExpiries(const ExpiryCleanUp& cleanUp)
 {
     if (cleanUp.keptLookupError) {
-        Messages::show(this,
-            u"The expired coupons were deleted, but the coupons whose expiry date is not a date could not be looked up.\n\n%1"_s
-                .arg(cleanUp.keptLookupError->description()),
-            Messages::Icon::Critical);
+        Messages::showFailure(this,
+            u"The expired coupons were deleted, but the coupons whose expiry date is not a date could not be looked up."_s,
+            *cleanUp.keptLookupError);
         return;
     }
     const int count = cleanUp.kept;
@@ -418,14 +415,10 @@ void CouponsPage::updateRecord()
             m_makerNames->add(maker);
         }
         m_ui->t2Itemstxt->setFocus();
-    } catch (const DatabaseError& error) {
-        if (error.code() != RecordError::CancelledByBoundControl) {
-            Messages::show(this, error.description());
-            return;
-        }
+    } catch (const RecordError& refused) {
         // A message box does not show carriage returns as line breaks; "\n" gives the two breaks.
         Messages::show(this,
-            error.description() + u" Make sure that you enter a valid expiration date!"_s + u"\n\n"_s
+            refused.description() + u" Make sure that you enter a valid expiration date!"_s + u"\n\n"_s
                 + u"The record was not saved."_s,
             Messages::Icon::Critical);
         m_ui->t2Itemstxt->clear();
@@ -437,6 +430,8 @@ void CouponsPage::updateRecord()
         // The emptied coupon is dropped by the save rule and a blank one opens.
         if (m_state.enteringRecords)
             updateRecord();
+    } catch (const DatabaseError& error) {
+        Messages::show(this, error.description());
     }
 }
 

@@ -121,7 +121,7 @@ void PurchasesPage::tellNotADate() const
 void PurchasesPage::reportFailure(const DatabaseError& error) const
 {
     QWidget* parent = const_cast<PurchasesPage*>(this);
-    if (error.code() == RecordError::CancelledByBoundControl)
+    if (dynamic_cast<const RecordError*>(&error))
         Messages::show(
             parent, error.description() + u" The record was not saved."_s, Messages::Icon::Critical);
     else
@@ -418,14 +418,13 @@ bool PurchasesPage::runUpdateRecord()
             m_ui->t0txtItem->setFocus();
         }
         return true;
-    } catch (const DatabaseError& error) {
-        if (error.code() != RecordError::CancelledByBoundControl) {
-            Messages::show(this, error.description());
-            return true;
-        }
-        Messages::show(this, error.description() + u" The record was not saved."_s, Messages::Icon::Critical);
+    } catch (const RecordError& refused) {
+        Messages::show(this, refused.description() + u" The record was not saved."_s, Messages::Icon::Critical);
         emptyFieldsAfterRefusal();
         return false;
+    } catch (const DatabaseError& error) {
+        Messages::show(this, error.description());
+        return true;
     }
 }
 

@@ -30,7 +30,7 @@ RecordsCommands::RecordsCommands(AppState& state, PurchasesPage& purchases, Coup
 
 void RecordsCommands::tellFailure(const QString& what, const DatabaseError& error) const
 {
-    Messages::show(m_messageParent, what + u"\n\n"_s + error.description(), Messages::Icon::Critical);
+    Messages::showFailure(m_messageParent, what, error);
 }
 
 void RecordsCommands::tellNothingChanged(const QString& what) const
@@ -173,7 +173,7 @@ void RecordsCommands::changeDate()
     try {
         changed = m_purchaseStore.moveTrip(*from, *to);
     } catch (const DatabaseError& error) {
-        Messages::show(m_messageParent, u"Nothing was changed."_s + u"\n\n"_s + error.description());
+        Messages::showFailure(m_messageParent, u"Nothing was changed."_s, error, Messages::Icon::None);
         return;
     }
     if (changed == 0)
