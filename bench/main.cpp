@@ -8,11 +8,11 @@
 #include "HistoryGenerator.h"
 
 #include "app/MainForm.h"
-#include "app/Messages.h"
+#include "ui/Messages.h"
 #include "coupons/CouponStatements.h"
 #include "coupons/CouponStore.h"
 #include "coupons/CouponsPage.h"
-#include "data/Clock.h"
+#include "text/Clock.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"

@@ -1,7 +1,7 @@
 // Reading date texts back, under a locale chosen by the first byte and a "today" by the second.
 #include "FuzzInput.h"
 
-#include "data/Clock.h"
+#include "text/Clock.h"
 #include "text/DateText.h"
 
 #include <QLocale>

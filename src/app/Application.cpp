@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/Messages.h"
+#include "ui/Messages.h"
 
 #include <cstdio>
 #include <cstdlib>

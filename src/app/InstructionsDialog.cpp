@@ -1,6 +1,6 @@
 #include "app/InstructionsDialog.h"
 
-#include "app/WindowLook.h"
+#include "ui/WindowLook.h"
 #include "ui_InstructionsDialog.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "app/PrintSetup.h"
 
-#include "app/Messages.h"
+#include "ui/Messages.h"
 #include "printing/PrinterChoice.h"
 
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "app/Splash.h"
 
 #include "app/Artwork.h"
-#include "app/WindowLook.h"
+#include "ui/WindowLook.h"
 #include "ui_Splash.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "app/Application.h"
 #include "app/MainForm.h"
-#include "app/Messages.h"
+#include "ui/Messages.h"
 #include "app/Splash.h"
 
 #include <QPointer>

@@ -1,13 +1,13 @@
 #include "coupons/CouponsPage.h"
 
-#include "app/AppState.h"
-#include "app/FieldBehaviours.h"
-#include "app/Messages.h"
-#include "app/NameCompleter.h"
+#include "ui/AppState.h"
+#include "ui/FieldBehaviours.h"
+#include "ui/Messages.h"
+#include "ui/NameCompleter.h"
 #include "coupons/CouponListFile.h"
 #include "coupons/CouponStatements.h"
-#include "data/Clock.h"
-#include "data/RecordNavigator.h"
+#include "text/Clock.h"
+#include "ui/RecordNavigator.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"
@@ -31,9 +31,7 @@ const QString defaultStore = u"VCP"_s;
 const QString listFileName = u"CoupList.txt"_s;
 const QString pdfFileName = u"CoupList.pdf"_s;
 
-// Page coordinates of the navigation bar, in twips; the page starts below the 300-twip tab row.
-constexpr int twipsPerPixel = 15;
-constexpr int tabRowTwips = 300;
+// Where the navigation bar sits, in twips from the tab control's corner.
 const QRect navigatorTwips(2760, 3960, 1695, 300);
 
 // An empty entry stands for the rows whose field is empty or missing.
@@ -81,9 +79,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     connect(m_dataItems, &RecordSource::rowChanged, this, &CouponsPage::rowBecameCurrent);
 
     m_navigator = new RecordNavigator(*m_dataItems, this);
-    m_navigator->setGeometry(navigatorTwips.x() / twipsPerPixel,
-        (navigatorTwips.y() - tabRowTwips) / twipsPerPixel, navigatorTwips.width() / twipsPerPixel,
-        navigatorTwips.height() / twipsPerPixel);
+    m_navigator->placeAt(navigatorTwips);
     m_navigator->setErrorHandler([this](const DatabaseError& error) { showDatabaseError(error); });
 
     connect(m_ui->t2StartTransaction, &QPushButton::clicked, this, &CouponsPage::startOrFinishEntry);

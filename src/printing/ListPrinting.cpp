@@ -1,6 +1,6 @@
 #include "printing/ListPrinting.h"
 
-#include "app/Messages.h"
+#include "ui/Messages.h"
 #include "printing/PrinterChoice.h"
 #include "printing/QtLinePrinter.h"
 

@@ -1,11 +1,11 @@
 #include "purchases/PurchasesPage.h"
 
-#include "app/AppState.h"
-#include "app/FieldBehaviours.h"
-#include "app/Messages.h"
-#include "app/NameCompleter.h"
-#include "data/Clock.h"
-#include "data/RecordNavigator.h"
+#include "ui/AppState.h"
+#include "ui/FieldBehaviours.h"
+#include "ui/Messages.h"
+#include "ui/NameCompleter.h"
+#include "text/Clock.h"
+#include "ui/RecordNavigator.h"
 #include "data/Schema.h"
 #include "purchases/PurchaseStatements.h"
 #include "text/DateText.h"
@@ -24,8 +24,8 @@ const QString all = u"All"_s;
 const QString enterCaption = u"&Enter Receipt Information"_s;
 const QString finishCaption = u"Finished Entering"_s;
 
-// Where the navigation bar sits on the page, from its twips less the tab row.
-constexpr QRect navigatorGeometry(360 / 15, (3960 - 300) / 15, 1695 / 15, 300 / 15);
+// Where the navigation bar sits, in twips from the tab control's corner.
+const QRect navigatorTwips(360, 3960, 1695, 300);
 
 }
 
@@ -62,7 +62,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     connect(&m_dataItems, &RecordSource::rowChanged, this, &PurchasesPage::showPrices);
 
     m_navigator = new RecordNavigator(m_dataItems, this);
-    m_navigator->setGeometry(navigatorGeometry);
+    m_navigator->placeAt(navigatorTwips);
     m_navigator->setErrorHandler([this](const DatabaseError& error) { reportFailure(error); });
 
     connect(m_ui->t0StartTransaction, &QPushButton::clicked, this, &PurchasesPage::startOrFinishEntry);

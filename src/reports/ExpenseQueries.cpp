@@ -1,7 +1,7 @@
 #include "reports/ExpenseQueries.h"
 
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "ui/AppState.h"
+#include "ui/Messages.h"
 #include "purchases/PurchasesPage.h"
 #include "text/NumericText.h"
 

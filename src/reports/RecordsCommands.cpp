@@ -1,7 +1,7 @@
 #include "reports/RecordsCommands.h"
 
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "ui/AppState.h"
+#include "ui/Messages.h"
 #include "coupons/CouponStore.h"
 #include "coupons/CouponsPage.h"
 #include "data/RecordSource.h"

@@ -1,8 +1,8 @@
 #include "shopping/ShoppingPage.h"
 
-#include "app/AppState.h"
-#include "app/Messages.h"
-#include "data/RecordNavigator.h"
+#include "ui/AppState.h"
+#include "ui/Messages.h"
+#include "ui/RecordNavigator.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"
@@ -58,7 +58,8 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     m_selected->bind(m_ui->t1ItemPrice, PurchaseField::Price);
     m_selected->bind(m_ui->t1Perpound, PurchaseField::PricePer, "checked");
     auto* navigator = new RecordNavigator(*m_selected, this);
-    navigator->setGeometry(232, 180, 113, 20);
+    // Never shown; placed as on the other pages all the same.
+    navigator->placeAt(QRect(3480, 3000, 1695, 300));
 
     watchClicks(m_ui->t1SelectItems, &ShoppingPage::itemChosen);
     watchClicks(m_ui->t1SelectBrand, &ShoppingPage::brandChosen);

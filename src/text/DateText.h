@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Clock.h"
+#include "text/Clock.h"
 
 #include <QChar>
 #include <QDate>

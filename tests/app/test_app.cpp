@@ -1,8 +1,8 @@
 #include "TestFolder.h"
 #include "WindowTest.h"
 
-#include "app/ClickableLabel.h"
-#include "app/FieldBehaviours.h"
+#include "ui/ClickableLabel.h"
+#include "ui/FieldBehaviours.h"
 #include "app/MainForm.h"
 #include "app/Splash.h"
 #include "coupons/CouponsPage.h"

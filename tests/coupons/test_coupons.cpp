@@ -2,10 +2,10 @@
 #include "TestFolder.h"
 #include "WindowTest.h"
 
-#include "app/AppState.h"
+#include "ui/AppState.h"
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
-#include "data/Clock.h"
+#include "text/Clock.h"
 #include "data/RecordSource.h"
 #include "printing/ListPrinting.h"
 

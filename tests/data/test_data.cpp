@@ -3,7 +3,7 @@
 
 #include "data/Database.h"
 #include "data/HelpTexts.h"
-#include "data/RecordNavigator.h"
+#include "ui/RecordNavigator.h"
 #include "data/RecordSource.h"
 
 #include <QCheckBox>

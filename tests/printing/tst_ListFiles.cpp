@@ -1,5 +1,5 @@
 #include "coupons/CouponListFile.h"
-#include "data/Clock.h"
+#include "text/Clock.h"
 #include "shopping/ShoppingListFile.h"
 #include "text/FileError.h"
 

@@ -1,10 +1,10 @@
 #include "TestFolder.h"
 #include "WindowTest.h"
 
-#include "app/AppState.h"
-#include "app/ClickableLabel.h"
+#include "ui/AppState.h"
+#include "ui/ClickableLabel.h"
 #include "app/MainForm.h"
-#include "data/Clock.h"
+#include "text/Clock.h"
 #include "purchases/PurchasesPage.h"
 
 #include <QApplication>

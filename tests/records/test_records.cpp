@@ -6,7 +6,7 @@
 
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
-#include "data/Clock.h"
+#include "text/Clock.h"
 #include "purchases/PurchasesPage.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 //                                          "posted", and each box shown as "box: TITLE|ICON|TEXT"
 #include "app/Application.h"
 #include "app/MainForm.h"
-#include "app/Messages.h"
+#include "ui/Messages.h"
 #include "data/Database.h"
 
 #include <QAbstractButton>

@@ -3,9 +3,9 @@
 #include "WindowTest.h"
 
 #include "app/MainForm.h"
-#include "app/Messages.h"
+#include "ui/Messages.h"
 #include "coupons/CouponsPage.h"
-#include "data/Clock.h"
+#include "text/Clock.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
 #include "purchases/PurchasesPage.h"

@@ -1,10 +1,10 @@
 #include "TestFolder.h"
 #include "WindowTest.h"
 
-#include "app/AppState.h"
+#include "ui/AppState.h"
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
-#include "data/Clock.h"
+#include "text/Clock.h"
 #include "data/RecordSource.h"
 #include "purchases/PurchasesPage.h"
 #include "text/DateText.h"

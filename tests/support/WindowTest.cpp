@@ -3,7 +3,7 @@
 #include "TestFolder.h"
 
 #include "app/MainForm.h"
-#include "app/Messages.h"
+#include "ui/Messages.h"
 
 #include <QInputDialog>
 #include <QTest>

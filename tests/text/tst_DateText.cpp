@@ -1,4 +1,4 @@
-#include "data/Clock.h"
+#include "text/Clock.h"
 #include "text/DateText.h"
 
 #include <QLocale>

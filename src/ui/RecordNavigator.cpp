@@ -1,6 +1,6 @@
-#include "data/RecordNavigator.h"
+#include "ui/RecordNavigator.h"
 
-#include "app/Messages.h"
+#include "ui/Messages.h"
 #include "data/RecordSource.h"
 
 #include <QFontMetricsF>
@@ -58,6 +58,14 @@ void RecordNavigator::resizeEvent(QResizeEvent* event)
     // The room for the caption is known only once the bar has its size.
     m_fittedCount = unfitted;
     follow();
+}
+
+void RecordNavigator::placeAt(const QRect& twips)
+{
+    constexpr int twipsPerPixel = 15;
+    constexpr int tabRowTwips = 300;
+    setGeometry(twips.x() / twipsPerPixel, (twips.y() - tabRowTwips) / twipsPerPixel,
+        twips.width() / twipsPerPixel, twips.height() / twipsPerPixel);
 }
 
 void RecordNavigator::setErrorHandler(std::function<void(const DatabaseError&)> handler)

@@ -16,6 +16,10 @@ class RecordNavigator : public QWidget {
 public:
     RecordNavigator(RecordSource& source, QWidget* parent = nullptr);
 
+    // Places the bar on its page at a position in twips measured from the tab control's corner,
+    // the 300-twip tab row included, as every control of the pages is given.
+    void placeAt(const QRect& twips);
+
     // Where a failed move is reported (a store refused by the database, for instance).
     // Without a handler the description is shown in a message box.
     void setErrorHandler(std::function<void(const DatabaseError&)> handler);

@@ -1,4 +1,4 @@
-#include "data/Clock.h"
+#include "text/Clock.h"
 
 namespace {
 std::function<QDateTime()>& source()

@@ -1,4 +1,4 @@
-#include "app/NameCompleter.h"
+#include "ui/NameCompleter.h"
 
 #include "data/Database.h"
 

@@ -1,4 +1,4 @@
-#include "app/FieldBehaviours.h"
+#include "ui/FieldBehaviours.h"
 
 #include <QEvent>
 #include <QFocusEvent>
