@@ -8,11 +8,9 @@
 #include "HistoryGenerator.h"
 
 #include "app/MainForm.h"
-#include "ui/Messages.h"
 #include "coupons/CouponStatements.h"
 #include "coupons/CouponStore.h"
 #include "coupons/CouponsPage.h"
-#include "text/Clock.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"
@@ -22,16 +20,18 @@
 #include "purchases/PurchasesPage.h"
 #include "shopping/ShoppingLookups.h"
 #include "shopping/ShoppingStatements.h"
+#include "text/Clock.h"
 #include "text/DateText.h"
+#include "ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
-#include <QFocusEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -47,6 +47,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -112,16 +113,62 @@ struct Options {
     int repeat = 5;
 };
 
+using Step = std::function<void()>;
+
 struct Result {
-    Result(const QString& what, qint64 inPlay) : action(what), rows(inPlay) {}
+    Result(const QString& what, qint64 inPlay)
+        : action(what)
+        , rows(inPlay)
+    {
+    }
     QString action;
     qint64 rows = 0;
-    std::optional<double> programMs;  // empty: the action is not in the program yet
+    std::optional<double> programMs; // empty: the action is not in the program yet
     double bareMs = 0;
     QString note;
 };
 
-using Step = std::function<void()>;
+// A step timed k times, with before and after run untimed around each run; the median is divided
+// by per when the step repeats one action per times.
+struct Timing {
+    Step step;
+    Step before;
+    Step after;
+    int per = 1;
+};
+
+// A statement printed with its EXPLAIN QUERY PLAN at the end, with sample values.
+struct Plan {
+    Plan(const QString& what, const QString& statement, const QVariantList& values = {})
+        : label(what)
+        , sql(statement)
+        , params(values)
+    {
+    }
+    QString label;
+    QString sql;
+    QVariantList params;
+};
+
+// One row of the results: the action through the window beside the bare SQLite work it needs.
+struct Scenario {
+    QString name;
+    qint64 rows = 0;
+    // Untimed set-up just before the timing; false when the window lacks the action's controls.
+    std::function<bool()> ready;
+    Timing program; // no step: the action is not in the program yet
+    Timing bare;
+    QVector<Plan> plans;
+    QString note;
+};
+
+// Scenarios that share a set-up: enter runs before the first of them, leave after the last.
+struct Group {
+    QString name;
+    Step enter;
+    Step leave;
+    QVector<Scenario> scenarios;
+};
 
 double median(QVector<double> values)
 {
@@ -196,6 +243,750 @@ Options parse(const QStringList& args)
     return options;
 }
 
+// What the scenarios share: the history and its facts, the bare connection on the same file, and the
+// window with its controls once it is open.
+struct Bench {
+    Bench(const Options& chosen, const QString& folder, const HistoryFacts& history)
+        : options(chosen)
+        , programFolder(folder)
+        , dbPath(folder + QLatin1String(Database::fileName))
+        , facts(history)
+        , bare(dbPath)
+    {
+        largestDateText = DateText::shortForm(QDate::fromString(largestDate, Qt::ISODate));
+        unbranded = bare.text(u"SELECT Item FROM Purchase GROUP BY Item HAVING Max(Brand) IS NULL "
+                              u"ORDER BY Count(*) DESC, Item LIMIT 1"_s);
+        unbrandedLatest
+            = bare.text(u"SELECT Max(Purchase_Date) FROM Purchase WHERE Item = ?"_s, { unbranded });
+        brandLatest = bare.text(
+            u"SELECT Max(Purchase_Date) FROM Purchase WHERE Item = ? AND Brand = ?"_s, { branded, brand });
+        firstStore = bare.text(Sql::stores);
+        storeCoupons = count(u"SELECT Count(*) FROM Coupon WHERE Store = ?"_s, { store });
+        // The coupons an expiry deletion removes, kept to put them back after each run.
+        bare.exec(u"CREATE TEMP TABLE ExpiredCopy AS SELECT * FROM Coupon WHERE Expires < '%1'"_s.arg(now));
+        expiredCoupons = count(u"SELECT Count(*) FROM ExpiredCopy"_s);
+    }
+
+    qint64 count(const QString& sql, const QVariantList& params = {})
+    {
+        return bare.text(sql, params).toLongLong();
+    }
+
+    void openWindow()
+    {
+        form = std::make_unique<MainForm>(programFolder);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            std::cerr << "the window was not exposed\n";
+        const auto find = [&]<typename T>(T*& to, const QString& name) { to = control<T>(*form, name); };
+        find(tabs, u"SSTab1"_s);
+        find(dates, u"t0DatesCombo"_s);
+        find(itemsList, u"t0ItemsList"_s);
+        find(next, u"t0DataItemsNext"_s);
+        find(startEntry, u"t0StartTransaction"_s);
+        find(update, u"t0UpdateRecord"_s);
+        find(itemField, u"t0txtItem"_s);
+        find(brandField, u"t0txtBrand"_s);
+        find(quantityField, u"t0txtQuantity"_s);
+        find(priceField, u"t0txtPrice"_s);
+        find(totalField, u"t0txtTotPrice"_s);
+        find(startList, u"t0StartNew"_s);
+        find(selectItems, u"t1SelectItems"_s);
+        find(selectBrand, u"t1SelectBrand"_s);
+        find(saveToList, u"t1SavetoList"_s);
+        page1 = dates && itemsList && dates->count() > 1;
+        entryBuilt = page1 && startEntry && update;
+        if (page1)
+            largestDateAt = dates->findText(largestDateText);
+    }
+
+    // Page 3 and the menu commands are looked up when their scenarios begin: the window sets them up
+    // as it goes.
+    void findPage3()
+    {
+        storesCombo = control<QComboBox>(*form, u"t2CouponType"_s);
+        couponItems = control<QListWidget>(*form, u"t2CouponsList"_s);
+        scroll = control<QScrollBar>(*form, u"HScroll1"_s);
+        expiry = control<QAction>(*form, u"mnuExpiredCoupons"_s);
+        printCoupons = control<QAction>(*form, u"mnuPrintCoupons"_s);
+    }
+    void findMenus()
+    {
+        totalSpent = control<QAction>(*form, u"mnuTotalSpent"_s);
+        spentItem = control<QAction>(*form, u"mnuSpentItem"_s);
+        averageExpense = control<QAction>(*form, u"mnuAverageExpense"_s);
+        changeName = control<QAction>(*form, u"mnuChangename"_s);
+        changeDate = control<QAction>(*form, u"mnuChangeDate"_s);
+    }
+
+    // Page 2 counts as built when a new list offers items; the list is closed again.
+    void probePage2()
+    {
+        if (!startList || !selectItems)
+            return;
+        tabs->setCurrentIndex(1);
+        startList->click();
+        page2 = selectItems->count() > 0;
+        startList->click();
+    }
+
+    void chooseItem(QListWidget* list, const QString& item)
+    {
+        const auto found = list->findItems(item, Qt::MatchExactly);
+        if (!found.isEmpty())
+            list->setCurrentItem(found.first());
+    }
+    void chooseAll()
+    {
+        if (page1)
+            chooseComboEntry(dates, 0);
+    }
+    void chooseBusiest()
+    {
+        chooseAll();
+        chooseItem(itemsList, busiest);
+    }
+    void chooseLargestDate() { chooseComboEntry(dates, dates->findText(largestDateText)); }
+    void chooseStore() { chooseComboEntry(storesCombo, storeAt); }
+    void restoreExpired() { bare.exec(u"INSERT OR IGNORE INTO Coupon SELECT * FROM ExpiredCopy"_s); }
+
+    const Options options;
+    const QString programFolder;
+    const QString dbPath;
+    const HistoryFacts facts;
+    BareSqlite bare;
+
+    const QString busiest = facts.busiestItem;
+    const int busiestLines = facts.busiestItemLines;
+    const QString largestDate = facts.largestDate;
+    QString largestDateText;
+    QString unbranded; // the item most bought without a brand
+    QString unbrandedLatest;
+    const QString branded = facts.brandedItem;
+    const QString brand = facts.brandOfBrandedItem;
+    QString brandLatest;
+    const QString store = facts.busiestStore;
+    QString firstStore;
+    qint64 storeCoupons = 0;
+    const QString now = Clock::now().toString(u"yyyy-MM-dd HH:mm:ss"_s);
+    qint64 expiredCoupons = 0;
+
+    std::unique_ptr<MainForm> form;
+    QTabWidget* tabs = nullptr;
+    QComboBox* dates = nullptr;
+    QListWidget* itemsList = nullptr;
+    QAbstractButton* next = nullptr;
+    QAbstractButton* startEntry = nullptr;
+    QAbstractButton* update = nullptr;
+    QLineEdit* itemField = nullptr;
+    QLineEdit* brandField = nullptr;
+    QLineEdit* quantityField = nullptr;
+    QLineEdit* priceField = nullptr;
+    QLineEdit* totalField = nullptr;
+    QAbstractButton* startList = nullptr;
+    QListWidget* selectItems = nullptr;
+    QListWidget* selectBrand = nullptr;
+    QAbstractButton* saveToList = nullptr;
+    QComboBox* storesCombo = nullptr;
+    QListWidget* couponItems = nullptr;
+    QScrollBar* scroll = nullptr;
+    QAction* expiry = nullptr;
+    QAction* printCoupons = nullptr;
+    QAction* totalSpent = nullptr;
+    QAction* spentItem = nullptr;
+    QAction* averageExpense = nullptr;
+    QAction* changeName = nullptr;
+    QAction* changeDate = nullptr;
+    bool page1 = false;
+    bool entryBuilt = false;
+    bool page2 = false;
+    int largestDateAt = -1;
+    int storeAt = -1; // the busiest store in the combo, read once page 3 has filled it
+
+    // The stores called directly, without the window.
+    std::unique_ptr<Database> storeDatabase;
+    std::unique_ptr<PurchaseStore> purchases;
+    std::unique_ptr<CouponStore> coupons;
+    std::unique_ptr<ShoppingLookups> lookups;
+};
+
+// The completion of the names typed on page 1 reads its names at the field's first focus.
+void firstUse(QLineEdit* field)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &in);
+}
+
+bool completionBuilt(const Bench& b)
+{
+    return b.page1 && b.itemField && b.brandField && b.itemField->findChild<QCompleter*>();
+}
+
+// A menu command counts as built when it answers with a message box.
+bool menuBuilt(const Bench& b, QAction* action)
+{
+    if (!action || !b.page1)
+        return false;
+    lastBox.clear();
+    action->trigger();
+    return !lastBox.isEmpty();
+}
+
+QVector<Scenario> startUp(Bench& b)
+{
+    return {
+        { .name = u"start-up load (MainForm)"_s,
+            .rows = b.facts.lines,
+            .program = { .step = [&b] { MainForm form(b.programFolder); } },
+            .bare = { .step =
+                          [&b] {
+                              BareSqlite fresh(b.dbPath);
+                              fresh.run(Sql::tables);
+                              fresh.run(Sql::dates);
+                              fresh.run(Sql::items);
+                          } },
+            .plans = { { u"start-up"_s, Sql::dates }, { u"start-up"_s, Sql::items } } },
+    };
+}
+
+// Page 1: purchase browsing and receipt entry.
+QVector<Scenario> page1(Bench& b)
+{
+    const auto page1 = [&b] { return b.page1; };
+    const auto entryBuilt = [&b] { return b.entryBuilt; };
+    QVector<qint64> keys;
+    for (int i = 0; i < 101; ++i)
+        keys << b.count(
+            u"SELECT ID FROM Purchase WHERE Item = ? ORDER BY ID LIMIT 1 OFFSET ?"_s, { b.busiest, i });
+    const qint64 lastId = b.count(u"SELECT Max(ID) FROM Purchase"_s);
+    const auto removeAdded = [&b, lastId] { b.bare.run(u"DELETE FROM Purchase WHERE ID > ?"_s, { lastId }); };
+    const QVariantList line { u"2026-12-20"_s, u"x"_s, u"y"_s, 1.0, 1.0, 1.0, 0 };
+    return {
+        { .name = u"date choice (largest date)"_s,
+            .rows = b.facts.largestDateLines,
+            .ready = page1,
+            .program = { .step = [&b] { chooseComboEntry(b.dates, b.largestDateAt); },
+                .before = [&b] { b.chooseAll(); } },
+            .bare = { .step =
+                          [&b] {
+                              b.bare.run(Sql::dateItems, { b.largestDate });
+                              b.bare.run(Sql::listTotal, { b.largestDate });
+                          } },
+            .plans = { { u"date choice"_s, Sql::dateItems, { b.largestDate } },
+                { u"date choice"_s, Sql::listTotal, { b.largestDate } } } },
+        { .name = u"item choice under All (busiest item)"_s,
+            .rows = b.busiestLines,
+            .ready = page1,
+            .program = { .step = [&b] { b.chooseItem(b.itemsList, b.busiest); },
+                .before =
+                    [&b] {
+                        b.chooseAll();
+                        b.itemsList->setCurrentRow(-1);
+                    } },
+            .bare = { .step = [&b] { b.bare.run(Sql::purchasesOfItem, { b.busiest }); } },
+            .plans = { { u"item choice"_s, Sql::purchasesOfItem, { b.busiest } },
+                { u"record source"_s, Sql::firstKeyOfItem, { b.busiest } },
+                { u"record source"_s, Sql::keysOfItem, { b.busiest } },
+                { u"record source"_s, Sql::rowOfKey, { 1 } } } },
+        { .name = u"move through 100 rows (navigation bar)"_s,
+            .rows = 100,
+            .ready = [&b] { return b.page1 && b.next; },
+            .program = { .step =
+                             [&b] {
+                                 for (int i = 0; i < 100; ++i)
+                                     b.next->click();
+                             },
+                .before =
+                    [&b] {
+                        b.chooseAll();
+                        b.itemsList->setCurrentRow(-1);
+                        b.chooseItem(b.itemsList, b.busiest);
+                    } },
+            .bare = { .step =
+                          [&b, keys] {
+                              for (int i = 1; i <= 100; ++i)
+                                  b.bare.run(Sql::purchaseById, { keys.at(i) });
+                          } },
+            .plans = { { u"navigation"_s, Sql::purchaseById, { 1 } } } },
+        { .name = u"start receipt entry"_s,
+            .rows = b.facts.lines,
+            .ready = entryBuilt,
+            .program = { .step = [&b] { b.startEntry->click(); }, .after = [&b] { b.startEntry->click(); } },
+            .bare = { .step = [&b] { b.bare.first(Sql::everyPurchase); } },
+            .plans
+            = { { u"start receipt entry"_s, Sql::everyPurchase }, { u"record source"_s, Sql::firstKey } } },
+        { .name = u"store 1000 receipt lines (per line)"_s,
+            .rows = 1000,
+            .ready = entryBuilt,
+            .program = { .step =
+                             [&b] {
+                                 for (int i = 0; i < 1000; ++i) {
+                                     b.itemField->setText(u"Bench Item %1"_s.arg(i % 50));
+                                     b.brandField->setText(u"Acme"_s);
+                                     b.quantityField->setText(u"2"_s);
+                                     b.priceField->setText(u"1.25"_s);
+                                     b.totalField->setText(u"2.50"_s);
+                                     b.update->click();
+                                 }
+                             },
+                .before = [&b] { b.startEntry->click(); },
+                .after =
+                    [&b, removeAdded] {
+                        b.startEntry->click();
+                        removeAdded();
+                    },
+                .per = 1000 },
+            .bare = { .step =
+                          [&b] {
+                              for (int i = 0; i < 1000; ++i)
+                                  b.bare.run(Sql::insertPurchase,
+                                      { u"2026-12-20"_s, u"Bench Item %1"_s.arg(i % 50), u"Acme"_s, 2.0, 1.25,
+                                          2.5, 0 });
+                          },
+                .after = removeAdded,
+                .per = 1000 },
+            .plans = { { u"receipt line"_s, Sql::insertPurchase, line } } },
+    };
+}
+
+// Completion of the names typed on page 1: the names read at the first use after a refill, then
+// each key matched against them in memory. Bare: the same reads, and a prefix query per key.
+QVector<Scenario> completion(Bench& b)
+{
+    const auto built = [&b] { return completionBuilt(b); };
+    const auto refill = [&b] {
+        b.chooseAll();
+        b.form->purchasesPage()->fillDatesList();
+    };
+    const QString typed = b.busiest.left(6);
+    const int keys = int(typed.size());
+    return {
+        { .name = u"item names for completion (first use after a refill)"_s,
+            .rows = b.facts.lines,
+            .ready = built,
+            .program = { .step = [&b] { firstUse(b.itemField); }, .before = refill },
+            .bare = { .step = [&b] { b.bare.run(Sql::items); } },
+            .plans = { { u"completion"_s, Sql::items } } },
+        { .name = u"brand names for completion (first use after a refill)"_s,
+            .rows = b.facts.lines,
+            .ready = built,
+            .program = { .step = [&b] { firstUse(b.brandField); }, .before = refill },
+            .bare = { .step = [&b] { b.bare.run(Sql::brandNames); } },
+            .plans = { { u"completion"_s, Sql::brandNames } } },
+        { .name = u"typing an item name, completion shown (per key)"_s,
+            .rows = keys,
+            .ready =
+                [&b] {
+                    if (!completionBuilt(b))
+                        return false;
+                    firstUse(b.itemField);
+                    return true;
+                },
+            .program = { .step = [&b, typed] { QTest::keyClicks(b.itemField, typed); },
+                .before = [&b] { b.itemField->clear(); },
+                .after =
+                    [] {
+                        if (QWidget* popup = QApplication::activePopupWidget())
+                            popup->hide();
+                    },
+                .per = keys },
+            .bare = { .step =
+                          [&b, typed] {
+                              for (qsizetype n = 1; n <= typed.size(); ++n)
+                                  b.bare.run(Sql::itemsBeginningWith, { typed.left(n) + u'%' });
+                          },
+                .per = keys },
+            .plans = { { u"completion"_s, Sql::itemsBeginningWith, { typed.left(1) + u'%' } } } },
+    };
+}
+
+// A store called directly: its method beside the same statements bare.
+Scenario storeRow(const QString& what, qint64 rows, const Step& program, const Step& bare)
+{
+    return {
+        .name = u"store: "_s + what, .rows = rows, .program = { .step = program }, .bare = { .step = bare }
+    };
+}
+
+// The purchases' store alone, without the window: what the page and the Query menu ask of it.
+QVector<Scenario> purchasesStore(Bench& b)
+{
+    const QDate largest = QDate::fromString(b.largestDate, Qt::ISODate);
+    return {
+        storeRow(
+            u"purchase dates"_s, b.facts.lines, [&b] { b.purchases->purchaseDates(); },
+            [&b] { b.bare.run(Sql::dates); }),
+        storeRow(
+            u"a date's items and total (largest date)"_s, b.facts.largestDateLines,
+            [&b, largest] {
+                b.purchases->itemsOf(largest);
+                b.purchases->dateTotal(largest);
+            },
+            [&b] {
+                b.bare.run(Sql::dateItems, { b.largestDate });
+                b.bare.run(Sql::listTotal, { b.largestDate });
+            }),
+        storeRow(
+            u"total spent"_s, b.facts.lines, [&b] { b.purchases->totalExpense(); },
+            [&b] { b.bare.run(Sql::totalSpent); }),
+        storeRow(
+            u"spent on an item (busiest item)"_s, b.busiestLines,
+            [&b] { b.purchases->itemExpense(b.busiest); },
+            [&b] { b.bare.run(Sql::itemSpent, { b.busiest }); }),
+        storeRow(
+            u"average per trip"_s, b.facts.lines, [&b] { b.purchases->averageTripExpense(); },
+            [&b] { b.bare.run(Sql::average); }),
+    };
+}
+
+// Page 2: the shopping list.
+QVector<Scenario> page2(Bench& b)
+{
+    const QByteArray line = QByteArray(78, 'x') + "\r\n";
+    const QByteArray path = (b.programFolder + u"bench.txt"_s).toLocal8Bit();
+    return {
+        { .name = u"Start New List"_s,
+            .rows = b.facts.lines,
+            .ready = [&b] { return b.page2; },
+            .program = { .step = [&b] { b.startList->click(); }, .after = [&b] { b.startList->click(); } },
+            .bare = { .step = [&b] { b.bare.run(Sql::listItems); } },
+            .plans = { { u"Start New List"_s, Sql::listItems } } },
+        { .name = u"page 2 item choice (no brand: latest + coupon)"_s,
+            .rows = b.count(u"SELECT Count(*) FROM Purchase WHERE Item = ?"_s, { b.unbranded }),
+            .ready =
+                [&b] {
+                    if (b.page2)
+                        b.startList->click();
+                    return b.page2;
+                },
+            .program = { .step = [&b] { b.chooseItem(b.selectItems, b.unbranded); },
+                .before = [&b] { b.selectItems->setCurrentRow(-1); } },
+            .bare = { .step =
+                          [&b] {
+                              b.bare.run(Sql::brands, { b.unbranded });
+                              b.bare.run(Sql::latest, { b.unbranded });
+                              b.bare.run(Sql::latestShown, { b.unbranded, b.unbrandedLatest });
+                              b.bare.run(Sql::couponWithoutMaker, { b.unbranded });
+                          } },
+            .plans = { { u"page 2 item"_s, Sql::brands, { b.unbranded } },
+                { u"page 2 item"_s, Sql::latest, { b.unbranded } },
+                { u"page 2 item"_s, Sql::latestShown, { b.unbranded, b.unbrandedLatest } },
+                { u"page 2 item"_s, Sql::couponWithoutMaker, { b.unbranded } } } },
+        { .name = u"page 2 brand choice (latest + coupon)"_s,
+            .rows = b.count(
+                u"SELECT Count(*) FROM Purchase WHERE Item = ? AND Brand = ?"_s, { b.branded, b.brand }),
+            .ready =
+                [&b] {
+                    if (!b.page2 || !b.selectBrand)
+                        return false;
+                    b.chooseItem(b.selectItems, b.branded);
+                    return true;
+                },
+            .program = { .step = [&b] { b.chooseItem(b.selectBrand, b.brand); },
+                .before = [&b] { b.selectBrand->setCurrentRow(-1); } },
+            .bare = { .step =
+                          [&b] {
+                              b.bare.run(Sql::latestOfBrand, { b.branded, b.brand });
+                              b.bare.run(Sql::latestOfBrandShown, { b.branded, b.brand, b.brandLatest });
+                              b.bare.run(Sql::couponOfBrand, { b.branded, b.brand });
+                          } },
+            .plans = { { u"page 2 brand"_s, Sql::latestOfBrand, { b.branded, b.brand } },
+                { u"page 2 brand"_s, Sql::latestOfBrandShown, { b.branded, b.brand, b.brandLatest } },
+                { u"page 2 brand"_s, Sql::couponOfBrand, { b.branded, b.brand } } } },
+        { .name = u"save 100 lines to the list file"_s,
+            .rows = 100,
+            .ready = [&b] { return b.page2 && b.saveToList; },
+            .program = { .step =
+                             [&b] {
+                                 for (int i = 0; i < 100; ++i)
+                                     b.saveToList->click();
+                             } },
+            .bare = { .step =
+                          [line, path] {
+                              for (int i = 0; i < 100; ++i) {
+                                  FILE* file = std::fopen(path.constData(), "ab");
+                                  std::fwrite(line.constData(), 1, size_t(line.size()), file);
+                                  std::fclose(file);
+                              }
+                          } },
+            .note = u"bare: 100 appends with stdio"_s },
+    };
+}
+
+// Page 3: coupons.
+QVector<Scenario> page3(Bench& b)
+{
+    const QString item = b.facts.itemOfBusiestStore;
+    // The items the scroll steps reach, read once the busiest store's items are shown.
+    const auto stepItems = std::make_shared<QStringList>();
+    const auto restore = [&b] { b.restoreExpired(); };
+    return {
+        { .name = u"page 3 to the front (FillStoreList)"_s,
+            .rows = b.options.coupons,
+            .program = { .step = [&b] { b.tabs->setCurrentIndex(2); },
+                .after =
+                    [&b] {
+                        b.tabs->setCurrentIndex(0);
+                        b.storesCombo->clear();
+                    } },
+            .bare = { .step =
+                          [&b] {
+                              b.bare.run(Sql::stores);
+                              b.bare.run(Sql::storeItems, { b.firstStore });
+                          } },
+            .plans = { { u"page 3"_s, Sql::stores }, { u"page 3"_s, Sql::storeItems, { b.firstStore } } } },
+        { .name = u"store choice"_s,
+            .rows = b.storeCoupons,
+            .ready =
+                [&b] {
+                    b.storeAt = b.storesCombo->findText(b.store);
+                    return true;
+                },
+            .program = { .step = [&b] { b.chooseStore(); },
+                .before = [&b] { chooseComboEntry(b.storesCombo, b.storeAt == 0 ? 1 : 0); } },
+            .bare = { .step = [&b] { b.bare.run(Sql::storeItems, { b.store }); } } },
+        { .name = u"coupon item choice"_s,
+            .rows = b.count(u"SELECT Count(*) FROM Coupon WHERE Store = ? AND Item = ?"_s, { b.store, item }),
+            .program = { .step = [&b, item] { b.chooseItem(b.couponItems, item); },
+                .before = [&b] { b.chooseStore(); } },
+            .bare = { .step =
+                          [&b, item] {
+                              b.bare.run(Sql::couponsOfItem, { b.store, item });
+                          } },
+            .plans = { { u"coupon item"_s, Sql::couponsOfItem, { b.store, item } } } },
+        { .name = u"50 scroll steps (coupon items)"_s,
+            .rows = 50,
+            .ready =
+                [&b, stepItems] {
+                    for (int i = 1; i <= 50 && i < b.couponItems->count(); ++i)
+                        *stepItems << b.couponItems->item(i)->text();
+                    return true;
+                },
+            .program = { .step =
+                             [&b] {
+                                 for (int i = 0; i < 50; ++i)
+                                     b.scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                             },
+                .before =
+                    [&b] {
+                        b.chooseStore();
+                        b.couponItems->setCurrentRow(0);
+                    } },
+            .bare = { .step =
+                          [&b, stepItems] {
+                              for (const QString& item : std::as_const(*stepItems))
+                                  b.bare.run(Sql::couponsOfItem, { b.store, item });
+                          } } },
+        { .name = u"expiry deletion"_s,
+            .rows = b.expiredCoupons,
+            .program = { .step = [&b] { b.expiry->trigger(); }, .after = restore },
+            .bare = { .step =
+                          [&b] {
+                              b.bare.run(Sql::expired, { b.now, b.now });
+                              b.bare.run(Sql::stores);
+                              b.bare.run(Sql::storeItems, { b.firstStore });
+                              b.bare.run(Sql::unreadableExpiries);
+                          },
+                .after = restore },
+            .plans = { { u"expiry deletion"_s, Sql::expired, { b.now, b.now } },
+                { u"unreadable expiries"_s, Sql::unreadableExpiries } } },
+        { .name = u"PrintCouponList to a PDF"_s,
+            .rows = b.options.coupons,
+            .program = { .step = [&b] { b.printCoupons->trigger(); } },
+            .bare = { .step = [&b] { b.bare.run(Sql::couponList); } },
+            .plans = { { u"coupon list"_s, Sql::couponList } },
+            .note = u"program renders the PDF; bare is the query only"_s },
+    };
+}
+
+// The coupon store and page 2's lookups called directly, without the window: what the pages add on
+// top of them.
+QVector<Scenario> couponAndShoppingStores(Bench& b)
+{
+    const auto restore = [&b] { b.restoreExpired(); };
+    const QDateTime moment = Clock::now();
+    Scenario expired = storeRow(
+        u"expiry deletion"_s, b.expiredCoupons, [&b, moment] { b.coupons->deleteExpired(moment, 10); },
+        [&b] {
+            b.bare.run(Sql::expired, { b.now, b.now });
+            b.bare.run(Sql::unreadableExpiries);
+        });
+    expired.program.after = restore;
+    expired.bare.after = restore;
+    return {
+        storeRow(
+            u"coupon stores"_s, b.options.coupons, [&b] { b.coupons->stores(); },
+            [&b] { b.bare.run(Sql::stores); }),
+        storeRow(
+            u"items of the busiest store"_s, b.storeCoupons, [&b] { b.coupons->storeItems(b.store); },
+            [&b] { b.bare.run(Sql::storeItems, { b.store }); }),
+        expired,
+        storeRow(
+            u"page 2 item and brand lookups"_s,
+            b.count(u"SELECT Count(*) FROM Purchase WHERE Item = ?"_s, { b.branded }),
+            [&b] {
+                b.lookups->brandsOf(b.branded);
+                b.lookups->latestPurchaseDate(b.unbranded, std::nullopt);
+                b.lookups->couponWithoutMaker(b.unbranded);
+                b.lookups->latestPurchaseDate(b.branded, b.brand);
+                b.lookups->couponOfMaker(b.branded, b.brand);
+            },
+            [&b] {
+                b.bare.run(Sql::brands, { b.branded });
+                b.bare.run(Sql::latest, { b.unbranded });
+                b.bare.run(Sql::couponWithoutMaker, { b.unbranded });
+                b.bare.run(Sql::latestOfBrand, { b.branded, b.brand });
+                b.bare.run(Sql::couponOfBrand, { b.branded, b.brand });
+            }),
+    };
+}
+
+// The Query and Records menus, on page 1.
+QVector<Scenario> queriesAndRecords(Bench& b)
+{
+    const QString renamed = b.busiest + u" Renamed"_s;
+    const auto renameBack = [&b, renamed] { b.bare.run(Sql::rename, { b.busiest, renamed }); };
+    const auto renamedLines
+        = [&b, renamed] { return b.count(u"SELECT Count(*) FROM Purchase WHERE Item = ?"_s, { renamed }); };
+    const QString moved = u"2030-01-02"_s;
+    const auto redateBack = [&b, moved] { b.bare.run(Sql::redate, { b.largestDate, moved }); };
+    return {
+        { .name = u"Total Expense"_s,
+            .rows = b.facts.lines,
+            .ready = [&b] { return menuBuilt(b, b.totalSpent); },
+            .program = { .step = [&b] { b.totalSpent->trigger(); } },
+            .bare = { .step = [&b] { b.bare.run(Sql::totalSpent); } },
+            .plans = { { u"Total Expense"_s, Sql::totalSpent } } },
+        { .name = u"Total Cost (Item), busiest item"_s,
+            .rows = b.busiestLines,
+            .ready =
+                [&b] {
+                    if (!b.page1 || !b.spentItem)
+                        return false;
+                    b.chooseBusiest();
+                    return menuBuilt(b, b.spentItem);
+                },
+            .program = { .step = [&b] { b.spentItem->trigger(); } },
+            .bare = { .step = [&b] { b.bare.run(Sql::itemSpent, { b.busiest }); } },
+            .plans = { { u"Total Cost (Item)"_s, Sql::itemSpent, { b.busiest } } } },
+        { .name = u"Average Expense"_s,
+            .rows = b.facts.lines,
+            .ready = [&b] { return menuBuilt(b, b.averageExpense); },
+            .program = { .step = [&b] { b.averageExpense->trigger(); } },
+            .bare = { .step = [&b] { b.bare.run(Sql::average); } },
+            .plans = { { u"Average Expense"_s, Sql::average } } },
+        { .name = u"Change Item Name (busiest item)"_s,
+            .rows = b.busiestLines,
+            // Built when one rename through the menu moves lines to the new name.
+            .ready =
+                [&b, renamed, renamedLines, renameBack] {
+                    if (!b.page1 || !b.changeName)
+                        return false;
+                    b.chooseBusiest();
+                    promptAnswer = renamed;
+                    const qint64 before = renamedLines();
+                    b.changeName->trigger();
+                    const bool built = renamedLines() > before;
+                    renameBack();
+                    return built;
+                },
+            .program = { .step = [&b] { b.changeName->trigger(); },
+                .before = [&b] { b.chooseBusiest(); },
+                .after = renameBack },
+            .bare = { .step =
+                          [&b, renamed] {
+                              b.bare.run(Sql::rename, { renamed, b.busiest });
+                              b.bare.run(Sql::dates);
+                              b.bare.run(Sql::items);
+                          },
+                .after = renameBack },
+            .plans = { { u"Change Item Name"_s, Sql::rename, { renamed, b.busiest } } } },
+        { .name = u"Change Date (largest date)"_s,
+            .rows = b.facts.largestDateLines,
+            // Built when one change through the menu moves lines to the new date.
+            .ready =
+                [&b, moved, redateBack] {
+                    if (!b.page1 || !b.changeDate)
+                        return false;
+                    b.chooseLargestDate();
+                    promptAnswer = u"01/02/2030"_s;
+                    b.changeDate->trigger();
+                    const bool built
+                        = b.count(u"SELECT Count(*) FROM Purchase WHERE Purchase_Date = ?"_s, { moved }) > 0;
+                    redateBack();
+                    return built;
+                },
+            .program = { .step = [&b] { b.changeDate->trigger(); },
+                .before =
+                    [&b] {
+                        b.form->purchasesPage()->fillDatesList();
+                        b.chooseLargestDate();
+                    },
+                .after = redateBack },
+            .bare = { .step =
+                          [&b, moved] {
+                              b.bare.run(Sql::redate, { moved, b.largestDate });
+                              b.bare.run(Sql::dates);
+                              b.bare.run(Sql::items);
+                          },
+                .after = redateBack },
+            .plans = { { u"Change Date"_s, Sql::redate, { moved, b.largestDate } } } },
+    };
+}
+
+// Every scenario, in the order of the results table.
+QVector<Group> scenarios(Bench& b)
+{
+    return {
+        { u"start-up"_s, {}, {}, startUp(b) },
+        { u"page 1"_s, [&b] { b.openWindow(); }, {}, page1(b) },
+        { u"completion"_s, {}, {}, completion(b) },
+        { u"purchases store"_s,
+            [&b] {
+                b.storeDatabase = std::make_unique<Database>();
+                b.storeDatabase->open(b.dbPath);
+                b.purchases = std::make_unique<PurchaseStore>(*b.storeDatabase);
+            },
+            [&b] {
+                b.purchases.reset();
+                b.storeDatabase.reset();
+            },
+            purchasesStore(b) },
+        { u"page 2"_s, [&b] { b.probePage2(); }, {}, page2(b) },
+        { u"page 3"_s, [&b] { b.findPage3(); }, {}, page3(b) },
+        { u"coupon and shopping stores"_s,
+            [&b] {
+                b.coupons = std::make_unique<CouponStore>(b.form->state().database);
+                b.lookups = std::make_unique<ShoppingLookups>(b.form->state().database);
+            },
+            [&b] {
+                b.lookups.reset();
+                b.coupons.reset();
+            },
+            couponAndShoppingStores(b) },
+        { u"queries and records"_s,
+            [&b] {
+                b.tabs->setCurrentIndex(0);
+                b.findMenus();
+            },
+            {}, queriesAndRecords(b) },
+    };
+}
+
+Result run(const Scenario& s, int k)
+{
+    Result r { s.name, s.rows };
+    r.note = s.note;
+    const bool ready = !s.ready || s.ready();
+    if (ready && s.program.step)
+        r.programMs = timed(k, s.program.step, s.program.before, s.program.after) / s.program.per;
+    r.bareMs = timed(k, s.bare.step, s.bare.before, s.bare.after) / s.bare.per;
+    if (!ready)
+        r.note
+            = u"not timed: its controls were not found"_s + (r.note.isEmpty() ? QString() : u"; "_s + r.note);
+    return r;
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -204,7 +995,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const Options options = parse(app.arguments());
-    const int k = options.repeat;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // The history ends on 2026-12-19; the expiry deletion compares with this moment.
     Clock::set([] { return QDateTime(QDate(2026, 12, 20), QTime(12, 0)); });
@@ -215,14 +1005,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QString programFolder = folder.path() + u'/';
-    const QString dbPath = programFolder + QLatin1String(Database::fileName);
-    Schema::createDatabase(dbPath);
+    Schema::createDatabase(programFolder + QLatin1String(Database::fileName));
 
     QElapsedTimer generation;
     generation.start();
-    const HistoryFacts facts = generateHistory(dbPath, { options.lines, options.coupons, 300 });
-    std::printf("History: %d lines over %d dates, %d coupons; generated in %.1f s\n", facts.lines, facts.trips,
-        facts.coupons, double(generation.elapsed()) / 1000.0);
+    const HistoryFacts facts = generateHistory(
+        programFolder + QLatin1String(Database::fileName), { options.lines, options.coupons, 300 });
+    std::printf("History: %d lines over %d dates, %d coupons; generated in %.1f s\n", facts.lines,
+        facts.trips, facts.coupons, double(generation.elapsed()) / 1000.0);
 
     Messages::setBoxHook([](QMessageBox& box) {
         lastBox = box.text();
@@ -236,557 +1026,20 @@ int main(int argc, char* argv[])
         return std::make_unique<QtLinePrinter>(pdfPath);
     });
 
-    BareSqlite bare(dbPath);
+    Bench bench(options, programFolder, facts);
+    const QVector<Group> groups = scenarios(bench);
     QVector<Result> results;
-    // label, statement, sample values: printed with their plans at the end.
-    QVector<std::tuple<QString, QString, QVariantList>> plans;
-    const auto plan = [&](const QString& label, const QString& sql, const QVariantList& params = {}) {
-        plans.append({ label, sql, params });
-    };
-
-    const QString busiest = facts.busiestItem;
-    const QString largestDate = facts.largestDate;
-    const QString largestDateText = DateText::shortForm(QDate::fromString(largestDate, Qt::ISODate));
-    const QString unbranded = bare.text(u"SELECT Item FROM Purchase GROUP BY Item HAVING Max(Brand) IS NULL "
-                                        u"ORDER BY Count(*) DESC, Item LIMIT 1"_s);
-    const int busiestLines = facts.busiestItemLines;
-
-    // Start-up load.
-    {
-        Result r { u"start-up load (MainForm)"_s, facts.lines };
-        r.programMs = timed(k, [&] { MainForm form(programFolder); });
-        r.bareMs = timed(k, [&] {
-            BareSqlite fresh(dbPath);
-            fresh.run(Sql::tables);
-            fresh.run(Sql::dates);
-            fresh.run(Sql::items);
-        });
-        plan(u"start-up"_s, Sql::dates);
-        plan(u"start-up"_s, Sql::items);
-        results << r;
+    for (const Group& group : groups) {
+        if (group.enter)
+            group.enter();
+        for (const Scenario& scenario : group.scenarios)
+            results << run(scenario, options.repeat);
+        if (group.leave)
+            group.leave();
     }
 
-    MainForm form(programFolder);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        std::cerr << "the window was not exposed\n";
-    auto* tabs = control<QTabWidget>(form, u"SSTab1"_s);
-
-    // Page 1: purchase browsing and receipt entry.
-    auto* dates = control<QComboBox>(form, u"t0DatesCombo"_s);
-    auto* itemsList = control<QListWidget>(form, u"t0ItemsList"_s);
-    const bool page1 = dates && itemsList && dates->count() > 1;
-    const auto notTimed = [&](Result r) {
-        r.note = u"not timed: its controls were not found"_s;
-        results << r;
-    };
-    const auto chooseItem = [&](QListWidget* list, const QString& item) {
-        const auto found = list->findItems(item, Qt::MatchExactly);
-        if (!found.isEmpty())
-            list->setCurrentItem(found.first());
-    };
-    const auto chooseAll = [&] {
-        if (page1)
-            chooseComboEntry(dates, 0);
-    };
-    {
-        Result r { u"date choice (largest date)"_s, facts.largestDateLines };
-        if (page1) {
-            const int at = dates->findText(largestDateText);
-            r.programMs = timed(k, [&] { chooseComboEntry(dates, at); }, chooseAll);
-        }
-        r.bareMs = timed(k, [&] {
-            bare.run(Sql::dateItems, { largestDate });
-            bare.run(Sql::listTotal, { largestDate });
-        });
-        plan(u"date choice"_s, Sql::dateItems, { largestDate });
-        plan(u"date choice"_s, Sql::listTotal, { largestDate });
-        page1 ? void(results << r) : notTimed(r);
-    }
-    {
-        Result r { u"item choice under All (busiest item)"_s, busiestLines };
-        if (page1) {
-            r.programMs = timed(k, [&] { chooseItem(itemsList, busiest); }, [&] {
-                chooseAll();
-                itemsList->setCurrentRow(-1);
-            });
-        }
-        r.bareMs = timed(k, [&] { bare.run(Sql::purchasesOfItem, { busiest }); });
-        plan(u"item choice"_s, Sql::purchasesOfItem, { busiest });
-        plan(u"record source"_s, Sql::firstKeyOfItem, { busiest });
-        plan(u"record source"_s, Sql::keysOfItem, { busiest });
-        plan(u"record source"_s, Sql::rowOfKey, { 1 });
-        page1 ? void(results << r) : notTimed(r);
-    }
-    {
-        Result r { u"move through 100 rows (navigation bar)"_s, 100 };
-        auto* next = control<QAbstractButton>(form, u"t0DataItemsNext"_s);
-        if (page1 && next) {
-            r.programMs = timed(k, [&] {
-                for (int i = 0; i < 100; ++i)
-                    next->click();
-            }, [&] {
-                chooseAll();
-                itemsList->setCurrentRow(-1);
-                chooseItem(itemsList, busiest);
-            });
-        }
-        QVector<qint64> keys;
-        for (int i = 0; i < 101; ++i)
-            keys << bare.text(u"SELECT ID FROM Purchase WHERE Item = ? ORDER BY ID LIMIT 1 OFFSET ?"_s, { busiest, i })
-                        .toLongLong();
-        r.bareMs = timed(k, [&] {
-            for (int i = 1; i <= 100; ++i)
-                bare.run(Sql::purchaseById, { keys.at(i) });
-        });
-        plan(u"navigation"_s, Sql::purchaseById, { 1 });
-        page1 && next ? void(results << r) : notTimed(r);
-    }
-    auto* startEntry = control<QAbstractButton>(form, u"t0StartTransaction"_s);
-    auto* update = control<QAbstractButton>(form, u"t0UpdateRecord"_s);
-    const bool entryBuilt = page1 && startEntry && update;
-    {
-        Result r { u"start receipt entry"_s, facts.lines };
-        if (entryBuilt) {
-            r.programMs = timed(k, [&] { startEntry->click(); }, {}, [&] { startEntry->click(); });
-        }
-        r.bareMs = timed(k, [&] { bare.first(Sql::everyPurchase); });
-        plan(u"start receipt entry"_s, Sql::everyPurchase);
-        plan(u"record source"_s, Sql::firstKey);
-        entryBuilt ? void(results << r) : notTimed(r);
-    }
-    {
-        Result r { u"store 1000 receipt lines (per line)"_s, 1000 };
-        const qint64 lastId = bare.text(u"SELECT Max(ID) FROM Purchase"_s).toLongLong();
-        const auto removeAdded = [&] { bare.run(u"DELETE FROM Purchase WHERE ID > ?"_s, { lastId }); };
-        if (entryBuilt) {
-            auto* item = control<QLineEdit>(form, u"t0txtItem"_s);
-            auto* brand = control<QLineEdit>(form, u"t0txtBrand"_s);
-            auto* quantity = control<QLineEdit>(form, u"t0txtQuantity"_s);
-            auto* price = control<QLineEdit>(form, u"t0txtPrice"_s);
-            auto* total = control<QLineEdit>(form, u"t0txtTotPrice"_s);
-            r.programMs = timed(k, [&] {
-                for (int i = 0; i < 1000; ++i) {
-                    item->setText(u"Bench Item %1"_s.arg(i % 50));
-                    brand->setText(u"Acme"_s);
-                    quantity->setText(u"2"_s);
-                    price->setText(u"1.25"_s);
-                    total->setText(u"2.50"_s);
-                    update->click();
-                }
-            }, [&] { startEntry->click(); }, [&] {
-                startEntry->click();
-                removeAdded();
-            });
-            *r.programMs /= 1000;
-        }
-        r.bareMs = timed(k, [&] {
-            for (int i = 0; i < 1000; ++i)
-                bare.run(Sql::insertPurchase,
-                    { u"2026-12-20"_s, u"Bench Item %1"_s.arg(i % 50), u"Acme"_s, 2.0, 1.25, 2.5, 0 });
-        }, {}, removeAdded) / 1000;
-        plan(u"receipt line"_s, Sql::insertPurchase, { u"2026-12-20"_s, u"x"_s, u"y"_s, 1.0, 1.0, 1.0, 0 });
-        entryBuilt ? void(results << r) : notTimed(r);
-    }
-
-    // Completion of the names typed on page 1: the names read at the first use after a refill, then
-    // each key matched against them in memory. Bare: the same reads, and a prefix query per key.
-    auto* itemField = control<QLineEdit>(form, u"t0txtItem"_s);
-    auto* brandField = control<QLineEdit>(form, u"t0txtBrand"_s);
-    const bool namesBuilt = page1 && itemField && brandField && itemField->findChild<QCompleter*>();
-    const auto firstUse = [&](QLineEdit* field) {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(field, &in);
-    };
-    const auto refill = [&] {
-        chooseAll();
-        form.purchasesPage()->fillDatesList();
-    };
-    for (const auto& [field, sql, what] : { std::tuple { itemField, Sql::items, u"item"_s },
-             std::tuple { brandField, Sql::brandNames, u"brand"_s } }) {
-        Result r { u"%1 names for completion (first use after a refill)"_s.arg(what), facts.lines };
-        if (namesBuilt)
-            r.programMs = timed(k, [&] { firstUse(field); }, refill);
-        r.bareMs = timed(k, [&] { bare.run(sql); });
-        plan(u"completion"_s, sql);
-        namesBuilt ? void(results << r) : notTimed(r);
-    }
-    {
-        const QString typed = busiest.left(6);
-        Result r { u"typing an item name, completion shown (per key)"_s, typed.size() };
-        const auto closePopup = [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->hide();
-        };
-        if (namesBuilt) {
-            firstUse(itemField);
-            r.programMs = timed(k, [&] { QTest::keyClicks(itemField, typed); }, [&] { itemField->clear(); },
-                              closePopup)
-                / typed.size();
-        }
-        r.bareMs = timed(k, [&] {
-            for (qsizetype n = 1; n <= typed.size(); ++n)
-                bare.run(Sql::itemsBeginningWith, { typed.left(n) + u'%' });
-        }) / typed.size();
-        plan(u"completion"_s, Sql::itemsBeginningWith, { typed.left(1) + u'%' });
-        namesBuilt ? void(results << r) : notTimed(r);
-    }
-
-    // The purchases' store alone, without the window: what the page and the Query menu ask of it.
-    {
-        Database storeDatabase;
-        storeDatabase.open(dbPath);
-        PurchaseStore store(storeDatabase);
-        const QDate largest = QDate::fromString(largestDate, Qt::ISODate);
-        const auto storeRow
-            = [&](const QString& what, qint64 inPlay, const Step& program, const Step& bareWork) {
-                  Result r { u"store: "_s + what, inPlay };
-                  r.programMs = timed(k, program);
-                  r.bareMs = timed(k, bareWork);
-                  results << r;
-              };
-        storeRow(
-            u"purchase dates"_s, facts.lines, [&] { store.purchaseDates(); }, [&] { bare.run(Sql::dates); });
-        storeRow(
-            u"a date's items and total (largest date)"_s, facts.largestDateLines,
-            [&] {
-                store.itemsOf(largest);
-                store.dateTotal(largest);
-            },
-            [&] {
-                bare.run(Sql::dateItems, { largestDate });
-                bare.run(Sql::listTotal, { largestDate });
-            });
-        storeRow(
-            u"total spent"_s, facts.lines, [&] { store.totalExpense(); }, [&] { bare.run(Sql::totalSpent); });
-        storeRow(
-            u"spent on an item (busiest item)"_s, busiestLines, [&] { store.itemExpense(busiest); },
-            [&] { bare.run(Sql::itemSpent, { busiest }); });
-        storeRow(
-            u"average per trip"_s, facts.lines, [&] { store.averageTripExpense(); },
-            [&] { bare.run(Sql::average); });
-    }
-
-    // Page 2: the shopping list.
-    auto* startList = control<QAbstractButton>(form, u"t0StartNew"_s);
-    auto* selectItems = control<QListWidget>(form, u"t1SelectItems"_s);
-    auto* selectBrand = control<QListWidget>(form, u"t1SelectBrand"_s);
-    auto* saveToList = control<QAbstractButton>(form, u"t1SavetoList"_s);
-    bool page2 = false;
-    if (startList && selectItems) {
-        tabs->setCurrentIndex(1);
-        startList->click();
-        page2 = selectItems->count() > 0;
-        startList->click();
-    }
-    {
-        Result r { u"Start New List"_s, facts.lines };
-        if (page2) {
-            r.programMs = timed(k, [&] { startList->click(); }, {}, [&] { startList->click(); });
-        }
-        r.bareMs = timed(k, [&] { bare.run(Sql::listItems); });
-        plan(u"Start New List"_s, Sql::listItems);
-        page2 ? void(results << r) : notTimed(r);
-    }
-    const QString unbrandedLatest
-        = bare.text(u"SELECT Max(Purchase_Date) FROM Purchase WHERE Item = ?"_s, { unbranded });
-    {
-        Result r { u"page 2 item choice (no brand: latest + coupon)"_s,
-            bare.text(u"SELECT Count(*) FROM Purchase WHERE Item = ?"_s, { unbranded }).toLongLong() };
-        if (page2) {
-            startList->click();
-            r.programMs = timed(k, [&] { chooseItem(selectItems, unbranded); },
-                [&] { selectItems->setCurrentRow(-1); });
-        }
-        r.bareMs = timed(k, [&] {
-            bare.run(Sql::brands, { unbranded });
-            bare.run(Sql::latest, { unbranded });
-            bare.run(Sql::latestShown, { unbranded, unbrandedLatest });
-            bare.run(Sql::couponWithoutMaker, { unbranded });
-        });
-        plan(u"page 2 item"_s, Sql::brands, { unbranded });
-        plan(u"page 2 item"_s, Sql::latest, { unbranded });
-        plan(u"page 2 item"_s, Sql::latestShown, { unbranded, unbrandedLatest });
-        plan(u"page 2 item"_s, Sql::couponWithoutMaker, { unbranded });
-        page2 ? void(results << r) : notTimed(r);
-    }
-    const QString branded = facts.brandedItem;
-    const QString brand = facts.brandOfBrandedItem;
-    const QString brandLatest = bare.text(
-        u"SELECT Max(Purchase_Date) FROM Purchase WHERE Item = ? AND Brand = ?"_s, { branded, brand });
-    {
-        Result r { u"page 2 brand choice (latest + coupon)"_s,
-            bare.text(u"SELECT Count(*) FROM Purchase WHERE Item = ? AND Brand = ?"_s, { branded, brand })
-                .toLongLong() };
-        if (page2 && selectBrand) {
-            chooseItem(selectItems, branded);
-            r.programMs = timed(k, [&] { chooseItem(selectBrand, brand); },
-                [&] { selectBrand->setCurrentRow(-1); });
-        }
-        r.bareMs = timed(k, [&] {
-            bare.run(Sql::latestOfBrand, { branded, brand });
-            bare.run(Sql::latestOfBrandShown, { branded, brand, brandLatest });
-            bare.run(Sql::couponOfBrand, { branded, brand });
-        });
-        plan(u"page 2 brand"_s, Sql::latestOfBrand, { branded, brand });
-        plan(u"page 2 brand"_s, Sql::latestOfBrandShown, { branded, brand, brandLatest });
-        plan(u"page 2 brand"_s, Sql::couponOfBrand, { branded, brand });
-        page2 && selectBrand ? void(results << r) : notTimed(r);
-    }
-    {
-        Result r { u"save 100 lines to the list file"_s, 100 };
-        r.note = u"bare: 100 appends with stdio"_s;
-        if (page2 && saveToList) {
-            r.programMs = timed(k, [&] {
-                for (int i = 0; i < 100; ++i)
-                    saveToList->click();
-            });
-        } else {
-            r.note = u"not timed: its controls were not found; "_s + r.note;
-        }
-        const QByteArray line = QByteArray(78, 'x') + "\r\n";
-        const QByteArray path = (programFolder + u"bench.txt"_s).toLocal8Bit();
-        r.bareMs = timed(k, [&] {
-            for (int i = 0; i < 100; ++i) {
-                FILE* file = std::fopen(path.constData(), "ab");
-                std::fwrite(line.constData(), 1, size_t(line.size()), file);
-                std::fclose(file);
-            }
-        });
-        results << r;
-    }
-
-    // Page 3: coupons.
-    auto* storesCombo = control<QComboBox>(form, u"t2CouponType"_s);
-    auto* couponItems = control<QListWidget>(form, u"t2CouponsList"_s);
-    auto* scroll = control<QScrollBar>(form, u"HScroll1"_s);
-    const QString store = facts.busiestStore;
-    const QString firstStore = bare.text(Sql::stores);
-    const int storeCoupons
-        = bare.text(u"SELECT Count(*) FROM Coupon WHERE Store = ?"_s, { store }).toInt();
-    {
-        Result r { u"page 3 to the front (FillStoreList)"_s, options.coupons };
-        r.programMs = timed(k, [&] { tabs->setCurrentIndex(2); }, [&] {
-            tabs->setCurrentIndex(0);
-            storesCombo->clear();
-        });
-        r.bareMs = timed(k, [&] {
-            bare.run(Sql::stores);
-            bare.run(Sql::storeItems, { firstStore });
-        });
-        plan(u"page 3"_s, Sql::stores);
-        plan(u"page 3"_s, Sql::storeItems, { firstStore });
-        results << r;
-    }
-    const int storeAt = storesCombo->findText(store);
-    const auto chooseStore = [&] { chooseComboEntry(storesCombo, storeAt); };
-    {
-        Result r { u"store choice"_s, storeCoupons };
-        r.programMs = timed(k, chooseStore, [&] { chooseComboEntry(storesCombo, storeAt == 0 ? 1 : 0); });
-        r.bareMs = timed(k, [&] { bare.run(Sql::storeItems, { store }); });
-        results << r;
-    }
-    {
-        const QString item = facts.itemOfBusiestStore;
-        Result r { u"coupon item choice"_s,
-            bare.text(u"SELECT Count(*) FROM Coupon WHERE Store = ? AND Item = ?"_s, { store, item }).toLongLong() };
-        r.programMs = timed(k, [&] { chooseItem(couponItems, item); }, chooseStore);
-        r.bareMs = timed(k, [&] { bare.run(Sql::couponsOfItem, { store, item }); });
-        plan(u"coupon item"_s, Sql::couponsOfItem, { store, item });
-        results << r;
-    }
-    {
-        Result r { u"50 scroll steps (coupon items)"_s, 50 };
-        QStringList stepItems;
-        for (int i = 1; i <= 50 && i < couponItems->count(); ++i)
-            stepItems << couponItems->item(i)->text();
-        r.programMs = timed(k, [&] {
-            for (int i = 0; i < 50; ++i)
-                scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        }, [&] {
-            chooseStore();
-            couponItems->setCurrentRow(0);
-        });
-        r.bareMs = timed(k, [&] {
-            for (const QString& item : std::as_const(stepItems))
-                bare.run(Sql::couponsOfItem, { store, item });
-        });
-        results << r;
-    }
-    {
-        const QString now = Clock::now().toString(u"yyyy-MM-dd HH:mm:ss"_s);
-        bare.exec(u"CREATE TEMP TABLE ExpiredCopy AS SELECT * FROM Coupon WHERE Expires < '%1'"_s.arg(now));
-        const auto restore = [&] { bare.exec(u"INSERT OR IGNORE INTO Coupon SELECT * FROM ExpiredCopy"_s); };
-        Result r { u"expiry deletion"_s, bare.text(u"SELECT Count(*) FROM ExpiredCopy"_s).toLongLong() };
-        auto* expiry = control<QAction>(form, u"mnuExpiredCoupons"_s);
-        r.programMs = timed(k, [&] { expiry->trigger(); }, {}, restore);
-        r.bareMs = timed(k, [&] {
-            bare.run(Sql::expired, { now, now });
-            bare.run(Sql::stores);
-            bare.run(Sql::storeItems, { firstStore });
-            bare.run(Sql::unreadableExpiries);
-        }, {}, restore);
-        plan(u"expiry deletion"_s, Sql::expired, { now, now });
-        plan(u"unreadable expiries"_s, Sql::unreadableExpiries);
-        results << r;
-    }
-    {
-        Result r { u"PrintCouponList to a PDF"_s, options.coupons };
-        r.note = u"program renders the PDF; bare is the query only"_s;
-        auto* print = control<QAction>(form, u"mnuPrintCoupons"_s);
-        r.programMs = timed(k, [&] { print->trigger(); });
-        r.bareMs = timed(k, [&] { bare.run(Sql::couponList); });
-        plan(u"coupon list"_s, Sql::couponList);
-        results << r;
-    }
-
-    // The stores called directly, without the window: what the pages add on top of them.
-    {
-        CouponStore coupons(form.state().database);
-        ShoppingLookups lookups(form.state().database);
-        Result storesRow { u"store: coupon stores"_s, options.coupons };
-        storesRow.programMs = timed(k, [&] { coupons.stores(); });
-        storesRow.bareMs = timed(k, [&] { bare.run(Sql::stores); });
-        results << storesRow;
-        Result itemsRow { u"store: items of the busiest store"_s, storeCoupons };
-        itemsRow.programMs = timed(k, [&] { coupons.storeItems(store); });
-        itemsRow.bareMs = timed(k, [&] { bare.run(Sql::storeItems, { store }); });
-        results << itemsRow;
-        const QDateTime moment = Clock::now();
-        const QString now = moment.toString(u"yyyy-MM-dd HH:mm:ss"_s);
-        const auto restore = [&] { bare.exec(u"INSERT OR IGNORE INTO Coupon SELECT * FROM ExpiredCopy"_s); };
-        Result expiredRow { u"store: expiry deletion"_s,
-            bare.text(u"SELECT Count(*) FROM ExpiredCopy"_s).toLongLong() };
-        expiredRow.programMs = timed(k, [&] { coupons.deleteExpired(moment, 10); }, {}, restore);
-        expiredRow.bareMs = timed(k, [&] {
-            bare.run(Sql::expired, { now, now });
-            bare.run(Sql::unreadableExpiries);
-        }, {}, restore);
-        results << expiredRow;
-        Result lookupsRow { u"store: page 2 item and brand lookups"_s,
-            bare.text(u"SELECT Count(*) FROM Purchase WHERE Item = ?"_s, { branded }).toLongLong() };
-        lookupsRow.programMs = timed(k, [&] {
-            lookups.brandsOf(branded);
-            lookups.latestPurchaseDate(unbranded, std::nullopt);
-            lookups.couponWithoutMaker(unbranded);
-            lookups.latestPurchaseDate(branded, brand);
-            lookups.couponOfMaker(branded, brand);
-        });
-        lookupsRow.bareMs = timed(k, [&] {
-            bare.run(Sql::brands, { branded });
-            bare.run(Sql::latest, { unbranded });
-            bare.run(Sql::couponWithoutMaker, { unbranded });
-            bare.run(Sql::latestOfBrand, { branded, brand });
-            bare.run(Sql::couponOfBrand, { branded, brand });
-        });
-        results << lookupsRow;
-    }
-
-    // The Query and Records menus work on page 1.
-    tabs->setCurrentIndex(0);
-    const auto menu = [&](const QString& name) { return control<QAction>(form, name); };
-    const auto menuBuilt = [&](const QString& name, const Step& trigger) {
-        QAction* action = menu(name);
-        if (!action || !page1)
-            return false;
-        lastBox.clear();
-        trigger();
-        return !lastBox.isEmpty();
-    };
-    {
-        Result r { u"Total Expense"_s, facts.lines };
-        const bool built = menuBuilt(u"mnuTotalSpent"_s, [&] { menu(u"mnuTotalSpent"_s)->trigger(); });
-        if (built)
-            r.programMs = timed(k, [&] { menu(u"mnuTotalSpent"_s)->trigger(); });
-        r.bareMs = timed(k, [&] { bare.run(Sql::totalSpent); });
-        plan(u"Total Expense"_s, Sql::totalSpent);
-        built ? void(results << r) : notTimed(r);
-    }
-    {
-        Result r { u"Total Cost (Item), busiest item"_s, busiestLines };
-        const auto run = [&] { menu(u"mnuSpentItem"_s)->trigger(); };
-        const Step choose = [&] {
-            chooseAll();
-            chooseItem(itemsList, busiest);
-        };
-        bool built = false;
-        if (page1 && menu(u"mnuSpentItem"_s)) {
-            choose();
-            built = menuBuilt(u"mnuSpentItem"_s, run);
-        }
-        if (built)
-            r.programMs = timed(k, run);
-        r.bareMs = timed(k, [&] { bare.run(Sql::itemSpent, { busiest }); });
-        plan(u"Total Cost (Item)"_s, Sql::itemSpent, { busiest });
-        built ? void(results << r) : notTimed(r);
-    }
-    {
-        Result r { u"Average Expense"_s, facts.lines };
-        const bool built = menuBuilt(u"mnuAverageExpense"_s, [&] { menu(u"mnuAverageExpense"_s)->trigger(); });
-        if (built)
-            r.programMs = timed(k, [&] { menu(u"mnuAverageExpense"_s)->trigger(); });
-        r.bareMs = timed(k, [&] { bare.run(Sql::average); });
-        plan(u"Average Expense"_s, Sql::average);
-        built ? void(results << r) : notTimed(r);
-    }
-    {
-        const QString renamed = busiest + u" Renamed"_s;
-        const auto back = [&] { bare.run(Sql::rename, { busiest, renamed }); };
-        Result r { u"Change Item Name (busiest item)"_s, busiestLines };
-        QAction* action = menu(u"mnuChangename"_s);
-        bool built = false;
-        if (page1 && action) {
-            chooseAll();
-            chooseItem(itemsList, busiest);
-            promptAnswer = renamed;
-            const qint64 before = bare.text(u"SELECT Count(*) FROM Purchase WHERE Item = ?"_s, { renamed }).toLongLong();
-            action->trigger();
-            built = bare.text(u"SELECT Count(*) FROM Purchase WHERE Item = ?"_s, { renamed }).toLongLong() > before;
-            back();
-        }
-        if (built) {
-            r.programMs = timed(k, [&] { action->trigger(); }, [&] {
-                chooseAll();
-                chooseItem(itemsList, busiest);
-            }, back);
-        }
-        r.bareMs = timed(k, [&] {
-            bare.run(Sql::rename, { renamed, busiest });
-            bare.run(Sql::dates);
-            bare.run(Sql::items);
-        }, {}, back);
-        plan(u"Change Item Name"_s, Sql::rename, { renamed, busiest });
-        built ? void(results << r) : notTimed(r);
-    }
-    {
-        const QString moved = u"2030-01-02"_s;
-        const auto back = [&] { bare.run(Sql::redate, { largestDate, moved }); };
-        Result r { u"Change Date (largest date)"_s, facts.largestDateLines };
-        QAction* action = menu(u"mnuChangeDate"_s);
-        bool built = false;
-        const auto chooseDate = [&] { chooseComboEntry(dates, dates->findText(largestDateText)); };
-        if (page1 && action) {
-            chooseDate();
-            promptAnswer = u"01/02/2030"_s;
-            action->trigger();
-            built = bare.text(u"SELECT Count(*) FROM Purchase WHERE Purchase_Date = ?"_s, { moved }).toLongLong() > 0;
-            back();
-        }
-        if (built)
-            r.programMs = timed(k, [&] { action->trigger(); }, [&] {
-                form.purchasesPage()->fillDatesList();
-                chooseDate();
-            }, back);
-        r.bareMs = timed(k, [&] {
-            bare.run(Sql::redate, { moved, largestDate });
-            bare.run(Sql::dates);
-            bare.run(Sql::items);
-        }, {}, back);
-        plan(u"Change Date"_s, Sql::redate, { moved, largestDate });
-        built ? void(results << r) : notTimed(r);
-    }
-
-    std::printf("\n%-48s %9s %12s %10s %7s  %s\n", "action", "rows", "program ms", "bare ms", "ratio", "note");
+    std::printf(
+        "\n%-48s %9s %12s %10s %7s  %s\n", "action", "rows", "program ms", "bare ms", "ratio", "note");
     for (const Result& r : std::as_const(results)) {
         const QByteArray action = r.action.toUtf8();
         const QByteArray note = r.note.toUtf8();
@@ -801,11 +1054,13 @@ int main(int argc, char* argv[])
     }
 
     std::printf("\nQuery plans\n");
-    for (const auto& [label, sql, params] : std::as_const(plans)) {
-        std::printf("[%s] %s\n", label.toUtf8().constData(), sql.toUtf8().constData());
-        for (const QString& line : bare.plan(sql, params))
-            std::printf("    %s\n", line.toUtf8().constData());
-    }
+    for (const Group& group : groups)
+        for (const Scenario& scenario : group.scenarios)
+            for (const Plan& p : scenario.plans) {
+                std::printf("[%s] %s\n", p.label.toUtf8().constData(), p.sql.toUtf8().constData());
+                for (const QString& line : bench.bare.plan(p.sql, p.params))
+                    std::printf("    %s\n", line.toUtf8().constData());
+            }
     std::printf("\nPeak memory (ru_maxrss): %ld kB\n", peakKb());
     Messages::setBoxHook({});
     Messages::setPromptHook({});
