@@ -262,9 +262,7 @@ struct Bench {
             u"SELECT Max(Purchase_Date) FROM Purchase WHERE Item = ? AND Brand = ?"_s, { branded, brand });
         firstStore = bare.text(Sql::stores);
         storeCoupons = count(u"SELECT Count(*) FROM Coupon WHERE Store = ?"_s, { store });
-        // The coupons an expiry deletion removes, kept to put them back after each run.
-        bare.exec(u"CREATE TEMP TABLE ExpiredCopy AS SELECT * FROM Coupon WHERE Expires < '%1'"_s.arg(now));
-        expiredCoupons = count(u"SELECT Count(*) FROM ExpiredCopy"_s);
+        expiredCoupons = count(u"SELECT Count(*) FROM Coupon WHERE Expires < ?"_s, { now });
     }
 
     qint64 count(const QString& sql, const QVariantList& params = {})
@@ -779,6 +777,14 @@ QVector<Scenario> page3(Bench& b)
                           } } },
         { .name = u"expiry deletion"_s,
             .rows = b.expiredCoupons,
+            // The coupons it removes, kept to put them back after each run.
+            .ready =
+                [&b] {
+                    b.bare.exec(
+                        u"CREATE TEMP TABLE ExpiredCopy AS SELECT * FROM Coupon WHERE Expires < '%1'"_s.arg(
+                            b.now));
+                    return true;
+                },
             .program = { .step = [&b] { b.expiry->trigger(); }, .after = restore },
             .bare = { .step =
                           [&b] {
