@@ -722,7 +722,7 @@ QVector<Scenario> page3(Bench& b)
         { .name = u"page 3 to the front (FillStoreList)"_s,
             .rows = b.options.coupons,
             .program = { .step = [&b] { b.tabs->setCurrentIndex(2); },
-                .after =
+                .before =
                     [&b] {
                         b.tabs->setCurrentIndex(0);
                         b.storesCombo->clear();
