@@ -12,6 +12,7 @@
 #include "reports/ExpenseQueries.h"
 #include "reports/RecordsCommands.h"
 #include "shopping/ShoppingPage.h"
+#include "ui/RecordsTarget.h"
 #include "ui_MainForm.h"
 
 #include <QCloseEvent>
@@ -74,12 +75,22 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });
     connect(m_ui->mnuExpiredCoupons, &QAction::triggered, m_coupons, &CouponsPage::deleteExpiredCoupons);
 
-    auto* records = new RecordsCommands(
-        m_state, *m_purchases, *m_coupons, [this] { return m_ui->SSTab1->currentIndex(); }, this, this);
-    connect(m_ui->mnuRefresh, &QAction::triggered, records, &RecordsCommands::refreshRecords);
-    connect(m_ui->mnuDelete, &QAction::triggered, records, &RecordsCommands::deleteRecord);
-    connect(m_ui->mnuChangeDate, &QAction::triggered, records, &RecordsCommands::changeDate);
-    connect(m_ui->mnuChangename, &QAction::triggered, records, &RecordsCommands::changeItemName);
+    // Records commands go to the page in front; a page without records ignores them.
+    auto* records = new RecordsCommands(m_state, this, this);
+    connect(m_ui->mnuRefresh, &QAction::triggered, records,
+        [this, records] { records->refreshRecords(currentRecordsTarget()); });
+    connect(m_ui->mnuDelete, &QAction::triggered, this, [this] {
+        if (RecordsTarget* page = currentRecordsTarget())
+            page->deleteShownRecord();
+    });
+    connect(m_ui->mnuChangeDate, &QAction::triggered, records, [this, records] {
+        if (RecordsTarget* page = currentRecordsTarget())
+            records->changeDate(*page);
+    });
+    connect(m_ui->mnuChangename, &QAction::triggered, records, [this, records] {
+        if (RecordsTarget* page = currentRecordsTarget())
+            records->changeItemName(*page);
+    });
     auto* expenses = new ExpenseQueries(m_state, *m_purchases, this, this);
     connect(m_ui->mnuTotalSpent, &QAction::triggered, expenses, &ExpenseQueries::showTotalExpense);
     connect(m_ui->mnuSpentItem, &QAction::triggered, expenses, &ExpenseQueries::showItemExpense);
@@ -119,6 +130,11 @@ void MainForm::pageChanged(int index)
         m_shopping->resumeList();
     if (index == 2 && m_coupons->storeListIsEmpty())
         m_coupons->fillStoreList();
+}
+
+RecordsTarget* MainForm::currentRecordsTarget() const
+{
+    return dynamic_cast<RecordsTarget*>(m_ui->SSTab1->currentWidget());
 }
 
 void MainForm::showInstructions()

@@ -9,6 +9,7 @@
 
 class CouponsPage;
 class PurchasesPage;
+class RecordsTarget;
 class ShoppingPage;
 class QMenu;
 
@@ -39,6 +40,8 @@ protected:
 private:
     void pageChanged(int index);
     void showInstructions();
+    // The page in front when it takes Records commands; nullptr otherwise.
+    RecordsTarget* currentRecordsTarget() const;
 
     const std::unique_ptr<Ui::MainForm> m_ui;
     Database m_database;

@@ -559,3 +559,85 @@ void CouponsPage::clearCouponsList()
     m_chosenRow = -1;
     m_ui->t2CouponsList->clear();
 }
+
+// The Records menu's view of the page
+
+void CouponsPage::refillRecords()
+{
+    fillStoreList();
+}
+
+void CouponsPage::deleteShownRecord()
+{
+    // Messages of the Records commands belong to the main window, as their prompts do.
+    QWidget* parent = window();
+    RecordSource& source = *m_dataItems;
+    if (!source.isEnabled())
+        return;
+    if (source.isNewRow()) {
+        // A coupon being entered was never stored: drop it and open a blank one.
+        try {
+            source.deleteCurrent();
+            source.addNew();
+        } catch (const DatabaseError& error) {
+            Messages::showFailure(parent, u"The coupon being entered could not be dropped."_s, error);
+        }
+        return;
+    }
+    try {
+        source.deleteCurrent();
+    } catch (const DatabaseError& error) {
+        Messages::showFailure(parent, u"The coupon could not be deleted."_s, error);
+        return;
+    }
+    try {
+        source.rerun();
+    } catch (const DatabaseError& error) {
+        Messages::showFailure(
+            parent, u"The coupon was deleted, but the coupons could not be read again."_s, error);
+        fillStoreList();
+        return;
+    }
+    const bool noneLeft = source.rowCount() == 0;
+    if (!noneLeft) {
+        lowerCouponCount();
+        return;
+    }
+    if (couponsListCount() > 1) {
+        showStoreItems();
+        return;
+    }
+    fillStoreList();
+    if (storeCount() == 0) {
+        // The last coupon of the file is gone.
+        hideCouponCount();
+        clearCouponsList();
+    }
+}
+
+QString CouponsPage::selectedRecordItem() const
+{
+    return selectedCouponItem();
+}
+
+int CouponsPage::renameItem(const QString& oldName, const QString& newName)
+{
+    return m_store.renameItem(oldName, newName);
+}
+
+QString CouponsPage::nothingRenamedText(const QString& oldName) const
+{
+    return u"No coupon for \"%1\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons"_s
+        .arg(oldName);
+}
+
+std::optional<QString> CouponsPage::changeableDateText() const
+{
+    return std::nullopt;
+}
+
+int CouponsPage::moveDate(const QDate&, const QDate&)
+{
+    // Never asked: changeableDateText() offers no date.
+    return 0;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coupons/CouponStore.h"
+#include "ui/RecordsTarget.h"
 
 #include <QString>
 #include <QWidget>
@@ -19,9 +20,9 @@ class CouponsPage;
 
 // Page 3, "Coupons": coupon entry, browsing by store and item, expiry clean-up, the coupon list.
 //
-// Other code (the Records menu) acts on the page through the public routines below, never through
-// its controls.
-class CouponsPage : public QWidget {
+// The Records menu acts on the page through RecordsTarget, other code through the public routines
+// below, never through its controls.
+class CouponsPage : public QWidget, public RecordsTarget {
     Q_OBJECT
 public:
     explicit CouponsPage(AppState& state, QWidget* parent = nullptr);
@@ -34,14 +35,9 @@ public:
     bool storeListIsEmpty() const;
     int storeCount() const;
 
-    // Refills the item list with the items that have coupons at the store in t2CouponType's text.
-    void fillCouponItems();
     // A store was chosen: its items listed, none chosen, the coupon boxes emptied, the record source
     // off, the count hidden.
     void showStoreItems();
-    // An item was chosen: the record source browses that item's coupons at the store, the first
-    // shown, the count and the navigation bar visible, the scroll bar on the item's position.
-    void showItemCoupons();
 
     RecordSource& dataItems();
     int couponsListCount() const;
@@ -58,11 +54,25 @@ public:
     // others (a text such as "12/31/2099" from another program) are kept and listed afterwards.
     void deleteExpiredCoupons();
 
+    // RecordsTarget: the coupons and their items; coupons have no date to move.
+    void refillRecords() override;
+    void deleteShownRecord() override;
+    QString selectedRecordItem() const override;
+    int renameItem(const QString& oldName, const QString& newName) override;
+    QString nothingRenamedText(const QString& oldName) const override;
+    std::optional<QString> changeableDateText() const override;
+    int moveDate(const QDate& from, const QDate& to) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Refills the item list with the items that have coupons at the store in t2CouponType's text.
+    void fillCouponItems();
+    // An item was chosen: the record source browses that item's coupons at the store, the first
+    // shown, the count and the navigation bar visible, the scroll bar on the item's position.
+    void showItemCoupons();
 
     void startOrFinishEntry();
     void startEntry();

@@ -504,3 +504,76 @@ void PurchasesPage::appendPackTag(const QLabel* tag)
 {
     m_ui->t0txtItem->setText(m_ui->t0txtItem->text() + u' ' + tag->text());
 }
+
+// The Records menu's view of the page
+
+void PurchasesPage::refillRecords()
+{
+    fillDatesList();
+}
+
+void PurchasesPage::deleteShownRecord()
+{
+    // Messages of the Records commands belong to the main window, as their prompts do.
+    QWidget* parent = window();
+    if (!m_dataItems.isEnabled())
+        return;
+    if (m_dataItems.isNewRow()) {
+        // Nothing stored to delete, and the lists are still right: the line typed so far goes and
+        // entry carries on with a fresh line.
+        try {
+            dropEntryLine();
+        } catch (const DatabaseError& error) {
+            Messages::showFailure(parent, u"The line being entered could not be dropped."_s, error);
+        }
+        return;
+    }
+    try {
+        m_dataItems.deleteCurrent();
+    } catch (const DatabaseError& error) {
+        Messages::showFailure(parent, u"The purchase could not be deleted."_s, error);
+        return;
+    }
+    try {
+        m_dataItems.rerun();
+    } catch (const DatabaseError& error) {
+        // The row is gone; the lists are refreshed so they show no purchase that no longer exists.
+        Messages::showFailure(
+            parent, u"The purchase was deleted, but the purchases could not be read again."_s, error);
+        fillDatesList();
+        return;
+    }
+    if (m_dataItems.rowCount() > 0)
+        return;
+    // The item has gone from the chosen date, and with it perhaps the date itself.
+    if (itemsListCount() > 1)
+        chooseDate();
+    else
+        fillDatesList();
+}
+
+QString PurchasesPage::selectedRecordItem() const
+{
+    return selectedItem();
+}
+
+int PurchasesPage::renameItem(const QString& oldName, const QString& newName)
+{
+    return m_store.renameItem(oldName, newName);
+}
+
+QString PurchasesPage::nothingRenamedText(const QString& oldName) const
+{
+    return u"No purchase of \"%1\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases"_s
+        .arg(oldName);
+}
+
+std::optional<QString> PurchasesPage::changeableDateText() const
+{
+    return chosenDateText();
+}
+
+int PurchasesPage::moveDate(const QDate& from, const QDate& to)
+{
+    return m_store.moveTrip(from, to);
+}

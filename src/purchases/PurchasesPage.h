@@ -2,6 +2,7 @@
 
 #include "data/RecordSource.h"
 #include "purchases/PurchaseStore.h"
+#include "ui/RecordsTarget.h"
 
 #include <QDate>
 #include <QWidget>
@@ -22,9 +23,10 @@ class PurchasesPage;
 
 // Page 1, "Provendo Items": receipt entry and purchase browsing.
 //
-// The Records and Query menus act on this page only through the public routines below; none of
-// them lets an exception out: failures are shown in message boxes and the program goes on.
-class PurchasesPage : public QWidget {
+// The Records menu acts on this page through RecordsTarget, the Query menu through the public
+// routines below; none of them lets an exception out: failures are shown in message boxes and the
+// program goes on.
+class PurchasesPage : public QWidget, public RecordsTarget {
     Q_OBJECT
 public:
     explicit PurchasesPage(AppState& state, QWidget* parent = nullptr);
@@ -33,19 +35,10 @@ public:
     // Refills the dates list with "All" and the purchase dates, then chooses "All": the page returns to
     // its neutral state (all items listed, no purchase shown, fields and list total empty).
     void fillDatesList();
-    // Refills the items list with every item bought.
-    void fillItemsList();
-    // Lists the items of the date in the dates box (all items for "All") and shows its list total.
-    void showDateItems();
-    // Shows the sum of the line totals of the date in the dates box.
-    void showListTotal();
     // The date choice, as when the user picks an entry of the dates list.
     void chooseDate();
     // The item choice, as when the user clicks the selected entry of the items list.
     void chooseItem();
-    // During receipt entry, drops the line typed so far (never stored) and begins a fresh one with the
-    // same date. Throws DatabaseError.
-    void dropEntryLine();
 
     RecordSource& dataItems() { return m_dataItems; }
     // The text of the dates box: "All", a date in the short form, or what the user typed.
@@ -53,6 +46,15 @@ public:
     // The selected entry of the items list; empty when none is selected.
     QString selectedItem() const;
     int itemsListCount() const;
+
+    // RecordsTarget: the purchases, their items and their dates.
+    void refillRecords() override;
+    void deleteShownRecord() override;
+    QString selectedRecordItem() const override;
+    int renameItem(const QString& oldName, const QString& newName) override;
+    QString nothingRenamedText(const QString& oldName) const override;
+    std::optional<QString> changeableDateText() const override;
+    int moveDate(const QDate& from, const QDate& to) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +67,15 @@ private:
         std::optional<QDate> date;
     };
     DateChoice readDateChoice() const;
+    // Refills the items list with every item bought.
+    void fillItemsList();
+    // Lists the items of the date in the dates box (all items for "All") and shows its list total.
+    void showDateItems();
+    // Shows the sum of the line totals of the date in the dates box.
+    void showListTotal();
+    // During receipt entry, drops the line typed so far (never stored) and begins a fresh one with the
+    // same date. Throws DatabaseError.
+    void dropEntryLine();
     void tellNotADate() const;
 
     void startOrFinishEntry();

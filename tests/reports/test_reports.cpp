@@ -92,6 +92,7 @@ private slots:
     void deleteLastCouponOfStoreChoosesFirstStore();
     void deleteLastCouponHidesCountAndEmptiesLists();
     void deleteDuringCouponEntryDropsOnlyTheCoupon();
+    void deleteGoesToThePageInFront();
 
     void changeDateMergesTrips();
     void changeDateRefused_data();
@@ -566,6 +567,33 @@ void TestReports::deleteDuringCouponEntryDropsOnlyTheCoupon()
     type(u"t2txtExpireDate"_s, u"12/31/30"_s);
     QTest::mouseClick(child<QPushButton>(u"t2UpdateRecord"_s), Qt::LeftButton);
     QCOMPARE(m_folder->rows(couponRows), QStringList({ u"Milk|ABCD"_s, u"Bread|WXYZ"_s }));
+}
+
+void TestReports::deleteGoesToThePageInFront()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-01"_s, u"Bread"_s, {}, 1, 3.5, 3.5);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    open();
+    clickEntry(u"t0ItemsList"_s, u"Bread"_s);
+    QVERIFY(purchases().dataItems().isEnabled());
+    auto* tabs = child<QTabWidget>(u"SSTab1"_s);
+    tabs->setCurrentIndex(2);
+    clickEntry(u"t2CouponsList"_s, u"Milk"_s);
+
+    // Both pages show a record; only the coupon in front goes.
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(couponRows), QStringList { u"Bread|ABCD"_s });
+    QCOMPARE(
+        m_folder->rows(purchaseRows), QStringList({ u"1996-03-01|Milk|2"_s, u"1996-03-01|Bread|3.5"_s }));
+
+    tabs->setCurrentIndex(0);
+    clickEntry(u"t0ItemsList"_s, u"Bread"_s);
+    trigger(u"mnuDelete"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), QStringList { u"1996-03-01|Milk|2"_s });
+    QCOMPARE(m_folder->rows(couponRows), QStringList { u"Bread|ABCD"_s });
+    QVERIFY(shownBoxes().isEmpty());
 }
 
 // Change Date
