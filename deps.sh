@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
 #   ./deps.sh          what building and running need
-#   ./deps.sh --test   that, and a print server with a PDF printer for the tests of the real print path
+#   ./deps.sh --test   that, a print server with a PDF printer for the tests of the real print path,
+#                      and clang-format
 #   ./deps.sh --fuzz   that, and clang with its libFuzzer and sanitizer runtimes for fuzz/run.sh
 set -euo pipefail
 
@@ -13,7 +14,8 @@ packages=(
 )
 # Only the tests need a print server: the program prints on whatever the user's system offers, and
 # Qt's CUPS plugin comes with libqt6printsupport6 (a part of qt6-base-dev).
-test_packages=(cups printer-driver-cups-pdf)
+# clang-format checks the code's shape in CI.
+test_packages=(cups printer-driver-cups-pdf clang-format)
 # llvm gives llvm-symbolizer, so that sanitizer reports name functions and lines.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 

@@ -13,15 +13,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const char* const itemWords[] = {"Milk", "Bread", "Eggs", "Butter", "Cheese", "Apples", "Bananas", "Coffee",
-                                 "Tea", "Rice", "Pasta", "Flour", "Sugar", "Salt", "Cereal", "Yogurt",
-                                 "Chicken", "Beef", "Pork", "Fish", "Soup", "Beans", "Corn", "Peas",
-                                 "Carrots", "Onions", "Potatoes", "Tomatoes", "Lettuce", "Juice"};
-const char* const itemKinds[] = {"", "Whole", "Sliced", "Frozen", "Fresh", "Canned", "Large", "Small", "Organic",
-                                 "Family"};
-const char* const brands[] = {"Acme", "Best Farm", "Golden", "Harvest", "Kitchen Pride", "Meadow", "Northway",
-                              "Sunrise"};
-const char* const stores[] = {"VCP", "ABCD", "FOOD", "MART", "SAVE", "CORN"};
+const char* const itemWords[] = { "Milk", "Bread", "Eggs", "Butter", "Cheese", "Apples", "Bananas", "Coffee",
+    "Tea", "Rice", "Pasta", "Flour", "Sugar", "Salt", "Cereal", "Yogurt", "Chicken", "Beef", "Pork", "Fish",
+    "Soup", "Beans", "Corn", "Peas", "Carrots", "Onions", "Potatoes", "Tomatoes", "Lettuce", "Juice" };
+const char* const itemKinds[]
+    = { "", "Whole", "Sliced", "Frozen", "Fresh", "Canned", "Large", "Small", "Organic", "Family" };
+const char* const brands[]
+    = { "Acme", "Best Farm", "Golden", "Harvest", "Kitchen Pride", "Meadow", "Northway", "Sunrise" };
+const char* const stores[] = { "VCP", "ABCD", "FOOD", "MART", "SAVE", "CORN" };
 
 void check(int rc, sqlite3* db)
 {
@@ -41,10 +40,10 @@ void bindText(sqlite3_stmt* st, int i, const QString& text)
 
 struct ItemKind {
     QString name;
-    QStringList brands;  // empty: bought without a brand
+    QStringList brands; // empty: bought without a brand
     bool perPound;
     double price;
-    int weight;  // how often it is bought
+    int weight; // how often it is bought
 };
 
 }
@@ -57,7 +56,8 @@ HistoryFacts generateHistory(const QString& databasePath, const HistoryShape& sh
     QVector<ItemKind> items;
     for (int i = 0; items.size() < shape.items; ++i) {
         const QString word = QString::fromLatin1(itemWords[i % std::size(itemWords)]);
-        const QString kind = QString::fromLatin1(itemKinds[(i / std::size(itemWords)) % std::size(itemKinds)]);
+        const QString kind
+            = QString::fromLatin1(itemKinds[(i / std::size(itemWords)) % std::size(itemKinds)]);
         ItemKind item;
         item.name = kind.isEmpty() ? word : kind + u' ' + word;
         if (i >= int(std::size(itemWords) * std::size(itemKinds)))
@@ -80,10 +80,10 @@ HistoryFacts generateHistory(const QString& databasePath, const HistoryShape& sh
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt* insert = nullptr;
     check(sqlite3_prepare_v2(db,
-                             "INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer)"
-                             " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                             -1, &insert, nullptr),
-          db);
+              "INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer)"
+              " VALUES (?, ?, ?, ?, ?, ?, ?)",
+              -1, &insert, nullptr),
+        db);
 
     HistoryFacts facts;
     // Weekly trips, as many weeks as the lines need at about forty lines a trip; the last one today.
@@ -95,13 +95,16 @@ HistoryFacts generateHistory(const QString& databasePath, const HistoryShape& sh
     int written = 0;
     for (int t = 0; t < trips && written < shape.lines; ++t) {
         // Several trips a day once the history outgrows one a week.
-        const QDate date = last.addDays(-qint64(t) * 7 / std::max(1, trips / 1560 + 1) - (t % 3 == 0 ? 1 : 0));
+        const QDate date
+            = last.addDays(-qint64(t) * 7 / std::max(1, trips / 1560 + 1) - (t % 3 == 0 ? 1 : 0));
         const QString iso = date.toString(Qt::ISODate);
         const int count = (t == trips - 1) ? shape.lines - written : perTrip - 10 + int(random() % 21);
         for (int l = 0; l < count && written < shape.lines; ++l, ++written) {
             const ItemKind& item = items[draw[int(random() % draw.size())]];
-            const QString brand = item.brands.isEmpty() ? QString() : item.brands[int(random() % item.brands.size())];
-            const double quantity = item.perPound ? 0.5 + double(random() % 40) / 10.0 : double(1 + random() % 4);
+            const QString brand
+                = item.brands.isEmpty() ? QString() : item.brands[int(random() % item.brands.size())];
+            const double quantity
+                = item.perPound ? 0.5 + double(random() % 40) / 10.0 : double(1 + random() % 4);
             const double price = item.price + double(int(random() % 21) - 10) / 100.0;
             sqlite3_reset(insert);
             bindText(insert, 1, iso);
@@ -123,10 +126,10 @@ HistoryFacts generateHistory(const QString& databasePath, const HistoryShape& sh
 
     sqlite3_stmt* coupon = nullptr;
     check(sqlite3_prepare_v2(db,
-                             "INSERT INTO Coupon (Item, Manufacturer, Store, Value, Expires, TwoForOne)"
-                             " VALUES (?, ?, ?, ?, ?, ?)",
-                             -1, &coupon, nullptr),
-          db);
+              "INSERT INTO Coupon (Item, Manufacturer, Store, Value, Expires, TwoForOne)"
+              " VALUES (?, ?, ?, ?, ?, ?)",
+              -1, &coupon, nullptr),
+        db);
     QHash<QString, int> storeCoupons;
     QHash<QString, QHash<QString, int>> storeItems;
     for (int c = 0; c < shape.coupons; ++c) {
@@ -156,12 +159,14 @@ HistoryFacts generateHistory(const QString& databasePath, const HistoryShape& sh
     facts.trips = int(dateLines.size());
     facts.coupons = shape.coupons;
     for (auto it = itemLines.cbegin(); it != itemLines.cend(); ++it)
-        if (it.value() > facts.busiestItemLines || (it.value() == facts.busiestItemLines && it.key() < facts.busiestItem)) {
+        if (it.value() > facts.busiestItemLines
+            || (it.value() == facts.busiestItemLines && it.key() < facts.busiestItem)) {
             facts.busiestItem = it.key();
             facts.busiestItemLines = it.value();
         }
     for (auto it = dateLines.cbegin(); it != dateLines.cend(); ++it)
-        if (it.value() > facts.largestDateLines || (it.value() == facts.largestDateLines && it.key() < facts.largestDate)) {
+        if (it.value() > facts.largestDateLines
+            || (it.value() == facts.largestDateLines && it.key() < facts.largestDate)) {
             facts.largestDate = it.key();
             facts.largestDateLines = it.value();
         }

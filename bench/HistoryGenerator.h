@@ -15,11 +15,11 @@ struct HistoryFacts {
     int lines = 0;
     int trips = 0;
     int coupons = 0;
-    QString busiestItem;      // the item with the most purchases
+    QString busiestItem; // the item with the most purchases
     int busiestItemLines = 0;
-    QString brandedItem;      // an item bought under several brands
+    QString brandedItem; // an item bought under several brands
     QString brandOfBrandedItem;
-    QString largestDate;      // ISO date of the trip with the most lines
+    QString largestDate; // ISO date of the trip with the most lines
     int largestDateLines = 0;
     QString busiestStore;
     QString itemOfBusiestStore;

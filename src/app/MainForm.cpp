@@ -3,16 +3,16 @@
 #include "app/AccessKeys.h"
 #include "app/Artwork.h"
 #include "app/InstructionsDialog.h"
-#include "ui/Messages.h"
 #include "app/PrintSetup.h"
-#include "ui/WindowLook.h"
 #include "coupons/CouponsPage.h"
 #include "data/HelpTexts.h"
 #include "purchases/PurchasesPage.h"
 #include "reports/ExpenseQueries.h"
 #include "reports/RecordsCommands.h"
 #include "shopping/ShoppingPage.h"
+#include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
+#include "ui/WindowLook.h"
 #include "ui_MainForm.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/AppState.h"
 #include "data/Database.h"
+#include "ui/AppState.h"
 
 #include <QMainWindow>
 

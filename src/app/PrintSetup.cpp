@@ -1,7 +1,7 @@
 #include "app/PrintSetup.h"
 
-#include "ui/Messages.h"
 #include "printing/PrinterChoice.h"
+#include "ui/Messages.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>

@@ -1,7 +1,7 @@
 #include "app/Application.h"
 #include "app/MainForm.h"
-#include "ui/Messages.h"
 #include "app/Splash.h"
+#include "ui/Messages.h"
 
 #include <QPointer>
 

@@ -57,7 +57,8 @@ ExpiryCleanUp CouponStore::deleteExpired(const QDateTime& moment, int listedAtMo
         m_database.readInTransaction(CouponStatements::unreadableExpiries, {}, [&](const QSqlQuery& q) {
             if (++result.kept > listedAtMost)
                 return;
-            result.listed << KeptCoupon { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() };
+            result.listed << KeptCoupon { q.value(0).toString(), q.value(1).toString(),
+                q.value(2).toString() };
         });
     } catch (const DatabaseError& error) {
         result.kept = 0;

@@ -20,7 +20,7 @@ namespace {
 bool fileIdentity(const QString& path, quint64& device, quint64& inode)
 {
 #ifdef Q_OS_UNIX
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return false;
     device = quint64(info.st_dev);
@@ -75,10 +75,10 @@ void Database::open(const QString& path)
     if (!QFileInfo(path).isFile()) {
         const QString file = QDir::toNativeSeparators(path);
         const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-        throw DatabaseError(u"The database file %1 was not found. The program keeps its data in the "
-                            "folder %2. To start with an empty database, make one there with the "
-                            "provendo-initdb program beside this one:\n\nprovendo-initdb \"%1\""_s
-                                .arg(file, folder));
+        throw DatabaseError(
+            u"The database file %1 was not found. The program keeps its data in the "
+            "folder %2. To start with an empty database, make one there with the "
+            "provendo-initdb program beside this one:\n\nprovendo-initdb \"%1\""_s.arg(file, folder));
     }
     openConnection();
     checkTables();
@@ -103,9 +103,10 @@ void Database::followFile()
     quint64 device = 0;
     quint64 inode = 0;
     if (!fileIdentity(m_path, device, inode))
-        throw DatabaseError(u"The database file %1 is missing: it was deleted or moved while the program ran. "
-                            "Nothing was read or written; put the file back and try again."_s
-                                .arg(QDir::toNativeSeparators(m_path)));
+        throw DatabaseError(
+            u"The database file %1 is missing: it was deleted or moved while the program ran. "
+            "Nothing was read or written; put the file back and try again."_s.arg(
+                QDir::toNativeSeparators(m_path)));
     if (device == m_device && inode == m_inode)
         return;
     // Another file now has the name (the user put a copy back): the connection moves to it.
@@ -126,11 +127,11 @@ void Database::checkTables()
     // open() succeeds on junk, on an empty file and on a locked file: the first read tells.
     QStringList present;
     forEachRow(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s, {},
-               [&](const QSqlQuery& q) { present << q.value(0).toString().toLower(); });
-    for (const QString& table : {Table::Purchase, Table::Coupon, Table::Instruct}) {
+        [&](const QSqlQuery& q) { present << q.value(0).toString().toLower(); });
+    for (const QString& table : { Table::Purchase, Table::Coupon, Table::Instruct }) {
         if (!present.contains(table.toLower()))
-            throw DatabaseError(u"The database %1 has no table %2; it is not a Provendo database."_s
-                                    .arg(QDir::toNativeSeparators(m_path), table));
+            throw DatabaseError(u"The database %1 has no table %2; it is not a Provendo database."_s.arg(
+                QDir::toNativeSeparators(m_path), table));
     }
     // A record source changes a row through WHERE ID = ? and takes a new row's rowid as its ID: only
     // an ID that is the rowid itself is sure to name exactly one row.
@@ -184,7 +185,7 @@ void Database::bindAndExec(QSqlQuery& query, const QVariantList& params)
 }
 
 void Database::forEachRow(const QString& sql, const QVariantList& params, const RowFn& onRow,
-                          const std::function<void()>& onAnswered)
+    const std::function<void()>& onAnswered)
 {
     followFile();
     QSqlQuery& query = prepared(sql);
@@ -206,7 +207,7 @@ void Database::forEachRow(const QString& sql, const QVariantList& params, const 
 }
 
 void Database::readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow,
-                                 const std::function<void()>& onAnswered)
+    const std::function<void()>& onAnswered)
 {
     followFile();
     if (!m_db.transaction())

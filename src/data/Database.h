@@ -54,12 +54,12 @@ public:
     // onAnswered, when given, runs once the query has answered and before its first row: a list
     // emptied there is left as it was by a query that fails (a locked or damaged file).
     void forEachRow(const QString& sql, const QVariantList& params, const RowFn& onRow,
-                    const std::function<void()>& onAnswered = {});
+        const std::function<void()>& onAnswered = {});
 
     // The list-filling pattern: the same as forEachRow, bracketed by a transaction that is committed
     // once the rows are read (and rolled back if reading fails).
     void readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow,
-                           const std::function<void()>& onAnswered = {});
+        const std::function<void()>& onAnswered = {});
 
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});

@@ -5,14 +5,16 @@
 
 #include <QLocale>
 
-#include <algorithm>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 RecordSource::RecordSource(Database& db, const QString& table, QObject* parent)
-    : QObject(parent), m_db(db), m_table(table)
+    : QObject(parent)
+    , m_db(db)
+    , m_table(table)
 {
 }
 
@@ -20,7 +22,7 @@ void RecordSource::loadKinds()
 {
     if (!m_kinds.isEmpty())
         return;
-    m_db.forEachRow(u"SELECT name, type FROM pragma_table_info(?)"_s, {m_table}, [&](const QSqlQuery& q) {
+    m_db.forEachRow(u"SELECT name, type FROM pragma_table_info(?)"_s, { m_table }, [&](const QSqlQuery& q) {
         const QString type = q.value(1).toString().toUpper();
         Kind kind = Kind::Text;
         if (type == u"DATE"_s || type == u"DATETIME"_s)
@@ -42,7 +44,7 @@ RecordSource::Kind RecordSource::kindOf(const QString& field) const
 
 void RecordSource::bind(QObject* control, const QString& field, const char* property)
 {
-    m_bindings.append({control, field, QByteArray(property)});
+    m_bindings.append({ control, field, QByteArray(property) });
 }
 
 void RecordSource::setQuery(const QString& condition, const QVariantList& params)
@@ -323,7 +325,7 @@ void RecordSource::leaveCurrentRow()
     if (modified)
         emit aboutToLeave(store);
     if (store) {
-        writeRow();  // throws, leaving the row pending, when a text does not convert
+        writeRow(); // throws, leaving the row pending, when a text does not convert
         return;
     }
     // The controls no longer show what the table holds: the next move shows the row afresh.
@@ -444,7 +446,8 @@ QVariant RecordSource::toFieldValue(const Binding& binding) const
 
     const auto refuse = [&](const QString& need) {
         const QString shownText = text.size() > 40 ? text.left(40) + u"..."_s : text;
-        return RecordError(u"The text \"%1\" cannot be stored in the field %2: %3."_s.arg(shownText, binding.field, need));
+        return RecordError(
+            u"The text \"%1\" cannot be stored in the field %2: %3."_s.arg(shownText, binding.field, need));
     };
     switch (kind) {
     case Kind::Number: {
@@ -485,7 +488,7 @@ void RecordSource::writeRow()
         if (!b.control || (!m_isNew && !isChanged(i)))
             continue;
         fields << b.field;
-        values << toFieldValue(b);  // throws before anything is written
+        values << toFieldValue(b); // throws before anything is written
         written << i;
     }
 

@@ -13,7 +13,10 @@
 class RecordError : public DatabaseError {
 public:
     static constexpr int CancelledByBoundControl = 3426;
-    explicit RecordError(const QString& description) : DatabaseError(description, CancelledByBoundControl) {}
+    explicit RecordError(const QString& description)
+        : DatabaseError(description, CancelledByBoundControl)
+    {
+    }
 };
 
 // A refused store or delete: the row no longer holds what was read when it was shown (another
@@ -21,7 +24,10 @@ public:
 class RowChangedError : public DatabaseError {
 public:
     static constexpr int RowChangedElsewhere = -3426;
-    explicit RowChangedError(const QString& description) : DatabaseError(description, RowChangedElsewhere) {}
+    explicit RowChangedError(const QString& description)
+        : DatabaseError(description, RowChangedElsewhere)
+    {
+    }
 };
 
 // A bound record source: the current row of a query over one table, shown and edited through bound

@@ -1,8 +1,8 @@
 #include "printing/ListPrinting.h"
 
-#include "ui/Messages.h"
 #include "printing/PrinterChoice.h"
 #include "printing/QtLinePrinter.h"
+#include "ui/Messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +23,7 @@ PrinterFactory& factory()
 bool askPrinterReady(QWidget* parent)
 {
     return Messages::show(parent, u"Make sure that your printer is ready."_s, Messages::Icon::Exclamation,
-                          QMessageBox::Ok | QMessageBox::Cancel)
+               QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
@@ -59,9 +59,9 @@ void setPrinterFactory(PrinterFactory f)
 void tellPdfWritten(QWidget* parent, const QString& pdfPath)
 {
     Messages::show(parent,
-                   u"No printer is set up on this system, so the pages were saved as a PDF file:\n%1"_s.arg(
-                       QDir::toNativeSeparators(pdfPath)),
-                   Messages::Icon::Information);
+        u"No printer is set up on this system, so the pages were saved as a PDF file:\n%1"_s.arg(
+            QDir::toNativeSeparators(pdfPath)),
+        Messages::Icon::Information);
 }
 
 BusyPointer::BusyPointer()

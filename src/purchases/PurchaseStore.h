@@ -16,7 +16,10 @@
 template <typename T> class PartialReadError : public DatabaseError {
 public:
     PartialReadError(const DatabaseError& error, QList<T> rows)
-        : DatabaseError(error.description(), error.code()), m_rows(std::move(rows)) {}
+        : DatabaseError(error.description(), error.code())
+        , m_rows(std::move(rows))
+    {
+    }
     const QList<T>& rows() const { return m_rows; }
 
 private:
@@ -30,7 +33,10 @@ private:
 // lock outlives it.
 class PurchaseStore {
 public:
-    explicit PurchaseStore(Database& database) : m_database(database) {}
+    explicit PurchaseStore(Database& database)
+        : m_database(database)
+    {
+    }
 
     // The dates that have purchases, ascending, each once. A stored date that cannot be read (another
     // program may write one) gives no date: its purchases are found among all items only.

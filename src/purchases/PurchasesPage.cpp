@@ -1,15 +1,15 @@
 #include "purchases/PurchasesPage.h"
 
+#include "data/Schema.h"
+#include "purchases/PurchaseStatements.h"
+#include "text/Clock.h"
+#include "text/DateText.h"
+#include "text/NumericText.h"
 #include "ui/AppState.h"
 #include "ui/FieldBehaviours.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
-#include "text/Clock.h"
 #include "ui/RecordNavigator.h"
-#include "data/Schema.h"
-#include "purchases/PurchaseStatements.h"
-#include "text/DateText.h"
-#include "text/NumericText.h"
 #include "ui_PurchasesPage.h"
 
 #include <QApplication>
@@ -419,7 +419,8 @@ bool PurchasesPage::runUpdateRecord()
         }
         return true;
     } catch (const RecordError& refused) {
-        Messages::show(this, refused.description() + u" The record was not saved."_s, Messages::Icon::Critical);
+        Messages::show(
+            this, refused.description() + u" The record was not saved."_s, Messages::Icon::Critical);
         emptyFieldsAfterRefusal();
         return false;
     } catch (const DatabaseError& error) {

@@ -1,9 +1,9 @@
 #include "reports/ExpenseQueries.h"
 
-#include "ui/AppState.h"
-#include "ui/Messages.h"
 #include "purchases/PurchasesPage.h"
 #include "text/NumericText.h"
+#include "ui/AppState.h"
+#include "ui/Messages.h"
 
 using namespace Qt::StringLiterals;
 

@@ -30,11 +30,12 @@ QStringList ShoppingLookups::listItems()
 QStringList ShoppingLookups::brandsOf(const QString& item)
 {
     QStringList brands;
-    m_database.readInTransaction(ShoppingStatements::brandsOfItem, { textValue(item) }, [&](const QSqlQuery& row) {
-        const QString brand = row.value(0).toString();
-        if (!brand.isEmpty())
-            brands << brand;
-    });
+    m_database.readInTransaction(
+        ShoppingStatements::brandsOfItem, { textValue(item) }, [&](const QSqlQuery& row) {
+            const QString brand = row.value(0).toString();
+            if (!brand.isEmpty())
+                brands << brand;
+        });
     return brands;
 }
 

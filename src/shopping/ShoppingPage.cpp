@@ -1,8 +1,5 @@
 #include "shopping/ShoppingPage.h"
 
-#include "ui/AppState.h"
-#include "ui/Messages.h"
-#include "ui/RecordNavigator.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"
@@ -11,6 +8,9 @@
 #include "shopping/ShoppingStatements.h"
 #include "text/NumericText.h"
 #include "text/TextFile.h"
+#include "ui/AppState.h"
+#include "ui/Messages.h"
+#include "ui/RecordNavigator.h"
 #include "ui_ShoppingPage.h"
 
 #include <QEvent>

@@ -19,11 +19,16 @@ PromptHook& promptHook()
 QMessageBox::Icon toQt(Icon icon)
 {
     switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::None: break;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -34,8 +39,8 @@ QString title()
     return u"Provendo List"_s;
 }
 
-QMessageBox::StandardButton show(QWidget* parent, const QString& text, Icon icon,
-                                 QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton show(
+    QWidget* parent, const QString& text, Icon icon, QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(toQt(icon), title(), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);

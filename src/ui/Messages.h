@@ -20,7 +20,7 @@ enum class Icon { None, Information, Exclamation, Critical, Question };
 // Shows text in a modal box; returns the button pressed (Escape or the close box give the
 // escape button, Cancel or No where present).
 QMessageBox::StandardButton show(QWidget* parent, const QString& text, Icon icon = Icon::None,
-                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 // What failed, an empty line, and the failure's own description.
 QMessageBox::StandardButton showFailure(
@@ -30,7 +30,7 @@ QMessageBox::StandardButton showFailure(
 QString prompt(QWidget* parent, const QString& text);
 
 using BoxHook = std::function<QMessageBox::StandardButton(QMessageBox&)>;
-using PromptHook = std::function<std::optional<QString>(QInputDialog&)>;  // nullopt: Cancel
+using PromptHook = std::function<std::optional<QString>(QInputDialog&)>; // nullopt: Cancel
 void setBoxHook(BoxHook hook);
 void setPromptHook(PromptHook hook);
 

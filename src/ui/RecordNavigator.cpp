@@ -1,7 +1,7 @@
 #include "ui/RecordNavigator.h"
 
-#include "ui/Messages.h"
 #include "data/RecordSource.h"
+#include "ui/Messages.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -15,26 +15,27 @@ constexpr int buttonWidth = 16;
 }
 
 RecordNavigator::RecordNavigator(RecordSource& source, QWidget* parent)
-    : QWidget(parent), m_source(source)
+    : QWidget(parent)
+    , m_source(source)
 {
     setObjectName(source.objectName());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    const auto button = [&](const QString& text, const QString& name, const QString& tip,
-                            void (RecordSource::*move)()) {
-        auto* b = new QToolButton(this);
-        b->setText(text);
-        b->setObjectName(objectName() + name);
-        b->setToolTip(tip);
-        b->setAutoRaise(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        // Narrow, so that the caption has room for a count in the millions.
-        b->setFixedWidth(buttonWidth);
-        connect(b, &QToolButton::clicked, this, [this, move] { run(move); });
-        return b;
-    };
+    const auto button
+        = [&](const QString& text, const QString& name, const QString& tip, void (RecordSource::*move)()) {
+              auto* b = new QToolButton(this);
+              b->setText(text);
+              b->setObjectName(objectName() + name);
+              b->setToolTip(tip);
+              b->setAutoRaise(false);
+              b->setFocusPolicy(Qt::NoFocus);
+              // Narrow, so that the caption has room for a count in the millions.
+              b->setFixedWidth(buttonWidth);
+              connect(b, &QToolButton::clicked, this, [this, move] { run(move); });
+              return b;
+          };
     m_first = button(u"|<"_s, u"First"_s, u"First record"_s, &RecordSource::moveFirst);
     m_previous = button(u"<"_s, u"Previous"_s, u"Previous record"_s, &RecordSource::movePrevious);
     m_caption = new QLabel(this);
@@ -102,10 +103,10 @@ void RecordNavigator::fitCaption(int count)
     m_fittedCount = count;
     const QString widest = count > 0 ? u"%1/%1"_s.arg(count) : u"new"_s;
     QFont font = this->font();
-    const qreal available = m_caption->contentsRect().width() > 0 ? m_caption->contentsRect().width()
-                                                                   : captionWidth();
-    while (font.pointSizeF() > minimumCaptionPoints
-        && QFontMetricsF(font).horizontalAdvance(widest) > available)
+    const qreal available
+        = m_caption->contentsRect().width() > 0 ? m_caption->contentsRect().width() : captionWidth();
+    while (
+        font.pointSizeF() > minimumCaptionPoints && QFontMetricsF(font).horizontalAdvance(widest) > available)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     m_caption->setFont(font);
 }

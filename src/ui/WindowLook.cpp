@@ -1,11 +1,11 @@
 #include "ui/WindowLook.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOptionTab>
 #include <QTabWidget>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -20,8 +20,8 @@ public:
     {
     }
 
-    QSize sizeFromContents(
-        ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+        const QWidget* widget) const override
     {
         QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
         if (type == CT_TabBarTab)

@@ -1,14 +1,14 @@
 #include "TestFolder.h"
 #include "WindowTest.h"
 
-#include "ui/ClickableLabel.h"
-#include "ui/FieldBehaviours.h"
 #include "app/MainForm.h"
 #include "app/Splash.h"
 #include "coupons/CouponsPage.h"
 #include "data/Database.h"
 #include "purchases/PurchasesPage.h"
 #include "shopping/ShoppingPage.h"
+#include "ui/ClickableLabel.h"
+#include "ui/FieldBehaviours.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -745,7 +745,8 @@ void TestApp::noAccessKeyClaimedTwice()
             if (key.isEmpty())
                 continue;
             QVERIFY2(claims.count(key) == 1,
-                qPrintable(u"page %1: %2 claimed by %3"_s.arg(page).arg(key.toString(), claims.values(key).join(u", "_s))));
+                qPrintable(u"page %1: %2 claimed by %3"_s.arg(page).arg(
+                    key.toString(), claims.values(key).join(u", "_s))));
         }
     }
 }
@@ -757,8 +758,10 @@ void TestApp::accessKeysReachTheirCommands_data()
     QTest::addColumn<int>("inMenu"); // the key pressed in the menu it opens; 0: none
     QTest::addColumn<QString>("reached");
 
-    QTest::newRow("Alt+F, P: Print Coupon List") << 2 << int(Qt::Key_F) << int(Qt::Key_P) << u"printer prompt"_s;
-    QTest::newRow("Alt+I, P: Program Instructions") << 2 << int(Qt::Key_I) << int(Qt::Key_P) << u"instructor"_s;
+    QTest::newRow("Alt+F, P: Print Coupon List")
+        << 2 << int(Qt::Key_F) << int(Qt::Key_P) << u"printer prompt"_s;
+    QTest::newRow("Alt+I, P: Program Instructions")
+        << 2 << int(Qt::Key_I) << int(Qt::Key_P) << u"instructor"_s;
     QTest::newRow("Alt+E: Enter Coupons") << 2 << int(Qt::Key_E) << 0 << u"Finished Entering"_s;
     QTest::newRow("Alt+B: the brand box") << 2 << int(Qt::Key_B) << 0 << u"t2txtCompany"_s;
     QTest::newRow("Alt+V: the value box") << 2 << int(Qt::Key_V) << 0 << u"t2txtValue"_s;
@@ -816,7 +819,8 @@ void TestApp::enterAndSpacePressTheFocusedButton_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
     const QList<std::pair<int, const char*>> buttons { { 0, "t0UpdateRecord" }, { 0, "t0StartTransaction" },
-        { 1, "t1SavetoList" }, { 1, "t1QueryforCoupon" }, { 2, "t2UpdateRecord" }, { 2, "t2StartTransaction" } };
+        { 1, "t1SavetoList" }, { 1, "t1QueryforCoupon" }, { 2, "t2UpdateRecord" },
+        { 2, "t2StartTransaction" } };
     for (const auto& [page, name] : buttons) {
         QTest::addRow("%s, Enter", name) << page << QString::fromLatin1(name) << int(Qt::Key_Return);
         QTest::addRow("%s, keypad Enter", name) << page << QString::fromLatin1(name) << int(Qt::Key_Enter);

@@ -2,12 +2,12 @@
 #include "TestFolder.h"
 #include "WindowTest.h"
 
-#include "ui/AppState.h"
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
-#include "text/Clock.h"
 #include "data/RecordSource.h"
 #include "printing/ListPrinting.h"
+#include "text/Clock.h"
+#include "ui/AppState.h"
 
 #include <QAbstractItemView>
 #include <QAction>

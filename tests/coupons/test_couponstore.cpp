@@ -88,12 +88,13 @@ void TestCouponStore::stores_data()
     QTest::addColumn<QVariantList>("stores");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("empty table") << QVariantList() << QStringList();
-    QTest::newRow("in order, once each") << QVariantList { u"VCP"_s, u"ABC"_s, u"VCP"_s }
-                                         << QStringList { u"ABC"_s, u"VCP"_s };
+    QTest::newRow("in order, once each")
+        << QVariantList { u"VCP"_s, u"ABC"_s, u"VCP"_s } << QStringList { u"ABC"_s, u"VCP"_s };
     QTest::newRow("missing and empty are one entry, first")
         << QVariantList { u"VCP"_s, QVariant(), u""_s, QVariant() } << QStringList { u""_s, u"VCP"_s };
     QTest::newRow("only an empty store") << QVariantList { u""_s } << QStringList { u""_s };
-    QTest::newRow("apostrophe") << QVariantList { u"Joe's"_s, u"ABC"_s } << QStringList { u"ABC"_s, u"Joe's"_s };
+    QTest::newRow("apostrophe") << QVariantList { u"Joe's"_s, u"ABC"_s }
+                                << QStringList { u"ABC"_s, u"Joe's"_s };
 }
 
 void TestCouponStore::stores()
@@ -142,7 +143,8 @@ void TestCouponStore::readThatFailsBeforeAnsweringChangesNothing()
     add({ { u"Milk"_s, u"ABC"_s, u"2030-01-01"_s } });
     // Opened with the table there; without it every statement fails as it is prepared.
     m_folder->exec(u"DROP TABLE Coupon"_s);
-    for (const CouponNames& read : { store().stores(), store().storeItems(u"ABC"_s), store().storeItems({}) }) {
+    for (const CouponNames& read :
+        { store().stores(), store().storeItems(u"ABC"_s), store().storeItems({}) }) {
         QVERIFY(read.error);
         QVERIFY2(read.error->description().contains(u"Coupon"_s), qPrintable(read.error->description()));
         QVERIFY(!read.answered);
@@ -194,9 +196,9 @@ void TestCouponStore::deleteExpired()
 
 void TestCouponStore::deleteExpiredListsKeptCouponsInListOrder()
 {
-    add({ { u"Tea"_s, u"VCP"_s, u"soon"_s }, { u"Milk"_s, u"VCP"_s, u"later"_s }, { u"Soap"_s, u"ABC"_s, u"1/1/99"_s },
-        { QVariant(), QVariant(), u"never"_s }, { u"Bread"_s, u"ABC"_s, u"2020-01-01"_s },
-        { u"Jam"_s, u"ABC"_s, u"2099-01-01"_s } });
+    add({ { u"Tea"_s, u"VCP"_s, u"soon"_s }, { u"Milk"_s, u"VCP"_s, u"later"_s },
+        { u"Soap"_s, u"ABC"_s, u"1/1/99"_s }, { QVariant(), QVariant(), u"never"_s },
+        { u"Bread"_s, u"ABC"_s, u"2020-01-01"_s }, { u"Jam"_s, u"ABC"_s, u"2099-01-01"_s } });
     const ExpiryCleanUp cleanUp = store().deleteExpired(QDateTime(QDate(2026, 5, 10), QTime(12, 0)), 3);
     QCOMPARE(cleanUp.deleted, 1);
     QCOMPARE(cleanUp.kept, 4);
@@ -230,9 +232,10 @@ void TestCouponStore::renameItem_data()
     QTest::addColumn<int>("changed");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("both spellings") << u"Milk"_s << u"Whole Milk"_s << 2
-                                    << QStringList({ u"Joe's Jam"_s, u"Tea"_s, u"Whole Milk"_s, u"Whole Milk"_s });
-    QTest::newRow("another letter case") << u"MILK"_s << u"Milk"_s << 2
-                                         << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Milk"_s, u"Tea"_s });
+                                    << QStringList(
+                                           { u"Joe's Jam"_s, u"Tea"_s, u"Whole Milk"_s, u"Whole Milk"_s });
+    QTest::newRow("another letter case")
+        << u"MILK"_s << u"Milk"_s << 2 << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Milk"_s, u"Tea"_s });
     QTest::newRow("apostrophes") << u"Joe's Jam"_s << u"Jo's Jam"_s << 1
                                  << QStringList({ u"Jo's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
     QTest::newRow("no such item") << u"Bread"_s << u"Rolls"_s << 0
@@ -259,7 +262,8 @@ void TestCouponStore::listedCouponsInListOrder()
     const auto listed = [this] {
         QStringList rows;
         store().forEachListedCoupon([&](const CouponRow& r) {
-            rows << QStringList { text(r.item), text(r.manufacturer), text(r.store), text(r.value), text(r.expires) }
+            rows << QStringList { text(r.item), text(r.manufacturer), text(r.store), text(r.value),
+                text(r.expires) }
                         .join(u'|');
         });
         return rows;
@@ -284,7 +288,8 @@ void TestCouponStore::namesOfferedComeFromPurchasesAndCoupons()
     m_folder->addCoupon(u"Joe's Jam"_s, u"Joe's"_s, u"ABC"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"milk"_s, u"dairy co"_s, u"ABC"_s, 0.5, u"2030-01-01"_s);
     // Each name once whatever its letter case; which spelling is the engine's choice.
-    const auto folded = [](const QStringList& names) { return sorted(names.join(u'|').toLower().split(u'|')); };
+    const auto folded
+        = [](const QStringList& names) { return sorted(names.join(u'|').toLower().split(u'|')); };
     QCOMPARE(folded(store().itemNames()), QStringList({ u"cola [6]"_s, u"joe's jam"_s, u"milk"_s }));
     QCOMPARE(folded(store().makerNames()), QStringList({ u"dairy co"_s, u"fizz"_s, u"joe's"_s }));
 }

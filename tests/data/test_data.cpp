@@ -3,8 +3,8 @@
 
 #include "data/Database.h"
 #include "data/HelpTexts.h"
-#include "ui/RecordNavigator.h"
 #include "data/RecordSource.h"
+#include "ui/RecordNavigator.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -23,7 +23,8 @@ using namespace Qt::StringLiterals;
 namespace {
 // A record source over Purchase bound to a set of edit boxes, as page 1 binds it.
 struct PurchaseForm {
-    explicit PurchaseForm(Database& db) : source(db, u"Purchase"_s)
+    explicit PurchaseForm(Database& db)
+        : source(db, u"Purchase"_s)
     {
         source.bind(&date, u"Purchase_Date"_s);
         source.bind(&item, u"Item"_s);
@@ -115,9 +116,9 @@ private slots:
         m_folder->addPurchase(u"1996-03-15"_s, u"Tom's Soup"_s);
         m_folder->addPurchase(u"1996-03-16"_s, u"Milk"_s);
         QStringList items;
-        m_db->readInTransaction(u"SELECT Item FROM Purchase WHERE Item = ?"_s, {u"tom's soup"_s},
-                                [&](const QSqlQuery& q) { items << q.value(0).toString(); });
-        QCOMPARE(items, QStringList{u"Tom's Soup"_s});
+        m_db->readInTransaction(u"SELECT Item FROM Purchase WHERE Item = ?"_s, { u"tom's soup"_s },
+            [&](const QSqlQuery& q) { items << q.value(0).toString(); });
+        QCOMPARE(items, QStringList { u"Tom's Soup"_s });
         // The read lock is gone: another connection can write at once.
         m_folder->exec(u"DELETE FROM Purchase"_s);
         QCOMPARE(m_db->scalar(u"SELECT COUNT(*) FROM Purchase"_s).toInt(), 0);
@@ -148,14 +149,14 @@ private slots:
         form.perPound.setChecked(true);
         form.source.storeNow();
         QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item, Price, PricePer FROM Purchase"_s),
-                 QStringList{u"1996-03-15|Milk|2.5|1"_s});
+            QStringList { u"1996-03-15|Milk|2.5|1"_s });
         QCOMPARE(form.source.rowCount(), 1);
         QVERIFY(!form.source.isNewRow());
 
         // A second store updates the same row, never adds another.
         form.price.setText(u"2.75"_s);
         form.source.storeNow();
-        QCOMPARE(m_folder->rows(u"SELECT Price FROM Purchase"_s), QStringList{u"2.75"_s});
+        QCOMPARE(m_folder->rows(u"SELECT Price FROM Purchase"_s), QStringList { u"2.75"_s });
     }
 
     void showsStoredValuesAsTexts()
@@ -163,7 +164,7 @@ private slots:
         m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, {}, 2.5, {}, true);
         PurchaseForm form(*m_db);
         QSignalSpy changed(&form.source, &RecordSource::rowChanged);
-        form.source.setQuery(u"Item = ?"_s, {u"MILK"_s});
+        form.source.setQuery(u"Item = ?"_s, { u"MILK"_s });
         form.source.rerun();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(form.date.text(), QLocale().toString(QDate(1996, 3, 15), QLocale::ShortFormat));
@@ -203,7 +204,8 @@ private slots:
         } catch (const RecordError& e) {
             QCOMPARE(e.code(), 3426);
             QVERIFY2(e.description().contains(named), qPrintable(e.description()));
-            QVERIFY2(e.description().contains(date == u"3/15/96"_s ? price : date), qPrintable(e.description()));
+            QVERIFY2(
+                e.description().contains(date == u"3/15/96"_s ? price : date), qPrintable(e.description()));
         }
         // Leaving the refused row fails the same way, and so does a new row.
         QVERIFY_THROWS_EXCEPTION(RecordError, form.source.addNew());
@@ -216,7 +218,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RecordError, second.source.storeNow());
         QVERIFY(second.source.isNewRow());
         QCOMPARE(m_folder->digest(), before);
-        QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase WHERE ID = ?"_s, {id}), u"Bread"_s);
+        QCOMPARE(m_folder->value(u"SELECT Item FROM Purchase WHERE ID = ?"_s, { id }), u"Bread"_s);
     }
 
     void leavingARowAsksFirstAndMayKeepTheTable()
@@ -244,13 +246,15 @@ private slots:
         QCOMPARE(asked, 1);
         form.source.moveNext();
         QCOMPARE(form.item.text(), u"Milk"_s);
-        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s), (QStringList{u"Bread"_s, u"Milk"_s}));
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s),
+            (QStringList { u"Bread"_s, u"Milk"_s }));
 
         // Allowed: moving stores the change.
         allow = true;
         form.item.setText(u"Cream"_s);
         form.source.moveFirst();
-        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s), (QStringList{u"Bread"_s, u"Cream"_s}));
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s),
+            (QStringList { u"Bread"_s, u"Cream"_s }));
 
         // A refused new row is dropped when the query runs again.
         allow = false;
@@ -278,8 +282,10 @@ private slots:
 
         form.item.setText(u"Whole Milk"_s);
         form.source.storeNow();
-        QCOMPARE(m_folder->value(u"SELECT Purchase_Date || '|' || Item || '|' || Price FROM Purchase WHERE ID = ?"_s, {id}),
-                 u"2030-01-01 10:30:00|Whole Milk|2.5"_s);
+        QCOMPARE(
+            m_folder->value(
+                u"SELECT Purchase_Date || '|' || Item || '|' || Price FROM Purchase WHERE ID = ?"_s, { id }),
+            u"2030-01-01 10:30:00|Whole Milk|2.5"_s);
     }
 
     void storeNowSkipsTheQuestion()
@@ -305,7 +311,7 @@ private slots:
     void rowsStoredBeforeTheKeysAreReadComeLastOnce()
     {
         QFETCH(bool, countFirst);
-        for (const QString& item : {u"A"_s, u"B"_s})
+        for (const QString& item : { u"A"_s, u"B"_s })
             m_folder->addPurchase(u"1996-01-01"_s, item);
         PurchaseForm form(*m_db);
         form.source.setQuery({});
@@ -313,12 +319,12 @@ private slots:
         QCOMPARE(form.item.text(), u"A"_s);
         if (countFirst)
             QCOMPARE(form.source.rowCount(), 2);
-        for (const QString& item : {u"C"_s, u"D"_s}) {
+        for (const QString& item : { u"C"_s, u"D"_s }) {
             form.source.addNew();
             form.date.setText(u"1/2/1996"_s);
             form.item.setText(item);
         }
-        form.source.moveFirst();  // stores D, which the query now also returns
+        form.source.moveFirst(); // stores D, which the query now also returns
         QCOMPARE(form.item.text(), u"A"_s);
         QCOMPARE(form.source.rowCount(), 4);
         form.source.moveLast();
@@ -329,23 +335,24 @@ private slots:
         form.source.deleteCurrent();
         QCOMPARE(form.item.text(), u"D"_s);
         QCOMPARE(form.source.rowCount(), 3);
-        QCOMPARE(m_folder->value(u"SELECT group_concat(Item, '') FROM (SELECT Item FROM Purchase ORDER BY ID)"_s),
-                 u"ABD"_s);
+        QCOMPARE(
+            m_folder->value(u"SELECT group_concat(Item, '') FROM (SELECT Item FROM Purchase ORDER BY ID)"_s),
+            u"ABD"_s);
     }
 
     void movesAndDeletes()
     {
-        for (const QString& item : {u"A"_s, u"B"_s, u"C"_s})
+        for (const QString& item : { u"A"_s, u"B"_s, u"C"_s })
             m_folder->addPurchase(u"1996-01-01"_s, item);
         m_folder->addPurchase(u"1996-01-01"_s, u"Other"_s);
         PurchaseForm form(*m_db);
-        form.source.setQuery(u"Item <> ?"_s, {u"other"_s});
+        form.source.setQuery(u"Item <> ?"_s, { u"other"_s });
         form.source.rerun();
         QCOMPARE(form.source.rowCount(), 3);
         QCOMPARE(form.item.text(), u"A"_s);
         form.source.moveLast();
         QCOMPARE(form.item.text(), u"C"_s);
-        form.source.moveNext();  // stays on the last row
+        form.source.moveNext(); // stays on the last row
         QCOMPARE(form.item.text(), u"C"_s);
         QCOMPARE(form.source.position(), 2);
         form.source.movePrevious();
@@ -353,7 +360,7 @@ private slots:
 
         form.source.deleteCurrent();
         QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s),
-                 (QStringList{u"A"_s, u"C"_s, u"Other"_s}));
+            (QStringList { u"A"_s, u"C"_s, u"Other"_s }));
         QCOMPARE(form.source.rowCount(), 2);
         QCOMPARE(form.item.text(), u"C"_s);
 
@@ -393,7 +400,7 @@ private slots:
         QCOMPARE(form.item.text(), u"Milk"_s);
         form.source.storeNow();
         form.source.storeNow();
-        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s), QStringList{u"Milk"_s});
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s), QStringList { u"Milk"_s });
     }
 
     // The caption of the navigation bar fits its bar for every count, up to a million rows.
@@ -443,7 +450,7 @@ private slots:
     {
         const QString path = m_folder->filePath(u"New.mdb"_s);
         QProcess initdb;
-        initdb.start(QStringLiteral(INITDB_PATH), {path});
+        initdb.start(QStringLiteral(INITDB_PATH), { path });
         QVERIFY(initdb.waitForFinished());
         QCOMPARE(initdb.exitCode(), 0);
         Database db;
@@ -453,13 +460,13 @@ private slots:
             QVERIFY(q.value(1).toString().count(u'\n') >= 5);
             tabs << q.value(0).toString();
         });
-        QCOMPARE(tabs, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        QCOMPARE(tabs, (QStringList { u"1"_s, u"2"_s, u"3"_s }));
 
         QFile junk(m_folder->filePath(u"Junk.mdb"_s));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("not a database");
         junk.close();
-        initdb.start(QStringLiteral(INITDB_PATH), {junk.fileName()});
+        initdb.start(QStringLiteral(INITDB_PATH), { junk.fileName() });
         QVERIFY(initdb.waitForFinished());
         QVERIFY(initdb.exitCode() != 0);
         QVERIFY(QString::fromLocal8Bit(initdb.readAllStandardError()).contains(u"nothing was changed"_s));

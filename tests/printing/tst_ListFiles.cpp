@@ -1,6 +1,6 @@
 #include "coupons/CouponListFile.h"
-#include "text/Clock.h"
 #include "shopping/ShoppingListFile.h"
+#include "text/Clock.h"
 #include "text/FileError.h"
 
 #include <QDir>

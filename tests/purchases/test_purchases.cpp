@@ -1,17 +1,17 @@
 #include "TestFolder.h"
 #include "WindowTest.h"
 
+#include "app/MainForm.h"
+#include "purchases/PurchasesPage.h"
+#include "text/Clock.h"
 #include "ui/AppState.h"
 #include "ui/ClickableLabel.h"
-#include "app/MainForm.h"
-#include "text/Clock.h"
-#include "purchases/PurchasesPage.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -833,12 +833,15 @@ void TestPurchases::namesCompleteFromHistory_data()
     const QString item = u"t0txtItem"_s;
     const QString brand = u"t0txtBrand"_s;
     const QStringList cola { u"Coffee"_s, u"Cola  [12]"_s };
-    QTest::newRow("down and Enter take the first") << item << u"co\u2193\u21b5"_s << cola << u"Coffee"_s << item;
+    QTest::newRow("down and Enter take the first")
+        << item << u"co\u2193\u21b5"_s << cola << u"Coffee"_s << item;
     QTest::newRow("letter case aside, Tab takes it and moves on")
         << item << u"COL\u2193\t"_s << QStringList { u"Cola  [12]"_s } << u"Cola  [12]"_s << brand;
     QTest::newRow("Escape keeps what was typed") << item << u"co\u2193\u238b"_s << cola << u"co"_s << item;
-    QTest::newRow("Tab with nothing taken keeps what was typed") << item << u"co\t"_s << cola << u"co"_s << brand;
-    QTest::newRow("typing on narrows the list") << item << u"cof"_s << QStringList { u"Coffee"_s } << u"cof"_s << item;
+    QTest::newRow("Tab with nothing taken keeps what was typed")
+        << item << u"co\t"_s << cola << u"co"_s << brand;
+    QTest::newRow("typing on narrows the list")
+        << item << u"cof"_s << QStringList { u"Coffee"_s } << u"cof"_s << item;
     QTest::newRow("apostrophe ignored while the list is open")
         << item << u"co'l"_s << QStringList { u"Cola  [12]"_s } << u"col"_s << item;
     QTest::newRow("nothing stored begins so") << item << u"xy"_s << QStringList() << u"xy"_s << item;
@@ -897,7 +900,8 @@ void TestPurchases::namesStoredDuringEntryAreOffered()
     type(u"t0txtItem"_s, u"Jam"_s);
     type(u"t0txtBrand"_s, u"Jars"_s);
     click(u"t0UpdateRecord"_s);
-    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s), (QStringList { u"Tea"_s, u"Jam"_s }));
+    QCOMPARE(
+        m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s), (QStringList { u"Tea"_s, u"Jam"_s }));
 
     type(u"t0txtItem"_s, QString());
     press(u"j\u2193\u21b5"_s);

@@ -6,8 +6,8 @@
 
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
-#include "text/Clock.h"
 #include "purchases/PurchasesPage.h"
+#include "text/Clock.h"
 
 #include <QAction>
 #include <QApplication>

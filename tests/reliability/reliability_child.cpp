@@ -9,8 +9,8 @@
 //                                          "posted", and each box shown as "box: TITLE|ICON|TEXT"
 #include "app/Application.h"
 #include "app/MainForm.h"
-#include "ui/Messages.h"
 #include "data/Database.h"
+#include "ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,7 +60,8 @@ int writer(const QString& folder, int count)
     if (!db.connection().transaction())
         return 2;
     for (int i = 0; i < count; ++i)
-        db.execute(u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Price) VALUES ('2001-01-01', ?, ?, 1)"_s,
+        db.execute(
+            u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Price) VALUES ('2001-01-01', ?, ?, 1)"_s,
             { u"Killed %1"_s.arg(i), QString(200, u'b') });
     say("inserted");
     return QApplication::exec();

@@ -3,17 +3,16 @@
 #include "WindowTest.h"
 
 #include "app/MainForm.h"
-#include "ui/Messages.h"
 #include "coupons/CouponsPage.h"
-#include "text/Clock.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
 #include "purchases/PurchasesPage.h"
+#include "text/Clock.h"
 #include "text/DateText.h"
+#include "ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QInputDialog>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -131,7 +131,8 @@ std::optional<QString> expectedStored(Kind kind, const QString& input)
 // blank, Latin-1 stays, the Windows-1252 letters of 0x80-0x9F take their codes, anything else is '?'.
 QByteArray inListFile(const QString& text)
 {
-    static const QHash<char32_t, char> windowsLetters { { U'€', '\x80' }, { U'—', '\x97' }, { U'œ', '\x9c' } };
+    static const QHash<char32_t, char> windowsLetters { { U'€', '\x80' }, { U'—', '\x97' },
+        { U'œ', '\x9c' } };
     QByteArray bytes;
     for (const char32_t c : text.toUcs4()) {
         if (c < 0x20 || c == 0x7f)
@@ -182,7 +183,8 @@ bool setImmutable(const QString& path, bool on)
 {
     QProcess chattr;
     chattr.start(u"chattr"_s, { on ? u"+i"_s : u"-i"_s, path });
-    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit && chattr.exitCode() == 0;
+    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit
+        && chattr.exitCode() == 0;
 }
 
 enum class Fault { Locked, Junk, Deleted, ReadOnlyFile, ReadOnlyFolder };
@@ -518,7 +520,8 @@ void TestReliability::badInputPurchases()
     } else {
         QCOMPARE(added, QStringList());
         QCOMPARE(shown().size(), 1);
-        QVERIFY2(shown().first().text.endsWith(u" The record was not saved."_s), qPrintable(shown().first().text.left(200)));
+        QVERIFY2(shown().first().text.endsWith(u" The record was not saved."_s),
+            qPrintable(shown().first().text.left(200)));
         QVERIFY(shown().first().text.contains(columns.value(fieldName)));
         QCOMPARE(shown().first().icon, QMessageBox::Critical);
         // A fresh line is open with the date kept.
@@ -596,7 +599,8 @@ void TestReliability::badInputShopping()
 
 void TestReliability::badInputCoupons_data()
 {
-    addInputRows({ u"t2Itemstxt"_s, u"t2txtCompany"_s, u"t2txtType"_s, u"t2txtValue"_s, u"t2txtExpireDate"_s },
+    addInputRows(
+        { u"t2Itemstxt"_s, u"t2txtCompany"_s, u"t2txtType"_s, u"t2txtValue"_s, u"t2txtExpireDate"_s },
         { Kind::Text, Kind::Text, Kind::Text, Kind::Number, Kind::Date });
 }
 
@@ -607,8 +611,8 @@ void TestReliability::badInputCoupons()
     QFETCH(bool, stored);
     QFETCH(QString, expected);
     static const QHash<QString, QString> columns { { u"t2Itemstxt"_s, u"Item"_s },
-        { u"t2txtCompany"_s, u"Manufacturer"_s }, { u"t2txtType"_s, u"Store"_s }, { u"t2txtValue"_s, u"Value"_s },
-        { u"t2txtExpireDate"_s, u"Expires"_s } };
+        { u"t2txtCompany"_s, u"Manufacturer"_s }, { u"t2txtType"_s, u"Store"_s },
+        { u"t2txtValue"_s, u"Value"_s }, { u"t2txtExpireDate"_s, u"Expires"_s } };
     const QStringList before = snapshot(*m_folder);
     open(2);
     click(u"t2StartTransaction"_s);
@@ -691,12 +695,14 @@ void TestReliability::changeDatePrompt()
 
     QCOMPARE(shown().size(), 1);
     if (stored) {
-        QVERIFY2(shown().first().text.startsWith(u"All entries for "_s + trip), qPrintable(shown().first().text));
+        QVERIFY2(
+            shown().first().text.startsWith(u"All entries for "_s + trip), qPrintable(shown().first().text));
         QCOMPARE(m_folder->rows(u"SELECT Purchase_Date FROM Purchase WHERE ID IN (2, 3)"_s),
             QStringList({ expected, expected }));
         m_folder->exec(u"UPDATE Purchase SET Purchase_Date = '1996-03-08' WHERE ID IN (2, 3)"_s);
     } else {
-        QVERIFY2(shown().first().text.endsWith(u"Nothing was changed."_s), qPrintable(shown().first().text.left(200)));
+        QVERIFY2(shown().first().text.endsWith(u"Nothing was changed."_s),
+            qPrintable(shown().first().text.left(200)));
     }
     QCOMPARE(snapshot(*m_folder), before);
     QCOMPARE(integrity(), u"ok"_s);
@@ -821,13 +827,16 @@ const EntryPage& entryPage(int kind)
 {
     static const QList<EntryPage> pages {
         { 0, u"t0StartTransaction"_s, u"t0UpdateRecord"_s,
-            { { u"t0txtItem"_s, u"Fault Milk"_s }, { u"t0txtPrice"_s, u"1.25"_s }, { u"t0txtQuantity"_s, u"2"_s } },
-            u"SELECT Item, Quantity, Price, TotalPrice FROM Purchase WHERE ID > ?"_s, u"Fault Milk|2|1.25|2.5"_s,
+            { { u"t0txtItem"_s, u"Fault Milk"_s }, { u"t0txtPrice"_s, u"1.25"_s },
+                { u"t0txtQuantity"_s, u"2"_s } },
+            u"SELECT Item, Quantity, Price, TotalPrice FROM Purchase WHERE ID > ?"_s,
+            u"Fault Milk|2|1.25|2.5"_s,
             // The date stays for the next line of the receipt.
             { { u"t0txtItem"_s, QString() }, { u"t0txtDate"_s, u"03/15/96"_s } } },
         { 2, u"t2StartTransaction"_s, u"t2UpdateRecord"_s,
-            { { u"t2Itemstxt"_s, u"Fault Milk"_s }, { u"t2txtCompany"_s, u"Acme"_s }, { u"t2txtType"_s, u"ABCD"_s },
-                { u"t2txtValue"_s, u"0.75"_s }, { u"t2txtExpireDate"_s, u"12/31/1999"_s } },
+            { { u"t2Itemstxt"_s, u"Fault Milk"_s }, { u"t2txtCompany"_s, u"Acme"_s },
+                { u"t2txtType"_s, u"ABCD"_s }, { u"t2txtValue"_s, u"0.75"_s },
+                { u"t2txtExpireDate"_s, u"12/31/1999"_s } },
             u"SELECT Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon WHERE ID > ?"_s,
             u"Fault Milk|Acme|ABCD|0.75|1999-12-31|0"_s,
             { { u"t2Itemstxt"_s, QString() }, { u"t2txtCompany"_s, QString() }, { u"t2txtType"_s, QString() },
@@ -919,7 +928,8 @@ void TestReliability::faultsInRecordsCommands()
     const auto command = Command(kind);
     m_folder->addCoupon(u"Soap"_s, u"Clean Co"_s, u"VCP"_s, 1, u"1996-03-01"_s);
     // The expiry question is answered Yes; every box is kept.
-    m_messages->answerBoxWithText(u"This command will delete all expired coupons. Proceed?"_s, QMessageBox::Yes);
+    m_messages->answerBoxWithText(
+        u"This command will delete all expired coupons. Proceed?"_s, QMessageBox::Yes);
     QString action;
     // The row a Delete Record case shows: a second one of the same item follows it, so that
     // deleting more than the shown row is seen.
@@ -993,7 +1003,8 @@ void TestReliability::faultsInRecordsCommands()
         QCOMPARE(field(shownField)->text(), shownText);
     const QStringList before = snapshot(*m_folder);
     m_form->database().execute(u"PRAGMA busy_timeout = 200"_s);
-    const QString itemsListName = command == Command::RefreshPurchases ? u"t0ItemsList"_s : u"t2CouponsList"_s;
+    const QString itemsListName
+        = command == Command::RefreshPurchases ? u"t0ItemsList"_s : u"t2CouponsList"_s;
     const auto entries = [this](const QString& listName) {
         QStringList texts;
         const QListWidget* list = child<QListWidget>(listName);
@@ -1084,7 +1095,8 @@ void TestReliability::faultsInRecordsCommands()
         break;
     case Command::RenameCouponItem:
         QCOMPARE(shown().size(), 0);
-        QCOMPARE(m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s), QStringList({ u"Whole Milk"_s, u"Soap"_s }));
+        QCOMPARE(m_folder->rows(u"SELECT Item FROM Coupon ORDER BY ID"_s),
+            QStringList({ u"Whole Milk"_s, u"Soap"_s }));
         break;
     case Command::ChangeDate:
         QCOMPARE(shown().size(), 1);
@@ -1141,11 +1153,12 @@ void TestReliability::listFileInReadOnlyFolder()
         QSKIP("chattr +i is not available here (needs root and ext2/3/4); chmod does not stop root");
     QVERIFY(!QFile(folder + u"probe"_s).open(QIODevice::WriteOnly));
 
-    click(u"t0StartNew"_s);  // "List Complete" appends to the file, which is still writable
+    click(u"t0StartNew"_s); // "List Complete" appends to the file, which is still writable
     QCOMPARE(shown().size(), 0);
-    click(u"t0StartNew"_s);  // "Start New List" needs a new file in the folder
+    click(u"t0StartNew"_s); // "Start New List" needs a new file in the folder
     QCOMPARE(shown().size(), 1);
-    QVERIFY2(shown().first().text.startsWith(u"The new list could not be started."_s), qPrintable(shown().first().text));
+    QVERIFY2(shown().first().text.startsWith(u"The new list could not be started."_s),
+        qPrintable(shown().first().text));
     QVERIFY(shown().first().text.contains(u"Provendo.txt"_s));
     QCOMPARE(shown().first().icon, QMessageBox::Warning);
     QCOMPARE(child<QAbstractButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
@@ -1527,7 +1540,8 @@ void TestReliability::killedAfterUpdateKeepsLine()
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QVERIFY2(!said.contains("message:"), said.constData());
 
-    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item, Price FROM Purchase WHERE ID > ?"_s, { m_lastPurchase }),
+    QCOMPARE(
+        m_folder->rows(u"SELECT Purchase_Date, Item, Price FROM Purchase WHERE ID > ?"_s, { m_lastPurchase }),
         QStringList { DateText::isoForm(QDate::currentDate()) + u"|Crash Milk|2.5"_s });
     QCOMPARE(integrity(), u"ok"_s);
 }
@@ -1564,8 +1578,9 @@ void TestReliability::secondWriterWhileRunning()
     constexpr int ours = 20;
     QByteArray script = ".timeout 10000\n";
     for (int i = 0; i < theirs; ++i)
-        script += QByteArray("INSERT INTO Purchase (Purchase_Date, Item, Price, TotalPrice) VALUES ('2002-02-02', "
-                             "'Other ")
+        script += QByteArray(
+                      "INSERT INTO Purchase (Purchase_Date, Item, Price, TotalPrice) VALUES ('2002-02-02', "
+                      "'Other ")
             + QByteArray::number(i) + "', 1, 1);\n";
     script += "SELECT 'done';\n.quit\n";
     QProcess other;
@@ -1591,8 +1606,10 @@ void TestReliability::secondWriterWhileRunning()
     QVERIFY(!items->findItems(u"Other 199"_s, Qt::MatchExactly).isEmpty());
     QVERIFY(!items->findItems(u"Ours 19"_s, Qt::MatchExactly).isEmpty());
 
-    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Other %'"_s), QString::number(theirs));
-    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Ours %'"_s), QString::number(ours));
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Other %'"_s),
+        QString::number(theirs));
+    QCOMPARE(
+        m_folder->value(u"SELECT COUNT(*) FROM Purchase WHERE Item LIKE 'Ours %'"_s), QString::number(ours));
     QCOMPARE(integrity(), u"ok"_s);
 }
 

@@ -1,13 +1,13 @@
 #include "TestFolder.h"
 #include "WindowTest.h"
 
-#include "ui/AppState.h"
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
-#include "text/Clock.h"
 #include "data/RecordSource.h"
 #include "purchases/PurchasesPage.h"
+#include "text/Clock.h"
 #include "text/DateText.h"
+#include "ui/AppState.h"
 
 #include <QAction>
 #include <QApplication>

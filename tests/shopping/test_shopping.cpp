@@ -643,7 +643,8 @@ void TestShoppingPage::listGoesOnAfterRestart()
     QVERIFY(clickEntry(items(), u"Apples"_s));
     click(u"t1SavetoList"_s);
     const QString newTotal = text(u"t1TotalListCost"_s);
-    QCOMPARE(newTotal, NumericText::fixed(NumericText::valueOf(total) + NumericText::valueOf(text(u"t1TotalItemCost"_s))));
+    QCOMPARE(newTotal,
+        NumericText::fixed(NumericText::valueOf(total) + NumericText::valueOf(text(u"t1TotalItemCost"_s))));
     click(u"t0StartNew"_s);
     QVERIFY(listFile().startsWith(before));
     QVERIFY(listFile().endsWith(fileLine({ { 1, "Total: " }, { 66, newTotal.toLatin1() } })));

@@ -116,10 +116,11 @@ void TestShoppingLookups::latestPurchaseDate_data()
     QTest::addColumn<OptionalText>("expected");
     QTest::newRow("any brand") << u"Milk"_s << OptionalText() << OptionalText(u"2026-03-01"_s);
     QTest::newRow("one brand") << u"Milk"_s << OptionalText(u"Acme"_s) << OptionalText(u"2026-02-01"_s);
-    QTest::newRow("brand in another letter case") << u"milk"_s << OptionalText(u"ACME"_s)
-                                                  << OptionalText(u"2026-02-01"_s);
+    QTest::newRow("brand in another letter case")
+        << u"milk"_s << OptionalText(u"ACME"_s) << OptionalText(u"2026-02-01"_s);
     QTest::newRow("the empty brand") << u"Milk"_s << OptionalText(u""_s) << OptionalText(u"2026-01-15"_s);
-    QTest::newRow("apostrophes") << u"Joe's Jam"_s << OptionalText(u"Joe's"_s) << OptionalText(u"2025-12-24"_s);
+    QTest::newRow("apostrophes") << u"Joe's Jam"_s << OptionalText(u"Joe's"_s)
+                                 << OptionalText(u"2025-12-24"_s);
     QTest::newRow("brand never bought") << u"Milk"_s << OptionalText(u"Fizz"_s) << OptionalText();
     QTest::newRow("no such item") << u"Tea"_s << OptionalText() << OptionalText();
     QTest::newRow("only undated purchases") << u"Bread"_s << OptionalText() << OptionalText();

@@ -17,8 +17,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-template <typename Fn>
-void withConnection(const QString& path, Fn&& fn)
+template <typename Fn> void withConnection(const QString& path, Fn&& fn)
 {
     const QString name = u"test-"_s + QUuid::createUuid().toString();
     {
@@ -46,7 +45,8 @@ QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& params)
 }
 }
 
-TestFolder::TestFolder(bool withDatabase) : m_dir(std::make_unique<QTemporaryDir>())
+TestFolder::TestFolder(bool withDatabase)
+    : m_dir(std::make_unique<QTemporaryDir>())
 {
     if (withDatabase)
         Schema::createDatabase(databasePath());
@@ -99,30 +99,29 @@ QString TestFolder::value(const QString& sql, const QVariantList& params) const
 }
 
 qint64 TestFolder::addPurchase(const QString& date, const QVariant& item, const QVariant& brand,
-                               const QVariant& quantity, const QVariant& price, const QVariant& total,
-                               bool perPound)
+    const QVariant& quantity, const QVariant& price, const QVariant& total, bool perPound)
 {
     qint64 id = 0;
     withConnection(databasePath(), [&](QSqlDatabase& db) {
         QSqlQuery q = run(db,
-                          u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer)"
-                          " VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                          {date.isEmpty() ? QVariant() : QVariant(date), item, brand, quantity, price, total,
-                           perPound ? 1 : 0});
+            u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            { date.isEmpty() ? QVariant() : QVariant(date), item, brand, quantity, price, total,
+                perPound ? 1 : 0 });
         id = q.lastInsertId().toLongLong();
     });
     return id;
 }
 
 qint64 TestFolder::addCoupon(const QVariant& item, const QVariant& manufacturer, const QVariant& store,
-                             const QVariant& value, const QVariant& expires, bool twoForOne)
+    const QVariant& value, const QVariant& expires, bool twoForOne)
 {
     qint64 id = 0;
     withConnection(databasePath(), [&](QSqlDatabase& db) {
         QSqlQuery q = run(db,
-                          u"INSERT INTO Coupon (Item, Manufacturer, Store, Value, Expires, TwoForOne)"
-                          " VALUES (?, ?, ?, ?, ?, ?)"_s,
-                          {item, manufacturer, store, value, expires, twoForOne ? 1 : 0});
+            u"INSERT INTO Coupon (Item, Manufacturer, Store, Value, Expires, TwoForOne)"
+            " VALUES (?, ?, ?, ?, ?, ?)"_s,
+            { item, manufacturer, store, value, expires, twoForOne ? 1 : 0 });
         id = q.lastInsertId().toLongLong();
     });
     return id;
@@ -131,7 +130,7 @@ qint64 TestFolder::addCoupon(const QVariant& item, const QVariant& manufacturer,
 QString TestFolder::digest() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString& table : {Table::Purchase, Table::Coupon, Table::Instruct}) {
+    for (const QString& table : { Table::Purchase, Table::Coupon, Table::Instruct }) {
         hash.addData(table.toUtf8());
         for (const QString& row : rows(u"SELECT * FROM %1 ORDER BY 1"_s.arg(table)))
             hash.addData((row + u'\n').toUtf8());
@@ -142,10 +141,11 @@ QString TestFolder::digest() const
 QStringList TestFolder::listing() const
 {
     QStringList result;
-    const QFileInfoList entries =
-        QDir(m_dir->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries
+        = QDir(m_dir->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& info : entries)
-        result << u"%1 %2 %3"_s.arg(info.fileName()).arg(info.size()).arg(
-                      info.lastModified().toMSecsSinceEpoch());
+        result << u"%1 %2 %3"_s.arg(info.fileName())
+                      .arg(info.size())
+                      .arg(info.lastModified().toMSecsSinceEpoch());
     return result;
 }

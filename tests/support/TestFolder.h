@@ -28,10 +28,10 @@ public:
 
     // Inserts a purchase; date as 'YYYY-MM-DD' (empty for none). Returns its ID.
     qint64 addPurchase(const QString& date, const QVariant& item, const QVariant& brand = {},
-                       const QVariant& quantity = {}, const QVariant& price = {},
-                       const QVariant& total = {}, bool perPound = false);
+        const QVariant& quantity = {}, const QVariant& price = {}, const QVariant& total = {},
+        bool perPound = false);
     qint64 addCoupon(const QVariant& item, const QVariant& manufacturer, const QVariant& store,
-                     const QVariant& value, const QVariant& expires, bool twoForOne = false);
+        const QVariant& value, const QVariant& expires, bool twoForOne = false);
 
     // A digest of every table's rows, to show that nothing else changed.
     QString digest() const;

@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
         Database db;
         db.open(path);
         for (int tabnum = 1; tabnum <= 3; ++tabnum)
-            db.execute(u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s, {tabnum, HelpTexts::page(tabnum)});
+            db.execute(
+                u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s, { tabnum, HelpTexts::page(tabnum) });
     } catch (const DatabaseError& error) {
         err << error.description() << '\n';
         return 1;
