@@ -11,6 +11,7 @@
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 #include "ui/AppState.h"
+#include "ui/EntryMode.h"
 #include "ui/FieldBehaviours.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
@@ -54,6 +55,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     , m_ui(std::make_unique<Ui::CouponsPage>())
 {
     m_ui->setupUi(this);
+    m_entry = std::make_unique<EntryMode>(m_state, m_ui->t2StartTransaction, enterCaption, finishCaption);
 
     for (QLineEdit* field :
         { m_ui->t2Itemstxt, m_ui->t2txtCompany, m_ui->t2txtType, m_ui->t2txtValue, m_ui->t2txtExpireDate })
@@ -360,15 +362,15 @@ void CouponsPage::printCouponList()
 
 void CouponsPage::startOrFinishEntry()
 {
-    if (m_ui->t2StartTransaction->text() == enterCaption)
-        startEntry();
-    else
+    if (m_entry->offersFinish())
         finishEntry();
+    else
+        startEntry();
 }
 
 void CouponsPage::startEntry()
 {
-    m_state.enteringRecords = true;
+    m_entry->turnOn();
     m_dataItems->setEnabled(true);
     m_dataItems->setQuery(QString());
     try {
@@ -376,25 +378,24 @@ void CouponsPage::startEntry()
         m_dataItems->addNew();
     } catch (const DatabaseError& error) {
         // Entry has not begun: the button still offers to start it.
-        m_state.enteringRecords = false;
+        m_entry->cancelStart();
         showDatabaseError(error);
         return;
     }
     m_ui->t2Itemstxt->setFocus();
-    m_ui->t2StartTransaction->setText(finishCaption);
+    m_entry->showStarted();
 }
 
 void CouponsPage::finishEntry()
 {
-    m_state.enteringRecords = false;
+    m_entry->finish();
     fillStoreList();
-    m_ui->t2StartTransaction->setText(enterCaption);
 }
 
 void CouponsPage::updateRecord()
 {
     try {
-        if (!m_state.enteringRecords) {
+        if (!m_entry->isOn()) {
             // Corrections to the shown coupon are stored as they are; the save rule is not asked.
             // A new coupon left over from entry (receipt entry ended it) still needs the rule.
             if (m_dataItems->isEnabled() && (!m_dataItems->isNewRow() || passesSaveRule()))
@@ -424,7 +425,7 @@ void CouponsPage::updateRecord()
         m_ui->t2txtExpireDate->clear();
         m_ui->t2twoforone->setChecked(false);
         // The emptied coupon is dropped by the save rule and a blank one opens.
-        if (m_state.enteringRecords)
+        if (m_entry->isOn())
             updateRecord();
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description());
@@ -475,7 +476,7 @@ void CouponsPage::takeTypedCoupon()
 {
     // After a store choice the record source holds no row; during entry what is typed there is a
     // new coupon, which the save rule then decides about.
-    if (!m_state.enteringRecords || m_dataItems->hasCurrentRow())
+    if (!m_entry->isOn() || m_dataItems->hasCurrentRow())
         return;
     m_dataItems->setEnabled(true);
     m_dataItems->adoptAsNew();

@@ -11,6 +11,7 @@
 struct AppState;
 class DatabaseError;
 class NameCompleter;
+class EntryMode;
 class RecordNavigator;
 class RecordSource;
 
@@ -96,6 +97,7 @@ private:
     AppState& m_state;
     CouponStore m_store;
     const std::unique_ptr<Ui::CouponsPage> m_ui;
+    std::unique_ptr<EntryMode> m_entry;
     RecordSource* m_dataItems;
     RecordNavigator* m_navigator;
     // The entry of t2CouponsList whose coupons were last asked for; -1 after a refill.

@@ -6,6 +6,7 @@
 #include "text/DateText.h"
 #include "text/NumericText.h"
 #include "ui/AppState.h"
+#include "ui/EntryMode.h"
 #include "ui/FieldBehaviours.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
@@ -37,6 +38,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     , m_dataItems(state.database, Table::Purchase)
 {
     m_ui->setupUi(this);
+    m_entry = std::make_unique<EntryMode>(m_state, m_ui->t0StartTransaction, enterCaption, finishCaption);
 
     for (QLineEdit* field :
         { m_ui->t0txtDate, m_ui->t0txtItem, m_ui->t0txtBrand, m_ui->t0txtPrice, m_ui->t0txtQuantity })
@@ -349,16 +351,16 @@ void PurchasesPage::showEvent(QShowEvent* event)
 
 void PurchasesPage::startOrFinishEntry()
 {
-    if (m_ui->t0StartTransaction->text() == enterCaption)
-        startEntry();
-    else
+    if (m_entry->offersFinish())
         finishEntry();
+    else
+        startEntry();
 }
 
 void PurchasesPage::startEntry()
 {
     const bool wasEnabled = m_dataItems.isEnabled();
-    m_state.enteringRecords = true;
+    m_entry->turnOn();
     // Enabled, not shown: a navigation bar shown by browsing stays, a hidden one stays hidden.
     m_dataItems.setEnabled(true);
     try {
@@ -367,36 +369,35 @@ void PurchasesPage::startEntry()
         m_dataItems.addNew();
     } catch (const DatabaseError& error) {
         // Entry does not begin; the page stays as it was.
-        m_state.enteringRecords = false;
+        m_entry->cancelStart();
         m_dataItems.setEnabled(wasEnabled);
         reportFailure(error);
         return;
     }
     m_ui->t0txtDate->setText(DateText::entryForm(Clock::today()));
     m_ui->t0txtDate->setFocus();
-    m_ui->t0StartTransaction->setText(finishCaption);
+    m_entry->showStarted();
 }
 
 void PurchasesPage::finishEntry()
 {
-    m_state.enteringRecords = false;
+    m_entry->finish();
     // Through the date choice this empties the fields; a line not yet stored is dropped.
     fillDatesList();
-    m_ui->t0StartTransaction->setText(enterCaption);
 }
 
 void PurchasesPage::updateRecord()
 {
     // A refused line has been emptied but its date; running once more drops it by the save rule
     // and opens a fresh line with that date.
-    if (!runUpdateRecord() && m_state.enteringRecords)
+    if (!runUpdateRecord() && m_entry->isOn())
         runUpdateRecord();
 }
 
 bool PurchasesPage::runUpdateRecord()
 {
     try {
-        if (!m_state.enteringRecords) {
+        if (!m_entry->isOn()) {
             // Corrections to the purchase shown are stored as they are; the save rule is not asked.
             // A new line left over from entry (coupon entry ended it) still needs a date and an item.
             if (m_dataItems.isEnabled() && (!m_dataItems.isNewRow() || passesSaveRule()))
@@ -466,7 +467,7 @@ void PurchasesPage::takeTypedLine()
 {
     // After a date choice the record source holds no row; during entry what is typed there is a
     // new line, which the save rule then decides about.
-    if (!m_state.enteringRecords || m_dataItems.hasCurrentRow())
+    if (!m_entry->isOn() || m_dataItems.hasCurrentRow())
         return;
     m_dataItems.setEnabled(true);
     m_dataItems.adoptAsNew();

@@ -15,6 +15,7 @@ struct AppState;
 class QLabel;
 class NameCompleter;
 class QListWidgetItem;
+class EntryMode;
 class RecordNavigator;
 
 namespace Ui {
@@ -102,6 +103,7 @@ private:
 
     AppState& m_state;
     const std::unique_ptr<Ui::PurchasesPage> m_ui;
+    std::unique_ptr<EntryMode> m_entry;
     PurchaseStore m_store;
     RecordSource m_dataItems;
     RecordNavigator* m_navigator = nullptr;

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "text/DateText.h"
 #include "ui/AppState.h"
+#include "ui/EntryMode.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
 
@@ -28,8 +29,7 @@ void RecordsCommands::tellNothingChanged(const QString& what) const
 
 void RecordsCommands::refreshRecords(RecordsTarget* page)
 {
-    // Only the flag: a page left in entry mode keeps its "Finished Entering" caption.
-    m_state.enteringRecords = false;
+    EntryMode::endKeepingCaptions(m_state);
     if (page)
         page->refillRecords();
 }
