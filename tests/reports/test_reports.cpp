@@ -368,6 +368,13 @@ void TestReports::refreshEndsEntryKeepsCaptions()
     }
     QVERIFY(shownBoxes().isEmpty());
     QCOMPARE(m_folder->digest(), before);
+
+    // The button still offers to finish, and finishing is what its next click does.
+    QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    QVERIFY(!m_form->state().enteringRecords);
+    QCOMPARE(child<QPushButton>(button)->text(),
+        page == 0 ? u"&Enter Receipt Information"_s : u"&Enter Coupons"_s);
+    QCOMPARE(m_folder->digest(), before);
 }
 
 // Delete Record, purchases page
