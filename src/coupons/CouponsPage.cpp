@@ -15,6 +15,7 @@
 #include "ui/FieldBehaviours.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
+#include "ui/PrintPrompts.h"
 #include "ui/RecordNavigator.h"
 #include "ui_CouponsPage.h"
 
@@ -333,13 +334,13 @@ void CouponsPage::printCouponList()
         return;
     }
 
-    if (!ListPrinting::askPrinterReady(this))
+    if (!PrintPrompts::askPrinterReady(this))
         return;
     const QString pdfPath = m_state.filePath(pdfFileName);
     bool toPdf = false;
     QString failure;
     {
-        const ListPrinting::BusyPointer busy;
+        const PrintPrompts::BusyPointer busy;
         try {
             const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
             // QPrinter opens the PDF by its name when the first line is printed.
@@ -355,7 +356,7 @@ void CouponsPage::printCouponList()
     if (!failure.isEmpty())
         Messages::show(this, failure);
     else if (toPdf)
-        ListPrinting::tellPdfWritten(this, pdfPath);
+        PrintPrompts::tellPdfWritten(this, pdfPath);
 }
 
 // Entry

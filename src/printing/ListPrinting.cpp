@@ -2,10 +2,7 @@
 
 #include "printing/PrinterChoice.h"
 #include "printing/QtLinePrinter.h"
-#include "ui/Messages.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QPrinterInfo>
 
 using namespace Qt::StringLiterals;
@@ -18,13 +15,6 @@ PrinterFactory& factory()
     static PrinterFactory f;
     return f;
 }
-}
-
-bool askPrinterReady(QWidget* parent)
-{
-    return Messages::show(parent, u"Make sure that your printer is ready."_s, Messages::Icon::Exclamation,
-               QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
 }
 
 std::unique_ptr<LinePrinter> makePrinter(const QString& pdfPath, bool* toPdf)
@@ -54,24 +44,6 @@ std::unique_ptr<QtLinePrinter> makeSystemPrinter(const QString& pdfPath, bool* t
 void setPrinterFactory(PrinterFactory f)
 {
     factory() = std::move(f);
-}
-
-void tellPdfWritten(QWidget* parent, const QString& pdfPath)
-{
-    Messages::show(parent,
-        u"No printer is set up on this system, so the pages were saved as a PDF file:\n%1"_s.arg(
-            QDir::toNativeSeparators(pdfPath)),
-        Messages::Icon::Information);
-}
-
-BusyPointer::BusyPointer()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-BusyPointer::~BusyPointer()
-{
-    QApplication::restoreOverrideCursor();
 }
 
 }

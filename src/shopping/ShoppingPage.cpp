@@ -10,6 +10,7 @@
 #include "text/TextFile.h"
 #include "ui/AppState.h"
 #include "ui/Messages.h"
+#include "ui/PrintPrompts.h"
 #include "ui/RecordNavigator.h"
 #include "ui_ShoppingPage.h"
 
@@ -325,7 +326,7 @@ bool ShoppingPage::completeListFile()
 
 void ShoppingPage::printList()
 {
-    if (!ListPrinting::askPrinterReady(this))
+    if (!PrintPrompts::askPrinterReady(this))
         return;
 
     const QString path = listFilePath();
@@ -342,7 +343,7 @@ void ShoppingPage::printList()
         printer->printLine({});
         printer->printLine({ { 1, u"Provendo List"_s } });
         printer->printLine({});
-        const ListPrinting::BusyPointer busy;
+        const PrintPrompts::BusyPointer busy;
         printPaged(*printer, path, ShoppingListFile::pageHeading());
     } catch (const FileError& error) {
         Messages::show(this, error.description(), Messages::Icon::None, QMessageBox::Ok);
@@ -352,5 +353,5 @@ void ShoppingPage::printList()
         return;
     }
     if (toPdf)
-        ListPrinting::tellPdfWritten(this, pdfPath);
+        PrintPrompts::tellPdfWritten(this, pdfPath);
 }
