@@ -477,10 +477,8 @@ void CouponsPage::takeTypedCoupon()
 {
     // After a store choice the record source holds no row; during entry what is typed there is a
     // new coupon, which the save rule then decides about.
-    if (!m_entry->isOn() || m_dataItems->hasCurrentRow())
-        return;
-    m_dataItems->setEnabled(true);
-    m_dataItems->adoptAsNew();
+    if (m_entry->isOn())
+        m_dataItems->adoptAsNew();
 }
 
 void CouponsPage::storePendingOnClose()

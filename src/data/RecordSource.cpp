@@ -214,6 +214,8 @@ void RecordSource::adoptAsNew()
     if (hasCurrentRow() || m_readOnly)
         return;
     loadKinds();
+    // The row must be writable: a source the page switched off comes back on for it.
+    m_enabled = true;
     m_positionBeforeNew = m_position;
     m_isNew = true;
     // Measured against empty controls, whatever they hold now is the user's.

@@ -69,8 +69,9 @@ public:
     // Deletes the current row. A new row that was never stored is only discarded.
     void deleteCurrent();
 
-    // Begins a new row from what the bound controls show now, when the source holds no row: every
-    // filled control counts as typed, so the next store or leave writes them as a new row.
+    // Begins a new row from what the bound controls show now, when the source holds no row (it is
+    // enabled for it): every filled control counts as typed, so the next store or leave writes them
+    // as a new row.
     void adoptAsNew();
 
     // Leaves the current row as a move would (aboutToLeave decides) but stays on it.

@@ -467,10 +467,8 @@ void PurchasesPage::takeTypedLine()
 {
     // After a date choice the record source holds no row; during entry what is typed there is a
     // new line, which the save rule then decides about.
-    if (!m_entry->isOn() || m_dataItems.hasCurrentRow())
-        return;
-    m_dataItems.setEnabled(true);
-    m_dataItems.adoptAsNew();
+    if (m_entry->isOn())
+        m_dataItems.adoptAsNew();
 }
 
 void PurchasesPage::storePendingOnClose()

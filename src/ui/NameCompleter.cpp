@@ -62,11 +62,15 @@ void NameCompleter::add(const QString& name)
 {
     if (m_stale || name.trimmed().isEmpty())
         return;
-    QStringList names = m_model->stringList();
-    const auto at = std::lower_bound(names.begin(), names.end(), name, lessIgnoringCase);
-    if (at != names.end() && QString::compare(*at, name, Qt::CaseInsensitive) == 0)
-        return;
-    const int row = int(at - names.begin());
+    int row = 0;
+    {
+        // A copy of the model's list, gone before the insert so that the model's own does not detach.
+        const QStringList names = m_model->stringList();
+        const auto at = std::lower_bound(names.cbegin(), names.cend(), name, lessIgnoringCase);
+        if (at != names.cend() && QString::compare(*at, name, Qt::CaseInsensitive) == 0)
+            return;
+        row = int(at - names.cbegin());
+    }
     m_model->insertRows(row, 1);
     m_model->setData(m_model->index(row), name);
 }
