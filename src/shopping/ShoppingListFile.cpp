@@ -48,7 +48,8 @@ QList<ColumnText> ShoppingListFile::pageHeading()
 ShoppingListFile::Progress ShoppingListFile::progress() const
 {
     Progress found;
-    if (!QFileInfo(m_path).exists() && !QFileInfo(m_path).isSymLink())
+    // A dangling link is no list, but it is no missing file either: the check below refuses it.
+    if (const QFileInfo entry(m_path); !entry.exists() && !entry.isSymLink())
         return found;
     TextFile::requireReadable(m_path);
     QFile file(m_path);
