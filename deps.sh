@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
+  qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3
   poppler-utils xvfb xauth fonts-dejavu-core
 )

@@ -7,8 +7,11 @@
 #include "coupons/CouponsPage.h"
 #include "data/HelpTexts.h"
 #include "purchases/PurchasesPage.h"
+#include "reports/CsvCommands.h"
 #include "reports/ExpenseQueries.h"
+#include "reports/PriceHistoryWindow.h"
 #include "reports/RecordsCommands.h"
+#include "reports/SpendingWindow.h"
 #include "shopping/ShoppingPage.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
@@ -95,6 +98,29 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(m_ui->mnuTotalSpent, &QAction::triggered, expenses, &ExpenseQueries::showTotalExpense);
     connect(m_ui->mnuSpentItem, &QAction::triggered, expenses, &ExpenseQueries::showItemExpense);
     connect(m_ui->mnuAverageExpense, &QAction::triggered, expenses, &ExpenseQueries::showAverageExpense);
+    connect(m_ui->mnuPriceHistory, &QAction::triggered, this, [this, expenses] {
+        const QString item = m_purchases->selectedItem();
+        // With no item selected it answers as Total Cost (Item) does.
+        if (item.isEmpty())
+            expenses->showItemExpense();
+        else
+            showPriceHistory(item, std::nullopt);
+    });
+    connect(m_ui->mnuSpending, &QAction::triggered, this, &MainForm::showSpending);
+    connect(m_shopping, &ShoppingPage::priceHistoryRequested, this,
+        [this](const QString& item, const QString& brand) {
+            showPriceHistory(item, brand.isEmpty() ? std::nullopt : std::optional<QString>(brand));
+        });
+
+    auto* csv = new CsvCommands(
+        m_state, this,
+        [this, records] {
+            records->refreshRecords(m_purchases);
+            m_shopping->refillItemList();
+        },
+        this);
+    connect(m_ui->mnuExportCsv, &QAction::triggered, csv, &CsvCommands::exportToCsv);
+    connect(m_ui->mnuImportCsv, &QAction::triggered, csv, &CsvCommands::importPurchases);
 
     adjustSize();
     centreOnScreen(this);
@@ -135,6 +161,30 @@ void MainForm::pageChanged(int index)
 RecordsTarget* MainForm::currentRecordsTarget() const
 {
     return dynamic_cast<RecordsTarget*>(m_ui->SSTab1->currentWidget());
+}
+
+void MainForm::showPriceHistory(const QString& item, const std::optional<QString>& brand)
+{
+    PriceHistoryWindow* window = nullptr;
+    try {
+        window = new PriceHistoryWindow(m_database, item, brand, this);
+    } catch (const DatabaseError& error) {
+        Messages::show(this, error.description(), Messages::Icon::Critical);
+        return;
+    }
+    window->show();
+}
+
+void MainForm::showSpending()
+{
+    SpendingWindow* window = nullptr;
+    try {
+        window = new SpendingWindow(m_database, this);
+    } catch (const DatabaseError& error) {
+        Messages::show(this, error.description(), Messages::Icon::Critical);
+        return;
+    }
+    window->show();
 }
 
 void MainForm::showInstructions()

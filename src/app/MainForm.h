@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class CouponsPage;
 class PurchasesPage;
@@ -40,6 +41,9 @@ protected:
 private:
     void pageChanged(int index);
     void showInstructions();
+    // The chart windows; a database failure is shown and no window opens.
+    void showPriceHistory(const QString& item, const std::optional<QString>& brand);
+    void showSpending();
     // The page in front when it takes Records commands; nullptr otherwise.
     RecordsTarget* currentRecordsTarget() const;
 

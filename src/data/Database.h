@@ -70,6 +70,10 @@ public:
     // Runs an INSERT; returns the rowid of the row it added.
     qint64 insert(const QString& sql, const QVariantList& params);
 
+    // Runs work inside one transaction: committed when work returns, rolled back when it throws (the
+    // exception goes on) or the commit fails (DatabaseError).
+    void writeInTransaction(const std::function<void()>& work);
+
     // Turns the engine's error into the description shown to the user.
     static QString describe(const class QSqlError& error);
 

@@ -38,3 +38,17 @@ inline const QString tripExpenses
     = u"SELECT SUM(TotalPrice) AS ListExpense FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
 
 }
+
+// The price history of an item (of one brand). The date order comes from PurchaseByItemBrandDate for
+// a brand; an item's rows come from PurchaseByItem and are sorted.
+namespace PurchaseStatements {
+inline const QString pricesOfItem = u"SELECT Purchase_Date, Brand, Quantity, Price, PricePer FROM Purchase "
+                                    "WHERE Item = ? AND Price IS NOT NULL ORDER BY Purchase_Date, ID"_s;
+inline const QString pricesOfBrand
+    = u"SELECT Purchase_Date, Brand, Quantity, Price, PricePer FROM Purchase "
+      "WHERE Item = ? AND Brand = ? AND Price IS NOT NULL ORDER BY Purchase_Date, ID"_s;
+// Spending per trip, from PurchaseByDate alone: the lines of each date, those with a line total, and
+// the sum of those totals.
+inline const QString tripSpending = u"SELECT Purchase_Date, SUM(TotalPrice), COUNT(TotalPrice), COUNT(*) "
+                                    "FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
+}

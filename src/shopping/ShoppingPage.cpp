@@ -6,6 +6,7 @@
 #include "printing/PagedPrinting.h"
 #include "shopping/ShoppingListFile.h"
 #include "shopping/ShoppingStatements.h"
+#include "text/DateText.h"
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 #include "ui/AppState.h"
@@ -14,6 +15,7 @@
 #include "ui/RecordNavigator.h"
 #include "ui_ShoppingPage.h"
 
+#include <QAction>
 #include <QEvent>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,7 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     : QWidget(parent)
     , m_state(state)
     , m_lookups(state.database)
+    , m_history(state.database)
     , m_ui(std::make_unique<Ui::ShoppingPage>())
 {
     m_ui->setupUi(this);
@@ -68,6 +71,8 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     connect(m_ui->t1QueryforCoupon, &QPushButton::clicked, this, [this] { checkCoupon(1); });
     connect(m_ui->t1SavetoList, &QPushButton::clicked, this, &ShoppingPage::saveItemToList);
     connect(m_ui->t0StartNew, &QPushButton::clicked, this, &ShoppingPage::startNewClicked);
+    offerPriceHistory();
+    m_ui->t1ItemPrice->installEventFilter(this);
 }
 
 ShoppingPage::~ShoppingPage() = default;
@@ -111,8 +116,66 @@ void ShoppingPage::watchClicks(QListWidget* list, void (ShoppingPage::*chosen)()
     list->viewport()->installEventFilter(this);
 }
 
+void ShoppingPage::offerPriceHistory()
+{
+    // A right-click makes the entry under the mouse the current one, so the command acts on it.
+    auto* ofItem = new QAction(u"Price &History..."_s, m_ui->t1SelectItems);
+    ofItem->setObjectName(u"t1ItemPriceHistory"_s);
+    m_ui->t1SelectItems->addAction(ofItem);
+    m_ui->t1SelectItems->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* ofBrand = new QAction(u"Price &History..."_s, m_ui->t1SelectBrand);
+    ofBrand->setObjectName(u"t1BrandPriceHistory"_s);
+    m_ui->t1SelectBrand->addAction(ofBrand);
+    m_ui->t1SelectBrand->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    const auto wholeItem = [this] {
+        if (m_ui->t1SelectItems->currentItem())
+            emit priceHistoryRequested(selectedItem(), QString());
+    };
+    const auto oneBrand = [this] {
+        if (m_ui->t1SelectItems->currentItem() && m_ui->t1SelectBrand->currentItem())
+            emit priceHistoryRequested(selectedItem(), selectedBrand());
+    };
+    connect(ofItem, &QAction::triggered, this, wholeItem);
+    connect(ofBrand, &QAction::triggered, this, oneBrand);
+    connect(m_ui->t1SelectItems, &QListWidget::itemDoubleClicked, this, wholeItem);
+    connect(m_ui->t1SelectBrand, &QListWidget::itemDoubleClicked, this, oneBrand);
+}
+
+QString ShoppingPage::priceToolTip()
+{
+    if (!m_ui->t1SelectItems->currentItem())
+        return {};
+    const QString item = selectedItem();
+    const std::optional<QString> brand
+        = m_ui->t1SelectBrand->currentItem() ? std::optional<QString>(selectedBrand()) : std::nullopt;
+    const QString name = brand ? u"%1 (%2)"_s.arg(item, *brand) : item;
+    const PriceSummary summary = PriceSummary::of(m_history.pricePoints(item, brand));
+    if (summary.count == 0)
+        return u"No price paid for %1 is on file."_s.arg(name);
+    return u"Lowest price paid for %1: %2 on %3\nAverage price paid: %4 over %5"_s.arg(name,
+        NumericText::fixed(summary.lowest->price), DateText::shortForm(summary.lowest->date),
+        NumericText::fixed(summary.average),
+        summary.count == 1 ? u"1 purchase"_s : u"%1 purchases"_s.arg(summary.count));
+}
+
+void ShoppingPage::refillItemList()
+{
+    if (m_ui->t1SelectItems->count() > 0)
+        fillItemList();
+}
+
 bool ShoppingPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->t1ItemPrice && event->type() == QEvent::ToolTip) {
+        // Worked out when asked for, so that choosing an entry costs nothing more.
+        try {
+            m_ui->t1ItemPrice->setToolTip(priceToolTip());
+        } catch (const DatabaseError&) {
+            // A tooltip is no place for a failure; the next command that reads will report it.
+            m_ui->t1ItemPrice->setToolTip(QString());
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_ui->t1SelectItems->viewport())
             m_itemsRowAtPress = m_ui->t1SelectItems->currentRow();

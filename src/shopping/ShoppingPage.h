@@ -1,5 +1,6 @@
 #pragma once
 
+#include "purchases/PurchaseHistory.h"
 #include "shopping/ShoppingLookups.h"
 
 #include <QString>
@@ -49,6 +50,18 @@ public:
     // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.
     void checkCoupon(int itemOnly);
 
+    // The price box's tooltip: the lowest and the average price paid for the item chosen (of the
+    // brand chosen, if one is), and when the lowest was paid. Empty without an item chosen.
+    QString priceToolTip();
+
+    // Purchases came in from elsewhere: the item list, once filled, is read again.
+    void refillItemList();
+
+signals:
+    // A double-click or "Price History..." on an entry of the item list (brand empty: every brand)
+    // or of the brand list.
+    void priceHistoryRequested(const QString& item, const QString& brand);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -61,6 +74,7 @@ private:
     void showLatestPurchase(const QString& item, const std::optional<QString>& brand);
     void updateItemCost();
     void watchClicks(QListWidget* list, void (ShoppingPage::*chosen)());
+    void offerPriceHistory();
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString selectedBrand() const;
     QString selectedItem() const;
@@ -69,6 +83,7 @@ private:
 
     AppState& m_state;
     ShoppingLookups m_lookups;
+    PurchaseHistory m_history;
     const std::unique_ptr<Ui::ShoppingPage> m_ui;
     RecordSource* m_selected = nullptr;
     // The current row of each list when a mouse press began on it: a click that did not change the

@@ -1,5 +1,7 @@
 #include "ui/Messages.h"
 
+#include <QAbstractButton>
+
 using namespace Qt::StringLiterals;
 
 namespace Messages {
@@ -48,6 +50,21 @@ QMessageBox::StandardButton show(
         return boxHook()(box);
     const int answer = box.exec();
     return QMessageBox::StandardButton(answer);
+}
+
+QMessageBox::StandardButton choose(QWidget* parent, const QString& text,
+    const QList<std::pair<QMessageBox::StandardButton, QString>>& buttons, Icon icon)
+{
+    QMessageBox::StandardButtons all;
+    for (const auto& button : buttons)
+        all |= button.first;
+    QMessageBox box(toQt(icon), title(), text, all, parent);
+    box.setTextFormat(Qt::PlainText);
+    for (const auto& [button, caption] : buttons)
+        box.button(button)->setText(caption);
+    if (boxHook())
+        return boxHook()(box);
+    return QMessageBox::StandardButton(box.exec());
 }
 
 QMessageBox::StandardButton showFailure(

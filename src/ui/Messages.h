@@ -22,6 +22,11 @@ enum class Icon { None, Information, Exclamation, Critical, Question };
 QMessageBox::StandardButton show(QWidget* parent, const QString& text, Icon icon = Icon::None,
     QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
+// The same box with its buttons captioned (access keys included) as given; the answer is still the
+// standard button pressed.
+QMessageBox::StandardButton choose(QWidget* parent, const QString& text,
+    const QList<std::pair<QMessageBox::StandardButton, QString>>& buttons, Icon icon = Icon::Question);
+
 // What failed, an empty line, and the failure's own description.
 QMessageBox::StandardButton showFailure(
     QWidget* parent, const QString& whatFailed, const UserError& error, Icon icon = Icon::Critical);

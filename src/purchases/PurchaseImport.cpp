@@ -1,0 +1,172 @@
+#include "purchases/PurchaseImport.h"
+
+#include "data/Schema.h"
+#include "text/Csv.h"
+#include "text/DateText.h"
+#include "text/FileError.h"
+#include "text/NumericText.h"
+#include "text/TextFile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum Column { Date, Item, Brand, Quantity, Price, TotalPrice, PricePer, ColumnCount };
+
+QString shown(const QString& text)
+{
+    return text.size() > 40 ? text.left(40) + u"..."_s : text;
+}
+
+std::optional<QDate> readDate(const QString& text)
+{
+    static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
+    const QString trimmed = text.trimmed();
+    if (iso.match(trimmed).hasMatch()) {
+        const QDate date = QDate::fromString(trimmed, u"yyyy-MM-dd"_s);
+        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    }
+    return DateText::read(trimmed);
+}
+
+std::optional<int> readFlag(const QString& text)
+{
+    const QString t = text.trimmed().toLower();
+    if (t.isEmpty() || t == u"false"_s || t == u"no"_s)
+        return 0;
+    if (t == u"true"_s || t == u"yes"_s)
+        return 1;
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n != 0 ? 1 : 0;
+}
+
+}
+
+QStringList PurchaseImport::fields()
+{
+    return { PurchaseField::Date, PurchaseField::Item, PurchaseField::Brand, PurchaseField::Quantity,
+        PurchaseField::Price, PurchaseField::TotalPrice, PurchaseField::PricePer };
+}
+
+PurchaseImport PurchaseImport::read(const QString& path)
+{
+    TextFile::requireReadable(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(path), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(path), file.errorString()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        throw FileError(u"%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again."_s.arg(
+            TextFile::displayName(path)));
+    return parse(text, TextFile::displayName(path));
+}
+
+PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileName)
+{
+    PurchaseImport result;
+    int unclosed = 0;
+    const QList<Csv::Record> records = Csv::parse(text, &unclosed);
+    if (records.isEmpty())
+        throw FileError(u"%1 holds no header row."_s.arg(fileName));
+
+    const QStringList names = fields();
+    int columnOf[ColumnCount];
+    std::fill(std::begin(columnOf), std::end(columnOf), -1);
+    result.m_header = records.front().fields;
+    for (int i = 0; i < result.m_header.size(); ++i) {
+        const QString name = result.m_header.at(i).trimmed();
+        qsizetype found = -1;
+        for (qsizetype f = 0; f < names.size(); ++f) {
+            if (names.at(f).compare(name, Qt::CaseInsensitive) == 0)
+                found = f;
+        }
+        if (found < 0) {
+            result.m_ignored << result.m_header.at(i);
+            continue;
+        }
+        if (columnOf[found] >= 0)
+            throw FileError(u"The header of %1 names the column %2 twice."_s.arg(fileName, names.at(found)));
+        columnOf[found] = i;
+    }
+    if (columnOf[Date] < 0 || columnOf[Item] < 0)
+        throw FileError(u"The header of %1 (line 1) needs the columns %2 and %3; it has: %4."_s.arg(fileName,
+            PurchaseField::Date, PurchaseField::Item, result.m_header.join(u", "_s)));
+
+    const auto width = result.m_header.size();
+    for (qsizetype r = 1; r < records.size(); ++r) {
+        const Csv::Record& record = records.at(r);
+        const auto bad = [&](const QString& reason) { result.m_badRows << BadRow { record.line, reason }; };
+        if (unclosed && record.line == unclosed) {
+            bad(u"a quoted field starts here and never ends"_s);
+            continue;
+        }
+        if (record.fields.size() != width) {
+            bad(u"it has %1 fields where the header has %2"_s.arg(record.fields.size()).arg(width));
+            continue;
+        }
+        const auto field = [&](Column c) { return columnOf[c] >= 0 ? record.fields.at(columnOf[c]) : QString(); };
+
+        QStringList reasons;
+        Row row;
+        row.line = record.line;
+        const QString dateText = field(Date);
+        std::optional<QDate> date;
+        if (dateText.trimmed().isEmpty())
+            reasons << u"it has no date"_s;
+        else if (!(date = readDate(dateText)))
+            reasons << u"\"%1\" is not a date"_s.arg(shown(dateText));
+        const QString item = field(Item);
+        if (item.trimmed().isEmpty())
+            reasons << u"it has no item"_s;
+        row.values << (date ? QVariant(DateText::isoForm(*date)) : QVariant());
+        row.values << QVariant(item);
+        const QString brand = field(Brand);
+        row.values << (brand.isEmpty() ? QVariant() : QVariant(brand));
+        for (const Column c : { Quantity, Price, TotalPrice }) {
+            const QString t = field(c);
+            if (t.trimmed().isEmpty()) {
+                row.values << QVariant();
+                continue;
+            }
+            const auto number = NumericText::parse(t);
+            if (!number)
+                reasons << u"%1 \"%2\" is not a number"_s.arg(names.at(c), shown(t));
+            row.values << (number ? QVariant(*number) : QVariant());
+        }
+        const auto flag = readFlag(field(PricePer));
+        if (!flag)
+            reasons << u"%1 \"%2\" is neither 0 nor 1"_s.arg(PurchaseField::PricePer, shown(field(PricePer)));
+        row.values << QVariant(flag.value_or(0));
+
+        if (!reasons.isEmpty())
+            bad(reasons.join(u"; "_s));
+        else
+            result.m_rows << row;
+    }
+    return result;
+}
+
+qint64 PurchaseImport::store(Database& database) const
+{
+    if (!m_badRows.isEmpty())
+        return 0;
+    const QString sql = u"INSERT INTO Purchase (%1) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(fields().join(u", "_s));
+    database.writeInTransaction([&] {
+        for (const Row& row : m_rows)
+            database.insert(sql, row.values);
+    });
+    return m_rows.size();
+}

@@ -1,0 +1,108 @@
+#include "reports/ChartOutput.h"
+
+#include "printing/PrinterChoice.h"
+#include "text/FileError.h"
+#include "text/TextFile.h"
+#include "ui/FileChooser.h"
+#include "ui/Messages.h"
+#include "ui/PrintPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QWidget>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ChartOutput {
+
+namespace {
+
+// Draws content on the painter's whole page, scaled to fit and kept in proportion.
+void paintFitted(QWidget& content, QPainter& painter)
+{
+    const QRect page = painter.viewport();
+    const double scale = std::min(
+        double(page.width()) / std::max(1, content.width()), double(page.height()) / std::max(1, content.height()));
+    painter.scale(scale, scale);
+    content.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+}
+
+void write(QWidget& content, const QString& path)
+{
+    TextFile::requirePlainOrMissing(path);
+    const QString name = TextFile::displayName(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        TextFile::failWrite(path, file.errorString());
+    if (QFileInfo(path).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) == 0) {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(name);
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            TextFile::failWrite(path, u"the PDF could not be started"_s);
+        paintFitted(content, painter);
+        painter.end();
+    } else {
+        const QImage image = content.grab().toImage();
+        if (!image.save(&file, "PNG"))
+            TextFile::failWrite(path, file.errorString());
+    }
+    if (!file.commit())
+        TextFile::failWrite(path, file.errorString());
+}
+
+void save(QWidget* parent, QWidget& content, const QString& suggestedName)
+{
+    FileChooser::Request request;
+    request.save = true;
+    request.caption = u"Save Chart"_s;
+    request.suggested = QDir::home().filePath(suggestedName + u".png"_s);
+    request.filter = u"PNG image (*.png);;PDF document (*.pdf)"_s;
+    const QString path = FileChooser::chooseFile(parent, request);
+    if (path.isEmpty())
+        return;
+    try {
+        write(content, path);
+    } catch (const FileError& error) {
+        Messages::showFailure(parent, u"The chart was not saved."_s, error);
+    }
+}
+
+void print(QWidget* parent, QWidget& content, const QString& documentName)
+{
+    const QPrinterInfo info = PrinterChoice::printerToUse();
+    if (info.isNull()) {
+        Messages::show(parent,
+            u"No printer is set up on this system, so nothing was printed. Save the chart as a PDF file instead."_s,
+            Messages::Icon::Exclamation);
+        return;
+    }
+    if (!PrintPrompts::askPrinterReady(parent))
+        return;
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (const auto choice = PrinterChoice::remembered())
+        choice->applyTo(printer);
+    printer.setDocName(documentName);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Messages::show(parent, u"The printer could not be started; nothing was printed."_s, Messages::Icon::Critical);
+        return;
+    }
+    const PrintPrompts::BusyPointer busy;
+    paintFitted(content, painter);
+    painter.end();
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Print and Save of the chart windows: what they show (content: the chart and the figures with it),
+// fitted to the page or written as an image.
+namespace ChartOutput {
+
+// Asks for a file name and writes content there, as a PDF when the name ends in .pdf, otherwise as a
+// PNG image. A failure is shown; nothing is left half written.
+void save(QWidget* parent, QWidget& content, const QString& suggestedName);
+// Writes content to path as above. Throws FileError.
+void write(QWidget& content, const QString& path);
+
+// Prints content on one page of the printer chosen in Print Setup (else the system's default),
+// after the ready question. Without a printer it says so and prints nothing.
+void print(QWidget* parent, QWidget& content, const QString& documentName);
+
+}

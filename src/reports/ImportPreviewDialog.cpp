@@ -1,0 +1,102 @@
+#include "reports/ImportPreviewDialog.h"
+
+#include "purchases/PurchaseImport.h"
+#include "ui/Messages.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ImportPreviewDialog::Hook& hook()
+{
+    static ImportPreviewDialog::Hook h;
+    return h;
+}
+
+QString cellText(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+}
+
+ImportPreviewDialog::ImportPreviewDialog(const PurchaseImport& import, const QString& fileName, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(u"importPreview"_s);
+    setWindowTitle(Messages::title() + u" - Import Purchases"_s);
+
+    const auto good = import.rows().size();
+    const auto bad = import.badRows().size();
+    QString summary;
+    if (bad > 0)
+        summary = u"%1: %2 of the rows cannot be stored (listed below), so nothing will be imported. "
+                  "Correct them in the file and import it again."_s.arg(fileName)
+                      .arg(bad);
+    else if (good == 0)
+        summary = u"%1 holds no purchases to import."_s.arg(fileName);
+    else
+        summary = u"%1: %2 purchases will be stored. The first rows:"_s.arg(fileName).arg(good);
+    if (!import.ignoredColumns().isEmpty())
+        summary += u"\nColumns that are not imported: "_s + import.ignoredColumns().join(u", "_s);
+    auto* label = new QLabel(summary, this);
+    label->setObjectName(u"importSummary"_s);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+
+    auto* table = new QTableWidget(0, int(PurchaseImport::fields().size()), this);
+    table->setObjectName(u"importRows"_s);
+    table->setHorizontalHeaderLabels(PurchaseImport::fields());
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const auto shown = std::min<qsizetype>(good, previewRows);
+    table->setRowCount(int(shown));
+    QStringList lines;
+    for (int r = 0; r < shown; ++r) {
+        const PurchaseImport::Row& row = import.rows().at(r);
+        lines << QString::number(row.line);
+        for (int c = 0; c < row.values.size(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(cellText(row.values.at(c))));
+    }
+    table->setVerticalHeaderLabels(lines);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto* problems = new QListWidget(this);
+    problems->setObjectName(u"importBadRows"_s);
+    for (const PurchaseImport::BadRow& row : import.badRows())
+        problems->addItem(u"Line %1: %2"_s.arg(row.line).arg(row.reason));
+    problems->setVisible(bad > 0);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    QPushButton* importButton = buttons->addButton(u"&Import"_s, QDialogButtonBox::AcceptRole);
+    importButton->setObjectName(u"importConfirm"_s);
+    importButton->setEnabled(bad == 0 && good > 0);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(table, 1);
+    layout->addWidget(problems, 1);
+    layout->addWidget(buttons);
+    resize(760, 480);
+}
+
+int ImportPreviewDialog::run()
+{
+    if (hook())
+        return hook()(*this);
+    return exec();
+}
+
+void ImportPreviewDialog::setHook(Hook h)
+{
+    hook() = std::move(h);
+}

@@ -1,0 +1,200 @@
+#include "reports/PriceHistoryWindow.h"
+
+#include "reports/ChartOutput.h"
+#include "text/DateText.h"
+#include "text/NumericText.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QDateTimeAxis>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString noBrand = u"no brand"_s;
+
+// Noon, so that no time zone moves a point to another day.
+qreal xOf(const QDate& date)
+{
+    return qreal(QDateTime(date, QTime(12, 0)).toMSecsSinceEpoch());
+}
+
+QString brandText(const QString& brand)
+{
+    return brand.trimmed().isEmpty() ? noBrand : brand;
+}
+
+QString priceText(const PricePoint& point)
+{
+    return NumericText::fixed(point.price) + (point.perPound ? u" per lb"_s : QString());
+}
+
+QString figure(const QString& label, const PricePoint& point)
+{
+    return u"%1: %2 on %3 (%4)"_s.arg(
+        label, priceText(point), DateText::shortForm(point.date), brandText(point.brand));
+}
+
+}
+
+PriceHistoryWindow::PriceHistoryWindow(
+    Database& database, const QString& item, const std::optional<QString>& brand, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(u"priceHistoryWindow"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_title = brand ? u"%1 (%2)"_s.arg(item, *brand) : item;
+    setWindowTitle(u"Price History - "_s + m_title);
+
+    const QList<PricePoint> points = PurchaseHistory(database).pricePoints(item, brand);
+    const PriceSummary summary = PriceSummary::of(points);
+
+    auto* chart = new QChart;
+    chart->setTitle(u"Price paid for "_s + m_title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* dates = new QDateTimeAxis;
+    dates->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    dates->setTitleText(u"Purchase date"_s);
+    auto* prices = new QValueAxis;
+    prices->setLabelFormat(u"%.2f"_s);
+    prices->setTitleText(u"Price"_s);
+    chart->addAxis(dates, Qt::AlignBottom);
+    chart->addAxis(prices, Qt::AlignLeft);
+
+    auto* perPound = new QScatterSeries;
+    perPound->setName(u"per pound"_s);
+    perPound->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    perPound->setMarkerSize(11);
+    perPound->setColor(Qt::transparent);
+    perPound->setBorderColor(Qt::black);
+    for (const PriceSeries& series : PurchaseHistory::byBrand(points)) {
+        auto* line = new QLineSeries;
+        line->setName(brandText(series.brand));
+        line->setPointsVisible(true);
+        for (const PricePoint& point : series.points) {
+            line->append(xOf(point.date), point.price);
+            if (point.perPound)
+                perPound->append(xOf(point.date), point.price);
+        }
+        m_pointsOf.insert(line, series.points);
+        chart->addSeries(line);
+        line->attachAxis(dates);
+        line->attachAxis(prices);
+        connect(line, &QLineSeries::hovered, this,
+            [this, line](const QPointF& at, bool entered) { showPointTip(line, at, entered); });
+    }
+    if (perPound->count() > 0) {
+        chart->addSeries(perPound);
+        perPound->attachAxis(dates);
+        perPound->attachAxis(prices);
+    } else {
+        delete perPound;
+    }
+    if (!points.isEmpty()) {
+        const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+            [](const PricePoint& a, const PricePoint& b) { return a.price < b.price; });
+        const double margin = std::max(0.05, (high->price - low->price) * 0.1);
+        prices->setRange(std::max(0.0, low->price - margin), high->price + margin);
+        // A single date would give the axis no width.
+        dates->setRange(QDateTime(points.front().date.addDays(-15), QTime(0, 0)),
+            QDateTime(points.back().date.addDays(15), QTime(0, 0)));
+    }
+
+    m_printed = new QWidget(this);
+    m_view = new QChartView(chart, m_printed);
+    m_view->setObjectName(u"priceHistoryChart"_s);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setMinimumSize(640, 380);
+    m_figures = new QLabel(figuresText(summary, m_title), m_printed);
+    m_figures->setObjectName(u"priceHistoryFigures"_s);
+    m_figures->setTextFormat(Qt::PlainText);
+    m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* printedLayout = new QVBoxLayout(m_printed);
+    printedLayout->addWidget(m_view, 1);
+    printedLayout->addWidget(m_figures);
+
+    auto* print = new QPushButton(u"&Print..."_s, this);
+    print->setObjectName(u"priceHistoryPrint"_s);
+    auto* save = new QPushButton(u"&Save As..."_s, this);
+    save->setObjectName(u"priceHistorySave"_s);
+    auto* close = new QPushButton(u"&Close"_s, this);
+    close->setObjectName(u"priceHistoryClose"_s);
+    connect(print, &QPushButton::clicked, this,
+        [this] { ChartOutput::print(this, *m_printed, u"Price History - "_s + m_title); });
+    connect(save, &QPushButton::clicked, this,
+        [this] { ChartOutput::save(this, *m_printed, u"Price History - "_s + m_title); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(print);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_printed, 1);
+    layout->addLayout(buttons);
+}
+
+QChart* PriceHistoryWindow::chart() const
+{
+    return m_view->chart();
+}
+
+QString PriceHistoryWindow::figuresText() const
+{
+    return m_figures->text();
+}
+
+QString PriceHistoryWindow::pointText(const PricePoint& point)
+{
+    const QString quantity = point.quantity ? QString::number(*point.quantity, 'g', 15) : u"-"_s;
+    return u"%1\n%2\nQuantity: %3\nPrice: %4"_s.arg(
+        DateText::shortForm(point.date), brandText(point.brand), quantity, priceText(point));
+}
+
+QString PriceHistoryWindow::figuresText(const PriceSummary& summary, const QString& item)
+{
+    if (summary.count == 0)
+        return u"No purchase of %1 with a price and a date is on file."_s.arg(item);
+    return figure(u"Lowest"_s, *summary.lowest) + u"\n"_s
+        + u"Average: %1 over %2"_s.arg(NumericText::fixed(summary.average),
+            summary.count == 1 ? u"1 purchase"_s : u"%1 purchases"_s.arg(summary.count))
+        + u"\n"_s + figure(u"Latest"_s, *summary.latest);
+}
+
+void PriceHistoryWindow::showPointTip(QLineSeries* series, const QPointF& at, bool entered)
+{
+    if (!entered) {
+        QToolTip::hideText();
+        return;
+    }
+    const QList<PricePoint>& points = m_pointsOf.value(series);
+    if (points.isEmpty())
+        return;
+    // The nearest point on the screen: the hover reports a position on the line, not a point.
+    const QPointF mouse = chart()->mapToPosition(at, series);
+    qsizetype nearest = 0;
+    qreal best = -1;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPointF p = chart()->mapToPosition(QPointF(xOf(points.at(i).date), points.at(i).price), series);
+        const qreal d = std::hypot(p.x() - mouse.x(), p.y() - mouse.y());
+        if (best < 0 || d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    QToolTip::showText(QCursor::pos(), pointText(points.at(nearest)), m_view);
+}

@@ -1,0 +1,181 @@
+#include "reports/SpendingWindow.h"
+
+#include "reports/ChartOutput.h"
+#include "text/NumericText.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString rowsText(qint64 rows)
+{
+    return rows == 1 ? u"1 row"_s : u"%1 rows"_s.arg(rows);
+}
+
+}
+
+SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_report(PurchaseHistory(database).spending())
+{
+    setObjectName(u"spendingWindow"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Spending by Month"_s);
+
+    m_year = new QComboBox(this);
+    m_year->setObjectName(u"spendingYear"_s);
+    const QList<int> years = m_report.years();
+    for (auto it = years.rbegin(); it != years.rend(); ++it)
+        m_year->addItem(QString::number(*it), *it);
+    m_year->addItem(allYears(), 0);
+    auto* yearLabel = new QLabel(u"&Year:"_s, this);
+    yearLabel->setBuddy(m_year);
+
+    m_printed = new QWidget(this);
+    m_view = new QChartView(new QChart, m_printed);
+    m_view->setObjectName(u"spendingChart"_s);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setMinimumSize(640, 340);
+    m_table = new QTableWidget(0, 4, m_printed);
+    m_table->setObjectName(u"spendingTable"_s);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setMinimumHeight(160);
+    m_note = new QLabel(noteText(m_report), m_printed);
+    m_note->setObjectName(u"spendingNote"_s);
+    m_note->setTextFormat(Qt::PlainText);
+    auto* printedLayout = new QVBoxLayout(m_printed);
+    printedLayout->addWidget(m_view, 1);
+    printedLayout->addWidget(m_table);
+    printedLayout->addWidget(m_note);
+
+    auto* print = new QPushButton(u"&Print..."_s, this);
+    print->setObjectName(u"spendingPrint"_s);
+    auto* save = new QPushButton(u"&Save As..."_s, this);
+    save->setObjectName(u"spendingSave"_s);
+    auto* close = new QPushButton(u"&Close"_s, this);
+    close->setObjectName(u"spendingClose"_s);
+    connect(print, &QPushButton::clicked, this,
+        [this] { ChartOutput::print(this, *m_printed, u"Spending by Month"_s); });
+    connect(save, &QPushButton::clicked, this,
+        [this] { ChartOutput::save(this, *m_printed, u"Spending by Month"_s); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(yearLabel);
+    top->addWidget(m_year);
+    top->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(print);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_printed, 1);
+    layout->addLayout(buttons);
+
+    connect(m_year, &QComboBox::currentIndexChanged, this, &SpendingWindow::showChoice);
+    showChoice();
+}
+
+QString SpendingWindow::allYears()
+{
+    return u"All years"_s;
+}
+
+QString SpendingWindow::noteText(const SpendingReport& report)
+{
+    if (report.rowsWithoutDate == 0 && report.rowsWithoutTotal == 0)
+        return u"Every purchase has a date and a line total; none was left out."_s;
+    return u"Left out: %1 without a date, %2 without a line total."_s.arg(
+        rowsText(report.rowsWithoutDate), rowsText(report.rowsWithoutTotal));
+}
+
+void SpendingWindow::showChoice()
+{
+    const int year = m_year->currentData().toInt();
+    if (year == 0) {
+        const QList<SpendingPeriod> periods = m_report.wholeYears();
+        QStringList names;
+        for (const SpendingPeriod& p : periods)
+            names << QString::number(p.year);
+        showPeriods(periods, names, u"Year"_s, u"Spending by year"_s);
+        return;
+    }
+    QStringList names;
+    for (int m = 1; m <= 12; ++m)
+        names << QLocale().monthName(m, QLocale::ShortFormat);
+    showPeriods(m_report.monthsOf(year), names, u"Month"_s, u"Spending by month, %1"_s.arg(year));
+}
+
+void SpendingWindow::showPeriods(
+    const QList<SpendingPeriod>& periods, const QStringList& names, const QString& period, const QString& title)
+{
+    QChart* chart = m_view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    chart->setTitle(title);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto* spent = new QBarSet(u"Spent"_s);
+    auto* average = new QLineSeries;
+    average->setName(u"Average per trip"_s);
+    average->setPointsVisible(true);
+    double highest = 0.0;
+    for (qsizetype i = 0; i < periods.size(); ++i) {
+        spent->append(periods.at(i).total);
+        average->append(qreal(i), periods.at(i).averagePerTrip());
+        highest = std::max({ highest, periods.at(i).total, periods.at(i).averagePerTrip() });
+    }
+    auto* bars = new QBarSeries;
+    bars->append(spent);
+    chart->addSeries(bars);
+    chart->addSeries(average);
+    auto* categories = new QBarCategoryAxis;
+    categories->append(names);
+    auto* money = new QValueAxis;
+    money->setLabelFormat(u"%.2f"_s);
+    money->setRange(0.0, highest > 0 ? highest * 1.1 : 1.0);
+    chart->addAxis(categories, Qt::AlignBottom);
+    chart->addAxis(money, Qt::AlignLeft);
+    bars->attachAxis(categories);
+    bars->attachAxis(money);
+    average->attachAxis(categories);
+    average->attachAxis(money);
+
+    m_table->clear();
+    m_table->setHorizontalHeaderLabels({ period, u"Spent"_s, u"Trips"_s, u"Average per trip"_s });
+    m_table->setRowCount(int(periods.size()));
+    for (int r = 0; r < periods.size(); ++r) {
+        const SpendingPeriod& p = periods.at(r);
+        const QStringList cells { names.at(r), NumericText::fixed(p.total), QString::number(p.trips),
+            NumericText::fixed(p.averagePerTrip()) };
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* cell = new QTableWidgetItem(cells.at(c));
+            if (c > 0)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(r, c, cell);
+        }
+    }
+}

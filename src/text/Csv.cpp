@@ -1,0 +1,127 @@
+#include "text/Csv.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Csv {
+
+namespace {
+
+bool needsQuotes(const QString& field)
+{
+    for (const QChar c : field) {
+        if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
+            return true;
+    }
+    // Blanks at either end are kept by every reader when quoted.
+    return !field.isEmpty() && (field.front().isSpace() || field.back().isSpace());
+}
+
+}
+
+QString record(const QStringList& fields)
+{
+    QString line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        const QString& field = fields.at(i);
+        if (needsQuotes(field)) {
+            QString doubled = field;
+            doubled.replace(u"\""_s, u"\"\""_s);
+            line += u'"' + doubled + u'"';
+        } else {
+            line += field;
+        }
+    }
+    return line + u"\r\n"_s;
+}
+
+QList<Record> parse(const QString& text, int* unclosedQuoteLine)
+{
+    QList<Record> records;
+    if (unclosedQuoteLine)
+        *unclosedQuoteLine = 0;
+
+    qsizetype i = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
+    const qsizetype n = text.size();
+    int line = 1;
+    Record current;
+    QString field;
+    bool recordStarted = false;
+    bool quoted = false;
+    int quoteLine = 0;
+
+    const auto endField = [&] {
+        current.fields << field;
+        field.clear();
+    };
+    const auto endRecord = [&] {
+        endField();
+        // A blank line is one empty field: no record.
+        if (!(current.fields.size() == 1 && current.fields.front().isEmpty()))
+            records << current;
+        current = Record();
+        recordStarted = false;
+    };
+    const auto lineBreakAt = [&](qsizetype at) {
+        // The length of the line break at at: 2 for CR LF, 1 for CR or LF, 0 for none.
+        if (text.at(at) == u'\r')
+            return at + 1 < n && text.at(at + 1) == u'\n' ? 2 : 1;
+        return text.at(at) == u'\n' ? 1 : 0;
+    };
+
+    while (i < n) {
+        if (!recordStarted) {
+            current.line = line;
+            recordStarted = true;
+        }
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < n && text.at(i + 1) == u'"') {
+                    field += u'"';
+                    i += 2;
+                    continue;
+                }
+                quoted = false;
+                ++i;
+                continue;
+            }
+            if (const int breakLength = lineBreakAt(i)) {
+                field += text.mid(i, breakLength);
+                i += breakLength;
+                ++line;
+                continue;
+            }
+            field += c;
+            ++i;
+            continue;
+        }
+        if (c == u'"' && field.isEmpty()) {
+            quoted = true;
+            quoteLine = line;
+            ++i;
+            continue;
+        }
+        if (c == u',') {
+            endField();
+            ++i;
+            continue;
+        }
+        if (const int breakLength = lineBreakAt(i)) {
+            endRecord();
+            i += breakLength;
+            ++line;
+            continue;
+        }
+        field += c;
+        ++i;
+    }
+    if (quoted && unclosedQuoteLine)
+        *unclosedQuoteLine = quoteLine;
+    if (recordStarted)
+        endRecord();
+    return records;
+}
+
+}

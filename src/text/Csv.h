@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Comma-separated values as RFC 4180 has them: fields split by commas, records ended by CR LF,
+// a field that holds a comma, a quote or a line break enclosed in quotes with its quotes doubled.
+//
+// Written here rather than taken from a library: the format is a few rules, the import must name
+// the line each record starts on, and the texts stay QStrings from file to database.
+namespace Csv {
+
+// One record as it is written: fields joined and quoted where needed, ended by CR LF.
+QString record(const QStringList& fields);
+
+struct Record {
+    // The line of the text the record starts on, counted from 1.
+    int line = 0;
+    QStringList fields;
+};
+
+// The records of a whole text. A line break ends a record as CR LF, LF or CR; one inside quotes is
+// part of the field as it stands. Blank lines are skipped. A quote in an unquoted field is taken as
+// it is; text after a closing quote up to the next comma is added to the field. A UTF-8 byte order
+// mark at the start is dropped.
+//
+// unclosedQuoteLine is set to the line of a quoted field that never ends (the last record then
+// holds the rest of the text), 0 otherwise.
+QList<Record> parse(const QString& text, int* unclosedQuoteLine = nullptr);
+
+}
