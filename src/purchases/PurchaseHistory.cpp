@@ -81,9 +81,8 @@ QList<PriceSeries> PurchaseHistory::byBrand(const QList<PricePoint>& points)
         }
         series[*it].points << point;
     }
-    std::sort(series.begin(), series.end(), [](const PriceSeries& a, const PriceSeries& b) {
-        return nocaseKey(a.brand) < nocaseKey(b.brand);
-    });
+    std::sort(series.begin(), series.end(),
+        [](const PriceSeries& a, const PriceSeries& b) { return nocaseKey(a.brand) < nocaseKey(b.brand); });
     if (!unbranded.points.isEmpty())
         series << unbranded;
     return series;

@@ -69,8 +69,9 @@ PurchaseImport PurchaseImport::read(const QString& path)
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        throw FileError(u"%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again."_s.arg(
-            TextFile::displayName(path)));
+        throw FileError(
+            u"%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again."_s.arg(
+                TextFile::displayName(path)));
     return parse(text, TextFile::displayName(path));
 }
 
@@ -102,8 +103,8 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
         columnOf[found] = i;
     }
     if (columnOf[Date] < 0 || columnOf[Item] < 0)
-        throw FileError(u"The header of %1 (line 1) needs the columns %2 and %3; it has: %4."_s.arg(fileName,
-            PurchaseField::Date, PurchaseField::Item, result.m_header.join(u", "_s)));
+        throw FileError(u"The header of %1 (line 1) needs the columns %2 and %3; it has: %4."_s.arg(
+            fileName, PurchaseField::Date, PurchaseField::Item, result.m_header.join(u", "_s)));
 
     const auto width = result.m_header.size();
     for (qsizetype r = 1; r < records.size(); ++r) {
@@ -117,7 +118,8 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
             bad(u"it has %1 fields where the header has %2"_s.arg(record.fields.size()).arg(width));
             continue;
         }
-        const auto field = [&](Column c) { return columnOf[c] >= 0 ? record.fields.at(columnOf[c]) : QString(); };
+        const auto field
+            = [&](Column c) { return columnOf[c] >= 0 ? record.fields.at(columnOf[c]) : QString(); };
 
         QStringList reasons;
         Row row;
@@ -163,7 +165,8 @@ qint64 PurchaseImport::store(Database& database) const
 {
     if (!m_badRows.isEmpty())
         return 0;
-    const QString sql = u"INSERT INTO Purchase (%1) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(fields().join(u", "_s));
+    const QString sql
+        = u"INSERT INTO Purchase (%1) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(fields().join(u", "_s));
     database.writeInTransaction([&] {
         for (const Row& row : m_rows)
             database.insert(sql, row.values);

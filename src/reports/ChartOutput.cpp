@@ -30,8 +30,8 @@ namespace {
 void paintFitted(QWidget& content, QPainter& painter)
 {
     const QRect page = painter.viewport();
-    const double scale = std::min(
-        double(page.width()) / std::max(1, content.width()), double(page.height()) / std::max(1, content.height()));
+    const double scale = std::min(double(page.width()) / std::max(1, content.width()),
+        double(page.height()) / std::max(1, content.height()));
     painter.scale(scale, scale);
     content.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
@@ -97,7 +97,8 @@ void print(QWidget* parent, QWidget& content, const QString& documentName)
     printer.setDocName(documentName);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        Messages::show(parent, u"The printer could not be started; nothing was printed."_s, Messages::Icon::Critical);
+        Messages::show(
+            parent, u"The printer could not be started; nothing was printed."_s, Messages::Icon::Critical);
         return;
     }
     const PrintPrompts::BusyPointer busy;

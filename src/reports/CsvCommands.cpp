@@ -32,17 +32,18 @@ CsvCommands::CsvCommands(
 
 void CsvCommands::exportToCsv()
 {
-    const auto answer = Messages::choose(m_messageParent, u"Which records are to be exported to a CSV file?"_s,
-        { { QMessageBox::Yes, u"&Purchases"_s }, { QMessageBox::No, u"C&oupons"_s },
-            { QMessageBox::Cancel, u"Cancel"_s } });
+    const auto answer
+        = Messages::choose(m_messageParent, u"Which records are to be exported to a CSV file?"_s,
+            { { QMessageBox::Yes, u"&Purchases"_s }, { QMessageBox::No, u"C&oupons"_s },
+                { QMessageBox::Cancel, u"Cancel"_s } });
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
         return;
     const bool purchases = answer == QMessageBox::Yes;
     const QString table = purchases ? Table::Purchase : Table::Coupon;
-    const QStringList fields = purchases ? PurchaseImport::fields()
-                                         : QStringList { CouponField::Item, CouponField::Manufacturer,
-                                               CouponField::Store, CouponField::Value, CouponField::Expires,
-                                               CouponField::TwoForOne };
+    const QStringList fields = purchases
+        ? PurchaseImport::fields()
+        : QStringList { CouponField::Item, CouponField::Manufacturer, CouponField::Store, CouponField::Value,
+              CouponField::Expires, CouponField::TwoForOne };
 
     FileChooser::Request request;
     request.save = true;
@@ -62,8 +63,8 @@ void CsvCommands::exportToCsv()
         return;
     }
     Messages::show(m_messageParent,
-        u"%1 %2 were written to %3."_s.arg(rows).arg(purchases ? u"purchases"_s : u"coupons"_s,
-            QDir::toNativeSeparators(path)),
+        u"%1 %2 were written to %3."_s.arg(rows).arg(
+            purchases ? u"purchases"_s : u"coupons"_s, QDir::toNativeSeparators(path)),
         Messages::Icon::Information);
 }
 
@@ -99,7 +100,7 @@ void CsvCommands::importPurchases()
     }
     if (m_refreshLists)
         m_refreshLists();
-    Messages::show(m_messageParent, u"%1 purchases were imported from %2."_s.arg(stored).arg(
-                                         TextFile::displayName(path)),
+    Messages::show(m_messageParent,
+        u"%1 purchases were imported from %2."_s.arg(stored).arg(TextFile::displayName(path)),
         Messages::Icon::Information);
 }

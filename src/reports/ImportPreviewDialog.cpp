@@ -28,7 +28,8 @@ QString cellText(const QVariant& value)
 
 }
 
-ImportPreviewDialog::ImportPreviewDialog(const PurchaseImport& import, const QString& fileName, QWidget* parent)
+ImportPreviewDialog::ImportPreviewDialog(
+    const PurchaseImport& import, const QString& fileName, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(u"importPreview"_s);

@@ -128,8 +128,8 @@ void SpendingWindow::showChoice()
     showPeriods(m_report.monthsOf(year), names, u"Month"_s, u"Spending by month, %1"_s.arg(year));
 }
 
-void SpendingWindow::showPeriods(
-    const QList<SpendingPeriod>& periods, const QStringList& names, const QString& period, const QString& title)
+void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QStringList& names,
+    const QString& period, const QString& title)
 {
     QChart* chart = m_view->chart();
     chart->removeAllSeries();

@@ -25,8 +25,8 @@ public:
 private:
     void showChoice();
     // period names the first column (Month, Year).
-    void showPeriods(
-        const QList<SpendingPeriod>& periods, const QStringList& names, const QString& period, const QString& title);
+    void showPeriods(const QList<SpendingPeriod>& periods, const QStringList& names, const QString& period,
+        const QString& title);
 
     SpendingReport m_report;
     QComboBox* m_year = nullptr;

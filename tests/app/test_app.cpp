@@ -501,6 +501,7 @@ void TestApp::menusAtStart()
     };
     QCOMPARE(captionsOf(u"mnuFile"_s),
         (QStringList { u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
+            u"Export to &CSV...=mnuExportCsv"_s, u"I&mport Purchases from CSV...=mnuImportCsv"_s,
             u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),
         (QStringList { u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,
@@ -508,7 +509,8 @@ void TestApp::menusAtStart()
             u"Delete &Expired Coupons=mnuExpiredCoupons"_s }));
     QCOMPARE(captionsOf(u"mnuQuery"_s),
         (QStringList { u"&Average Expense=mnuAverageExpense"_s, u"Total Cost (&Item)=mnuSpentItem"_s,
-            u"&Total Expense=mnuTotalSpent"_s }));
+            u"&Total Expense=mnuTotalSpent"_s, u"Price &History...=mnuPriceHistory"_s,
+            u"Spending by &Month...=mnuSpending"_s }));
     QCOMPARE(
         captionsOf(u"mnuInstruction"_s), (QStringList { u"&Program Instructions=mnuProgramInstructions"_s }));
     for (QAction* a : form().findChildren<QAction*>())

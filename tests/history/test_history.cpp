@@ -1,0 +1,360 @@
+#include "TestFolder.h"
+
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "data/TableCsv.h"
+#include "purchases/PurchaseHistory.h"
+#include "purchases/PurchaseImport.h"
+#include "text/Csv.h"
+#include "text/FileError.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "date|brand|price|perPound" per point.
+QStringList pointTexts(const QList<PricePoint>& points)
+{
+    QStringList texts;
+    for (const PricePoint& p : points)
+        texts << u"%1|%2|%3|%4"_s.arg(p.date.toString(Qt::ISODate), p.brand)
+                     .arg(p.price)
+                     .arg(p.perPound ? 1 : 0);
+    return texts;
+}
+
+// "year-month total trips" per period.
+QStringList periodTexts(const QList<SpendingPeriod>& periods)
+{
+    QStringList texts;
+    for (const SpendingPeriod& p : periods)
+        texts << u"%1-%2 %3 %4"_s.arg(p.year).arg(p.month).arg(p.total).arg(p.trips);
+    return texts;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}
+
+// The history's queries and the CSV formats against a real file, without a window.
+class TestHistory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pricePointsByBrandAnyLetterCase();
+    void pricePointsOfOneBrand();
+    void priceSummary();
+    void spendingByMonthAndYear();
+    void spendingWithoutAnyTotal();
+
+    void csvRecords_data();
+    void csvRecords();
+    void csvReadsWhatItWrites();
+    void csvUnclosedQuote();
+
+    void exportWritesFieldsAsStored();
+    void exportImportRoundTrip();
+    void importHeaderRefused_data();
+    void importHeaderRefused();
+    void importBadRowsStoreNothing();
+    void importReadsShortDatesAndFlags();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<Database> m_database;
+};
+
+void TestHistory::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestHistory::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_database = std::make_unique<Database>();
+    m_database->open(m_folder->databasePath());
+}
+
+void TestHistory::cleanup()
+{
+    m_database.reset();
+    m_folder.reset();
+}
+
+void TestHistory::pricePointsByBrandAnyLetterCase()
+{
+    TestFolder& f = *m_folder;
+    f.addPurchase(u"2024-03-01"_s, u"Milk"_s, u"Acme"_s, 1, 2.49, 2.49);
+    f.addPurchase(u"2024-01-10"_s, u"milk"_s, u"ACME"_s, 2, 2.29, 4.58);
+    f.addPurchase(u"2024-02-01"_s, u"MILK"_s, u"Bestco"_s, 1, 1.99, 1.99);
+    f.addPurchase(u"2024-02-15"_s, u"Milk"_s, {}, 1.5, 0.89, 1.34, true);
+    f.addPurchase(u"2024-02-20"_s, u"Milk"_s, u""_s, 1, 0.99, 0.99);
+    // Left out: no price, no date, a date that is none, another item.
+    f.addPurchase(u"2024-02-21"_s, u"Milk"_s, u"Acme"_s, 1, {}, 3.00);
+    f.addPurchase(QString(), u"Milk"_s, u"Acme"_s, 1, 1.00, 1.00);
+    f.addPurchase(u"soon"_s, u"Milk"_s, u"Acme"_s, 1, 1.00, 1.00);
+    f.addPurchase(u"2024-02-22"_s, u"Bread"_s, u"Acme"_s, 1, 3.00, 3.00);
+
+    const QList<PricePoint> points = PurchaseHistory(*m_database).pricePoints(u"mIlK"_s);
+    QCOMPARE(pointTexts(points),
+        (QStringList { u"2024-01-10|ACME|2.29|0"_s, u"2024-02-01|Bestco|1.99|0"_s, u"2024-02-15||0.89|1"_s,
+            u"2024-02-20||0.99|0"_s, u"2024-03-01|Acme|2.49|0"_s }));
+    QCOMPARE(points.at(0).quantity, std::optional<double>(2.0));
+
+    const QList<PriceSeries> series = PurchaseHistory::byBrand(points);
+    QCOMPARE(series.size(), 3);
+    // One series per brand whatever its letter case, named as first bought; no brand last.
+    QCOMPARE(series.at(0).brand, u"ACME"_s);
+    QCOMPARE(pointTexts(series.at(0).points), (QStringList { u"2024-01-10|ACME|2.29|0"_s, u"2024-03-01|Acme|2.49|0"_s }));
+    QCOMPARE(series.at(1).brand, u"Bestco"_s);
+    QCOMPARE(series.at(2).brand, QString());
+    QCOMPARE(series.at(2).points.size(), 2);
+}
+
+void TestHistory::pricePointsOfOneBrand()
+{
+    m_folder->addPurchase(u"2024-03-01"_s, u"Milk"_s, u"Acme"_s, 1, 2.49, 2.49);
+    m_folder->addPurchase(u"2024-01-10"_s, u"milk"_s, u"ACME"_s, 2, 2.29, 4.58);
+    m_folder->addPurchase(u"2024-02-01"_s, u"Milk"_s, u"Bestco"_s, 1, 1.99, 1.99);
+    QCOMPARE(pointTexts(PurchaseHistory(*m_database).pricePoints(u"MILK"_s, u"acme"_s)),
+        (QStringList { u"2024-01-10|ACME|2.29|0"_s, u"2024-03-01|Acme|2.49|0"_s }));
+    QVERIFY(PurchaseHistory(*m_database).pricePoints(u"Tea"_s).isEmpty());
+}
+
+void TestHistory::priceSummary()
+{
+    QCOMPARE(PriceSummary::of({}).count, 0);
+    QVERIFY(!PriceSummary::of({}).lowest);
+
+    const QList<PricePoint> points { { QDate(2024, 1, 1), u"A"_s, 1.0, 2.00, false },
+        { QDate(2024, 2, 1), u"B"_s, 1.0, 1.50, false }, { QDate(2024, 3, 1), u"C"_s, {}, 1.50, true },
+        { QDate(2024, 4, 1), u"D"_s, 1.0, 3.00, false } };
+    const PriceSummary s = PriceSummary::of(points);
+    QCOMPARE(s.count, 4);
+    QCOMPARE(s.average, 2.0);
+    // The lowest price, when it was last paid.
+    QCOMPARE(s.lowest->date, QDate(2024, 3, 1));
+    QCOMPARE(s.lowest->brand, u"C"_s);
+    QCOMPARE(s.latest->price, 3.00);
+    QCOMPARE(s.latest->date, QDate(2024, 4, 1));
+}
+
+void TestHistory::spendingByMonthAndYear()
+{
+    TestFolder& f = *m_folder;
+    f.addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    f.addPurchase(u"2024-01-05"_s, u"Bread"_s, {}, 1, 3.5, 3.50);
+    f.addPurchase(u"2024-01-19"_s, u"Tea"_s, {}, 1, 4.0, 4.00);
+    f.addPurchase(u"2024-03-02"_s, u"Tea"_s, {}, 1, 4.0, 4.00);
+    f.addPurchase(u"2024-03-02"_s, u"Eggs"_s, {}, 1, 1.0, {});
+    f.addPurchase(u"2025-12-31"_s, u"Eggs"_s, {}, 1, 1.0, 10.00);
+    // A trip none of whose lines has a total is no trip.
+    f.addPurchase(u"2025-11-01"_s, u"Eggs"_s, {}, 1, 1.0, {});
+    f.addPurchase(QString(), u"Eggs"_s, {}, 1, 1.0, 7.00);
+    f.addPurchase(u"not a date"_s, u"Eggs"_s, {}, 1, 1.0, 7.00);
+    f.exec(u"PRAGMA reverse_unordered_selects = 1"_s);
+
+    const SpendingReport report = PurchaseHistory(*m_database).spending();
+    QCOMPARE(periodTexts(report.months), (QStringList { u"2024-1 9.5 2"_s, u"2024-3 4 1"_s, u"2025-12 10 1"_s }));
+    QCOMPARE(report.years(), (QList<int> { 2024, 2025 }));
+    QCOMPARE(report.rowsWithoutDate, 2);
+    QCOMPARE(report.rowsWithoutTotal, 2);
+    const QList<SpendingPeriod> months = report.monthsOf(2024);
+    QCOMPARE(months.size(), 12);
+    QCOMPARE(months.at(0).averagePerTrip(), 4.75);
+    QCOMPARE(months.at(1).total, 0.0);
+    QCOMPARE(months.at(1).averagePerTrip(), 0.0);
+    QCOMPARE(periodTexts(report.wholeYears()), (QStringList { u"2024-0 13.5 3"_s, u"2025-0 10 1"_s }));
+}
+
+void TestHistory::spendingWithoutAnyTotal()
+{
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, {});
+    m_folder->addPurchase(u"2024-02-05"_s, u"Milk"_s, {}, 1, 2.0, {});
+    const SpendingReport report = PurchaseHistory(*m_database).spending();
+    QVERIFY(report.months.isEmpty());
+    QVERIFY(report.years().isEmpty());
+    QVERIFY(report.wholeYears().isEmpty());
+    QCOMPARE(report.rowsWithoutTotal, 2);
+    QCOMPARE(report.rowsWithoutDate, 0);
+}
+
+void TestHistory::csvRecords_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("plain") << QStringList { u"Milk"_s, u"2.49"_s, QString() } << u"Milk,2.49,\r\n"_s;
+    QTest::newRow("comma") << QStringList { u"Salt, coarse"_s } << u"\"Salt, coarse\"\r\n"_s;
+    QTest::newRow("quotes doubled") << QStringList { u"12\" pizza"_s, u"\"x\""_s }
+                                    << u"\"12\"\" pizza\",\"\"\"x\"\"\"\r\n"_s;
+    QTest::newRow("line breaks") << QStringList { u"two\nlines"_s, u"cr\r\nlf"_s }
+                                 << u"\"two\nlines\",\"cr\r\nlf\"\r\n"_s;
+    QTest::newRow("apostrophe stays bare") << QStringList { u"Joe's"_s } << u"Joe's\r\n"_s;
+    QTest::newRow("non-Latin stays bare") << QStringList { u"Молоко"_s, u"牛奶"_s, u"🥛"_s }
+                                          << u"Молоко,牛奶,🥛\r\n"_s;
+    QTest::newRow("blanks at the ends kept") << QStringList { u" Tea "_s } << u"\" Tea \"\r\n"_s;
+}
+
+void TestHistory::csvRecords()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, line);
+    QCOMPARE(Csv::record(fields), line);
+    const QList<Csv::Record> back = Csv::parse(line);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.front().fields, fields);
+}
+
+void TestHistory::csvReadsWhatItWrites()
+{
+    // Lines counted across a field with line breaks; LF and CR line ends; blank lines skipped.
+    const QString text = QChar(0xFEFF) + u"a,b\r\n\"x\ny\",2\n\n3,\"q\"\"\"\r4,5"_s;
+    const QList<Csv::Record> records = Csv::parse(text);
+    QCOMPARE(records.size(), 4);
+    QCOMPARE(records.at(0).fields, (QStringList { u"a"_s, u"b"_s }));
+    QCOMPARE(records.at(1).line, 2);
+    QCOMPARE(records.at(1).fields, (QStringList { u"x\ny"_s, u"2"_s }));
+    QCOMPARE(records.at(2).line, 5);
+    QCOMPARE(records.at(2).fields, (QStringList { u"3"_s, u"q\""_s }));
+    QCOMPARE(records.at(3).line, 6);
+    QCOMPARE(records.at(3).fields, (QStringList { u"4"_s, u"5"_s }));
+}
+
+void TestHistory::csvUnclosedQuote()
+{
+    int unclosed = -1;
+    const QList<Csv::Record> records = Csv::parse(u"a,b\r\n1,2\r\n\"open,3\r\n4,5\r\n"_s, &unclosed);
+    QCOMPARE(unclosed, 3);
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.last().line, 3);
+}
+
+void TestHistory::exportWritesFieldsAsStored()
+{
+    TestFolder& f = *m_folder;
+    f.addPurchase(u"2024-03-01"_s, u"Joe's \"best\", coffee"_s, u"Кофе\nline two"_s, 2, 1.25, 2.5);
+    f.addPurchase(u"2024-03-02"_s, u"Big"_s, {}, {}, 1e308, 1234567.891, true);
+    f.addCoupon(u"Tea"_s, u"Acme"_s, u"VCP"_s, {}, u"2025-01-31"_s, true);
+
+    const QString path = f.filePath(u"out.csv"_s);
+    QCOMPARE(TableCsv::exportTable(*m_database, Table::Purchase, PurchaseImport::fields(), path), 2);
+    QCOMPARE(QString::fromUtf8(readAll(path)),
+        u"Purchase_Date,Item,Brand,Quantity,Price,TotalPrice,PricePer\r\n"
+        "2024-03-01,\"Joe's \"\"best\"\", coffee\",\"Кофе\nline two\",2,1.25,2.5,0\r\n"
+        "2024-03-02,Big,,,1e+308,1234567.891,1\r\n"_s);
+
+    const QStringList couponFields { CouponField::Item, CouponField::Manufacturer, CouponField::Store,
+        CouponField::Value, CouponField::Expires, CouponField::TwoForOne };
+    QCOMPARE(TableCsv::exportTable(*m_database, Table::Coupon, couponFields, path), 1);
+    QCOMPARE(QString::fromUtf8(readAll(path)),
+        u"Item,Manufacturer,Store,Value,Expires,TwoForOne\r\nTea,Acme,VCP,,2025-01-31,1\r\n"_s);
+}
+
+void TestHistory::exportImportRoundTrip()
+{
+    TestFolder& f = *m_folder;
+    f.addPurchase(u"2024-03-01"_s, u"Joe's \"best\", coffee"_s, u"Кофе\r\nline two"_s, 2, 1.25, 2.5);
+    f.addPurchase(u"2024-03-01"_s, u" Tea "_s, u"牛奶 🥛"_s, 0.1, 0.3, 0.030000000000000002, true);
+    f.addPurchase(u"1899-12-30"_s, u"Old"_s, {}, {}, {}, {});
+    f.addPurchase(u"2099-01-05"_s, u"Big"_s, u"x"_s, -0.0, 1e308, 123456789.123456, false);
+    const QString path = f.filePath(u"out.csv"_s);
+    TableCsv::exportTable(*m_database, Table::Purchase, PurchaseImport::fields(), path);
+
+    TestFolder empty;
+    Database other;
+    other.open(empty.databasePath());
+    const PurchaseImport import = PurchaseImport::read(path);
+    QVERIFY(import.badRows().isEmpty());
+    QCOMPARE(import.store(other), 4);
+    QCOMPARE(empty.digest(), f.digest());
+}
+
+void TestHistory::importHeaderRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty file") << QString() << u"in.csv holds no header row."_s;
+    QTest::newRow("no item column") << u"Purchase_Date,Name\r\n2024-01-01,Milk\r\n"_s
+                                    << u"The header of in.csv (line 1) needs the columns Purchase_Date and Item; it has: Purchase_Date, Name."_s;
+    QTest::newRow("a column twice") << u"item,Purchase_Date,ITEM\r\n"_s
+                                    << u"The header of in.csv names the column Item twice."_s;
+}
+
+void TestHistory::importHeaderRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    try {
+        PurchaseImport::parse(text, u"in.csv"_s);
+        QFAIL("no error");
+    } catch (const FileError& error) {
+        QCOMPARE(error.description(), message);
+    }
+}
+
+void TestHistory::importBadRowsStoreNothing()
+{
+    const QString path = m_folder->filePath(u"in.csv"_s);
+    writeFile(path,
+        u"ID,purchase_date, ITEM ,Price,Quantity,TotalPrice,PricePer\r\n"
+        "7,2024-01-05,Milk,2.49,1,2.49,0\r\n"
+        "8,,Bread,1,1,1,0\r\n"
+        "9,2024-02-30,Tea,1,1,1,0\r\n"
+        "10,2024-01-05,,1,1,1,0\r\n"
+        "11,2024-01-05,\"Two\nlines\",abc,1e999,,maybe\r\n"
+        "12,2024-01-05,Short\r\n"
+        "13,2024-01-05,Eggs,1,1,1,1\r\n"_s.toUtf8());
+    const QString before = m_folder->digest();
+    const PurchaseImport import = PurchaseImport::read(path);
+    QCOMPARE(import.ignoredColumns(), QStringList { u"ID"_s });
+    QStringList bad;
+    for (const PurchaseImport::BadRow& row : import.badRows())
+        bad << u"%1: %2"_s.arg(row.line).arg(row.reason);
+    QCOMPARE(bad,
+        (QStringList { u"3: it has no date"_s, u"4: \"2024-02-30\" is not a date"_s, u"5: it has no item"_s,
+            u"6: Quantity \"1e999\" is not a number; Price \"abc\" is not a number; PricePer \"maybe\" is neither 0 nor 1"_s,
+            u"8: it has 3 fields where the header has 7"_s }));
+    QCOMPARE(import.rows().size(), 2);
+    QCOMPARE(import.store(*m_database), 0);
+    QCOMPARE(m_folder->digest(), before);
+}
+
+void TestHistory::importReadsShortDatesAndFlags()
+{
+    const PurchaseImport import = PurchaseImport::parse(
+        u"Item,Purchase_Date,PricePer\r\nMilk,3/1/24,TRUE\r\nTea,03/02/2024,no\r\nEggs,2024-03-03,\r\n"_s,
+        u"in.csv"_s);
+    QVERIFY(import.badRows().isEmpty());
+    QCOMPARE(import.store(*m_database), 3);
+    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item, Brand, Price, PricePer FROM Purchase ORDER BY ID"_s),
+        (QStringList { u"2024-03-01|Milk|<null>|<null>|1"_s, u"2024-03-02|Tea|<null>|<null>|0"_s,
+            u"2024-03-03|Eggs|<null>|<null>|0"_s }));
+}
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "test_history.moc"
