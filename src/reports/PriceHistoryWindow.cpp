@@ -6,12 +6,12 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QCursor>
 #include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QToolTip>
@@ -94,8 +94,6 @@ PriceHistoryWindow::PriceHistoryWindow(
         chart->addSeries(line);
         line->attachAxis(dates);
         line->attachAxis(prices);
-        connect(line, &QLineSeries::hovered, this,
-            [this, line](const QPointF& at, bool entered) { showPointTip(line, at, entered); });
     }
     if (perPound->count() > 0) {
         chart->addSeries(perPound);
@@ -109,6 +107,7 @@ PriceHistoryWindow::PriceHistoryWindow(
             [](const PricePoint& a, const PricePoint& b) { return a.price < b.price; });
         const double margin = std::max(0.05, (high->price - low->price) * 0.1);
         prices->setRange(std::max(0.0, low->price - margin), high->price + margin);
+        prices->applyNiceNumbers();
         // A single date would give the axis no width.
         dates->setRange(QDateTime(points.front().date.addDays(-15), QTime(0, 0)),
             QDateTime(points.back().date.addDays(15), QTime(0, 0)));
@@ -119,6 +118,8 @@ PriceHistoryWindow::PriceHistoryWindow(
     m_view->setObjectName(u"priceHistoryChart"_s);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(640, 380);
+    m_view->viewport()->setMouseTracking(true);
+    m_view->viewport()->installEventFilter(this);
     m_figures = new QLabel(figuresText(summary, m_title), m_printed);
     m_figures->setObjectName(u"priceHistoryFigures"_s);
     m_figures->setTextFormat(Qt::PlainText);
@@ -175,26 +176,34 @@ QString PriceHistoryWindow::figuresText(const PriceSummary& summary, const QStri
         + u"\n"_s + figure(u"Latest"_s, *summary.latest);
 }
 
-void PriceHistoryWindow::showPointTip(QLineSeries* series, const QPointF& at, bool entered)
+const PricePoint* PriceHistoryWindow::pointAt(const QPoint& at) const
 {
-    if (!entered) {
-        QToolTip::hideText();
-        return;
-    }
-    const QList<PricePoint>& points = m_pointsOf.value(series);
-    if (points.isEmpty())
-        return;
-    // The nearest point on the screen: the hover reports a position on the line, not a point.
-    const QPointF mouse = chart()->mapToPosition(at, series);
-    qsizetype nearest = 0;
-    qreal best = -1;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const QPointF p = chart()->mapToPosition(QPointF(xOf(points.at(i).date), points.at(i).price), series);
-        const qreal d = std::hypot(p.x() - mouse.x(), p.y() - mouse.y());
-        if (best < 0 || d < best) {
-            best = d;
-            nearest = i;
+    // Within a few pixels of the mouse, the nearest of any brand.
+    constexpr qreal reach = 8;
+    const PricePoint* nearest = nullptr;
+    qreal best = reach;
+    for (auto it = m_pointsOf.cbegin(); it != m_pointsOf.cend(); ++it) {
+        for (const PricePoint& point : it.value()) {
+            const QPointF inChart = chart()->mapToPosition(QPointF(xOf(point.date), point.price), it.key());
+            const QPoint shown = m_view->mapFromScene(chart()->mapToScene(inChart));
+            const qreal d = std::hypot(qreal(shown.x() - at.x()), qreal(shown.y() - at.y()));
+            if (d <= best) {
+                best = d;
+                nearest = &point;
+            }
         }
     }
-    QToolTip::showText(QCursor::pos(), pointText(points.at(nearest)), m_view);
+    return nearest;
+}
+
+bool PriceHistoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (const PricePoint* point = pointAt(at))
+            QToolTip::showText(m_view->viewport()->mapToGlobal(at), pointText(*point), m_view->viewport());
+        else
+            QToolTip::hideText();
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -31,7 +31,9 @@ public:
     static QString figuresText(const PriceSummary& summary, const QString& item);
 
 private:
-    void showPointTip(QLineSeries* series, const QPointF& at, bool entered);
+    // The point shown near at (viewport coordinates), if any.
+    const PricePoint* pointAt(const QPoint& at) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString m_title;
     QChartView* m_view = nullptr;

@@ -58,6 +58,7 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     m_table->setObjectName(u"spendingTable"_s);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(160);
     m_note = new QLabel(noteText(m_report), m_printed);
@@ -157,6 +158,7 @@ void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QSt
     auto* money = new QValueAxis;
     money->setLabelFormat(u"%.2f"_s);
     money->setRange(0.0, highest > 0 ? highest * 1.1 : 1.0);
+    money->applyNiceNumbers();
     chart->addAxis(categories, Qt::AlignBottom);
     chart->addAxis(money, Qt::AlignLeft);
     bars->attachAxis(categories);

@@ -129,7 +129,8 @@ void TestHistory::pricePointsByBrandAnyLetterCase()
     QCOMPARE(series.size(), 3);
     // One series per brand whatever its letter case, named as first bought; no brand last.
     QCOMPARE(series.at(0).brand, u"ACME"_s);
-    QCOMPARE(pointTexts(series.at(0).points), (QStringList { u"2024-01-10|ACME|2.29|0"_s, u"2024-03-01|Acme|2.49|0"_s }));
+    QCOMPARE(pointTexts(series.at(0).points),
+        (QStringList { u"2024-01-10|ACME|2.29|0"_s, u"2024-03-01|Acme|2.49|0"_s }));
     QCOMPARE(series.at(1).brand, u"Bestco"_s);
     QCOMPARE(series.at(2).brand, QString());
     QCOMPARE(series.at(2).points.size(), 2);
@@ -179,7 +180,8 @@ void TestHistory::spendingByMonthAndYear()
     f.exec(u"PRAGMA reverse_unordered_selects = 1"_s);
 
     const SpendingReport report = PurchaseHistory(*m_database).spending();
-    QCOMPARE(periodTexts(report.months), (QStringList { u"2024-1 9.5 2"_s, u"2024-3 4 1"_s, u"2025-12 10 1"_s }));
+    QCOMPARE(
+        periodTexts(report.months), (QStringList { u"2024-1 9.5 2"_s, u"2024-3 4 1"_s, u"2025-12 10 1"_s }));
     QCOMPARE(report.years(), (QList<int> { 2024, 2025 }));
     QCOMPARE(report.rowsWithoutDate, 2);
     QCOMPARE(report.rowsWithoutTotal, 2);
@@ -215,8 +217,8 @@ void TestHistory::csvRecords_data()
     QTest::newRow("line breaks") << QStringList { u"two\nlines"_s, u"cr\r\nlf"_s }
                                  << u"\"two\nlines\",\"cr\r\nlf\"\r\n"_s;
     QTest::newRow("apostrophe stays bare") << QStringList { u"Joe's"_s } << u"Joe's\r\n"_s;
-    QTest::newRow("non-Latin stays bare") << QStringList { u"Молоко"_s, u"牛奶"_s, u"🥛"_s }
-                                          << u"Молоко,牛奶,🥛\r\n"_s;
+    QTest::newRow("non-Latin stays bare")
+        << QStringList { u"Молоко"_s, u"牛奶"_s, u"🥛"_s } << u"Молоко,牛奶,🥛\r\n"_s;
     QTest::newRow("blanks at the ends kept") << QStringList { u" Tea "_s } << u"\" Tea \"\r\n"_s;
 }
 
@@ -299,8 +301,9 @@ void TestHistory::importHeaderRefused_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty file") << QString() << u"in.csv holds no header row."_s;
-    QTest::newRow("no item column") << u"Purchase_Date,Name\r\n2024-01-01,Milk\r\n"_s
-                                    << u"The header of in.csv (line 1) needs the columns Purchase_Date and Item; it has: Purchase_Date, Name."_s;
+    QTest::newRow("no item column")
+        << u"Purchase_Date,Name\r\n2024-01-01,Milk\r\n"_s
+        << u"The header of in.csv (line 1) needs the columns Purchase_Date and Item; it has: Purchase_Date, Name."_s;
     QTest::newRow("a column twice") << u"item,Purchase_Date,ITEM\r\n"_s
                                     << u"The header of in.csv names the column Item twice."_s;
 }
@@ -351,7 +354,8 @@ void TestHistory::importReadsShortDatesAndFlags()
         u"in.csv"_s);
     QVERIFY(import.badRows().isEmpty());
     QCOMPARE(import.store(*m_database), 3);
-    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item, Brand, Price, PricePer FROM Purchase ORDER BY ID"_s),
+    QCOMPARE(
+        m_folder->rows(u"SELECT Purchase_Date, Item, Brand, Price, PricePer FROM Purchase ORDER BY ID"_s),
         (QStringList { u"2024-03-01|Milk|<null>|<null>|1"_s, u"2024-03-02|Tea|<null>|<null>|0"_s,
             u"2024-03-03|Eggs|<null>|<null>|0"_s }));
 }

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 #include <optional>
@@ -75,6 +76,7 @@ private slots:
     void priceToolTip_data();
     void priceToolTip();
     void chartSavedAsPngAndPdf();
+    void hoveredPointShowsItsPurchase();
 
     void spendingByMonth();
     void spendingWithoutAnyTotal();
@@ -214,10 +216,10 @@ void TestHistoryWindows::priceHistoryFromPage2_data()
     QTest::addColumn<QString>("brand");
     QTest::addColumn<bool>("doubleClick");
     QTest::addColumn<QStringList>("series");
-    QTest::newRow("item list, context menu") << QString() << false
-                                             << QStringList { u"ACME"_s, u"Bestco"_s, u"no brand"_s, u"per pound"_s };
-    QTest::newRow("item list, double-click") << QString() << true
-                                             << QStringList { u"ACME"_s, u"Bestco"_s, u"no brand"_s, u"per pound"_s };
+    QTest::newRow("item list, context menu")
+        << QString() << false << QStringList { u"ACME"_s, u"Bestco"_s, u"no brand"_s, u"per pound"_s };
+    QTest::newRow("item list, double-click")
+        << QString() << true << QStringList { u"ACME"_s, u"Bestco"_s, u"no brand"_s, u"per pound"_s };
     QTest::newRow("brand list, context menu") << u"ACME"_s << false << QStringList { u"ACME"_s };
     QTest::newRow("brand list, double-click") << u"Bestco"_s << true << QStringList { u"Bestco"_s };
 }
@@ -239,7 +241,8 @@ void TestHistoryWindows::priceHistoryFromPage2()
     if (!brand.isEmpty())
         clickEntry(listName, entry);
     if (doubleClick) {
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        QTest::mouseDClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
     } else {
         QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
         QAction* command
@@ -259,10 +262,12 @@ void TestHistoryWindows::priceToolTip_data()
 {
     QTest::addColumn<QString>("brand");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("item") << QString()
-                          << u"Lowest price paid for Milk: 0.89 on 2/15/24\nAverage price paid: 1.92 over 4 purchases"_s;
+    QTest::newRow("item")
+        << QString()
+        << u"Lowest price paid for Milk: 0.89 on 2/15/24\nAverage price paid: 1.92 over 4 purchases"_s;
     QTest::newRow("brand, any letter case")
-        << u"ACME"_s << u"Lowest price paid for Milk (ACME): 2.29 on 1/10/24\nAverage price paid: 2.39 over 2 purchases"_s;
+        << u"ACME"_s
+        << u"Lowest price paid for Milk (ACME): 2.29 on 1/10/24\nAverage price paid: 2.39 over 2 purchases"_s;
 }
 
 void TestHistoryWindows::priceToolTip()
@@ -295,7 +300,8 @@ void TestHistoryWindows::chartSavedAsPngAndPdf()
     QVERIFY(priceWindow());
     for (const QString& name : { u"chart.png"_s, u"chart.pdf"_s }) {
         m_chosenPath = m_folder->filePath(name);
-        QTest::mouseClick(WindowTest::child<QPushButton>(*priceWindow(), u"priceHistorySave"_s), Qt::LeftButton);
+        QTest::mouseClick(
+            WindowTest::child<QPushButton>(*priceWindow(), u"priceHistorySave"_s), Qt::LeftButton);
         QFile file(m_chosenPath);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
         const QByteArray bytes = file.readAll();
@@ -311,6 +317,24 @@ void TestHistoryWindows::chartSavedAsPngAndPdf()
     QCOMPARE(m_requests.size(), 2);
     QVERIFY(m_requests.front().save);
     QVERIFY(m_messages->boxTexts().isEmpty());
+}
+
+void TestHistoryWindows::hoveredPointShowsItsPurchase()
+{
+    seedMilk();
+    open();
+    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    trigger(u"mnuPriceHistory"_s);
+    PriceHistoryWindow* window = priceWindow();
+    QVERIFY(window);
+    QVERIFY(WindowTest::showActive(*window));
+    auto* view = WindowTest::child<QChartView>(*window, u"priceHistoryChart"_s);
+    auto* bestco = qobject_cast<QLineSeries*>(window->chart()->series().at(1));
+    QVERIFY(bestco);
+    const QPoint at = view->mapFromScene(window->chart()->mapToPosition(bestco->at(0), bestco));
+    QTest::mouseMove(view->viewport(), at + QPoint(-6, 0));
+    QTest::mouseMove(view->viewport(), at);
+    QTRY_COMPARE(QToolTip::text(), u"2/1/24\nBestco\nQuantity: 1\nPrice: 1.99"_s);
 }
 
 void TestHistoryWindows::spendingByMonth()
