@@ -13,15 +13,24 @@
 #include "coupons/CouponsPage.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
+#include "data/TableCsv.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
+#include "purchases/PurchaseHistory.h"
+#include "purchases/PurchaseImport.h"
 #include "purchases/PurchaseStatements.h"
 #include "purchases/PurchaseStore.h"
 #include "purchases/PurchasesPage.h"
+#include "reports/ImportPreviewDialog.h"
+#include "reports/PriceHistoryWindow.h"
+#include "reports/SpendingWindow.h"
 #include "shopping/ShoppingLookups.h"
+#include "shopping/ShoppingPage.h"
 #include "shopping/ShoppingStatements.h"
 #include "text/Clock.h"
+#include "text/Csv.h"
 #include "text/DateText.h"
+#include "ui/FileChooser.h"
 #include "ui/Messages.h"
 
 #include <QAbstractButton>
@@ -32,6 +41,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -217,6 +227,7 @@ void chooseComboEntry(QComboBox* combo, int index)
 
 QString lastBox;
 QString promptAnswer;
+QString chosenFile;
 
 long peakKb()
 {
@@ -940,6 +951,158 @@ QVector<Scenario> queriesAndRecords(Bench& b)
     };
 }
 
+// The chart windows, the price tooltip of page 2, and CSV out and in.
+QVector<Scenario> historyAndCsv(Bench& b)
+{
+    const QString exportPath = b.programFolder + u"bench-export.csv"_s;
+    const QString importPath = b.programFolder + u"bench-import.csv"_s;
+    constexpr int importLines = 100000;
+    const qint64 lastId = b.count(u"SELECT Max(ID) FROM Purchase"_s);
+    const auto removeImported
+        = [&b, lastId] { b.bare.run(u"DELETE FROM Purchase WHERE ID > ?"_s, { lastId }); };
+    const auto closeWindows = [&b] {
+        qDeleteAll(b.form->findChildren<PriceHistoryWindow*>());
+        qDeleteAll(b.form->findChildren<SpendingWindow*>());
+    };
+    const auto opened = [&b]<typename W>(W*) { return !b.form->findChildren<W*>().isEmpty(); };
+    // The window is made when the first group begins: its controls are looked up when these begin.
+    struct Controls {
+        QAction* priceHistory = nullptr;
+        QAction* spending = nullptr;
+        QAction* exportCsv = nullptr;
+        QAction* importCsv = nullptr;
+        QLineEdit* price = nullptr;
+    };
+    const auto c = std::make_shared<Controls>();
+    const auto find = [&b, c] {
+        c->priceHistory = control<QAction>(*b.form, u"mnuPriceHistory"_s);
+        c->spending = control<QAction>(*b.form, u"mnuSpending"_s);
+        c->exportCsv = control<QAction>(*b.form, u"mnuExportCsv"_s);
+        c->importCsv = control<QAction>(*b.form, u"mnuImportCsv"_s);
+        c->price = control<QLineEdit>(*b.form, u"t1ItemPrice"_s);
+    };
+    const QString insert = u"INSERT INTO Purchase (%1) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(
+        PurchaseImport::fields().join(u", "_s));
+    const auto importRow = [](int i) {
+        return QVariantList {
+            u"2027-%1-%2"_s.arg(1 + i % 12, 2, 10, QChar(u'0')).arg(1 + i % 28, 2, 10, QChar(u'0')),
+            u"Imported %1"_s.arg(i % 500), i % 3 ? QVariant(u"Brand %1"_s.arg(i % 7)) : QVariant(),
+            1.0 + i % 4, 1.25 + (i % 100) / 100.0, (1.0 + i % 4) * (1.25 + (i % 100) / 100.0),
+            i % 5 == 0 ? 1 : 0
+        };
+    };
+    return {
+        { .name = u"Price History window (busiest item)"_s,
+            .rows = b.busiestLines,
+            .ready =
+                [&b, c, find, opened, closeWindows] {
+                    if (!b.page1)
+                        return false;
+                    find();
+                    if (!c->priceHistory)
+                        return false;
+                    b.chooseBusiest();
+                    c->priceHistory->trigger();
+                    const bool built = opened(static_cast<PriceHistoryWindow*>(nullptr));
+                    closeWindows();
+                    return built;
+                },
+            .program = { .step = [c] { c->priceHistory->trigger(); }, .after = closeWindows },
+            .bare = { .step = [&b] { b.bare.run(PurchaseStatements::pricesOfItem, { b.busiest }); } },
+            .plans = { { u"price history"_s, PurchaseStatements::pricesOfItem, { b.busiest } },
+                { u"price history"_s, PurchaseStatements::pricesOfBrand, { b.branded, b.brand } } },
+            .note = u"window built and shown, chart of every point"_s },
+        { .name = u"Spending by Month window (whole history)"_s,
+            .rows = b.facts.lines,
+            .ready =
+                [&b, c, opened, closeWindows] {
+                    if (!b.page1 || !c->spending)
+                        return false;
+                    c->spending->trigger();
+                    const bool built = opened(static_cast<SpendingWindow*>(nullptr));
+                    closeWindows();
+                    return built;
+                },
+            .program = { .step = [c] { c->spending->trigger(); }, .after = closeWindows },
+            .bare = { .step = [&b] { b.bare.run(PurchaseStatements::tripSpending); } },
+            .plans = { { u"spending"_s, PurchaseStatements::tripSpending } } },
+        { .name = u"page 2 price tooltip (busiest item)"_s,
+            .rows = b.busiestLines,
+            .ready =
+                [&b, c] {
+                    if (!b.page2 || !c->price)
+                        return false;
+                    b.tabs->setCurrentIndex(1);
+                    b.chooseItem(b.selectItems, b.busiest);
+                    return !b.form->shoppingPage()->priceToolTip().isEmpty();
+                },
+            .program = { .step =
+                             [c] {
+                                 QHelpEvent help(
+                                     QEvent::ToolTip, QPoint(2, 2), c->price->mapToGlobal(QPoint(2, 2)));
+                                 QCoreApplication::sendEvent(c->price, &help);
+                             },
+                .after = [&b] { b.tabs->setCurrentIndex(0); } },
+            .bare = { .step = [&b] { b.bare.run(PurchaseStatements::pricesOfItem, { b.busiest }); } } },
+        { .name = u"Export to CSV (every purchase)"_s,
+            .rows = b.facts.lines,
+            .ready =
+                [&b, c, exportPath] {
+                    if (!b.page1 || !c->exportCsv)
+                        return false;
+                    chosenFile = exportPath;
+                    c->exportCsv->trigger();
+                    return QFile::exists(exportPath);
+                },
+            .program = { .step = [c] { c->exportCsv->trigger(); } },
+            .bare = { .step =
+                          [&b] {
+                              b.bare.run(u"SELECT %1 FROM Purchase ORDER BY ID"_s.arg(
+                                  PurchaseImport::fields().join(u", "_s)));
+                          } },
+            .note = u"bare: the rows read, no file written"_s },
+        { .name = u"Import 100,000 purchases from CSV"_s,
+            .rows = importLines,
+            .ready =
+                [&b, c, importPath, importRow, removeImported] {
+                    if (!b.page1 || !c->importCsv)
+                        return false;
+                    QFile file(importPath);
+                    if (!file.open(QIODevice::WriteOnly))
+                        return false;
+                    QByteArray bytes = Csv::record(PurchaseImport::fields()).toUtf8();
+                    for (int i = 0; i < importLines; ++i) {
+                        QStringList fields;
+                        for (const QVariant& v : importRow(i))
+                            fields << TableCsv::fieldText(v);
+                        bytes += Csv::record(fields).toUtf8();
+                    }
+                    file.write(bytes);
+                    file.close();
+                    chosenFile = importPath;
+                    ImportPreviewDialog::setHook([](ImportPreviewDialog&) { return int(QDialog::Accepted); });
+                    const qint64 before = b.count(u"SELECT Count(*) FROM Purchase"_s);
+                    c->importCsv->trigger();
+                    const bool built = b.count(u"SELECT Count(*) FROM Purchase"_s) == before + importLines;
+                    removeImported();
+                    return built;
+                },
+            .program = { .step = [c] { c->importCsv->trigger(); },
+                .before = [importPath] { chosenFile = importPath; },
+                .after = removeImported },
+            .bare = { .step =
+                          [&b, insert, importRow] {
+                              b.bare.exec(u"BEGIN"_s);
+                              for (int i = 0; i < importLines; ++i)
+                                  b.bare.run(insert, importRow(i));
+                              b.bare.exec(u"COMMIT"_s);
+                          },
+                .after = removeImported },
+            .note
+            = u"read, checked, previewed, stored in one transaction, page 1 refilled; bare: the inserts"_s },
+    };
+}
+
 // Every scenario, in the order of the results table.
 QVector<Group> scenarios(Bench& b)
 {
@@ -976,6 +1139,12 @@ QVector<Group> scenarios(Bench& b)
                 b.findMenus();
             },
             {}, queriesAndRecords(b) },
+        { u"history and CSV"_s,
+            [&b] {
+                b.tabs->setCurrentIndex(0);
+                b.findMenus();
+            },
+            [] { ImportPreviewDialog::setHook({}); }, historyAndCsv(b) },
     };
 }
 
@@ -1026,6 +1195,7 @@ int main(int argc, char* argv[])
         return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     });
     Messages::setPromptHook([](QInputDialog&) -> std::optional<QString> { return promptAnswer; });
+    FileChooser::setHook([](const FileChooser::Request&) { return chosenFile; });
     ListPrinting::setPrinterFactory([](const QString& pdfPath, bool* toPdf) -> std::unique_ptr<LinePrinter> {
         if (toPdf)
             *toPdf = true;
@@ -1070,6 +1240,7 @@ int main(int argc, char* argv[])
     std::printf("\nPeak memory (ru_maxrss): %ld kB\n", peakKb());
     Messages::setBoxHook({});
     Messages::setPromptHook({});
+    FileChooser::setHook({});
     ListPrinting::setPrinterFactory({});
     return 0;
 }
