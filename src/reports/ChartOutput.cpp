@@ -63,7 +63,7 @@ void write(QWidget& content, const QString& path)
         TextFile::failWrite(path, file.errorString());
 }
 
-void save(QWidget* parent, QWidget& content, const QString& suggestedName)
+void save(QWidget* parent, QWidget& content, const QString& suggestedName, const QString& databasePath)
 {
     FileChooser::Request request;
     request.save = true;
@@ -73,6 +73,14 @@ void save(QWidget* parent, QWidget& content, const QString& suggestedName)
     const QString path = FileChooser::chooseFile(parent, request);
     if (path.isEmpty())
         return;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == QFileInfo(databasePath).canonicalFilePath()) {
+        Messages::show(parent,
+            u"%1 is the database itself; the chart was not saved. Choose another file name."_s.arg(
+                QDir::toNativeSeparators(path)),
+            Messages::Icon::Exclamation);
+        return;
+    }
     try {
         write(content, path);
     } catch (const FileError& error) {

@@ -10,7 +10,8 @@ namespace ChartOutput {
 
 // Asks for a file name and writes content there, as a PDF when the name ends in .pdf, otherwise as a
 // PNG image. A failure is shown; nothing is left half written.
-void save(QWidget* parent, QWidget& content, const QString& suggestedName);
+// The database file (databasePath) is never written over.
+void save(QWidget* parent, QWidget& content, const QString& suggestedName, const QString& databasePath);
 // Writes content to path as above. Throws FileError.
 void write(QWidget& content, const QString& path);
 

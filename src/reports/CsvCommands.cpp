@@ -12,12 +12,24 @@
 #include "ui/PrintPrompts.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString csvFilter = u"CSV file (*.csv);;All files (*)"_s;
+
+QString counted(qint64 n, const QString& one, const QString& many)
+{
+    return n == 1 ? u"1 "_s + one : u"%1 "_s.arg(n) + many;
+}
+
+bool isSameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
 
 }
 
@@ -53,6 +65,13 @@ void CsvCommands::exportToCsv()
     const QString path = FileChooser::chooseFile(m_messageParent, request);
     if (path.isEmpty())
         return;
+    if (isSameFile(path, m_state.databasePath())) {
+        Messages::show(m_messageParent,
+            u"%1 is the database itself; nothing was exported. Choose another file name."_s.arg(
+                QDir::toNativeSeparators(path)),
+            Messages::Icon::Exclamation);
+        return;
+    }
 
     qint64 rows = 0;
     try {
@@ -63,8 +82,9 @@ void CsvCommands::exportToCsv()
         return;
     }
     Messages::show(m_messageParent,
-        u"%1 %2 were written to %3."_s.arg(rows).arg(
-            purchases ? u"purchases"_s : u"coupons"_s, QDir::toNativeSeparators(path)),
+        u"%1 written to %2."_s.arg(purchases ? counted(rows, u"purchase was"_s, u"purchases were"_s)
+                                             : counted(rows, u"coupon was"_s, u"coupons were"_s),
+            QDir::toNativeSeparators(path)),
         Messages::Icon::Information);
 }
 
@@ -101,6 +121,7 @@ void CsvCommands::importPurchases()
     if (m_refreshLists)
         m_refreshLists();
     Messages::show(m_messageParent,
-        u"%1 purchases were imported from %2."_s.arg(stored).arg(TextFile::displayName(path)),
+        u"%1 imported from %2."_s.arg(
+            counted(stored, u"purchase was"_s, u"purchases were"_s), TextFile::displayName(path)),
         Messages::Icon::Information);
 }

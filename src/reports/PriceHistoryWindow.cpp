@@ -54,6 +54,7 @@ QString figure(const QString& label, const PricePoint& point)
 PriceHistoryWindow::PriceHistoryWindow(
     Database& database, const QString& item, const std::optional<QString>& brand, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , m_databasePath(database.path())
 {
     setObjectName(u"priceHistoryWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -137,7 +138,7 @@ PriceHistoryWindow::PriceHistoryWindow(
     connect(print, &QPushButton::clicked, this,
         [this] { ChartOutput::print(this, *m_printed, u"Price History - "_s + m_title); });
     connect(save, &QPushButton::clicked, this,
-        [this] { ChartOutput::save(this, *m_printed, u"Price History - "_s + m_title); });
+        [this] { ChartOutput::save(this, *m_printed, u"Price History - "_s + m_title, m_databasePath); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -39,5 +39,6 @@ private:
     QChartView* m_view = nullptr;
     QLabel* m_figures = nullptr;
     QWidget* m_printed = nullptr;
+    QString m_databasePath;
     QHash<QLineSeries*, QList<PricePoint>> m_pointsOf;
 };

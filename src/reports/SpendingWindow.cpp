@@ -35,6 +35,7 @@ QString rowsText(qint64 rows)
 SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_report(PurchaseHistory(database).spending())
+    , m_databasePath(database.path())
 {
     setObjectName(u"spendingWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,7 +79,7 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     connect(print, &QPushButton::clicked, this,
         [this] { ChartOutput::print(this, *m_printed, u"Spending by Month"_s); });
     connect(save, &QPushButton::clicked, this,
-        [this] { ChartOutput::save(this, *m_printed, u"Spending by Month"_s); });
+        [this] { ChartOutput::save(this, *m_printed, u"Spending by Month"_s, m_databasePath); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto* top = new QHBoxLayout;

@@ -34,4 +34,5 @@ private:
     QTableWidget* m_table = nullptr;
     QLabel* m_note = nullptr;
     QWidget* m_printed = nullptr;
+    QString m_databasePath;
 };

@@ -82,6 +82,7 @@ private slots:
     void spendingWithoutAnyTotal();
 
     void exportCouponsThroughMenu();
+    void databaseIsNeverWrittenOver();
     void importThroughMenuRefreshesLists();
     void importWithBadRowsStoresNothing();
     void newCommandsFollowTheQueryMenu();
@@ -407,13 +408,36 @@ void TestHistoryWindows::exportCouponsThroughMenu()
         u"Item,Manufacturer,Store,Value,Expires,TwoForOne\r\n\"Joe's, \"\"best\"\"\",Кофе,VCP,0.5,2025-01-31,0\r\n"_s);
     QCOMPARE(m_messages->boxTexts().size(), 2);
     QCOMPARE(m_messages->boxes().at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    QVERIFY(m_messages->boxTexts().at(1).startsWith(u"1 coupons were written to "_s));
+    QVERIFY(m_messages->boxTexts().at(1).startsWith(u"1 coupon was written to "_s));
 
     // Cancel at the question: no file asked for.
     m_messages->clear();
     m_messages->setBoxAnswers({ QMessageBox::Cancel });
     trigger(u"mnuExportCsv"_s);
     QCOMPARE(m_requests.size(), 1);
+}
+
+void TestHistoryWindows::databaseIsNeverWrittenOver()
+{
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    open();
+    const QString before = m_folder->digest();
+    m_chosenPath = m_folder->databasePath();
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
+    trigger(u"mnuExportCsv"_s);
+    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    trigger(u"mnuPriceHistory"_s);
+    QVERIFY(priceWindow());
+    QTest::mouseClick(WindowTest::child<QPushButton>(*priceWindow(), u"priceHistorySave"_s), Qt::LeftButton);
+    const QStringList texts = m_messages->boxTexts();
+    QCOMPARE(texts.size(), 3);
+    QVERIFY2(
+        texts.at(1).endsWith(u"is the database itself; nothing was exported. Choose another file name."_s),
+        qPrintable(texts.at(1)));
+    QVERIFY2(
+        texts.at(2).endsWith(u"is the database itself; the chart was not saved. Choose another file name."_s),
+        qPrintable(texts.at(2)));
+    QCOMPARE(m_folder->digest(), before);
 }
 
 void TestHistoryWindows::importThroughMenuRefreshesLists()
