@@ -6,6 +6,7 @@
 #   ./deps.sh --fuzz   that, and clang with its libFuzzer and sanitizer runtimes for fuzz/run.sh
 set -euo pipefail
 
+# Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
