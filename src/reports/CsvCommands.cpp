@@ -90,6 +90,13 @@ void CsvCommands::exportToCsv()
 
 void CsvCommands::importPurchases()
 {
+    // The lists are refilled afterwards, which would end entry and drop the line being typed.
+    if (m_state.enteringRecords) {
+        Messages::show(m_messageParent,
+            u"Finish entering first (\"Finished Entering\"), then import the purchases."_s,
+            Messages::Icon::Exclamation);
+        return;
+    }
     FileChooser::Request request;
     request.caption = u"Import Purchases"_s;
     request.suggested = QDir::homePath();

@@ -20,6 +20,7 @@ public:
 
     // Asks whether the purchases or the coupons are to go out, then for the file.
     void exportToCsv();
+    // Refused during entry (of receipts or coupons).
     void importPurchases();
 
 private:

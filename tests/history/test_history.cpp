@@ -81,6 +81,8 @@ private slots:
     void importHeaderRefused();
     void importBadRowsStoreNothing();
     void importReadsShortDatesAndFlags();
+    void importFileRefused();
+    void importFailingPartWayStoresNothing();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -358,6 +360,38 @@ void TestHistory::importReadsShortDatesAndFlags()
         m_folder->rows(u"SELECT Purchase_Date, Item, Brand, Price, PricePer FROM Purchase ORDER BY ID"_s),
         (QStringList { u"2024-03-01|Milk|<null>|<null>|1"_s, u"2024-03-02|Tea|<null>|<null>|0"_s,
             u"2024-03-03|Eggs|<null>|<null>|0"_s }));
+}
+
+void TestHistory::importFileRefused()
+{
+    const QString path = m_folder->filePath(u"latin1.csv"_s);
+    writeFile(path, QByteArray("Purchase_Date,Item\r\n2024-01-05,Caf\xe9\r\n"));
+    try {
+        PurchaseImport::read(path);
+        QFAIL("no error");
+    } catch (const FileError& error) {
+        QCOMPARE(error.description(),
+            u"latin1.csv is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again."_s);
+    }
+    QVERIFY_THROWS_EXCEPTION(FileError, PurchaseImport::read(m_folder->filePath(u"missing.csv"_s)));
+    QVERIFY_THROWS_EXCEPTION(FileError, PurchaseImport::read(m_folder->path()));
+}
+
+void TestHistory::importFailingPartWayStoresNothing()
+{
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    // Another program's rule refuses the third row after two went in.
+    m_folder->exec(u"CREATE TRIGGER Refuse BEFORE INSERT ON Purchase WHEN NEW.Item = 'Boom' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    const QString before = m_folder->digest();
+    const PurchaseImport import = PurchaseImport::parse(
+        u"Purchase_Date,Item\r\n2024-02-01,Tea\r\n2024-02-01,Eggs\r\n2024-02-01,Boom\r\n"_s, u"in.csv"_s);
+    QCOMPARE(import.rows().size(), 3);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, import.store(*m_database));
+    QCOMPARE(m_folder->digest(), before);
+    // The connection is usable afterwards.
+    m_folder->exec(u"DROP TRIGGER Refuse"_s);
+    QCOMPARE(import.store(*m_database), 3);
 }
 
 QTEST_GUILESS_MAIN(TestHistory)

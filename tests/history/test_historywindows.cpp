@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QFile>
 #include <QHelpEvent>
 #include <QImage>
@@ -85,6 +86,8 @@ private slots:
     void databaseIsNeverWrittenOver();
     void importThroughMenuRefreshesLists();
     void importWithBadRowsStoresNothing();
+    void importRefusedDuringEntry();
+    void printWithoutPrinterSaysSo();
     void newCommandsFollowTheQueryMenu();
     void accessKeysUniqueWithinEachMenu();
 
@@ -190,6 +193,9 @@ void TestHistoryWindows::priceHistoryFromPage1()
     QCOMPARE(pointsOf(lines.at(2)), (QStringList { u"2/15/24 0.89"_s }));
     QVERIFY(perPound);
     QCOMPARE(perPound->count(), 1);
+    auto* dates = qobject_cast<QDateTimeAxis*>(window->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(dates);
+    QCOMPARE(dates->format(), QLocale().dateFormat(QLocale::ShortFormat));
     QCOMPARE(perPound->at(0).y(), 0.89);
     QCOMPARE(window->figuresText(),
         u"Lowest: 0.89 per lb on 2/15/24 (no brand)\nAverage: 1.92 over 4 purchases\nLatest: 2.49 on 3/1/24 (acme)"_s);
@@ -499,6 +505,35 @@ void TestHistoryWindows::importWithBadRowsStoresNothing()
     QVERIFY(!confirmable);
     QCOMPARE(m_folder->digest(), before);
     QVERIFY(m_messages->boxTexts().isEmpty());
+}
+
+void TestHistoryWindows::importRefusedDuringEntry()
+{
+    open();
+    QTest::mouseClick(child<QPushButton>(u"t0StartTransaction"_s), Qt::LeftButton);
+    QCOMPARE(child<QPushButton>(u"t0StartTransaction"_s)->text(), u"Finished Entering"_s);
+    QTest::keyClicks(child<QLineEdit>(u"t0txtItem"_s), u"Half typed"_s);
+    m_chosenPath = m_folder->filePath(u"in.csv"_s);
+    trigger(u"mnuImportCsv"_s);
+    QCOMPARE(m_messages->boxTexts(),
+        QStringList { u"Finish entering first (\"Finished Entering\"), then import the purchases."_s });
+    QVERIFY(m_requests.isEmpty());
+    // Entry goes on with the line as typed.
+    QCOMPARE(child<QPushButton>(u"t0StartTransaction"_s)->text(), u"Finished Entering"_s);
+    QCOMPARE(child<QLineEdit>(u"t0txtItem"_s)->text(), u"Half typed"_s);
+}
+
+void TestHistoryWindows::printWithoutPrinterSaysSo()
+{
+    seedMilk();
+    open();
+    trigger(u"mnuSpending"_s);
+    auto* window = m_form->findChild<SpendingWindow*>();
+    QVERIFY(window);
+    QTest::mouseClick(WindowTest::child<QPushButton>(*window, u"spendingPrint"_s), Qt::LeftButton);
+    QCOMPARE(m_messages->boxTexts(),
+        QStringList {
+            u"No printer is set up on this system, so nothing was printed. Save the chart as a PDF file instead."_s });
 }
 
 void TestHistoryWindows::newCommandsFollowTheQueryMenu()
