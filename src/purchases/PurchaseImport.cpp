@@ -78,45 +78,41 @@ PurchaseImport PurchaseImport::read(const QString& path)
 PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileName)
 {
     PurchaseImport result;
-    int unclosed = 0;
-    const QList<Csv::Record> records = Csv::parse(text, &unclosed);
-    if (records.isEmpty())
-        throw FileError(u"%1 holds no header row."_s.arg(fileName));
-
     const QStringList names = fields();
     int columnOf[ColumnCount];
     std::fill(std::begin(columnOf), std::end(columnOf), -1);
-    result.m_header = records.front().fields;
-    for (int i = 0; i < result.m_header.size(); ++i) {
-        const QString name = result.m_header.at(i).trimmed();
-        qsizetype found = -1;
-        for (qsizetype f = 0; f < names.size(); ++f) {
-            if (names.at(f).compare(name, Qt::CaseInsensitive) == 0)
-                found = f;
-        }
-        if (found < 0) {
-            result.m_ignored << result.m_header.at(i);
-            continue;
-        }
-        if (columnOf[found] >= 0)
-            throw FileError(u"The header of %1 names the column %2 twice."_s.arg(fileName, names.at(found)));
-        columnOf[found] = i;
-    }
-    if (columnOf[Date] < 0 || columnOf[Item] < 0)
-        throw FileError(u"The header of %1 (line 1) needs the columns %2 and %3; it has: %4."_s.arg(
-            fileName, PurchaseField::Date, PurchaseField::Item, result.m_header.join(u", "_s)));
+    bool headerRead = false;
 
-    const auto width = result.m_header.size();
-    for (qsizetype r = 1; r < records.size(); ++r) {
-        const Csv::Record& record = records.at(r);
-        const auto bad = [&](const QString& reason) { result.m_badRows << BadRow { record.line, reason }; };
-        if (unclosed && record.line == unclosed) {
-            bad(u"a quoted field starts here and never ends"_s);
-            continue;
+    // The records are checked as they are read, so the file's text is the only copy held whole.
+    const auto readHeader = [&](const Csv::Record& record) {
+        result.m_header = record.fields;
+        for (int i = 0; i < result.m_header.size(); ++i) {
+            const QString name = result.m_header.at(i).trimmed();
+            qsizetype found = -1;
+            for (qsizetype f = 0; f < names.size(); ++f) {
+                if (names.at(f).compare(name, Qt::CaseInsensitive) == 0)
+                    found = f;
+            }
+            if (found < 0) {
+                result.m_ignored << result.m_header.at(i);
+                continue;
+            }
+            if (columnOf[found] >= 0)
+                throw FileError(
+                    u"The header of %1 names the column %2 twice."_s.arg(fileName, names.at(found)));
+            columnOf[found] = i;
         }
+        if (columnOf[Date] < 0 || columnOf[Item] < 0)
+            throw FileError(u"The header of %1 (line 1) needs the columns %2 and %3; it has: %4."_s.arg(
+                fileName, PurchaseField::Date, PurchaseField::Item, result.m_header.join(u", "_s)));
+    };
+
+    const auto readRow = [&](const Csv::Record& record) {
+        const auto width = result.m_header.size();
+        const auto bad = [&](const QString& reason) { result.m_badRows << BadRow { record.line, reason }; };
         if (record.fields.size() != width) {
             bad(u"it has %1 fields where the header has %2"_s.arg(record.fields.size()).arg(width));
-            continue;
+            return;
         }
         const auto field
             = [&](Column c) { return columnOf[c] >= 0 ? record.fields.at(columnOf[c]) : QString(); };
@@ -157,6 +153,30 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
             bad(reasons.join(u"; "_s));
         else
             result.m_rows << row;
+    };
+
+    int unclosed = 0;
+    Csv::forEachRecord(
+        text,
+        [&](const Csv::Record& record) {
+            if (headerRead) {
+                readRow(record);
+                return;
+            }
+            readHeader(record);
+            headerRead = true;
+        },
+        &unclosed);
+    if (!headerRead)
+        throw FileError(u"%1 holds no header row."_s.arg(fileName));
+    // A quote that never closed swallowed the rest of the file into the last record: whatever it
+    // gave is no row.
+    if (unclosed > 1) {
+        if (!result.m_rows.isEmpty() && result.m_rows.last().line == unclosed)
+            result.m_rows.removeLast();
+        else if (!result.m_badRows.isEmpty() && result.m_badRows.last().line == unclosed)
+            result.m_badRows.removeLast();
+        result.m_badRows << BadRow { unclosed, u"a quoted field starts here and never ends"_s };
     }
     return result;
 }

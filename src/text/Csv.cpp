@@ -39,6 +39,14 @@ QString record(const QStringList& fields)
 QList<Record> parse(const QString& text, int* unclosedQuoteLine)
 {
     QList<Record> records;
+    forEachRecord(
+        text, [&records](const Record& record) { records << record; }, unclosedQuoteLine);
+    return records;
+}
+
+void forEachRecord(
+    const QString& text, const std::function<void(const Record&)>& onRecord, int* unclosedQuoteLine)
+{
     if (unclosedQuoteLine)
         *unclosedQuoteLine = 0;
 
@@ -59,7 +67,7 @@ QList<Record> parse(const QString& text, int* unclosedQuoteLine)
         endField();
         // A blank line is one empty field: no record.
         if (!(current.fields.size() == 1 && current.fields.front().isEmpty()))
-            records << current;
+            onRecord(current);
         current = Record();
         recordStarted = false;
     };
@@ -121,7 +129,6 @@ QList<Record> parse(const QString& text, int* unclosedQuoteLine)
         *unclosedQuoteLine = quoteLine;
     if (recordStarted)
         endRecord();
-    return records;
 }
 
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Comma-separated values as RFC 4180 has them: fields split by commas, records ended by CR LF,
 // a field that holds a comma, a quote or a line break enclosed in quotes with its quotes doubled.
 //
@@ -28,5 +30,8 @@ struct Record {
 // unclosedQuoteLine is set to the line of a quoted field that never ends (the last record then
 // holds the rest of the text), 0 otherwise.
 QList<Record> parse(const QString& text, int* unclosedQuoteLine = nullptr);
+// The same, each record handed to onRecord as it is read instead of kept.
+void forEachRecord(const QString& text, const std::function<void(const Record&)>& onRecord,
+    int* unclosedQuoteLine = nullptr);
 
 }

@@ -82,6 +82,7 @@ private slots:
     void importBadRowsStoreNothing();
     void importReadsShortDatesAndFlags();
     void importFileRefused();
+    void importUnclosedQuoteIsABadRow();
     void importFailingPartWayStoresNothing();
 
 private:
@@ -375,6 +376,17 @@ void TestHistory::importFileRefused()
     }
     QVERIFY_THROWS_EXCEPTION(FileError, PurchaseImport::read(m_folder->filePath(u"missing.csv"_s)));
     QVERIFY_THROWS_EXCEPTION(FileError, PurchaseImport::read(m_folder->path()));
+}
+
+void TestHistory::importUnclosedQuoteIsABadRow()
+{
+    const PurchaseImport import = PurchaseImport::parse(
+        u"Purchase_Date,Item\r\n2024-01-01,Tea\r\n2024-01-02,\"Open\r\n2024-01-03,Eggs\r\n"_s, u"in.csv"_s);
+    QCOMPARE(import.rows().size(), 1);
+    QCOMPARE(import.rows().front().line, 2);
+    QCOMPARE(import.badRows().size(), 1);
+    QCOMPARE(import.badRows().front().line, 3);
+    QCOMPARE(import.badRows().front().reason, u"a quoted field starts here and never ends"_s);
 }
 
 void TestHistory::importFailingPartWayStoresNothing()
