@@ -36,18 +36,10 @@ public:
     bool storeListIsEmpty() const;
     int storeCount() const;
 
-    // A store was chosen: its items listed, none chosen, the coupon boxes emptied, the record source
-    // off, the count hidden.
-    void showStoreItems();
-
     RecordSource& dataItems();
     int couponsListCount() const;
     // The text of the chosen entry of the item list; empty when none is chosen.
     QString selectedCouponItem() const;
-    // The count caption becomes its numeric value minus 1.
-    void lowerCouponCount();
-    void hideCouponCount();
-    void clearCouponsList();
 
     // File > "&Print Coupon List": writes CoupList.txt and prints it.
     void printCouponList();
@@ -68,6 +60,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A store was chosen: its items listed, none chosen, the coupon boxes emptied, the record source
+    // off, the count hidden.
+    void showStoreItems();
+    // The count caption becomes its numeric value minus 1.
+    void lowerCouponCount();
+    void hideCouponCount();
+    void clearCouponsList();
     // Refills the item list with the items that have coupons at the store in t2CouponType's text.
     void fillCouponItems();
     // An item was chosen: the record source browses that item's coupons at the store, the first

@@ -572,15 +572,13 @@ void TestCoupons::publicRoutines()
     chooseItem(u"Milk"_s);
     QCOMPARE(page()->dataItems().objectName(), u"t2CouponDataItems"_s);
     QCOMPARE(page()->dataItems().rowCount(), 2);
-    page()->dataItems().deleteCurrent();
-    page()->lowerCouponCount();
+    QCOMPARE(page()->selectedCouponItem(), u"Milk"_s);
+    // The page lowers its count after a delete.
+    trigger(u"mnuDelete"_s);
     QCOMPARE(countLabel()->text(), u"1"_s);
-    page()->hideCouponCount();
-    QVERIFY(!countLabel()->isVisible());
-    page()->clearCouponsList();
-    QCOMPARE(page()->couponsListCount(), 0);
-    QVERIFY(page()->selectedCouponItem().isEmpty());
     page()->fillStoreList();
+    QVERIFY(!countLabel()->isVisible());
+    QVERIFY(page()->selectedCouponItem().isEmpty());
     QCOMPARE(page()->storeCount(), 1);
     QCOMPARE(page()->couponsListCount(), 1);
     QCOMPARE(m_folder->rows(u"SELECT Manufacturer FROM Coupon"_s), QStringList({ u"Cowco"_s }));

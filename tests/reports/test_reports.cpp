@@ -450,15 +450,13 @@ void TestReports::deleteLastCouponOfStoreChoosesFirstStore()
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"Soap"_s, {}, u"WXYZ"_s, 0.5, u"2030-01-01"_s);
     QVERIFY(open(2));
-    QComboBox* stores = child<QComboBox>(u"t2CouponType"_s);
-    stores->setCurrentIndex(1);
-    coupons().showStoreItems();
+    chooseStore(u"WXYZ"_s);
     clickEntry(u"t2CouponsList"_s, u"Soap"_s);
 
     trigger(u"mnuDelete"_s);
     QCOMPARE(m_folder->rows(couponRows), QStringList { u"Milk|ABCD"_s });
     QCOMPARE(coupons().storeCount(), 1);
-    QCOMPARE(stores->currentText(), u"ABCD"_s);
+    QCOMPARE(child<QComboBox>(u"t2CouponType"_s)->currentText(), u"ABCD"_s);
     QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
     QVERIFY(!child<QLabel>(u"t2NumberofCoupons"_s)->isVisible());
 }
