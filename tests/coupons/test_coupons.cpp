@@ -108,27 +108,18 @@ private:
         return m_folder->rows(
             u"SELECT Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s);
     }
-
-    RecordingPrinter m_printer;
-    bool m_printToPdf = false;
 };
 
 void TestCoupons::init()
 {
     // Dates typed and shown below are month/day/two-digit year.
     beginWindowTest(std::nullopt);
-    m_printer = RecordingPrinter();
-    m_printToPdf = false;
-    ListPrinting::setPrinterFactory([this](const QString&, bool* toPdf) -> std::unique_ptr<LinePrinter> {
-        *toPdf = m_printToPdf;
-        return std::make_unique<ForwardingPrinter>(m_printer);
-    });
+    printIntoRecorder();
 }
 
 void TestCoupons::cleanup()
 {
     endWindowTest();
-    ListPrinting::setPrinterFactory({});
 }
 
 // Field behaviours

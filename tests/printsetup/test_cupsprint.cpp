@@ -286,7 +286,6 @@ void TestCupsPrint::init()
 void TestCupsPrint::cleanup()
 {
     PrintSetup::setDialogHook({});
-    ListPrinting::setPrinterFactory({});
     endWindowTest();
     m_settings.reset();
 }

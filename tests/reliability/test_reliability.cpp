@@ -439,7 +439,6 @@ void TestReliability::cleanup()
     m_form.reset();
     m_disk.reset();
     endWindowTest();
-    ListPrinting::setPrinterFactory({});
 }
 
 void TestReliability::paste(const QString& name, const QString& text)

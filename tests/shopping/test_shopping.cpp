@@ -176,7 +176,6 @@ void TestShoppingPage::init()
 
 void TestShoppingPage::cleanup()
 {
-    ListPrinting::setPrinterFactory({});
     endWindowTest();
 }
 

@@ -1,5 +1,6 @@
 #include "WindowTestCase.h"
 
+#include "printing/ListPrinting.h"
 #include "purchases/PurchasesPage.h"
 #include "text/Clock.h"
 
@@ -29,8 +30,19 @@ void WindowTestCase::endWindowTest()
     m_form.reset();
     m_folder.reset();
     m_messages.reset();
+    ListPrinting::setPrinterFactory({});
     Clock::set({});
     QLocale::setDefault(QLocale::c());
+}
+
+void WindowTestCase::printIntoRecorder()
+{
+    m_printer = RecordingPrinter();
+    m_printToPdf = false;
+    ListPrinting::setPrinterFactory([this](const QString&, bool* toPdf) -> std::unique_ptr<LinePrinter> {
+        *toPdf = m_printToPdf;
+        return std::make_unique<ForwardingPrinter>(m_printer);
+    });
 }
 
 bool WindowTestCase::openWindow(int page, const std::function<void(MainForm&)>& prepare)

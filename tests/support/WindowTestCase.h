@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingPrinter.h"
 #include "TestFolder.h"
 #include "WindowTest.h"
 
@@ -29,8 +30,12 @@ protected:
 
     // Dates as in the US, the clock at now (none: the real clock), a new folder and the recorder.
     void beginWindowTest(std::optional<QDateTime> now = QDateTime(QDate(1996, 3, 15), QTime(10, 0)));
-    // Closes the window before its folder goes, then undoes what beginWindowTest set.
+    // Closes the window before its folder goes, then undoes what beginWindowTest and
+    // printIntoRecorder set.
     void endWindowTest();
+    // The print commands print into m_printer from now on, as onto a real printer or, with
+    // m_printToPdf, as into the PDF written when the system has none.
+    void printIntoRecorder();
 
     // Makes the main window on m_folder, runs prepare on it before it is shown, shows it active and
     // brings the page to the front. False when the window never became active.
@@ -63,4 +68,6 @@ protected:
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
     std::optional<MessageRecorder> m_messages;
+    RecordingPrinter m_printer;
+    bool m_printToPdf = false;
 };
