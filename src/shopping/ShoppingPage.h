@@ -32,23 +32,10 @@ public:
     // without one, into Provendo.pdf beside it.
     void printList();
 
-    // "Start New List": rewrites Provendo.txt with its heading and fills the item list. False (after
-    // a message) when the file could not be written or the items could not be read.
-    bool beginListFile();
-    // "Save to Provendo List": appends the priced item and adds its cost to the list total. The total
-    // changes only once the line is in the file, so it always matches the file.
-    bool saveItemToList();
-    // "List Complete": appends the total line.
-    bool completeListFile();
-
     // The first time the page comes to the front: the item list is filled from the history without
     // touching Provendo.txt, and a list the file holds is gone on with: the running total starts from
     // its lines, and one without its total line can be completed.
     void resumeList();
-
-    // Ticks t1HaveCoupon when a coupon for the shown item is on file: with itemOnly 0 only one whose
-    // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.
-    void checkCoupon(int itemOnly);
 
     // The price box's tooltip: the lowest and the average price paid for the item chosen (of the
     // brand chosen, if one is), and when the lowest was paid. Empty without an item chosen.
@@ -66,6 +53,18 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // "Start New List": rewrites Provendo.txt with its heading and fills the item list. False (after
+    // a message) when the file could not be written or the items could not be read.
+    bool beginListFile();
+    // "Save to Provendo List": appends the priced item and adds its cost to the list total. The total
+    // changes only once the line is in the file, so it always matches the file.
+    bool saveItemToList();
+    // "List Complete": appends the total line.
+    bool completeListFile();
+
+    // Ticks t1HaveCoupon when a coupon for the shown item is on file: with itemOnly 0 only one whose
+    // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.
+    void checkCoupon(int itemOnly);
     void fitCheckBoxCaptions();
     void startNewClicked();
     void itemChosen();

@@ -1,11 +1,9 @@
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "reports/ImportPreviewDialog.h"
 #include "reports/PriceHistoryWindow.h"
 #include "reports/SpendingWindow.h"
-#include "text/Clock.h"
 #include "ui/FileChooser.h"
 
 #include <QAction>
@@ -62,11 +60,10 @@ QStringList tableRows(const QTableWidget* table)
 }
 
 // The chart windows, the price tooltip of page 2 and the CSV commands, through the main window.
-class TestHistoryWindows : public QObject {
+class TestHistoryWindows : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -92,29 +89,20 @@ private slots:
     void accessKeysUniqueWithinEachMenu();
 
 private:
-    void open(int page = 0);
-    void trigger(const QString& name);
+    void open(int page = purchasesPage) { QVERIFY(openWindow(page)); }
+    // Clicks an entry and checks that it is the one selected.
     void clickEntry(const QString& listName, const QString& text);
-    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
     PriceHistoryWindow* priceWindow() { return m_form->findChild<PriceHistoryWindow*>(); }
     void seedMilk();
 
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
-    std::optional<MessageRecorder> m_messages;
     QList<FileChooser::Request> m_requests;
     QString m_chosenPath;
 };
 
-void TestHistoryWindows::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-}
-
 void TestHistoryWindows::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    m_messages.emplace();
+    // Late enough that the 2024 dates show with a two-digit year.
+    beginWindowTest(QDateTime(QDate(2026, 12, 20), QTime(10, 0)));
     m_requests.clear();
     m_chosenPath.clear();
     FileChooser::setHook([this](const FileChooser::Request& request) {
@@ -125,34 +113,17 @@ void TestHistoryWindows::init()
 
 void TestHistoryWindows::cleanup()
 {
-    m_form.reset();
-    m_folder.reset();
-    m_messages.reset();
+    endWindowTest();
     FileChooser::setHook({});
     ImportPreviewDialog::setHook({});
-    Clock::set({});
-}
-
-void TestHistoryWindows::open(int page)
-{
-    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
-    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(page);
-}
-
-void TestHistoryWindows::trigger(const QString& name)
-{
-    QAction* action = child<QAction>(name);
-    QVERIFY2(action->isEnabled(), qPrintable(name));
-    action->trigger();
 }
 
 void TestHistoryWindows::clickEntry(const QString& listName, const QString& text)
 {
-    QListWidget* list = child<QListWidget>(listName);
-    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-    QVERIFY(found.first()->isSelected());
+    clickListEntry(listName, text);
+    const auto found
+        = child<QListWidget>(listName)->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY(!found.isEmpty() && found.first()->isSelected());
 }
 
 void TestHistoryWindows::seedMilk()
@@ -237,7 +208,7 @@ void TestHistoryWindows::priceHistoryFromPage2()
     QFETCH(bool, doubleClick);
     QFETCH(QStringList, series);
     seedMilk();
-    open(1);
+    open(shoppingPage);
     QVERIFY(!child<QMenu>(u"mnuQuery"_s)->isEnabled());
     clickEntry(u"t1SelectItems"_s, u"Milk"_s);
     const QString listName = brand.isEmpty() ? u"t1SelectItems"_s : u"t1SelectBrand"_s;
@@ -282,7 +253,7 @@ void TestHistoryWindows::priceToolTip()
     QFETCH(QString, brand);
     QFETCH(QString, tip);
     seedMilk();
-    open(1);
+    open(shoppingPage);
     QLineEdit* price = child<QLineEdit>(u"t1ItemPrice"_s);
     QCOMPARE(price->toolTip(), QString());
     clickEntry(u"t1SelectItems"_s, u"Milk"_s);
