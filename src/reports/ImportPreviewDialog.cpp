@@ -45,7 +45,8 @@ ImportPreviewDialog::ImportPreviewDialog(
     else if (good == 0)
         summary = u"%1 holds no purchases to import."_s.arg(fileName);
     else
-        summary = u"%1: %2 purchases will be stored. The first rows:"_s.arg(fileName).arg(good);
+        summary = good == 1 ? u"%1: 1 purchase will be stored."_s.arg(fileName)
+                            : u"%1: %2 purchases will be stored."_s.arg(fileName).arg(good);
     if (!import.ignoredColumns().isEmpty())
         summary += u"\nColumns that are not imported: "_s + import.ignoredColumns().join(u", "_s);
     auto* label = new QLabel(summary, this);
@@ -69,6 +70,14 @@ ImportPreviewDialog::ImportPreviewDialog(
     table->setVerticalHeaderLabels(lines);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
+    auto* rowsLabel
+        = new QLabel(bad > 0 ? u"Rows that can be stored (line in the file on the left):"_s
+                             : u"The first rows as they will be stored (line in the file on the left):"_s,
+            this);
+    rowsLabel->setVisible(good > 0);
+    table->setVisible(good > 0);
+    auto* problemsLabel = new QLabel(u"Rows that cannot be stored:"_s, this);
+    problemsLabel->setVisible(bad > 0);
     auto* problems = new QListWidget(this);
     problems->setObjectName(u"importBadRows"_s);
     for (const PurchaseImport::BadRow& row : import.badRows())
@@ -84,7 +93,9 @@ ImportPreviewDialog::ImportPreviewDialog(
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
+    layout->addWidget(rowsLabel);
     layout->addWidget(table, 1);
+    layout->addWidget(problemsLabel);
     layout->addWidget(problems, 1);
     layout->addWidget(buttons);
     resize(760, 480);

@@ -1,6 +1,7 @@
 #include "ui/Messages.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
@@ -60,8 +61,11 @@ QMessageBox::StandardButton choose(QWidget* parent, const QString& text,
         all |= button.first;
     QMessageBox box(toQt(icon), title(), text, all, parent);
     box.setTextFormat(Qt::PlainText);
-    for (const auto& [button, caption] : buttons)
+    // The standard buttons' icons (a tick, a cross) would not fit their new captions.
+    for (const auto& [button, caption] : buttons) {
         box.button(button)->setText(caption);
+        box.button(button)->setIcon(QIcon());
+    }
     if (boxHook())
         return boxHook()(box);
     return QMessageBox::StandardButton(box.exec());
