@@ -40,6 +40,9 @@ protected:
 private:
     void pageChanged(int index);
     void showInstructions();
+    void restoreBackup();
+    // After a backup was written over the database: it is opened again and the pages read it.
+    void reloadAfterRestore();
     // The page in front when it takes Records commands; nullptr otherwise.
     RecordsTarget* currentRecordsTarget() const;
 

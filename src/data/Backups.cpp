@@ -74,8 +74,8 @@ DatabaseError describe(int rc, const QString& message, const QString& writtenFil
     case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        return DatabaseError(
-            u"%1 could not be written: check that the folder %2 can be written (%3)."_s.arg(file, folder, message),
+        return DatabaseError(u"%1 could not be written: check that the folder %2 can be written (%3)."_s.arg(
+                                 file, folder, message),
             rc);
     case SQLITE_FULL:
         return DatabaseError(u"%1 could not be written: the disk is full (%2)."_s.arg(file, message), rc);
@@ -188,7 +188,8 @@ QList<BackupInfo> Backups::names() const
     std::sort(found.begin(), found.end(), [](const BackupInfo& a, const BackupInfo& b) {
         if (a.made != b.made)
             return a.made > b.made;
-        return sequenceFromName(QFileInfo(a.path).fileName()) > sequenceFromName(QFileInfo(b.path).fileName());
+        return sequenceFromName(QFileInfo(a.path).fileName())
+            > sequenceFromName(QFileInfo(b.path).fileName());
     });
     return found;
 }
@@ -216,7 +217,7 @@ bool Backups::madeOn(const QDate& day) const
     return std::any_of(found.begin(), found.end(), [&](const BackupInfo& b) { return b.made.date() == day; });
 }
 
-QString Backups::make(const StepFn& betweenSteps)
+QString Backups::make(const StepFn& betweenSteps, const QString& keep)
 {
     const QDateTime now = Clock::now();
     const QString dir = folder();
@@ -254,16 +255,17 @@ QString Backups::make(const StepFn& betweenSteps)
         throw FileError(u"%1 could not be written: check that the folder %2 can be written."_s.arg(
             QDir::toNativeSeparators(target), QDir::toNativeSeparators(dir)));
     }
-    rotate(now);
+    rotate(now, keep);
     return target;
 }
 
-void Backups::rotate(const QDateTime& now)
+void Backups::rotate(const QDateTime& now, const QString& keep)
 {
+    const QString kept = keep.isEmpty() ? QString() : QFileInfo(keep).absoluteFilePath();
     const QDateTime since = now.addDays(-keptDays);
     const QList<BackupInfo> found = names();
     for (qsizetype i = keptAtLeast; i < found.size(); ++i) {
-        if (found.at(i).made < since)
+        if (found.at(i).made < since && found.at(i).path != kept)
             QFile::remove(found.at(i).path);
     }
 }
@@ -284,7 +286,8 @@ void Backups::check(const QString& path)
                 &statement, nullptr);
             const QByteArray name = table.toUtf8();
             sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-            const bool present = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) > 0;
+            const bool present
+                = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) > 0;
             sqlite3_finalize(statement);
             if (!present)
                 throw DatabaseError(u"It has no table %1, so it is not a Provendo database."_s.arg(table));
@@ -302,7 +305,8 @@ void Backups::restore(const QString& path, const StepFn& betweenSteps)
     openForReading(from, path);
     Connection to;
     if (!QFileInfo(m_databasePath).isFile())
-        throw DatabaseError(u"The database file %1 is missing."_s.arg(QDir::toNativeSeparators(m_databasePath)));
+        throw DatabaseError(
+            u"The database file %1 is missing."_s.arg(QDir::toNativeSeparators(m_databasePath)));
     int rc = to.open(m_databasePath, SQLITE_OPEN_READWRITE);
     if (rc == SQLITE_OK)
         rc = copyDatabase(to.handle(), from.handle(), betweenSteps);

@@ -41,11 +41,12 @@ public:
     QString folder() const;
     QString databasePath() const { return m_databasePath; }
 
-    // Makes a backup now (Clock::now() names it) and rotates; returns its path.
-    QString make(const StepFn& betweenSteps = {});
+    // Makes a backup now (Clock::now() names it) and rotates, never deleting the backup at keep;
+    // returns its path.
+    QString make(const StepFn& betweenSteps = {}, const QString& keep = {});
     // Deletes the backups that are neither among the newest keptAtLeast nor made in the last keptDays
-    // days before now. Only files named as backups are ever deleted.
-    void rotate(const QDateTime& now);
+    // days before now, nor the one at keep. Only files named as backups are ever deleted.
+    void rotate(const QDateTime& now, const QString& keep = {});
     // The backups, newest first, with their row counts read from each file.
     QList<BackupInfo> list() const;
     // The backups' paths and times only, newest first (reads no file).

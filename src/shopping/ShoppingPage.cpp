@@ -286,6 +286,12 @@ void ShoppingPage::resumeList()
     m_ui->t0StartNew->setText(completeCaption);
 }
 
+void ShoppingPage::refillItemList()
+{
+    if (m_ui->t1SelectItems->count() > 0)
+        fillItemList();
+}
+
 bool ShoppingPage::saveItemToList()
 {
     const double total = NumericText::valueOf(m_ui->t1TotalListCost->text())

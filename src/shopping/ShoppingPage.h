@@ -44,6 +44,9 @@ public:
     // touching Provendo.txt, and a list the file holds is gone on with: the running total starts from
     // its lines, and one without its total line can be completed.
     void resumeList();
+    // After the database was replaced (a restored backup): the item list is read again if it was
+    // filled; the list file is not touched.
+    void refillItemList();
 
     // Ticks t1HaveCoupon when a coupon for the shown item is on file: with itemOnly 0 only one whose
     // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.

@@ -501,7 +501,7 @@ void TestApp::menusAtStart()
     };
     QCOMPARE(captionsOf(u"mnuFile"_s),
         (QStringList { u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
-            u"&Exit=mnuExit"_s }));
+            u"&Restore Backup...=mnuRestoreBackup"_s, u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),
         (QStringList { u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,
             u"&Change Date=mnuChangeDate"_s, u"Change Item &Name=mnuChangename"_s,

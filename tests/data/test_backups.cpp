@@ -1,5 +1,6 @@
 // Backups against real files: online copies, rotation, listing, restore and its refusals.
 #include "TestFolder.h"
+#include "Unwritable.h"
 
 #include "data/Backups.h"
 #include "data/Database.h"
@@ -9,56 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Makes a folder unwritable, even for root (chattr +i) where chmod does not stop writes; undone when
-// it goes. reason() says why it could not be done.
-class Unwritable {
-public:
-    explicit Unwritable(const QString& path)
-        : m_path(path)
-    {
-        if (::geteuid() == 0) {
-            m_immutable = chattr(true);
-            if (!m_immutable)
-                m_reason = u"chattr +i is not available here (needs root and ext2/3/4); chmod does not stop root"_s;
-        } else {
-            m_chmod = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
-            if (!m_chmod)
-                m_reason = u"the folder's permissions could not be changed"_s;
-        }
-    }
-    ~Unwritable()
-    {
-        if (m_immutable)
-            chattr(false);
-        if (m_chmod)
-            QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool done() const { return m_immutable || m_chmod; }
-    QString reason() const { return m_reason; }
-    QString path() const { return m_path; }
-
-private:
-    bool chattr(bool on)
-    {
-        QProcess process;
-        process.start(u"chattr"_s, { on ? u"+i"_s : u"-i"_s, m_path });
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
-    }
-    QString m_path;
-    QString m_reason;
-    bool m_immutable = false;
-    bool m_chmod = false;
-};
 
 QStringList entries(const QString& folder)
 {
@@ -95,7 +51,8 @@ private slots:
         int steps = 0;
         const QString made = backups.make([&] { ++steps; });
         QCOMPARE(QFileInfo(made).fileName(), u"Provendo2-2026-12-21-093000.mdb"_s);
-        QCOMPARE(QFileInfo(made).absolutePath(), QFileInfo(m_folder->filePath(u"Backups"_s)).absoluteFilePath());
+        QCOMPARE(
+            QFileInfo(made).absolutePath(), QFileInfo(m_folder->filePath(u"Backups"_s)).absoluteFilePath());
         // No partial file, no journal left beside it.
         QCOMPARE(entries(backups.folder()), QStringList { u"Provendo2-2026-12-21-093000.mdb"_s });
         Backups::check(made);
@@ -127,7 +84,8 @@ private slots:
         db.open(m_folder->databasePath());
         db.execute(u"UPDATE Purchase SET Item = ? WHERE Item = ?"_s, { u"Whole Milk"_s, u"Milk"_s });
         db.execute(u"DELETE FROM Coupon"_s);
-        db.insert(u"INSERT INTO Purchase (Purchase_Date, Item) VALUES (?, ?)"_s, { u"2026-12-03"_s, u"Eggs"_s });
+        db.insert(
+            u"INSERT INTO Purchase (Purchase_Date, Item) VALUES (?, ?)"_s, { u"2026-12-03"_s, u"Eggs"_s });
         QVERIFY(m_folder->digest() != before);
 
         int steps = 0;
@@ -174,7 +132,8 @@ private slots:
                 // The root page of Purchase: the header and the schema stay readable.
                 const qint64 pageSize = m_folder->value(u"PRAGMA page_size"_s).toLongLong();
                 const qint64 root
-                    = m_folder->value(u"SELECT rootpage FROM sqlite_master WHERE name = 'Purchase'"_s).toLongLong();
+                    = m_folder->value(u"SELECT rootpage FROM sqlite_master WHERE name = 'Purchase'"_s)
+                          .toLongLong();
                 QVERIFY(pageSize > 0 && root > 1);
                 file.seek((root - 1) * pageSize + 8);
                 file.write(QByteArray(int(pageSize) - 16, '\x5a'));
@@ -195,7 +154,8 @@ private slots:
             QFAIL("a damaged backup was restored");
         } catch (const DatabaseError& error) {
             QVERIFY2(error.description().contains(said), qPrintable(error.description()));
-            QVERIFY2(error.description().contains(QDir::toNativeSeparators(made)), qPrintable(error.description()));
+            QVERIFY2(error.description().contains(QDir::toNativeSeparators(made)),
+                qPrintable(error.description()));
         }
         QCOMPARE(m_folder->digest(), before);
         QFile f(m_folder->databasePath());
@@ -232,7 +192,8 @@ private slots:
         for (int i = 24; i >= 0; --i)
             mixed << i; // 25 today
         QTest::newRow("25 today after 9 old ones: today's") << mixed << 25 << 24;
-        QTest::newRow("5 old ones: all") << QList<int> { 30 * 24, 20 * 24, 10 * 24, 9 * 24, 0 } << 5 << 30 * 24;
+        QTest::newRow("5 old ones: all")
+            << QList<int> { 30 * 24, 20 * 24, 10 * 24, 9 * 24, 0 } << 5 << 30 * 24;
     }
     void rotationKeepsTwentyAndTheLastWeek()
     {
@@ -272,7 +233,8 @@ private slots:
         if (backupsFolderExists)
             backups.make();
         const QStringList before = entries(backups.folder());
-        const QString locked = backupsFolderExists ? backups.folder() : QFileInfo(m_folder->databasePath()).absolutePath();
+        const QString locked
+            = backupsFolderExists ? backups.folder() : QFileInfo(m_folder->databasePath()).absolutePath();
         Unwritable unwritable(locked);
         if (!unwritable.done())
             QSKIP(qPrintable(unwritable.reason()));
@@ -282,7 +244,8 @@ private slots:
             QFAIL("a backup was made in a read-only folder");
         } catch (const UserError& error) {
             QVERIFY2(error.description().contains(u"can be written"_s), qPrintable(error.description()));
-            QVERIFY2(error.description().contains(QDir::toNativeSeparators(locked)), qPrintable(error.description()));
+            QVERIFY2(error.description().contains(QDir::toNativeSeparators(locked)),
+                qPrintable(error.description()));
         }
         QCOMPARE(entries(backups.folder()), before);
     }
