@@ -55,7 +55,8 @@ Options parse(const QStringList& arguments)
     parser.setApplicationDescription(
         u"Provendo List keeps a household's purchase history, builds shopping lists from it and keeps its store coupons."_s);
     const QCommandLineOption folder(u"folder"_s,
-        u"Keep the data (Provendo2.mdb, the lists, the backups) in <dir>. Without it: the program's own folder when it "
+        u"Keep the data (Provendo2.mdb, the lists, the backups) in <dir>. Without it: the program's own "
+        u"folder when it "
         "holds Provendo2.mdb, otherwise the user's data folder."_s,
         u"dir"_s);
     parser.addOption(folder);
@@ -81,8 +82,12 @@ Options parse(const QStringList& arguments)
     }
     if (parser.isSet(help) || parser.isSet(u"help-all"_s)) {
         options.run = false;
-        // Without a QCoreApplication the parser cannot name the program itself.
-        options.output = parser.helpText().replace(u"<executable_name>"_s, program);
+        // The parser names the program from the running application, which is not made yet here.
+        QString text = parser.helpText();
+        const qsizetype named = text.indexOf(u" [options]"_s);
+        if (text.startsWith(u"Usage: "_s) && named > 0)
+            text = u"Usage: "_s + program + text.mid(named);
+        options.output = text;
         return options;
     }
     if (parser.isSet(version)) {
@@ -123,8 +128,9 @@ bool offerDatabase(const QString& folder)
         return true;
     try {
         if (!QDir().mkpath(folder))
-            throw DatabaseError(u"The folder %1 could not be made; check that its parent folder can be written."_s.arg(
-                QDir::toNativeSeparators(folder)));
+            throw DatabaseError(
+                u"The folder %1 could not be made; check that its parent folder can be written."_s.arg(
+                    QDir::toNativeSeparators(folder)));
         NewDatabase::create(path);
     } catch (const DatabaseError& error) {
         Messages::showFailure(nullptr, u"The new database could not be made."_s, error);

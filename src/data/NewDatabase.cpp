@@ -14,7 +14,8 @@ void create(const QString& path)
     Database db;
     db.open(path);
     for (int tabnum = 1; tabnum <= 3; ++tabnum)
-        db.execute(u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s, { tabnum, InitialHelp::page(tabnum) });
+        db.execute(
+            u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s, { tabnum, InitialHelp::page(tabnum) });
 }
 
 }

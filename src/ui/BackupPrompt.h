@@ -21,7 +21,8 @@ QString makeBackup(const QString& databasePath, const QString& keep = {});
 
 // Backs the database up whatever the state says (before a restore); true when the backup was made
 // or the user answered Yes to going on without one.
-bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question, const QString& keep = {});
+bool backUpOrAsk(
+    const QString& databasePath, QWidget* parent, const QString& question, const QString& keep = {});
 
 // Writes the backup at backupPath over the database in steps, keeping the window painted. Throws
 // UserError.

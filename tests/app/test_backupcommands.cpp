@@ -206,8 +206,10 @@ void TestBackupCommands::failedBackupAsksToGoOn()
     const QString before = m_folder->digest();
 
     run(command, { goOn ? QMessageBox::Yes : QMessageBox::No });
-    const auto asked = std::find_if(m_messages->boxes().begin(), m_messages->boxes().end(),
-        [](const MessageRecorder::Box& box) { return box.text.startsWith(u"No backup of the database could be made"_s); });
+    const auto asked = std::find_if(
+        m_messages->boxes().begin(), m_messages->boxes().end(), [](const MessageRecorder::Box& box) {
+            return box.text.startsWith(u"No backup of the database could be made"_s);
+        });
     QVERIFY2(asked != m_messages->boxes().end(), qPrintable(m_messages->boxTexts().join(u" / "_s)));
     QCOMPARE(asked->buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
     QCOMPARE(asked->icon, QMessageBox::Warning);
@@ -238,7 +240,8 @@ void TestBackupCommands::cancelledCommandMakesNoBackup()
         m_messages->setBoxAnswers({ QMessageBox::No });
         child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
     } else {
-        m_messages->answerEveryPrompt(command == Command::ChangeDate ? std::optional(u"soon"_s) : std::nullopt);
+        m_messages->answerEveryPrompt(
+            command == Command::ChangeDate ? std::optional(u"soon"_s) : std::nullopt);
         open(0);
         if (command == Command::ChangeDate) {
             pickDate(u"3/15/96"_s);
@@ -306,7 +309,9 @@ void TestBackupCommands::restoreRoundTrip()
     QCOMPARE(backups().size(), 1);
     const QString renamed = m_folder->digest();
     QVERIFY(renamed != original);
-    QCOMPARE(m_form->findChild<QListWidget*>(u"t0ItemsList"_s)->findItems(u"Rye Bread"_s, Qt::MatchExactly).size(), 1);
+    QCOMPARE(
+        m_form->findChild<QListWidget*>(u"t0ItemsList"_s)->findItems(u"Rye Bread"_s, Qt::MatchExactly).size(),
+        1);
 
     Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(12, 0, 0)); });
     m_messages->clear();
