@@ -78,19 +78,20 @@ void TestStartup::options_data()
     QTest::addColumn<QString>("said");
 
     QTest::newRow("nothing") << QStringList {} << true << 0 << QString() << QString();
-    QTest::newRow("--folder DIR") << QStringList { u"--folder"_s, u"/data/food"_s } << true << 0 << u"/data/food"_s
-                                  << QString();
+    QTest::newRow("--folder DIR") << QStringList { u"--folder"_s, u"/data/food"_s } << true << 0
+                                  << u"/data/food"_s << QString();
     QTest::newRow("--folder=DIR") << QStringList { u"--folder=/data/food"_s } << true << 0 << u"/data/food"_s
                                   << QString();
-    QTest::newRow("--folder with a space") << QStringList { u"--folder"_s, u"/data/my food"_s } << true << 0
-                                           << u"/data/my food"_s << QString();
+    QTest::newRow("--folder with a space")
+        << QStringList { u"--folder"_s, u"/data/my food"_s } << true << 0 << u"/data/my food"_s << QString();
     QTest::newRow("--help") << QStringList { u"--help"_s } << false << 0 << QString()
                             << u"Usage: provendo [options]"_s;
-    QTest::newRow("-h names --folder") << QStringList { u"-h"_s } << false << 0 << QString() << u"--folder <dir>"_s;
+    QTest::newRow("-h names --folder")
+        << QStringList { u"-h"_s } << false << 0 << QString() << u"--folder <dir>"_s;
     QTest::newRow("--version") << QStringList { u"--version"_s } << false << 0 << QString()
                                << u"provendo " PROVENDO_VERSION "\n"_s;
-    QTest::newRow("--folder without a folder") << QStringList { u"--folder"_s } << false << 2 << QString()
-                                               << u"Missing value after '--folder'"_s;
+    QTest::newRow("--folder without a folder")
+        << QStringList { u"--folder"_s } << false << 2 << QString() << u"Missing value after '--folder'"_s;
     QTest::newRow("--folder empty") << QStringList { u"--folder="_s } << false << 2 << QString()
                                     << u"--folder needs a folder"_s;
     QTest::newRow("unknown option") << QStringList { u"--colour"_s } << false << 2 << QString()
@@ -164,8 +165,8 @@ void TestStartup::dataFolderChoice_data()
     QTest::addColumn<QString>("chosen"); // option, program or user
     QTest::newRow("--folder, program folder without database") << true << false << u"option"_s;
     QTest::newRow("--folder wins over the program folder's database") << true << true << u"option"_s;
-    QTest::newRow("program folder with its database (build folder, portable copy)") << false << true
-                                                                                      << u"program"_s;
+    QTest::newRow("program folder with its database (build folder, portable copy)")
+        << false << true << u"program"_s;
     QTest::newRow("program folder without database (installed)") << false << false << u"user"_s;
 }
 
@@ -315,10 +316,11 @@ void TestStartup::windowPositionIsKept()
     Startup::saveWindowPosition(*form);
     form.reset();
     // Kept in the settings, never in the database.
-    QVERIFY(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s)
-                          .fileName())
-                .filePath()
-                .startsWith(m_settings->path()));
+    QVERIFY(
+        QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s)
+                      .fileName())
+            .filePath()
+            .startsWith(m_settings->path()));
     const QString before = folder.digest();
 
     form = Startup::openMainWindow(folder.path());
