@@ -52,6 +52,7 @@ RestoreBackupDialog::RestoreBackupDialog(AppState& state, QWidget* parent)
     m_list->setAllColumnsShowFocus(true);
     m_list->setHeaderLabels({ u"Made"_s, u"Purchases"_s, u"Coupons"_s, u"Size"_s });
     m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->setMinimumSize(460, 220);
     layout->addWidget(m_list);
 
@@ -109,7 +110,7 @@ void RestoreBackupDialog::refresh()
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, pathRole, info.path);
     }
-    for (int column = 0; column < 4; ++column)
+    for (int column = 1; column < 4; ++column)
         m_list->resizeColumnToContents(column);
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0));
