@@ -114,8 +114,11 @@ if command -v cpack >/dev/null && command -v dpkg-shlibdeps >/dev/null && comman
   version=$(env -u DISPLAY "$work/root/usr/bin/provendo" --version)
   [[ "$version" == "provendo "* ]] || fail "the packaged provendo --version said: $version"
   if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning "$deb" 2>&1 | grep -v "running with root privileges" || true
-    lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian"
+    # A sanitizer build's binaries are not what a package ships; only lintian's errors count there.
+    failOn=error,warning
+    grep -q -- "-fsanitize" "$build/CMakeCache.txt" && failOn=error
+    lintian --fail-on "$failOn" "$deb" 2>&1 | grep -v "running with root privileges" || true
+    lintian --fail-on "$failOn" "$deb" >/dev/null 2>&1 || fail "lintian"
   else
     skipped+=("lintian is not installed")
   fi
