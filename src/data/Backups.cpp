@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// 1,024 pages of 4 kB: a few milliseconds of copying between two chances to paint.
+// 1,024 pages of 4 kB: a few milliseconds of copying, after which other connections get the file.
 constexpr int pagesPerStep = 1024;
 // How long a backup waits for another program's write lock, in 50 ms naps.
 constexpr int busyNapsAtMost = 100;
@@ -95,7 +95,7 @@ DatabaseError describe(int rc, const QString& message, const QString& writtenFil
 }
 
 // Copies the whole of from into to, in steps; returns SQLITE_OK or the code that stopped it.
-int copyDatabase(sqlite3* to, sqlite3* from, const Backups::StepFn& betweenSteps)
+int copyDatabase(sqlite3* to, sqlite3* from)
 {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup)
@@ -113,8 +113,6 @@ int copyDatabase(sqlite3* to, sqlite3* from, const Backups::StepFn& betweenSteps
         } else if (rc != SQLITE_OK) {
             break;
         }
-        if (betweenSteps)
-            betweenSteps();
     }
     const int finished = sqlite3_backup_finish(backup);
     return rc == SQLITE_DONE ? finished : rc;
@@ -217,7 +215,7 @@ bool Backups::madeOn(const QDate& day) const
     return std::any_of(found.begin(), found.end(), [&](const BackupInfo& b) { return b.made.date() == day; });
 }
 
-QString Backups::make(const StepFn& betweenSteps, const QString& keep)
+QString Backups::make(const QString& keep)
 {
     const QDateTime now = Clock::now();
     const QString dir = folder();
@@ -239,7 +237,7 @@ QString Backups::make(const StepFn& betweenSteps, const QString& keep)
         Connection to;
         int rc = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (rc == SQLITE_OK)
-            rc = copyDatabase(to.handle(), from.handle(), betweenSteps);
+            rc = copyDatabase(to.handle(), from.handle());
         const QString message = rc == SQLITE_OK ? QString() : to.message();
         if (rc == SQLITE_OK)
             rc = to.close();
@@ -298,7 +296,7 @@ void Backups::check(const QString& path)
     }
 }
 
-void Backups::restore(const QString& path, const StepFn& betweenSteps)
+void Backups::restore(const QString& path)
 {
     check(path);
     Connection from;
@@ -309,7 +307,7 @@ void Backups::restore(const QString& path, const StepFn& betweenSteps)
             u"The database file %1 is missing."_s.arg(QDir::toNativeSeparators(m_databasePath)));
     int rc = to.open(m_databasePath, SQLITE_OPEN_READWRITE);
     if (rc == SQLITE_OK)
-        rc = copyDatabase(to.handle(), from.handle(), betweenSteps);
+        rc = copyDatabase(to.handle(), from.handle());
     if (rc != SQLITE_OK)
         throw describe(rc, to.message(), m_databasePath);
 }

@@ -4,8 +4,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 // One backup in the Backups folder.
 struct BackupInfo {
     QString path;
@@ -24,8 +22,8 @@ struct BackupInfo {
 // Contract:
 // - make() writes the copy to a ".part" file and gives it its name only when it is complete, so a
 //   failed backup leaves nothing that looks like one; it then drops what the rotation does not keep.
-// - The work runs in steps of a few megabytes; betweenSteps (when given) runs after each, so a
-//   window can paint while a large file is copied.
+// - The copy runs in steps of a few megabytes, so that other connections get the file between them.
+//   A window runs the work on a thread of its own (each call opens its own connections).
 // - restore() refuses a file that fails PRAGMA integrity_check or lacks a table, and otherwise
 //   writes the backup into the database file through the backup API, under SQLite's locks.
 // - Failures throw DatabaseError (the engine) or FileError (the folder), described in plain words.
@@ -34,8 +32,6 @@ public:
     static constexpr int keptAtLeast = 20;
     static constexpr int keptDays = 7;
 
-    using StepFn = std::function<void()>;
-
     explicit Backups(const QString& databasePath);
 
     QString folder() const;
@@ -43,7 +39,7 @@ public:
 
     // Makes a backup now (Clock::now() names it) and rotates, never deleting the backup at keep;
     // returns its path.
-    QString make(const StepFn& betweenSteps = {}, const QString& keep = {});
+    QString make(const QString& keep = {});
     // Deletes the backups that are neither among the newest keptAtLeast nor made in the last keptDays
     // days before now, nor the one at keep. Only files named as backups are ever deleted.
     void rotate(const QDateTime& now, const QString& keep = {});
@@ -57,7 +53,7 @@ public:
     // Throws DatabaseError naming the fault when the file at path is damaged or is not a Provendo database.
     static void check(const QString& path);
     // Writes the backup at path over the database (check() first). The caller backs the current file up.
-    void restore(const QString& path, const StepFn& betweenSteps = {});
+    void restore(const QString& path);
 
     // The backup's time from its file name; invalid when the name is not a backup's.
     static QDateTime timeFromName(const QString& fileName);

@@ -9,22 +9,39 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QScopeGuard>
+#include <QThread>
+
+#include <exception>
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Between the steps of a copy the window paints; clicks and keys wait until it is done.
-void keepPainting()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-template <typename Work> auto withBusyPointer(Work work)
+// Runs work on a thread of its own (Backups opens connections of its own) while this thread goes on
+// painting: the final commit of a large copy waits for the disk longer than a window may freeze.
+// Clicks and keys wait until the work is done; its exception is thrown here.
+void runAside(const std::function<void()>& work)
 {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    return work();
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop loop;
+    // Queued to this thread, so a worker that ends before exec() still ends the loop.
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 bool goOnWithout(QWidget* parent, const UserError& error, const QString& question)
@@ -41,7 +58,9 @@ namespace BackupPrompt {
 
 QString makeBackup(const QString& databasePath, const QString& keep)
 {
-    return withBusyPointer([&] { return Backups(databasePath).make(keepPainting, keep); });
+    QString made;
+    runAside([&] { made = Backups(databasePath).make(keep); });
+    return made;
 }
 
 bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question, const QString& keep)
@@ -56,7 +75,7 @@ bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& qu
 
 void restoreBackup(const QString& databasePath, const QString& backupPath)
 {
-    withBusyPointer([&] { Backups(databasePath).restore(backupPath, keepPainting); });
+    runAside([&] { Backups(databasePath).restore(backupPath); });
 }
 
 bool beforeChange(AppState& state, QWidget* parent)

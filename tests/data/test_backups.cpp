@@ -48,8 +48,7 @@ private slots:
     void backupIsACompleteCopyNamedByItsTime()
     {
         Backups backups(m_folder->databasePath());
-        int steps = 0;
-        const QString made = backups.make([&] { ++steps; });
+        const QString made = backups.make();
         QCOMPARE(QFileInfo(made).fileName(), u"Provendo2-2026-12-21-093000.mdb"_s);
         QCOMPARE(
             QFileInfo(made).absolutePath(), QFileInfo(m_folder->filePath(u"Backups"_s)).absoluteFilePath());
@@ -73,8 +72,22 @@ private slots:
         QCOMPARE(backups.names().first().path, second);
     }
 
+    void restoreRoundTrip_data()
+    {
+        QTest::addColumn<int>("extraRows");
+        QTest::newRow("a few rows: one step") << 0;
+        // About 16 MB: the copies take several steps of 1,024 pages.
+        QTest::newRow("60,000 rows: several steps") << 60000;
+    }
     void restoreRoundTrip()
     {
+        QFETCH(int, extraRows);
+        m_folder->exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                       "INSERT INTO Purchase (Purchase_Date, Item, Brand) SELECT '2026-01-01', 'Item ' || i, "
+                       "printf('%.200c', 'x') FROM n WHERE ? > 0"_s,
+            { extraRows, extraRows });
+        if (extraRows > 0)
+            QVERIFY(m_folder->value(u"PRAGMA page_count"_s).toInt() > 3 * 1024);
         const QString before = m_folder->digest();
         Backups backups(m_folder->databasePath());
         const QString made = backups.make();
@@ -88,14 +101,13 @@ private slots:
             u"INSERT INTO Purchase (Purchase_Date, Item) VALUES (?, ?)"_s, { u"2026-12-03"_s, u"Eggs"_s });
         QVERIFY(m_folder->digest() != before);
 
-        int steps = 0;
-        backups.restore(made, [&] { ++steps; });
-        QVERIFY(steps >= 0);
+        backups.restore(made);
         QCOMPARE(m_folder->digest(), before);
         QCOMPARE(m_folder->value(u"PRAGMA integrity_check"_s), u"ok"_s);
         // The open connection reads the restored rows after a reopen.
         db.reopen();
         QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Purchase WHERE Item = ?"_s, { u"Milk"_s }).toInt(), 1);
+        QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Purchase"_s).toInt(), 2 + extraRows);
         QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Coupon"_s).toInt(), 1);
     }
 
