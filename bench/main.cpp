@@ -980,7 +980,7 @@ QVector<Scenario> backups(Bench& b)
     auto kept = std::make_shared<QString>();
     const qint64 pages = b.count(u"PRAGMA page_count"_s);
     return {
-        { .name = u"backup of the database (in steps)"_s,
+        { .name = u"backup of the database (own thread, in steps)"_s,
             .rows = b.facts.lines,
             .program = { .step = [&b] { BackupPrompt::makeBackup(b.dbPath); }, .after = dropBackups },
             .bare
@@ -1003,7 +1003,7 @@ QVector<Scenario> backups(Bench& b)
             .note = u"ms: the longest gap between two ticks of a 1 ms timer; bare: the backup in one step"_s,
             .programFigure = [programStalls] { return median(*programStalls); },
             .bareFigure = [bareStalls] { return median(*bareStalls); } },
-        { .name = u"restore a backup (checked, in steps)"_s,
+        { .name = u"restore a backup (checked, own thread)"_s,
             .rows = b.facts.lines,
             .ready =
                 [&b, kept] {
