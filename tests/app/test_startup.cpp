@@ -36,6 +36,7 @@ private slots:
     void helpAndVersionNeedNoDisplay();
     void dataFolderChoice_data();
     void dataFolderChoice();
+    void folderOptionStartsTheProgramThere();
 
     void offerToCreateDatabase_data();
     void offerToCreateDatabase();
@@ -194,6 +195,32 @@ void TestStartup::dataFolderChoice()
     // A relative --folder is taken from the working folder.
     if (optionGiven)
         QCOMPARE(Startup::dataFolder(u"food"_s, programFolder), QDir::current().absoluteFilePath(u"food"_s));
+}
+
+void TestStartup::folderOptionStartsTheProgramThere()
+{
+    // The real program, offscreen, with its settings and user data folder in temporary folders.
+    TestFolder folder;
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROVENDO_PATH), { u"--folder"_s, folder.path() });
+    QVERIFY(program.waitForStarted());
+    const Backups backups(folder.databasePath());
+    // The day's first start backs up the database of the folder given, before the window comes up.
+    QTRY_VERIFY_WITH_TIMEOUT(!backups.names().isEmpty() || program.state() == QProcess::NotRunning, 20000);
+    QTest::qWait(300);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(5000);
+    QVERIFY2(running, program.readAllStandardError().constData());
+    QCOMPARE(backups.names().size(), 1);
+    QVERIFY(!QFileInfo::exists(home.filePath(u"data/Provendo"_s)));
 }
 
 void TestStartup::offerToCreateDatabase_data()
