@@ -57,7 +57,6 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     , m_ui(std::make_unique<Ui::CouponsPage>())
 {
     m_ui->setupUi(this);
-    m_entry = std::make_unique<EntryMode>(m_state, m_ui->t2StartTransaction, enterCaption, finishCaption);
 
     for (QLineEdit* field :
         { m_ui->t2Itemstxt, m_ui->t2txtCompany, m_ui->t2txtType, m_ui->t2txtValue, m_ui->t2txtExpireDate })
@@ -79,15 +78,13 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     m_dataItems->bind(m_ui->t2twoforone, CouponField::TwoForOne, "checked");
     m_dataItems->setEnabled(false);
     m_dataItems->setVisible(false);
-    connect(m_dataItems, &RecordSource::aboutToLeave, this, &CouponsPage::couponSaveRule);
     connect(m_dataItems, &RecordSource::rowChanged, this, &CouponsPage::rowBecameCurrent);
+    m_entry = new EntryMode(m_state, *m_dataItems, *this, this,
+        { m_ui->t2StartTransaction, enterCaption, finishCaption, m_ui->t2UpdateRecord });
 
     m_navigator = new RecordNavigator(*m_dataItems, this);
     m_navigator->placeAt(navigatorTwips);
     m_navigator->setErrorHandler([this](const DatabaseError& error) { showDatabaseError(error); });
-
-    connect(m_ui->t2StartTransaction, &QPushButton::clicked, this, &CouponsPage::startOrFinishEntry);
-    connect(m_ui->t2UpdateRecord, &QPushButton::clicked, this, &CouponsPage::updateRecord);
 
     FieldBehaviours::onFocusLost(m_ui->t2txtType, [this] { completeStoreCode(); });
     FieldBehaviours::onFocusLost(m_ui->t2txtValue, [this] { completeValue(); });
@@ -108,8 +105,6 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     });
 
     connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &CouponsPage::scrollAction);
-    m_ui->t2UpdateRecord->installEventFilter(this);
-    m_ui->t2StartTransaction->installEventFilter(this);
 }
 
 CouponsPage::~CouponsPage() = default;
@@ -118,24 +113,7 @@ bool CouponsPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->t2CouponsList->viewport() && event->type() == QEvent::MouseButtonPress)
         m_rowAtPress = m_ui->t2CouponsList->currentRow();
-    else if ((watched == m_ui->t2UpdateRecord || watched == m_ui->t2StartTransaction)
-        && event->type() == QEvent::Shortcut)
-        // A button's access key takes the focus first, as a click does, so the box left behind
-        // (the store code, the value) is done with before the button acts.
-        static_cast<QWidget*>(watched)->setFocus(Qt::ShortcutFocusReason);
-    else if (watched == window() && event->type() == QEvent::Close)
-        storePendingOnClose();
     return QWidget::eventFilter(watched, event);
-}
-
-void CouponsPage::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Closing the main window leaves the held coupon, so the save rule decides about it then.
-    if (!m_watchingWindow && window() != this) {
-        window()->installEventFilter(this);
-        m_watchingWindow = true;
-    }
 }
 
 // Browsing
@@ -205,7 +183,7 @@ void CouponsPage::showItemCoupons()
     if (!item.isEmpty())
         params << item;
     m_dataItems->setEnabled(true);
-    takeTypedCoupon();
+    m_entry->takeTypedLine();
     m_dataItems->setQuery(storeCondition(store) + u" AND "_s + itemCondition(item), params);
     try {
         m_dataItems->rerun();
@@ -364,89 +342,43 @@ void CouponsPage::printCouponList()
 
 // Entry
 
-void CouponsPage::startOrFinishEntry()
+void CouponsPage::entryStarted()
 {
-    if (m_entry->offersFinish())
-        finishEntry();
-    else
-        startEntry();
-}
-
-void CouponsPage::startEntry()
-{
-    m_entry->turnOn();
-    m_dataItems->setEnabled(true);
-    m_dataItems->setQuery(QString());
-    try {
-        m_dataItems->rerun();
-        m_dataItems->addNew();
-    } catch (const DatabaseError& error) {
-        // Entry has not begun: the button still offers to start it.
-        m_entry->cancelStart();
-        showDatabaseError(error);
-        return;
-    }
     m_ui->t2Itemstxt->setFocus();
-    m_entry->showStarted();
 }
 
-void CouponsPage::finishEntry()
+void CouponsPage::entryFinished()
 {
-    m_entry->finish();
     fillStoreList();
 }
 
-void CouponsPage::updateRecord()
+EntryForm::NextLine CouponsPage::carryToNextLine()
 {
-    try {
-        if (!m_entry->isOn()) {
-            // Corrections to the shown coupon are stored as they are; the save rule is not asked.
-            // A new coupon left over from entry (receipt entry ended it) still needs the rule.
-            if (m_dataItems->isEnabled() && (!m_dataItems->isNewRow() || passesSaveRule()))
-                m_dataItems->storeNow();
-            return;
-        }
-        takeTypedCoupon();
-        const bool stores = m_dataItems->isModified() && passesSaveRule();
-        const QString item = m_ui->t2Itemstxt->text();
-        const QString maker = m_ui->t2txtCompany->text();
-        m_dataItems->addNew();
-        if (stores) {
+    return [this, item = m_ui->t2Itemstxt->text(), maker = m_ui->t2txtCompany->text()](bool stored) {
+        if (stored) {
             m_itemNames->add(item);
             m_makerNames->add(maker);
         }
         m_ui->t2Itemstxt->setFocus();
-    } catch (const RecordError& refused) {
-        // A message box does not show carriage returns as line breaks; "\n" gives the two breaks.
-        Messages::show(this,
-            refused.description() + u" Make sure that you enter a valid expiration date!"_s + u"\n\n"_s
-                + u"The record was not saved."_s,
-            Messages::Icon::Critical);
-        m_ui->t2Itemstxt->clear();
-        m_ui->t2txtCompany->clear();
-        m_ui->t2txtType->clear();
-        m_ui->t2txtValue->clear();
-        m_ui->t2txtExpireDate->clear();
-        m_ui->t2twoforone->setChecked(false);
-        // The emptied coupon is dropped by the save rule and a blank one opens.
-        if (m_entry->isOn())
-            updateRecord();
-    } catch (const DatabaseError& error) {
-        Messages::show(this, error.description());
-    }
+    };
+}
+
+QString CouponsPage::refusalText(const RecordError& refused) const
+{
+    // A message box does not show carriage returns as line breaks; "\n" gives the two breaks.
+    return refused.description() + u" Make sure that you enter a valid expiration date!"_s + u"\n\n"_s
+        + u"The record was not saved."_s;
+}
+
+void CouponsPage::emptyFieldsAfterRefusal()
+{
+    emptyCouponBoxes();
 }
 
 bool CouponsPage::passesSaveRule() const
 {
     return !m_ui->t2Itemstxt->text().isEmpty() && !m_ui->t2txtType->text().isEmpty()
         && !m_ui->t2txtExpireDate->text().isEmpty();
-}
-
-void CouponsPage::couponSaveRule(bool& store)
-{
-    completeFocusedBox();
-    if (!passesSaveRule())
-        store = false;
 }
 
 void CouponsPage::completeStoreCode()
@@ -465,36 +397,13 @@ void CouponsPage::completeValue()
     }
 }
 
-void CouponsPage::completeFocusedBox()
+void CouponsPage::completeFocusedField()
 {
-    // The navigation bar takes no focus, and closing the window moves none: the box with the caret
-    // is done with here, as leaving it would do it.
     const QWidget* focused = QApplication::focusWidget();
     if (focused == m_ui->t2txtType)
         completeStoreCode();
     else if (focused == m_ui->t2txtValue)
         completeValue();
-}
-
-void CouponsPage::takeTypedCoupon()
-{
-    // After a store choice the record source holds no row; during entry what is typed there is a
-    // new coupon, which the save rule then decides about.
-    if (m_entry->isOn())
-        m_dataItems->adoptAsNew();
-}
-
-void CouponsPage::storePendingOnClose()
-{
-    completeFocusedBox();
-    takeTypedCoupon();
-    if (!m_dataItems->hasCurrentRow() || !m_dataItems->isModified() || !passesSaveRule())
-        return;
-    try {
-        m_dataItems->storeNow();
-    } catch (const DatabaseError& error) {
-        showDatabaseError(error);
-    }
 }
 
 void CouponsPage::rowBecameCurrent()
@@ -510,6 +419,11 @@ void CouponsPage::emptyCouponBoxes()
     m_ui->t2twoforone->setChecked(false);
     m_ui->t2txtValue->clear();
     m_ui->t2txtExpireDate->clear();
+}
+
+void CouponsPage::showFailure(const DatabaseError& error)
+{
+    showDatabaseError(error);
 }
 
 void CouponsPage::showDatabaseError(const DatabaseError& error)

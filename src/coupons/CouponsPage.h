@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coupons/CouponStore.h"
+#include "ui/EntryMode.h"
 #include "ui/RecordsTarget.h"
 
 #include <QString>
@@ -11,7 +12,6 @@
 struct AppState;
 class DatabaseError;
 class NameCompleter;
-class EntryMode;
 class RecordNavigator;
 class RecordSource;
 
@@ -23,7 +23,7 @@ class CouponsPage;
 //
 // The Records menu acts on the page through RecordsTarget, other code through the public routines
 // below, never through its controls.
-class CouponsPage : public QWidget, public RecordsTarget {
+class CouponsPage : public QWidget, public RecordsTarget, private EntryForm {
     Q_OBJECT
 public:
     explicit CouponsPage(AppState& state, QWidget* parent = nullptr);
@@ -36,18 +36,10 @@ public:
     bool storeListIsEmpty() const;
     int storeCount() const;
 
-    // A store was chosen: its items listed, none chosen, the coupon boxes emptied, the record source
-    // off, the count hidden.
-    void showStoreItems();
-
     RecordSource& dataItems();
     int couponsListCount() const;
     // The text of the chosen entry of the item list; empty when none is chosen.
     QString selectedCouponItem() const;
-    // The count caption becomes its numeric value minus 1.
-    void lowerCouponCount();
-    void hideCouponCount();
-    void clearCouponsList();
 
     // File > "&Print Coupon List": writes CoupList.txt and prints it.
     void printCouponList();
@@ -66,26 +58,32 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
+    // A store was chosen: its items listed, none chosen, the coupon boxes emptied, the record source
+    // off, the count hidden.
+    void showStoreItems();
+    // The count caption becomes its numeric value minus 1.
+    void lowerCouponCount();
+    void hideCouponCount();
+    void clearCouponsList();
     // Refills the item list with the items that have coupons at the store in t2CouponType's text.
     void fillCouponItems();
     // An item was chosen: the record source browses that item's coupons at the store, the first
     // shown, the count and the navigation bar visible, the scroll bar on the item's position.
     void showItemCoupons();
 
-    void startOrFinishEntry();
-    void startEntry();
-    void finishEntry();
-    void updateRecord();
-    bool passesSaveRule() const;
-    void couponSaveRule(bool& store);
+    // EntryForm: a coupon needs an item, a store and an expiry.
+    bool passesSaveRule() const override;
+    void completeFocusedField() override;
+    void entryStarted() override;
+    void entryFinished() override;
+    NextLine carryToNextLine() override;
+    QString refusalText(const RecordError& refused) const override;
+    void emptyFieldsAfterRefusal() override;
+    void showFailure(const DatabaseError& error) override;
     void completeStoreCode();
     void completeValue();
-    void completeFocusedBox();
-    void takeTypedCoupon();
-    void storePendingOnClose();
     void rowBecameCurrent();
     void listChoiceMayHaveChanged();
     void scrollAction();
@@ -97,7 +95,7 @@ private:
     AppState& m_state;
     CouponStore m_store;
     const std::unique_ptr<Ui::CouponsPage> m_ui;
-    std::unique_ptr<EntryMode> m_entry;
+    EntryMode* m_entry = nullptr;
     RecordSource* m_dataItems;
     RecordNavigator* m_navigator;
     // The entry of t2CouponsList whose coupons were last asked for; -1 after a refill.
@@ -106,7 +104,6 @@ private:
     // chose another entry from a click on the chosen one.
     int m_rowAtPress = -1;
     bool m_inScrollAction = false;
-    bool m_watchingWindow = false;
     NameCompleter* m_itemNames = nullptr;
     NameCompleter* m_makerNames = nullptr;
 };

@@ -38,7 +38,6 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     , m_dataItems(state.database, Table::Purchase)
 {
     m_ui->setupUi(this);
-    m_entry = std::make_unique<EntryMode>(m_state, m_ui->t0StartTransaction, enterCaption, finishCaption);
 
     for (QLineEdit* field :
         { m_ui->t0txtDate, m_ui->t0txtItem, m_ui->t0txtBrand, m_ui->t0txtPrice, m_ui->t0txtQuantity })
@@ -60,15 +59,14 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     m_dataItems.bind(m_ui->t0PerPoundChk, PurchaseField::PricePer, "checked");
     m_dataItems.setEnabled(false);
     m_dataItems.setVisible(false);
-    connect(&m_dataItems, &RecordSource::aboutToLeave, this, &PurchasesPage::applySaveRule);
     connect(&m_dataItems, &RecordSource::rowChanged, this, &PurchasesPage::showPrices);
+    m_entry = new EntryMode(m_state, m_dataItems, *this, this,
+        { m_ui->t0StartTransaction, enterCaption, finishCaption, m_ui->t0UpdateRecord });
 
     m_navigator = new RecordNavigator(m_dataItems, this);
     m_navigator->placeAt(navigatorTwips);
     m_navigator->setErrorHandler([this](const DatabaseError& error) { reportFailure(error); });
 
-    connect(m_ui->t0StartTransaction, &QPushButton::clicked, this, &PurchasesPage::startOrFinishEntry);
-    connect(m_ui->t0UpdateRecord, &QPushButton::clicked, this, &PurchasesPage::updateRecord);
     // The focus leaves a field before the control that took it handles its event, so a click on
     // "&Update Record" stores the total worked out from what was just typed.
     FieldBehaviours::onFocusLost(m_ui->t0txtQuantity, [this] { showLineTotal(false); });
@@ -82,8 +80,6 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
         m_ui->t0ItemsList, &QListWidget::itemSelectionChanged, this, &PurchasesPage::itemSelectionChanged);
     connect(m_ui->t0ItemsList, &QListWidget::itemClicked, this, &PurchasesPage::itemClicked);
     m_ui->t0ItemsList->viewport()->installEventFilter(this);
-    m_ui->t0UpdateRecord->installEventFilter(this);
-    m_ui->t0StartTransaction->installEventFilter(this);
 }
 
 PurchasesPage::~PurchasesPage() = default;
@@ -118,6 +114,11 @@ void PurchasesPage::tellNotADate() const
         u"\"%1\" is not a purchase date. Choose All or a date from the Purchase Dates list."_s.arg(
             chosenDateText()),
         Messages::Icon::Exclamation);
+}
+
+void PurchasesPage::showFailure(const DatabaseError& error)
+{
+    reportFailure(error);
 }
 
 void PurchasesPage::reportFailure(const DatabaseError& error) const
@@ -268,7 +269,7 @@ void PurchasesPage::chooseItem()
     }
 
     m_dataItems.setEnabled(true);
-    takeTypedLine();
+    m_entry->takeTypedLine();
     m_dataItems.setVisible(true);
     const bool noName = item.isEmpty();
     if (choice.all) {
@@ -329,88 +330,29 @@ bool PurchasesPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->t0ItemsList->viewport() && event->type() == QEvent::MouseButtonPress)
         m_pressChoseItem = false;
-    else if ((watched == m_ui->t0UpdateRecord || watched == m_ui->t0StartTransaction)
-        && event->type() == QEvent::Shortcut)
-        // A button's access key takes the focus first, as a click does, so the field left behind
-        // (its line total) is done with before the button acts.
-        static_cast<QWidget*>(watched)->setFocus(Qt::ShortcutFocusReason);
-    else if (watched == window() && event->type() == QEvent::Close)
-        storePendingOnClose();
     return QWidget::eventFilter(watched, event);
 }
 
-void PurchasesPage::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Closing the main window leaves the held row, so the save rule decides about it then.
-    if (!m_watchingWindow && window() != this) {
-        window()->installEventFilter(this);
-        m_watchingWindow = true;
-    }
-}
+// Entry
 
-void PurchasesPage::startOrFinishEntry()
+void PurchasesPage::entryStarted()
 {
-    if (m_entry->offersFinish())
-        finishEntry();
-    else
-        startEntry();
-}
-
-void PurchasesPage::startEntry()
-{
-    const bool wasEnabled = m_dataItems.isEnabled();
-    m_entry->turnOn();
-    // Enabled, not shown: a navigation bar shown by browsing stays, a hidden one stays hidden.
-    m_dataItems.setEnabled(true);
-    try {
-        m_dataItems.setQuery({});
-        m_dataItems.rerun();
-        m_dataItems.addNew();
-    } catch (const DatabaseError& error) {
-        // Entry does not begin; the page stays as it was.
-        m_entry->cancelStart();
-        m_dataItems.setEnabled(wasEnabled);
-        reportFailure(error);
-        return;
-    }
     m_ui->t0txtDate->setText(DateText::entryForm(Clock::today()));
     m_ui->t0txtDate->setFocus();
-    m_entry->showStarted();
 }
 
-void PurchasesPage::finishEntry()
+void PurchasesPage::entryFinished()
 {
-    m_entry->finish();
     // Through the date choice this empties the fields; a line not yet stored is dropped.
     fillDatesList();
 }
 
-void PurchasesPage::updateRecord()
+EntryForm::NextLine PurchasesPage::carryToNextLine()
 {
-    // A refused line has been emptied but its date; running once more drops it by the save rule
-    // and opens a fresh line with that date.
-    if (!runUpdateRecord() && m_entry->isOn())
-        runUpdateRecord();
-}
-
-bool PurchasesPage::runUpdateRecord()
-{
-    try {
-        if (!m_entry->isOn()) {
-            // Corrections to the purchase shown are stored as they are; the save rule is not asked.
-            // A new line left over from entry (coupon entry ended it) still needs a date and an item.
-            if (m_dataItems.isEnabled() && (!m_dataItems.isNewRow() || passesSaveRule()))
-                m_dataItems.storeNow();
-            return true;
-        }
-        takeTypedLine();
-        const QString date = m_ui->t0txtDate->text();
-        const bool stores = m_dataItems.isModified() && passesSaveRule();
-        const QString item = m_ui->t0txtItem->text();
-        const QString brand = m_ui->t0txtBrand->text();
-        m_dataItems.addNew();
-        if (stores) {
+    // The next line of the receipt has the same date.
+    return [this, date = m_ui->t0txtDate->text(), item = m_ui->t0txtItem->text(),
+               brand = m_ui->t0txtBrand->text()](bool stored) {
+        if (stored) {
             m_itemNames->add(item);
             m_brandNames->add(brand);
         }
@@ -418,20 +360,17 @@ bool PurchasesPage::runUpdateRecord()
             m_ui->t0txtDate->setText(date);
             m_ui->t0txtItem->setFocus();
         }
-        return true;
-    } catch (const RecordError& refused) {
-        Messages::show(
-            this, refused.description() + u" The record was not saved."_s, Messages::Icon::Critical);
-        emptyFieldsAfterRefusal();
-        return false;
-    } catch (const DatabaseError& error) {
-        Messages::show(this, error.description());
-        return true;
-    }
+    };
+}
+
+QString PurchasesPage::refusalText(const RecordError& refused) const
+{
+    return refused.description() + u" The record was not saved."_s;
 }
 
 void PurchasesPage::emptyFieldsAfterRefusal()
 {
+    // The date stays for the fresh line.
     m_ui->t0txtItem->clear();
     m_ui->t0txtBrand->clear();
     m_ui->t0txtQuantity->clear();
@@ -446,42 +385,14 @@ bool PurchasesPage::passesSaveRule() const
     return !m_ui->t0txtDate->text().trimmed().isEmpty() && !m_ui->t0txtItem->text().trimmed().isEmpty();
 }
 
-void PurchasesPage::applySaveRule(bool& store)
-{
-    completeFocusedField();
-    store = passesSaveRule();
-}
-
 void PurchasesPage::completeFocusedField()
 {
-    // The navigation bar takes no focus, and closing the window moves none: the field with the caret
-    // is done with here, as a click elsewhere would do it, so the stored total fits quantity and price.
+    // Done with as a click elsewhere would do it, so the stored total fits quantity and price.
     const QWidget* focused = QApplication::focusWidget();
     if (focused == m_ui->t0txtQuantity)
         showLineTotal(false);
     else if (focused == m_ui->t0txtPrice)
         showLineTotal(true);
-}
-
-void PurchasesPage::takeTypedLine()
-{
-    // After a date choice the record source holds no row; during entry what is typed there is a
-    // new line, which the save rule then decides about.
-    if (m_entry->isOn())
-        m_dataItems.adoptAsNew();
-}
-
-void PurchasesPage::storePendingOnClose()
-{
-    completeFocusedField();
-    takeTypedLine();
-    if (!m_dataItems.hasCurrentRow() || !m_dataItems.isModified() || !passesSaveRule())
-        return;
-    try {
-        m_dataItems.storeNow();
-    } catch (const DatabaseError& error) {
-        reportFailure(error);
-    }
 }
 
 void PurchasesPage::showPrices()

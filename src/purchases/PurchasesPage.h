@@ -2,6 +2,7 @@
 
 #include "data/RecordSource.h"
 #include "purchases/PurchaseStore.h"
+#include "ui/EntryMode.h"
 #include "ui/RecordsTarget.h"
 
 #include <QDate>
@@ -15,7 +16,6 @@ struct AppState;
 class QLabel;
 class NameCompleter;
 class QListWidgetItem;
-class EntryMode;
 class RecordNavigator;
 
 namespace Ui {
@@ -27,7 +27,7 @@ class PurchasesPage;
 // The Records menu acts on this page through RecordsTarget, the Query menu through the public
 // routines below; none of them lets an exception out: failures are shown in message boxes and the
 // program goes on.
-class PurchasesPage : public QWidget, public RecordsTarget {
+class PurchasesPage : public QWidget, public RecordsTarget, private EntryForm {
     Q_OBJECT
 public:
     explicit PurchasesPage(AppState& state, QWidget* parent = nullptr);
@@ -59,7 +59,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // What the dates box holds for a query: "All", a date, or a text that is neither.
@@ -79,18 +78,16 @@ private:
     void dropEntryLine();
     void tellNotADate() const;
 
-    void startOrFinishEntry();
-    void startEntry();
-    void finishEntry();
-    void updateRecord();
-    bool runUpdateRecord();
-    void emptyFieldsAfterRefusal();
+    // EntryForm: a receipt line needs a date and an item.
+    bool passesSaveRule() const override;
+    void completeFocusedField() override;
+    void entryStarted() override;
+    void entryFinished() override;
+    NextLine carryToNextLine() override;
+    QString refusalText(const RecordError& refused) const override;
+    void emptyFieldsAfterRefusal() override;
+    void showFailure(const DatabaseError& error) override;
 
-    bool passesSaveRule() const;
-    void applySaveRule(bool& store);
-    void completeFocusedField();
-    void takeTypedLine();
-    void storePendingOnClose();
     void showPrices();
     void showLineTotal(bool reformatPrice);
     void appendPackTag(const QLabel* tag);
@@ -103,7 +100,7 @@ private:
 
     AppState& m_state;
     const std::unique_ptr<Ui::PurchasesPage> m_ui;
-    std::unique_ptr<EntryMode> m_entry;
+    EntryMode* m_entry = nullptr;
     PurchaseStore m_store;
     RecordSource m_dataItems;
     RecordNavigator* m_navigator = nullptr;
@@ -115,5 +112,4 @@ private:
     // Set by a mouse press on the items list; tells a click whose press already chose the entry
     // (by changing the selection) from a click on the entry that was already selected.
     bool m_pressChoseItem = false;
-    bool m_watchingWindow = false;
 };

@@ -31,6 +31,18 @@ public:
     // without one, into Provendo.pdf beside it.
     void printList();
 
+    // The first time the page comes to the front: the item list is filled from the history without
+    // touching Provendo.txt, and a list the file holds is gone on with: the running total starts from
+    // its lines, and one without its total line can be completed.
+    void resumeList();
+    // After the database was replaced (a restored backup): the item list is read again if it was
+    // filled; the list file is not touched.
+    void refillItemList();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
     // "Start New List": rewrites Provendo.txt with its heading and fills the item list. False (after
     // a message) when the file could not be written or the items could not be read.
     bool beginListFile();
@@ -40,22 +52,9 @@ public:
     // "List Complete": appends the total line.
     bool completeListFile();
 
-    // The first time the page comes to the front: the item list is filled from the history without
-    // touching Provendo.txt, and a list the file holds is gone on with: the running total starts from
-    // its lines, and one without its total line can be completed.
-    void resumeList();
-    // After the database was replaced (a restored backup): the item list is read again if it was
-    // filled; the list file is not touched.
-    void refillItemList();
-
     // Ticks t1HaveCoupon when a coupon for the shown item is on file: with itemOnly 0 only one whose
     // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.
     void checkCoupon(int itemOnly);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
     void fitCheckBoxCaptions();
     void startNewClicked();
     void itemChosen();

@@ -1,5 +1,4 @@
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "app/Splash.h"
@@ -134,7 +133,7 @@ int pageOf(const QString& name)
 
 }
 
-class TestApp : public QObject {
+class TestApp : public WindowTestCase {
     Q_OBJECT
 
 private slots:
@@ -189,9 +188,6 @@ private:
     template <typename T> T* find(const QString& name) { return form().findChild<T*>(name); }
     QTabWidget* tabs() { return child<QTabWidget>(u"SSTab1"_s); }
     bool available(const QString& name);
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
 };
 
 void TestApp::init()

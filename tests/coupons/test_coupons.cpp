@@ -1,6 +1,5 @@
 #include "RecordingPrinter.h"
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
@@ -46,11 +45,10 @@ QStringList fileLines(const QString& path)
 
 }
 
-class TestCoupons : public QObject {
+class TestCoupons : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -94,10 +92,8 @@ private slots:
     void couponListPrinterFailureIsReported();
 
 private:
-    bool openPage();
-    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    [[nodiscard]] bool openPage() { return openWindow(couponsPage); }
     const QList<MessageRecorder::Box>& boxes() const { return m_messages->boxes(); }
-    QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
     QCheckBox* tick() { return child<QCheckBox>(u"t2twoforone"_s); }
     QListWidget* itemList() { return child<QListWidget>(u"t2CouponsList"_s); }
     QComboBox* storeCombo() { return child<QComboBox>(u"t2CouponType"_s); }
@@ -105,97 +101,25 @@ private:
     QLabel* countLabel() { return child<QLabel>(u"t2NumberofCoupons"_s); }
     QWidget* navigator() { return child<QWidget>(u"t2CouponDataItems"_s); }
     CouponsPage* page() { return m_form->couponsPage(); }
-    void click(const QString& buttonName)
-    {
-        QTest::mouseClick(child<QPushButton>(buttonName), Qt::LeftButton);
-    }
-    void chooseStore(const QString& store);
-    void chooseItem(const QString& item);
-    void typeInto(const QString& fieldName, const QString& text);
-    QStringList listEntries();
+    void chooseItem(const QString& item) { clickListEntry(u"t2CouponsList"_s, item); }
+    QStringList listEntries() { return WindowTestCase::listEntries(u"t2CouponsList"_s); }
     QStringList coupons() const
     {
         return m_folder->rows(
             u"SELECT Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s);
     }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
-    std::optional<MessageRecorder> m_messages;
-    RecordingPrinter m_printer;
-    bool m_printToPdf = false;
 };
-
-void TestCoupons::initTestCase()
-{
-    // Dates typed and shown below are month/day/two-digit year.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-}
 
 void TestCoupons::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    m_messages.emplace();
-    m_printer = RecordingPrinter();
-    m_printToPdf = false;
-    ListPrinting::setPrinterFactory([this](const QString&, bool* toPdf) -> std::unique_ptr<LinePrinter> {
-        *toPdf = m_printToPdf;
-        return std::make_unique<ForwardingPrinter>(m_printer);
-    });
+    // Dates typed and shown below are month/day/two-digit year.
+    beginWindowTest(std::nullopt);
+    printIntoRecorder();
 }
 
 void TestCoupons::cleanup()
 {
-    m_form.reset();
-    m_folder.reset();
-    m_messages.reset();
-    ListPrinting::setPrinterFactory({});
-    Clock::set({});
-}
-
-bool TestCoupons::openPage()
-{
-    if (!WindowTest::openMainForm(m_form, *m_folder))
-        return false;
-    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(2);
-    return true;
-}
-
-void TestCoupons::chooseStore(const QString& store)
-{
-    QComboBox* combo = storeCombo();
-    const int index = combo->findText(store, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(store));
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    QTRY_VERIFY(view->isVisible());
-    const QModelIndex entry = view->model()->index(index, 0);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
-    QTRY_VERIFY(!view->isVisible());
-}
-
-void TestCoupons::chooseItem(const QString& item)
-{
-    const QList<QListWidgetItem*> found = itemList()->findItems(item, Qt::MatchExactly);
-    QVERIFY2(found.size() == 1, qPrintable(item));
-    QTest::mouseClick(
-        itemList()->viewport(), Qt::LeftButton, {}, itemList()->visualItemRect(found.first()).center());
-}
-
-void TestCoupons::typeInto(const QString& fieldName, const QString& text)
-{
-    QLineEdit* box = field(fieldName);
-    box->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClicks(box, text);
-}
-
-QStringList TestCoupons::listEntries()
-{
-    QStringList entries;
-    for (int i = 0; i < itemList()->count(); ++i)
-        entries << itemList()->item(i)->text();
-    return entries;
+    endWindowTest();
 }
 
 // Field behaviours
@@ -214,7 +138,7 @@ void TestCoupons::storeCodeDefault()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QVERIFY(openPage());
-    typeInto(u"t2txtType"_s, typed);
+    type(u"t2txtType"_s, typed);
     QTest::keyClick(field(u"t2txtType"_s), Qt::Key_Tab);
     QTRY_VERIFY(field(u"t2txtValue"_s)->hasFocus());
     QCOMPARE(field(u"t2txtType"_s)->text(), shown);
@@ -241,7 +165,7 @@ void TestCoupons::valueField()
     QFETCH(bool, ticked);
     QVERIFY(openPage());
     tick()->setChecked(tickedBefore);
-    typeInto(u"t2txtValue"_s, typed);
+    type(u"t2txtValue"_s, typed);
     QTest::keyClick(field(u"t2txtValue"_s), Qt::Key_Tab);
     QTRY_VERIFY(!field(u"t2txtValue"_s)->hasFocus());
     QCOMPARE(field(u"t2txtValue"_s)->text(), shown);
@@ -260,7 +184,7 @@ void TestCoupons::expiryHandsFocusToUpdate()
 {
     QFETCH(QString, how);
     QVERIFY(openPage());
-    typeInto(u"t2txtExpireDate"_s, u"13/45/96"_s);
+    type(u"t2txtExpireDate"_s, u"13/45/96"_s);
     QLineEdit* expiry = field(u"t2txtExpireDate"_s);
     if (how == u"tab"_s)
         QTest::keyClick(expiry, Qt::Key_Tab);
@@ -301,11 +225,11 @@ void TestCoupons::entryStoresCompleteCoupons()
     QVERIFY(!tick()->isChecked());
 
     // The second, with every box, goes in on its own row.
-    typeInto(u"t2Itemstxt"_s, u"Soap"_s);
-    typeInto(u"t2txtCompany"_s, u"Cleanco"_s);
-    typeInto(u"t2txtType"_s, u"wxyz"_s);
-    typeInto(u"t2txtValue"_s, u".5"_s);
-    typeInto(u"t2txtExpireDate"_s, u"1/15/31"_s);
+    type(u"t2Itemstxt"_s, u"Soap"_s);
+    type(u"t2txtCompany"_s, u"Cleanco"_s);
+    type(u"t2txtType"_s, u"wxyz"_s);
+    type(u"t2txtValue"_s, u".5"_s);
+    type(u"t2txtExpireDate"_s, u"1/15/31"_s);
     click(u"t2UpdateRecord"_s);
 
     QCOMPARE(coupons(),
@@ -326,12 +250,12 @@ void TestCoupons::entryDropsCouponWithoutStoreSilently()
 {
     QVERIFY(openPage());
     click(u"t2StartTransaction"_s);
-    typeInto(u"t2Itemstxt"_s, u"Milk"_s);
-    typeInto(u"t2txtCompany"_s, u"Dairyco"_s);
+    type(u"t2Itemstxt"_s, u"Milk"_s);
+    type(u"t2txtCompany"_s, u"Dairyco"_s);
     // From the maker straight into the value box: the store box is never left, so stays empty.
     QTest::mouseClick(field(u"t2txtValue"_s), Qt::LeftButton);
     QTest::keyClicks(field(u"t2txtValue"_s), u"1"_s);
-    typeInto(u"t2txtExpireDate"_s, u"12/31/30"_s);
+    type(u"t2txtExpireDate"_s, u"12/31/30"_s);
     click(u"t2UpdateRecord"_s);
 
     QVERIFY(coupons().isEmpty());
@@ -341,9 +265,9 @@ void TestCoupons::entryDropsCouponWithoutStoreSilently()
     QTRY_VERIFY(field(u"t2Itemstxt"_s)->hasFocus());
 
     // The blank coupon that opened takes the next one normally.
-    typeInto(u"t2Itemstxt"_s, u"Eggs"_s);
-    typeInto(u"t2txtType"_s, u"VCP"_s);
-    typeInto(u"t2txtExpireDate"_s, u"12/31/30"_s);
+    type(u"t2Itemstxt"_s, u"Eggs"_s);
+    type(u"t2txtType"_s, u"VCP"_s);
+    type(u"t2txtExpireDate"_s, u"12/31/30"_s);
     click(u"t2UpdateRecord"_s);
     QCOMPARE(coupons(), QStringList({ u"Eggs|<null>|VCP|<null>|2030-12-31|0"_s }));
 }
@@ -352,11 +276,11 @@ void TestCoupons::entryRefusedExpiryShowsMessageAndOpensBlankCoupon()
 {
     QVERIFY(openPage());
     click(u"t2StartTransaction"_s);
-    typeInto(u"t2Itemstxt"_s, u"Milk"_s);
-    typeInto(u"t2txtCompany"_s, u"Dairyco"_s);
-    typeInto(u"t2txtType"_s, u"VCP"_s);
-    typeInto(u"t2txtValue"_s, u"1"_s);
-    typeInto(u"t2txtExpireDate"_s, u"13/45/96"_s);
+    type(u"t2Itemstxt"_s, u"Milk"_s);
+    type(u"t2txtCompany"_s, u"Dairyco"_s);
+    type(u"t2txtType"_s, u"VCP"_s);
+    type(u"t2txtValue"_s, u"1"_s);
+    type(u"t2txtExpireDate"_s, u"13/45/96"_s);
     tick()->setChecked(true);
     click(u"t2UpdateRecord"_s);
 
@@ -377,9 +301,9 @@ void TestCoupons::entryRefusedExpiryShowsMessageAndOpensBlankCoupon()
     QVERIFY(page()->dataItems().isNewRow());
 
     // The refused coupon is gone for good: the next one is stored once, alone.
-    typeInto(u"t2Itemstxt"_s, u"Eggs"_s);
-    typeInto(u"t2txtType"_s, u"VCP"_s);
-    typeInto(u"t2txtExpireDate"_s, u"12/31/30"_s);
+    type(u"t2Itemstxt"_s, u"Eggs"_s);
+    type(u"t2txtType"_s, u"VCP"_s);
+    type(u"t2txtExpireDate"_s, u"12/31/30"_s);
     click(u"t2UpdateRecord"_s);
     QCOMPARE(coupons(), QStringList({ u"Eggs|<null>|VCP|<null>|2030-12-31|0"_s }));
     QCOMPARE(boxes().size(), 1);
@@ -391,9 +315,9 @@ void TestCoupons::finishingEntryStoresNothingTyped()
     const QString before = m_folder->digest();
     QVERIFY(openPage());
     click(u"t2StartTransaction"_s);
-    typeInto(u"t2Itemstxt"_s, u"Milk"_s);
-    typeInto(u"t2txtType"_s, u"VCP"_s);
-    typeInto(u"t2txtExpireDate"_s, u"12/31/30"_s);
+    type(u"t2Itemstxt"_s, u"Milk"_s);
+    type(u"t2txtType"_s, u"VCP"_s);
+    type(u"t2txtExpireDate"_s, u"12/31/30"_s);
     click(u"t2StartTransaction"_s);
     QVERIFY(field(u"t2Itemstxt"_s)->text().isEmpty());
     // The pending coupon is dropped at the record source's next re-run.
@@ -412,9 +336,9 @@ void TestCoupons::entryPendingCouponStoredWhenItemChosen()
     click(u"t2StartTransaction"_s);
     // The navigation bar chosen before stays visible during entry.
     QVERIFY(navigator()->isVisible());
-    typeInto(u"t2Itemstxt"_s, u"Bread"_s);
-    typeInto(u"t2txtType"_s, u"VCP"_s);
-    typeInto(u"t2txtExpireDate"_s, u"3/15/30"_s);
+    type(u"t2Itemstxt"_s, u"Bread"_s);
+    type(u"t2txtType"_s, u"VCP"_s);
+    type(u"t2txtExpireDate"_s, u"3/15/30"_s);
     chooseItem(u"Bread"_s);
     QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon WHERE Expires = '2030-03-15'"_s), u"1"_s);
     QCOMPARE(countLabel()->text(), u"3"_s);
@@ -582,7 +506,7 @@ void TestCoupons::correctionsOutsideEntry()
     const QString before = m_folder->digest();
 
     // No coupon chosen: the button does nothing.
-    typeInto(u"t2Itemstxt"_s, u"Typed"_s);
+    type(u"t2Itemstxt"_s, u"Typed"_s);
     click(u"t2UpdateRecord"_s);
     QCOMPARE(m_folder->digest(), before);
     QVERIFY(boxes().isEmpty());
@@ -595,7 +519,7 @@ void TestCoupons::correctionsOutsideEntry()
     QCOMPARE(m_folder->digest(), before);
 
     // "&Update Record" stores the corrections as they are, the empty item included.
-    typeInto(u"t2txtCompany"_s, u"Moo"_s);
+    type(u"t2txtCompany"_s, u"Moo"_s);
     field(u"t2Itemstxt"_s)->clear();
     click(u"t2UpdateRecord"_s);
     QCOMPARE(coupons(),
@@ -603,7 +527,7 @@ void TestCoupons::correctionsOutsideEntry()
 
     // A refused correction: the message, the boxes emptied, the stored row kept.
     chooseItem(u"Milk"_s);
-    typeInto(u"t2txtValue"_s, u"abc"_s);
+    type(u"t2txtValue"_s, u"abc"_s);
     click(u"t2UpdateRecord"_s);
     QCOMPARE(boxes().size(), 1);
     QVERIFY(boxes().first().text.endsWith(u"The record was not saved."_s));
@@ -639,15 +563,13 @@ void TestCoupons::publicRoutines()
     chooseItem(u"Milk"_s);
     QCOMPARE(page()->dataItems().objectName(), u"t2CouponDataItems"_s);
     QCOMPARE(page()->dataItems().rowCount(), 2);
-    page()->dataItems().deleteCurrent();
-    page()->lowerCouponCount();
+    QCOMPARE(page()->selectedCouponItem(), u"Milk"_s);
+    // The page lowers its count after a delete.
+    trigger(u"mnuDelete"_s);
     QCOMPARE(countLabel()->text(), u"1"_s);
-    page()->hideCouponCount();
-    QVERIFY(!countLabel()->isVisible());
-    page()->clearCouponsList();
-    QCOMPARE(page()->couponsListCount(), 0);
-    QVERIFY(page()->selectedCouponItem().isEmpty());
     page()->fillStoreList();
+    QVERIFY(!countLabel()->isVisible());
+    QVERIFY(page()->selectedCouponItem().isEmpty());
     QCOMPARE(page()->storeCount(), 1);
     QCOMPARE(page()->couponsListCount(), 1);
     QCOMPARE(m_folder->rows(u"SELECT Manufacturer FROM Coupon"_s), QStringList({ u"Cowco"_s }));
@@ -947,7 +869,7 @@ void TestCoupons::couponNamesCompleteFromPurchases()
     QTRY_VERIFY(field(u"t2txtCompany"_s)->hasFocus());
     pick(u"f"_s, 1);
     QTRY_VERIFY(field(u"t2txtType"_s)->hasFocus());
-    typeInto(u"t2txtExpireDate"_s, u"12/31/30"_s);
+    type(u"t2txtExpireDate"_s, u"12/31/30"_s);
     click(u"t2UpdateRecord"_s);
     QCOMPARE(m_folder->rows(u"SELECT Item, Manufacturer, Store FROM Coupon WHERE ID = 2"_s),
         QStringList { u"Cola  [12]|Fizz Co|VCP"_s });

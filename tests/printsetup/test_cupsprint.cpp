@@ -1,5 +1,4 @@
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "app/PrintSetup.h"
@@ -230,7 +229,7 @@ const QString otherQueue = u"ProvendoOther"_s;
 
 // The real print path: Print List and Print Coupon List through CUPS onto queues that write PDFs,
 // and Print Setup's choice of printer and paper reaching them.
-class TestCupsPrint : public QObject {
+class TestCupsPrint : public WindowTestCase {
     Q_OBJECT
 
 private slots:
@@ -250,14 +249,12 @@ private:
     int pageCount(const QString& pdf);
     QString pageSize(const QString& pdf);
     QString pageText(const QString& pdf, int page);
-    void openPage(int page);
+    void openPage(int page) { QVERIFY(openWindow(page)); }
     void writeShoppingList(int itemLines);
 
     PrintServer m_server;
     QString m_whyNot;
     std::unique_ptr<QTemporaryDir> m_settings;
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
 };
 
 void TestCupsPrint::initTestCase()
@@ -283,15 +280,13 @@ void TestCupsPrint::init()
         QSettings::setPath(format, QSettings::SystemScope, m_settings->filePath(u"system"_s));
     }
     m_server.clearOutput();
-    m_folder = std::make_unique<TestFolder>();
+    beginWindowTest(std::nullopt);
 }
 
 void TestCupsPrint::cleanup()
 {
     PrintSetup::setDialogHook({});
-    ListPrinting::setPrinterFactory({});
-    m_form.reset();
-    m_folder.reset();
+    endWindowTest();
     m_settings.reset();
 }
 
@@ -335,12 +330,6 @@ QString TestCupsPrint::pageText(const QString& pdf, int page)
         .output;
 }
 
-void TestCupsPrint::openPage(int page)
-{
-    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
-    WindowTest::child<QTabWidget>(*m_form, u"SSTab1"_s)->setCurrentIndex(page);
-}
-
 void TestCupsPrint::writeShoppingList(int itemLines)
 {
     QByteArray bytes
@@ -373,12 +362,13 @@ void TestCupsPrint::listsPrintOnDefaultPrinter()
     openPage(coupons ? 2 : 1);
     QCOMPARE(PrinterChoice::printerToUse().printerName(), defaultQueue);
 
-    const MessageRecorder recorder;
-    WindowTest::child<QAction>(*m_form, coupons ? u"mnuPrintCoupons"_s : u"mnuPrintList"_s)->trigger();
+    // What the print command shows from here on.
+    m_messages->clear();
+    trigger(coupons ? u"mnuPrintCoupons"_s : u"mnuPrintList"_s);
     // Only the ready question: the pages went to the printer, not to a PDF of the program's own.
-    QCOMPARE(recorder.boxTexts(), QStringList { u"Make sure that your printer is ready."_s });
-    QCOMPARE(recorder.boxes().first().icon, QMessageBox::Warning);
-    QCOMPARE(recorder.boxes().first().buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(m_messages->boxTexts(), QStringList { u"Make sure that your printer is ready."_s });
+    QCOMPARE(m_messages->boxes().first().icon, QMessageBox::Warning);
+    QCOMPARE(m_messages->boxes().first().buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QVERIFY(!QFile::exists(m_folder->filePath(coupons ? u"CoupList.pdf"_s : u"Provendo.pdf"_s)));
 
     const QString pdf = waitForPdf(defaultQueue);
@@ -429,12 +419,13 @@ void TestCupsPrint::chosenPrinterAndPaperReachPrinting()
         dialog.printer()->setCopyCount(2);
         return int(QDialog::Accepted);
     });
-    const MessageRecorder recorder;
-    WindowTest::child<QAction>(*m_form, u"mnuPrintSetup"_s)->trigger();
+    // What the print command shows from here on.
+    m_messages->clear();
+    trigger(u"mnuPrintSetup"_s);
     QCOMPARE(shownTitle, u"Print Setup"_s);
     QCOMPARE(okText, u"OK"_s);
     QCOMPARE(offered, defaultQueue);
-    QVERIFY(recorder.boxes().isEmpty());
+    QVERIFY(m_messages->boxes().isEmpty());
 
     // What the print command is given, and what comes out of the printer.
     QString usedPrinter;
@@ -449,8 +440,8 @@ void TestCupsPrint::chosenPrinterAndPaperReachPrinting()
         usedCopies = made->printer().copyCount();
         return made;
     });
-    WindowTest::child<QAction>(*m_form, u"mnuPrintList"_s)->trigger();
-    QCOMPARE(recorder.boxTexts(), QStringList { u"Make sure that your printer is ready."_s });
+    trigger(u"mnuPrintList"_s);
+    QCOMPARE(m_messages->boxTexts(), QStringList { u"Make sure that your printer is ready."_s });
     QCOMPARE(usedPrinter, otherQueue);
     QCOMPARE(usedPaper.id(), QPageSize::A5);
     QCOMPARE(usedOrientation, QPageLayout::Landscape);
@@ -479,7 +470,7 @@ void TestCupsPrint::chosenPrinterAndPaperReachPrinting()
         dialog.printer()->setPageSize(QPageSize(QPageSize::Letter));
         return int(QDialog::Rejected);
     });
-    WindowTest::child<QAction>(*m_form, u"mnuPrintSetup"_s)->trigger();
+    trigger(u"mnuPrintSetup"_s);
     QCOMPARE(reopenedPrinter, otherQueue);
     QCOMPARE(reopenedPaper.id(), QPageSize::A5);
     QCOMPARE(reopenedOrientation, QPageLayout::Landscape);
@@ -496,10 +487,11 @@ void TestCupsPrint::goneChoiceFallsBackToDefault()
     PrinterChoice { u"Unplugged"_s, QPageSize(QPageSize::A4), QPageLayout::Portrait, 1 }.remember();
     openPage(2);
 
-    const MessageRecorder recorder;
-    WindowTest::child<QAction>(*m_form, u"mnuPrintCoupons"_s)->trigger();
+    // What the print command shows from here on.
+    m_messages->clear();
+    trigger(u"mnuPrintCoupons"_s);
     // Printed on the default printer without a word beyond the ready question.
-    QCOMPARE(recorder.boxTexts(), QStringList { u"Make sure that your printer is ready."_s });
+    QCOMPARE(m_messages->boxTexts(), QStringList { u"Make sure that your printer is ready."_s });
     const QString pdf = waitForPdf(defaultQueue);
     QVERIFY(!pdf.isEmpty());
     QVERIFY(m_server.pdfsOf(otherQueue).isEmpty());

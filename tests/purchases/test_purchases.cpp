@@ -1,5 +1,4 @@
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "purchases/PurchasesPage.h"
@@ -34,7 +33,7 @@ const QString allRows
 
 }
 
-class TestPurchases : public QObject {
+class TestPurchases : public WindowTestCase {
     Q_OBJECT
 
 private slots:
@@ -73,64 +72,24 @@ private slots:
     void namesStoredDuringEntryAreOffered();
 
 private:
-    void open();
     PurchasesPage& page() { return *m_form->purchasesPage(); }
-    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
     const QList<MessageRecorder::Box>& boxes() const { return m_messages->boxes(); }
-    QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
-    QString text(const QString& name) { return field(name)->text(); }
-    // Puts the focus into a field as the Tab key would and types text over its selected content.
-    void type(const QString& name, const QString& text);
     // Takes the focus away from the field that has it, as a click elsewhere would.
     void leaveField();
-    void click(const QString& buttonName);
-    void pickDate(const QString& text);
-    void clickItem(const QString& text);
+    void clickItem(const QString& text) { clickListEntry(u"t0ItemsList"_s, text); }
     void startEntry() { click(u"t0StartTransaction"_s); }
-    QStringList itemsList();
-    QStringList datesList();
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
-    std::optional<MessageRecorder> m_messages;
+    QStringList itemsList() { return listEntries(u"t0ItemsList"_s); }
+    QStringList datesList() { return comboEntries(u"t0DatesCombo"_s); }
 };
 
 void TestPurchases::init()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    Clock::set([] { return QDateTime(QDate(1996, 3, 15), QTime(10, 0)); });
-    m_folder = std::make_unique<TestFolder>();
-    m_messages.emplace();
+    beginWindowTest();
 }
 
 void TestPurchases::cleanup()
 {
-    m_form.reset();
-    m_folder.reset();
-    m_messages.reset();
-    Clock::set({});
-    QLocale::setDefault(QLocale::c());
-}
-
-void TestPurchases::open()
-{
-    QVERIFY(WindowTest::openMainForm(m_form, *m_folder, [](MainForm& form) {
-        // Any grouping query without ORDER BY now comes back in reverse.
-        form.database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
-        form.purchasesPage()->fillDatesList();
-    }));
-}
-
-void TestPurchases::type(const QString& name, const QString& text)
-{
-    QLineEdit* f = field(name);
-    f->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(f->hasFocus());
-    f->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(f, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(f, text);
+    endWindowTest();
 }
 
 void TestPurchases::leaveField()
@@ -138,55 +97,6 @@ void TestPurchases::leaveField()
     QLineEdit* elsewhere = field(u"t0txtLstTotal"_s);
     elsewhere->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(elsewhere->hasFocus());
-}
-
-void TestPurchases::click(const QString& buttonName)
-{
-    QTest::mouseClick(child<QAbstractButton>(buttonName), Qt::LeftButton);
-}
-
-void TestPurchases::pickDate(const QString& text)
-{
-    // As with the arrow keys in the closed box: each step is the user's pick of an entry.
-    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setFocus(Qt::TabFocusReason);
-    if (index > 0) {
-        combo->setCurrentIndex(index - 1);
-        QTest::keyClick(combo, Qt::Key_Down);
-    } else {
-        QVERIFY(combo->count() > 1);
-        combo->setCurrentIndex(1);
-        QTest::keyClick(combo, Qt::Key_Up);
-    }
-    QCOMPARE(combo->currentText(), text);
-}
-
-void TestPurchases::clickItem(const QString& text)
-{
-    QListWidget* list = child<QListWidget>(u"t0ItemsList"_s);
-    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-}
-
-QStringList TestPurchases::itemsList()
-{
-    QStringList items;
-    QListWidget* list = child<QListWidget>(u"t0ItemsList"_s);
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
-
-QStringList TestPurchases::datesList()
-{
-    QStringList dates;
-    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
-    for (int i = 0; i < combo->count(); ++i)
-        dates << combo->itemText(i);
-    return dates;
 }
 
 void TestPurchases::lineTotalOnFocusLost_data()
@@ -212,7 +122,7 @@ void TestPurchases::lineTotalOnFocusLost()
     QFETCH(QString, shownPrice);
     QFETCH(QString, total);
     QFETCH(QString, totalForTwo);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
 
     type(u"t0txtQuantity"_s, quantity);
@@ -246,7 +156,7 @@ void TestPurchases::newPriceBeforeUpdateIsStored_data()
 void TestPurchases::newPriceBeforeUpdateIsStored()
 {
     QFETCH(bool, accessKey);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
     type(u"t0txtItem"_s, u"Milk"_s);
     type(u"t0txtPrice"_s, u"2"_s);
@@ -280,7 +190,7 @@ void TestPurchases::packTags()
 {
     QFETCH(QStringList, tags);
     QFETCH(QString, item);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
     type(u"t0txtItem"_s, u"Cola"_s);
     type(u"t0txtQuantity"_s, u"2"_s);
@@ -296,7 +206,7 @@ void TestPurchases::packTags()
 
 void TestPurchases::entryStoresLinesAndKeepsDate()
 {
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     auto* start = child<QPushButton>(u"t0StartTransaction"_s);
     QCOMPARE(start->text(), u"&Enter Receipt Information"_s);
     QVERIFY(!page().dataItems().isEnabled());
@@ -354,7 +264,7 @@ void TestPurchases::entryDropsIncompleteLine()
 {
     QFETCH(QString, date);
     QFETCH(QString, item);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
     type(u"t0txtDate"_s, date);
     type(u"t0txtItem"_s, item);
@@ -377,7 +287,7 @@ void TestPurchases::entryDropsIncompleteLine()
 void TestPurchases::finishingWithoutUpdateStoresNothing()
 {
     m_folder->addPurchase(u"1996-03-01"_s, u"Tea"_s);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
     type(u"t0txtItem"_s, u"Milk"_s);
     type(u"t0txtQuantity"_s, u"1"_s);
@@ -393,7 +303,7 @@ void TestPurchases::finishingWithoutUpdateStoresNothing()
 
 void TestPurchases::refusedLineInEntryOpensFreshLine()
 {
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
     type(u"t0txtItem"_s, u"Milk"_s);
     type(u"t0txtBrand"_s, u"Dairy"_s);
@@ -428,7 +338,7 @@ void TestPurchases::otherFailureShowsTextWithoutIcon()
 {
     m_folder->exec(
         u"CREATE TRIGGER NoMore BEFORE INSERT ON Purchase BEGIN SELECT RAISE(ABORT, 'no room left'); END"_s);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
     type(u"t0txtItem"_s, u"Milk"_s);
     click(u"t0UpdateRecord"_s);
@@ -446,7 +356,7 @@ void TestPurchases::navigatorDuringEntryStoresPendingLine()
 {
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 1.0, 1.0);
     m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 2, 1.0, 2.0);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     clickItem(u"Milk"_s);
     auto* bar = child<QWidget>(u"t0DataItems"_s);
     QVERIFY(bar->isVisible());
@@ -471,7 +381,7 @@ void TestPurchases::navigatorDuringEntryStoresPendingLine()
 
 void TestPurchases::closingStoresPendingLine()
 {
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
     type(u"t0txtItem"_s, u"Milk"_s);
     m_form->close();
@@ -487,7 +397,7 @@ void TestPurchases::datesListAndListTotals()
     m_folder->addPurchase(u"1996-03-22"_s, u"Rice"_s);
     m_folder->addPurchase(u"1996-03-22"_s, u"Tea"_s);
     m_folder->addPurchase(u"1995-12-31"_s, u"Cake"_s, {}, 1, 9.999, 9.999);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
 
     QCOMPARE(datesList(), (QStringList { u"All"_s, u"12/31/95"_s, u"3/15/96"_s, u"3/22/96"_s }));
     QCOMPARE(page().chosenDateText(), u"All"_s);
@@ -514,7 +424,7 @@ void TestPurchases::itemChoiceStepsThroughPurchases()
     m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 1, 1.0, 1.0);
     m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 2, 1.25, 2.5);
     m_folder->addPurchase(u"1996-03-08"_s, u"Tea"_s);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     const QString before = m_folder->digest();
 
     QSignalSpy rows(&page().dataItems(), &RecordSource::rowChanged);
@@ -571,7 +481,7 @@ void TestPurchases::lettersCaseFormOneItem()
     m_folder->addPurchase(u"1996-03-01"_s, u"milk"_s, {}, 2);
     m_folder->addPurchase(u"1996-03-02"_s, u"MILK"_s, {}, 3);
     m_folder->addPurchase(u"1996-03-02"_s, u"Bread"_s);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     QCOMPARE(itemsList().size(), 2);
     QCOMPARE(itemsList().at(0), u"Bread"_s);
     QCOMPARE(itemsList().at(1).toLower(), u"milk"_s);
@@ -599,7 +509,7 @@ void TestPurchases::correctionStoredOrDropped()
     QFETCH(QString, storedQuantity);
     const qint64 milk = m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addPurchase(u"1996-03-01"_s, u"Tea"_s, {}, 1, 3.0, 3.0);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     clickItem(u"Milk"_s);
     type(u"t0txtQuantity"_s, u"5"_s);
     leaveField();
@@ -625,7 +535,7 @@ void TestPurchases::correctionStoredOrDropped()
 void TestPurchases::updateOutsideEntry()
 {
     const qint64 milk = m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     const QString before = m_folder->digest();
 
     // Nothing chosen: the record source is disabled and the button does nothing.
@@ -650,7 +560,7 @@ void TestPurchases::updateOutsideEntry()
 void TestPurchases::refusedCorrectionKeepsStoredRow()
 {
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, u"Dairy"_s, 1, 2.0, 2.0);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     const QString before = m_folder->digest();
     clickItem(u"Milk"_s);
     type(u"t0txtItem"_s, u"Cream"_s);
@@ -676,7 +586,7 @@ void TestPurchases::refusedCorrectionKeepsStoredRow()
 
 void TestPurchases::emptyTable()
 {
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     QCOMPARE(datesList(), QStringList { u"All"_s });
     QCOMPARE(page().chosenDateText(), u"All"_s);
     QCOMPARE(page().itemsListCount(), 0);
@@ -695,7 +605,7 @@ void TestPurchases::rowsWithoutDateOrItem()
     m_folder->addPurchase(u"1996-03-01"_s, {}, {}, 2, 1.0, 2.0);
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 3, 1.0, 3.0);
     m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, {}, 4);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
 
     // Neither kind of row stops a list: no date has no entry, no item gives an empty one.
     QVERIFY(boxes().isEmpty());
@@ -733,7 +643,7 @@ void TestPurchases::typedTextThatIsNoDate()
     QFETCH(bool, byItemClick);
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addPurchase(u"1996-03-01"_s, u"Tea"_s, {}, 1, 3.0, 3.0);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     pickDate(u"3/1/96"_s);
     clickItem(u"Milk"_s);
     const QString before = m_folder->digest();
@@ -779,7 +689,7 @@ void TestPurchases::datesRoundTripInLocales()
     Clock::set([] { return QDateTime(QDate(1996, 3, 5), QTime(9, 0)); });
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addPurchase(u"1996-01-03"_s, u"Tea"_s, {}, 1, 3.0, 3.0);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
 
     QCOMPARE(datesList().at(2), shown);
     pickDate(shown);
@@ -860,7 +770,7 @@ void TestPurchases::namesCompleteFromHistory()
     m_folder->addPurchase(u"1996-03-01"_s, u"cola  [12]"_s, u"apex"_s);
     m_folder->addPurchase(u"1996-03-02"_s, u"Coffee"_s, u"Apex"_s);
     m_folder->addPurchase(u"1996-03-02"_s, u"Tea"_s);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
     const auto* completer = field(fieldName)->findChild<QCompleter*>();
     QVERIFY(completer);
@@ -895,7 +805,7 @@ void TestPurchases::namesCompleteFromHistory()
 void TestPurchases::namesStoredDuringEntryAreOffered()
 {
     m_folder->addPurchase(u"1996-03-01"_s, u"Tea"_s);
-    open();
+    QVERIFY(openWindowWithReversedGroups());
     startEntry();
     type(u"t0txtItem"_s, u"Jam"_s);
     type(u"t0txtBrand"_s, u"Jars"_s);

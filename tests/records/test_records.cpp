@@ -1,8 +1,7 @@
 // What the user types reaches only the row the window shows: never a row hidden by a date or store
 // choice, never a row that another program changed or deleted after it was shown, and always with
 // the field behaviours done first.
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
@@ -34,13 +33,9 @@ const QString couponRows
     = u"SELECT ID, Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s;
 const QString changedElsewhere = u"was changed or deleted by another program"_s;
 
-constexpr int purchasesIndex = 0;
-constexpr int shoppingIndex = 1;
-constexpr int couponsIndex = 2;
-
 }
 
-class TestRecords : public QObject {
+class TestRecords : public WindowTestCase {
     Q_OBJECT
 
 private slots:
@@ -71,34 +66,13 @@ private slots:
     void lineWithoutItemNeverStoredAfterCouponEntry();
 
 private:
-    void open();
-    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
-    QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
-    void type(const QString& name, const QString& text);
-    void click(const QString& buttonName)
-    {
-        QTest::mouseClick(child<QAbstractButton>(buttonName), Qt::LeftButton);
-    }
-    void trigger(const QString& actionName) { child<QAction>(actionName)->trigger(); }
-    void showPage(int index) { child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(index); }
-    void pickDate(const QString& text);
-    void chooseStore(const QString& store);
-    void clickListEntry(const QString& listName, const QString& text);
     void leaveRowBy(const QString& way, const QString& prefix);
     QStringList shownTexts() const;
-    bool anyBoxSays(const QString& part) const;
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
-    std::optional<MessageRecorder> m_messages;
 };
 
 void TestRecords::init()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    Clock::set([] { return QDateTime(QDate(1996, 3, 15), QTime(10, 0)); });
-    m_folder = std::make_unique<TestFolder>();
-    m_messages.emplace();
+    beginWindowTest();
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, u"Dairy"_s, 1, 2.0, 2.0);
     m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, u"Dairy"_s, 1, 2.0, 2.0);
     m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, u"Baker"_s, 2, 1.5, 3.0);
@@ -109,60 +83,7 @@ void TestRecords::init()
 
 void TestRecords::cleanup()
 {
-    m_form.reset();
-    m_folder.reset();
-    m_messages.reset();
-    Clock::set({});
-    QLocale::setDefault(QLocale::c());
-}
-
-void TestRecords::open()
-{
-    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
-}
-
-void TestRecords::type(const QString& name, const QString& text)
-{
-    QLineEdit* f = field(name);
-    f->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(f->hasFocus());
-    f->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(f, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(f, text);
-}
-
-void TestRecords::pickDate(const QString& text)
-{
-    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index > 0, qPrintable(text));
-    combo->setFocus(Qt::TabFocusReason);
-    combo->setCurrentIndex(index - 1);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), text);
-}
-
-void TestRecords::chooseStore(const QString& store)
-{
-    QComboBox* combo = child<QComboBox>(u"t2CouponType"_s);
-    const int index = combo->findText(store, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    QVERIFY2(index >= 0, qPrintable(store));
-    combo->showPopup();
-    QAbstractItemView* view = combo->view();
-    QTRY_VERIFY(view->isVisible());
-    QTest::mouseClick(
-        view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
-    QTRY_VERIFY(!view->isVisible());
-}
-
-void TestRecords::clickListEntry(const QString& listName, const QString& text)
-{
-    QListWidget* list = child<QListWidget>(listName);
-    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    endWindowTest();
 }
 
 // prefix "t0" or "t2": the page whose row is left.
@@ -194,8 +115,8 @@ void TestRecords::leaveRowBy(const QString& way, const QString& prefix)
     } else if (way == u"refresh"_s) {
         trigger(u"mnuRefresh"_s);
     } else if (way == u"page"_s) {
-        showPage(shoppingIndex);
-        showPage(purchases ? purchasesIndex : couponsIndex);
+        showPage(shoppingPage);
+        showPage(purchases ? purchasesPage : couponsPage);
     } else if (way == u"close"_s) {
         m_form->close();
     } else {
@@ -209,14 +130,6 @@ QStringList TestRecords::shownTexts() const
     for (const char* name : { "t0txtDate", "t0txtItem", "t0txtBrand", "t0txtQuantity", "t0txtPrice" })
         texts << WindowTest::child<QLineEdit>(*m_form, QString::fromLatin1(name))->text();
     return texts;
-}
-
-bool TestRecords::anyBoxSays(const QString& part) const
-{
-    for (const QString& text : m_messages->boxTexts())
-        if (text.contains(part))
-            return true;
-    return false;
 }
 
 // A date choice hides the purchase shown; a line typed into the emptied fields afterwards.
@@ -244,7 +157,7 @@ void TestRecords::hiddenPurchaseNeverWritten()
     QFETCH(bool, entering);
     QFETCH(QString, way);
     QFETCH(bool, storedAsNew);
-    open();
+    QVERIFY(openWindow());
     const QStringList before = m_folder->rows(purchaseRows);
     if (entering)
         click(u"t0StartTransaction"_s);
@@ -274,8 +187,7 @@ void TestRecords::hiddenCouponNeverWritten()
     QFETCH(bool, entering);
     QFETCH(QString, way);
     QFETCH(bool, storedAsNew);
-    open();
-    showPage(couponsIndex);
+    QVERIFY(openWindow(couponsPage));
     const QStringList before = m_folder->rows(couponRows);
     if (entering)
         click(u"t2StartTransaction"_s);
@@ -314,7 +226,7 @@ void TestRecords::purchaseChangedElsewhereNotOverwritten_data()
 void TestRecords::purchaseChangedElsewhereNotOverwritten()
 {
     QFETCH(QString, elsewhere);
-    open();
+    QVERIFY(openWindow());
     clickListEntry(u"t0ItemsList"_s, u"Bread"_s);
     QCOMPARE(field(u"t0txtPrice"_s)->text(), u"1.50"_s);
     for (const QString& statement : elsewhere.split(u"; "_s))
@@ -367,7 +279,7 @@ void TestRecords::deletingPurchaseChangedElsewhere()
 {
     QFETCH(QString, item);
     QFETCH(QString, elsewhere);
-    open();
+    QVERIFY(openWindow());
     clickListEntry(u"t0ItemsList"_s, item);
     for (const QString& statement : elsewhere.split(u"; "_s))
         m_folder->exec(statement);
@@ -404,8 +316,7 @@ void TestRecords::couponChangedElsewhereNotOverwritten_data()
 void TestRecords::couponChangedElsewhereNotOverwritten()
 {
     QFETCH(QString, elsewhere);
-    open();
-    showPage(couponsIndex);
+    QVERIFY(openWindow(couponsPage));
     clickListEntry(u"t2CouponsList"_s, u"Soap"_s);
     QCOMPARE(field(u"t2txtExpireDate"_s)->text(), u"1/31/96"_s);
     for (const QString& statement : elsewhere.split(u"; "_s))
@@ -428,8 +339,7 @@ void TestRecords::couponChangedElsewhereNotOverwritten()
 
 void TestRecords::correctionBeforeExpiredDeletionIsKept()
 {
-    open();
-    showPage(couponsIndex);
+    QVERIFY(openWindow(couponsPage));
     clickListEntry(u"t2CouponsList"_s, u"Soap"_s);
     // Expired on 1/31/96; the user pushes the date out, then clears the expired coupons away.
     type(u"t2txtExpireDate"_s, u"12/31/96"_s);
@@ -462,7 +372,7 @@ void TestRecords::lineTotalWorkedOutWhicheverWayRowIsLeft()
     QFETCH(QString, typed);
     QFETCH(QString, way);
     QFETCH(QString, stored);
-    open();
+    QVERIFY(openWindow());
     clickListEntry(u"t0ItemsList"_s, u"Milk"_s);
     type(fieldName, typed);
     QVERIFY(field(fieldName)->hasFocus());
@@ -507,8 +417,7 @@ void TestRecords::couponBoxesDoneWithBeforeStore()
     QFETCH(bool, tickedBefore);
     QFETCH(QString, way);
     QFETCH(QString, stored);
-    open();
-    showPage(couponsIndex);
+    QVERIFY(openWindow(couponsPage));
     click(u"t2StartTransaction"_s);
     // Every box but the one under test, filled as the user would, the last one left with the caret.
     type(u"t2Itemstxt"_s, u"Jam"_s);
@@ -548,8 +457,7 @@ void TestRecords::closingAppliesCouponSaveRule()
     QFETCH(bool, entering);
     QFETCH(QString, expires);
     QFETCH(QStringList, stored);
-    open();
-    showPage(couponsIndex);
+    QVERIFY(openWindow(couponsPage));
     if (entering) {
         click(u"t2StartTransaction"_s);
         type(u"t2txtType"_s, u"ABCD"_s);
@@ -578,14 +486,14 @@ void TestRecords::lineWithoutItemNeverStoredAfterCouponEntry()
 {
     QFETCH(QString, item);
     QFETCH(QStringList, stored);
-    open();
+    QVERIFY(openWindow());
     click(u"t0StartTransaction"_s);
     type(u"t0txtItem"_s, item);
     type(u"t0txtBrand"_s, u"Jars"_s);
-    showPage(couponsIndex);
+    showPage(couponsPage);
     click(u"t2StartTransaction"_s);
     click(u"t2StartTransaction"_s);
-    showPage(purchasesIndex);
+    showPage(purchasesPage);
     click(u"t0UpdateRecord"_s);
     m_form->close();
     QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item, Brand FROM Purchase WHERE ID > 3"_s), stored);

@@ -1,6 +1,5 @@
 #include "RecordingPrinter.h"
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
@@ -351,7 +350,7 @@ QByteArray readBytes(const QString& path)
 
 }
 
-class TestReliability : public QObject {
+class TestReliability : public WindowTestCase {
     Q_OBJECT
 
 private slots:
@@ -387,11 +386,8 @@ private slots:
     void outOfMemoryEndsWithAMessage();
 
 private:
-    void open(int tab);
-    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    void open(int tab) { QVERIFY(openWindow(tab)); }
     const QList<MessageRecorder::Box>& shown() const { return m_messages->boxes(); }
-    QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
-    void click(const QString& name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
     // Pastes text over the whole content of a field, as a user does with Ctrl+V.
     void paste(const QString& name, const QString& text);
     void addInputRows(const QStringList& fields, const QList<Kind>& kinds);
@@ -417,9 +413,6 @@ private:
     // The boxes shown but the ready question and the note that a PDF was written.
     QStringList failuresShown() const;
 
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
-    std::optional<MessageRecorder> m_messages;
     qint64 m_lastPurchase = 0;
     qint64 m_lastCoupon = 0;
     std::unique_ptr<QProcess> m_locker;
@@ -432,32 +425,20 @@ private:
 
 void TestReliability::init()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    Clock::set([] { return QDateTime(QDate(1996, 3, 15), QTime(10, 0)); });
-    m_folder = std::make_unique<TestFolder>();
+    beginWindowTest();
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, QVariant(), 1, 2.5, 2.5);
     m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, u"Acme"_s, 2, 1.25, 2.5);
     m_lastPurchase = m_folder->addPurchase(u"1996-03-08"_s, u"Cola [6]"_s, u"Fizz"_s, 1, 3, 3, true);
     m_lastCoupon = m_folder->addCoupon(u"Milk"_s, u"Dairy Co"_s, u"ABC"_s, 0.5, u"1999-12-31"_s);
-    m_messages.emplace();
 }
 
 void TestReliability::cleanup()
 {
     undoFaults();
+    // The window lets go of the database before the small disk under the folder is unmounted.
     m_form.reset();
     m_disk.reset();
-    m_folder.reset();
-    m_messages.reset();
-    ListPrinting::setPrinterFactory({});
-    Clock::set({});
-    QLocale::setDefault(QLocale::c());
-}
-
-void TestReliability::open(int tab)
-{
-    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
-    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(tab);
+    endWindowTest();
 }
 
 void TestReliability::paste(const QString& name, const QString& text)

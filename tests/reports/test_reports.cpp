@@ -1,5 +1,4 @@
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "coupons/CouponsPage.h"
@@ -65,7 +64,7 @@ private:
 
 }
 
-class TestReports : public QObject {
+class TestReports : public WindowTestCase {
     Q_OBJECT
 
 private slots:
@@ -112,24 +111,15 @@ private slots:
     void lockedDatabaseChangesNothing();
 
 private:
-    void open(int page = 0);
-    void trigger(const QString& action);
-    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    [[nodiscard]] bool open(int page = purchasesPage) { return openWindowWithReversedGroups(page); }
     const QList<MessageRecorder::Box>& shownBoxes() const { return m_messages->boxes(); }
-    QLineEdit* field(const QString& name) { return child<QLineEdit>(name); }
-    void type(const QString& name, const QString& text);
-    void pickDate(const QString& text);
+    // Clicks the entry, which must become the selected one.
     void clickEntry(const QString& listName, const QString& text);
-    QStringList entries(const QString& listName);
-    QStringList dates();
+    QStringList entries(const QString& listName) { return listEntries(listName); }
+    QStringList dates() { return comboEntries(u"t0DatesCombo"_s); }
     PurchasesPage& purchases() { return *m_form->purchasesPage(); }
     CouponsPage& coupons() { return *m_form->couponsPage(); }
-    QStringList boxTexts() const { return m_messages->boxTexts(); }
     QStringList promptLabels() const { return m_messages->promptLabels(); }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
-    std::optional<MessageRecorder> m_messages;
 };
 
 void TestReports::initTestCase()
@@ -140,82 +130,20 @@ void TestReports::initTestCase()
 
 void TestReports::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    m_messages.emplace();
+    beginWindowTest(std::nullopt);
 }
 
 void TestReports::cleanup()
 {
-    m_form.reset();
-    m_folder.reset();
-    m_messages.reset();
-    Clock::set({});
-}
-
-void TestReports::open(int page)
-{
-    QVERIFY(WindowTest::openMainForm(m_form, *m_folder, [](MainForm& form) {
-        // Any grouping query without ORDER BY now comes back in reverse.
-        form.database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
-        form.purchasesPage()->fillDatesList();
-    }));
-    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(page);
-}
-
-void TestReports::trigger(const QString& name)
-{
-    QAction* action = child<QAction>(name);
-    QVERIFY2(action, qPrintable(name));
-    QVERIFY2(action->isEnabled(), qPrintable(name));
-    action->trigger();
-}
-
-void TestReports::type(const QString& name, const QString& text)
-{
-    QLineEdit* f = field(name);
-    f->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(f->hasFocus());
-    f->selectAll();
-    QTest::keyClicks(f, text);
-}
-
-void TestReports::pickDate(const QString& text)
-{
-    // Arrow keys in the closed box: each step is the user's pick of an entry.
-    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(index > 0, qPrintable(text));
-    combo->setFocus(Qt::TabFocusReason);
-    combo->setCurrentIndex(index - 1);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), text);
+    endWindowTest();
 }
 
 void TestReports::clickEntry(const QString& listName, const QString& text)
 {
-    QListWidget* list = child<QListWidget>(listName);
-    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-    QVERIFY(found.first()->isSelected());
-}
-
-QStringList TestReports::entries(const QString& listName)
-{
-    QStringList result;
-    QListWidget* list = child<QListWidget>(listName);
-    for (int i = 0; i < list->count(); ++i)
-        result << list->item(i)->text();
-    return result;
-}
-
-QStringList TestReports::dates()
-{
-    QStringList result;
-    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
-    for (int i = 0; i < combo->count(); ++i)
-        result << combo->itemText(i);
-    return result;
+    clickListEntry(listName, text);
+    const auto found
+        = child<QListWidget>(listName)->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY(!found.isEmpty() && found.first()->isSelected());
 }
 
 // Query menu
@@ -250,7 +178,7 @@ void TestReports::expenseFigures()
         m_folder->addPurchase(
             parts[0], u"Bread"_s, {}, 1, {}, parts[1].isEmpty() ? QVariant() : QVariant(parts[1].toDouble()));
     }
-    open();
+    QVERIFY(open());
     const QString before = m_folder->digest();
 
     trigger(u"mnuTotalSpent"_s);
@@ -286,7 +214,7 @@ void TestReports::itemExpense()
     m_folder->addPurchase(u"1996-03-01"_s, u"Bread"_s, {}, 1, 0.99, 0.99);
     m_folder->addPurchase(u"1996-03-08"_s, u"milk"_s, {}, 1, 1.5, 1.5);
     m_folder->addPurchase(u"1996-03-08"_s, u"Eggs"_s);
-    open();
+    QVERIFY(open());
     if (date != u"All"_s)
         pickDate(date);
     if (!item.isEmpty())
@@ -320,7 +248,7 @@ void TestReports::largeHistoryAverageToTheCent()
     QCOMPARE(
         m_folder->value(u"SELECT COUNT(DISTINCT Purchase_Date) FROM Purchase"_s), QString::number(trips));
 
-    open();
+    QVERIFY(open());
     trigger(u"mnuAverageExpense"_s);
     trigger(u"mnuTotalSpent"_s);
     QCOMPARE(boxTexts(),
@@ -342,7 +270,7 @@ void TestReports::refreshEndsEntryKeepsCaptions()
     QFETCH(int, page);
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(page);
+    QVERIFY(open(page));
     const QString button = page == 0 ? u"t0StartTransaction"_s : u"t2StartTransaction"_s;
     QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
     QVERIFY(m_form->state().enteringRecords);
@@ -391,7 +319,7 @@ void TestReports::deleteWithNothingShownDoesNothing()
     QFETCH(int, page);
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(page);
+    QVERIFY(open(page));
     if (page == 0)
         pickDate(u"3/1/96"_s);
     const QString before = m_folder->digest();
@@ -412,7 +340,7 @@ void TestReports::deletePurchasesUpdatesLists()
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addPurchase(u"1996-03-01"_s, u"Bread"_s, {}, 1, 3.5, 3.5);
     m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 1, 4.0, 4.0);
-    open();
+    QVERIFY(open());
     pickDate(u"3/1/96"_s);
     clickEntry(u"t0ItemsList"_s, u"Bread"_s);
     QCOMPARE(field(u"t0txtItem"_s)->text(), u"Bread"_s);
@@ -442,7 +370,7 @@ void TestReports::deleteOneOfTwoPurchasesShowsTheOther()
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 1, 4.0, 4.0);
     m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
-    open();
+    QVERIFY(open());
     clickEntry(u"t0ItemsList"_s, u"Milk"_s);
     QCOMPARE(field(u"t0txtTotPrice"_s)->text(), u"2.00"_s);
 
@@ -458,7 +386,7 @@ void TestReports::deleteDuringReceiptEntryDropsOnlyTheLine()
 {
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     Clock::set([] { return QDateTime(QDate(1996, 3, 9), QTime(10, 0)); });
-    open();
+    QVERIFY(open());
     QTest::mouseClick(child<QPushButton>(u"t0StartTransaction"_s), Qt::LeftButton);
     type(u"t0txtItem"_s, u"Eggs"_s);
     type(u"t0txtQuantity"_s, u"2"_s);
@@ -486,7 +414,7 @@ void TestReports::deleteOneOfThreeCouponsLowersCount()
     for (int i = 0; i < 3; ++i)
         m_folder->addCoupon(u"Milk"_s, u"Dairy"_s, u"ABCD"_s, 0.25 * (i + 1), u"2030-01-01"_s);
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(2);
+    QVERIFY(open(2));
     clickEntry(u"t2CouponsList"_s, u"Milk"_s);
     QCOMPARE(child<QLabel>(u"t2NumberofCoupons"_s)->text(), u"3"_s);
 
@@ -506,7 +434,7 @@ void TestReports::deleteLastCouponOfItemRefillsItems()
 {
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(2);
+    QVERIFY(open(2));
     clickEntry(u"t2CouponsList"_s, u"Bread"_s);
 
     trigger(u"mnuDelete"_s);
@@ -521,16 +449,14 @@ void TestReports::deleteLastCouponOfStoreChoosesFirstStore()
 {
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"Soap"_s, {}, u"WXYZ"_s, 0.5, u"2030-01-01"_s);
-    open(2);
-    QComboBox* stores = child<QComboBox>(u"t2CouponType"_s);
-    stores->setCurrentIndex(1);
-    coupons().showStoreItems();
+    QVERIFY(open(2));
+    chooseStore(u"WXYZ"_s);
     clickEntry(u"t2CouponsList"_s, u"Soap"_s);
 
     trigger(u"mnuDelete"_s);
     QCOMPARE(m_folder->rows(couponRows), QStringList { u"Milk|ABCD"_s });
     QCOMPARE(coupons().storeCount(), 1);
-    QCOMPARE(stores->currentText(), u"ABCD"_s);
+    QCOMPARE(child<QComboBox>(u"t2CouponType"_s)->currentText(), u"ABCD"_s);
     QCOMPARE(entries(u"t2CouponsList"_s), QStringList { u"Milk"_s });
     QVERIFY(!child<QLabel>(u"t2NumberofCoupons"_s)->isVisible());
 }
@@ -538,7 +464,7 @@ void TestReports::deleteLastCouponOfStoreChoosesFirstStore()
 void TestReports::deleteLastCouponHidesCountAndEmptiesLists()
 {
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(2);
+    QVERIFY(open(2));
     clickEntry(u"t2CouponsList"_s, u"Milk"_s);
     QVERIFY(child<QLabel>(u"t2Couplabel"_s)->isVisible());
 
@@ -554,7 +480,7 @@ void TestReports::deleteLastCouponHidesCountAndEmptiesLists()
 void TestReports::deleteDuringCouponEntryDropsOnlyTheCoupon()
 {
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(2);
+    QVERIFY(open(2));
     QTest::mouseClick(child<QPushButton>(u"t2StartTransaction"_s), Qt::LeftButton);
     type(u"t2Itemstxt"_s, u"Soap"_s);
     type(u"t2txtType"_s, u"WXYZ"_s);
@@ -582,7 +508,7 @@ void TestReports::deleteGoesToThePageInFront()
     m_folder->addPurchase(u"1996-03-01"_s, u"Bread"_s, {}, 1, 3.5, 3.5);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open();
+    QVERIFY(open());
     clickEntry(u"t0ItemsList"_s, u"Bread"_s);
     QVERIFY(purchases().dataItems().isEnabled());
     auto* tabs = child<QTabWidget>(u"SSTab1"_s);
@@ -611,7 +537,7 @@ void TestReports::changeDateMergesTrips()
     m_folder->addPurchase(u"1996-03-15"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
     m_folder->addPurchase(u"1996-03-16"_s, u"Eggs"_s, {}, 1, 3.0, 3.0);
     m_folder->addPurchase(u"1996-03-20"_s, u"Soap"_s, {}, 1, 4.0, 4.0);
-    open();
+    QVERIFY(open());
     pickDate(u"3/15/96"_s);
     m_messages->queuePromptAnswer(u"03/16/96"_s);
 
@@ -651,7 +577,7 @@ void TestReports::changeDateRefused()
     QFETCH(bool, errorShown);
     m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addPurchase(u"1996-03-20"_s, u"Soap"_s, {}, 1, 4.0, 4.0);
-    open();
+    QVERIFY(open());
     if (date != u"All"_s)
         pickDate(date);
     const QString before = m_folder->digest();
@@ -711,7 +637,7 @@ void TestReports::tripsOutsideTheYearWindowStayApart()
     m_folder->addPurchase(u"2020-03-15"_s, u"Soap"_s, {}, 1, 9.0, 9.0);
     m_folder->addPurchase(laterIso, u"Milk"_s, {}, 1, 0.25, 0.25);
     m_folder->addPurchase(laterIso, u"Eggs"_s, {}, 1, 4.5, 4.5);
-    open();
+    QVERIFY(open());
     QCOMPARE(dates(), QStringList({ u"All"_s, earlierShown, u"3/15/20"_s, laterShown }));
 
     struct Trip {
@@ -770,7 +696,7 @@ void TestReports::renameOnPurchasesLeavesCoupons()
     m_folder->addPurchase(u"1996-03-08"_s, u"milk"_s, {}, 1, 1.5, 1.5);
     m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open();
+    QVERIFY(open());
     pickDate(u"3/1/96"_s);
     clickEntry(u"t0ItemsList"_s, u"Milk"_s);
     m_messages->queuePromptAnswer(u"Whole Milk"_s);
@@ -808,7 +734,7 @@ void TestReports::renameStoresNameAsTyped()
     m_folder->addPurchase(u"1996-03-01"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(page);
+    QVERIFY(open(page));
     const QString list = page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s;
     clickEntry(list, u"Bread"_s);
     m_messages->queuePromptAnswer(newName);
@@ -852,7 +778,7 @@ void TestReports::renameNotDone()
     QFETCH(QStringList, boxes);
     m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(page);
+    QVERIFY(open(page));
     const QString list = page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s;
     if (select)
         clickEntry(list, u"Milk"_s);
@@ -923,7 +849,7 @@ void TestReports::bulkChangeFindingNothingSaysSo()
     m_folder->addPurchase(u"1996-03-20"_s, u"Soap"_s, {}, 1, 4.0, 4.0);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(page);
+    QVERIFY(open(page));
     if (action == u"mnuChangeDate"_s)
         pickDate(chosen);
     else
@@ -970,7 +896,7 @@ void TestReports::lockedDatabaseChangesNothing()
     QFETCH(QString, answer);
     m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
-    open(page);
+    QVERIFY(open(page));
     if (page == 0 && action == u"mnuChangeDate"_s)
         pickDate(u"3/15/96"_s);
     else

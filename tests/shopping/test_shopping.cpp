@@ -1,6 +1,5 @@
 #include "RecordingPrinter.h"
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "data/RecordSource.h"
@@ -94,7 +93,7 @@ private:
 
 }
 
-class TestShoppingPage : public QObject {
+class TestShoppingPage : public WindowTestCase {
     Q_OBJECT
 
 private slots:
@@ -138,30 +137,22 @@ private slots:
 
 private:
     MainForm& form() { return *m_form; }
-    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
     const QList<MessageRecorder::Box>& boxes() const { return m_messages->boxes(); }
     QListWidget* items() { return child<QListWidget>(u"t1SelectItems"_s); }
     QListWidget* brands() { return child<QListWidget>(u"t1SelectBrand"_s); }
-    QLineEdit* edit(const QString& name) { return child<QLineEdit>(name); }
-    QString text(const QString& name) { return edit(name)->text(); }
     QCheckBox* box(const QString& name) { return child<QCheckBox>(name); }
-    void click(const QString& button) { child<QPushButton>(button)->click(); }
     QByteArray listFile() const;
     void writeListFile(const QByteArray& bytes) const;
     bool clickEntry(QListWidget* list, const QString& text);
     QStringList entries(QListWidget* list) const;
     void startNewList();
     void typeQuantity(const QString& text);
-    void printList() { child<QAction>(u"mnuPrintList"_s)->trigger(); }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
-    std::optional<MessageRecorder> m_messages;
+    void printList() { trigger(u"mnuPrintList"_s); }
 };
 
 void TestShoppingPage::init()
 {
-    m_folder = std::make_unique<TestFolder>();
+    beginWindowTest(std::nullopt);
     TestFolder& f = *m_folder;
     // Milk: never under a brand, one row NULL, one empty.
     f.addPurchase(u"2024-03-01"_s, u"Milk"_s, QVariant(), 1, 2.49, 2.49);
@@ -179,18 +170,13 @@ void TestShoppingPage::init()
     f.addPurchase(u"2024-02-20"_s, u"Apples"_s, QVariant(), 4, 0.9, 3.6, true);
     f.addPurchase(u"2024-03-05"_s, u"Eggs"_s, QVariant(), 1, 1.5, 1.5);
 
-    m_messages.emplace();
-    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
-    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(1);
+    QVERIFY(openWindow(shoppingPage));
     QVERIFY(child<QAction>(u"mnuPrintList"_s)->isEnabled());
 }
 
 void TestShoppingPage::cleanup()
 {
-    ListPrinting::setPrinterFactory({});
-    m_form.reset();
-    m_folder.reset();
-    m_messages.reset();
+    endWindowTest();
 }
 
 QByteArray TestShoppingPage::listFile() const
@@ -235,7 +221,7 @@ void TestShoppingPage::startNewList()
 
 void TestShoppingPage::typeQuantity(const QString& typed)
 {
-    QLineEdit* quantity = edit(u"t1Quantity"_s);
+    QLineEdit* quantity = field(u"t1Quantity"_s);
     quantity->setFocus();
     quantity->selectAll();
     QTest::keyClick(quantity, Qt::Key_Backspace);
@@ -293,8 +279,8 @@ void TestShoppingPage::itemWithoutBrandsLoadsAtOnce()
     QCOMPARE(text(u"t1TotalItemCost"_s), u"3.98"_s);
     QCOMPARE(box(u"t1HaveCoupon"_s)->isChecked(), ticked);
     // Ready for the user to overtype the quantity.
-    QTRY_VERIFY(edit(u"t1Quantity"_s)->hasFocus());
-    QCOMPARE(edit(u"t1Quantity"_s)->selectedText(), u"2"_s);
+    QTRY_VERIFY(field(u"t1Quantity"_s)->hasFocus());
+    QCOMPARE(field(u"t1Quantity"_s)->selectedText(), u"2"_s);
     QVERIFY(boxes().isEmpty());
 }
 
@@ -393,7 +379,7 @@ void TestShoppingPage::priceChangeAloneKeepsItemCost()
 {
     startNewList();
     QVERIFY(clickEntry(items(), u"Milk"_s));
-    QLineEdit* price = edit(u"t1ItemPrice"_s);
+    QLineEdit* price = field(u"t1ItemPrice"_s);
     price->setFocus();
     price->selectAll();
     QTest::keyClicks(price, u"10"_s);
@@ -439,8 +425,8 @@ void TestShoppingPage::typingOnPageNeverReachesPurchase()
     startNewList();
     QVERIFY(clickEntry(items(), u"Milk"_s));
     typeQuantity(u"99"_s);
-    QTest::keyClicks(edit(u"t1ItemPrice"_s), u"7"_s);
-    QTest::keyClicks(edit(u"t1ItemName"_s), u"X"_s);
+    QTest::keyClicks(field(u"t1ItemPrice"_s), u"7"_s);
+    QTest::keyClicks(field(u"t1ItemName"_s), u"X"_s);
     box(u"t1Perpound"_s)->click();
     QVERIFY(clickEntry(items(), u"Eggs"_s));
     typeQuantity(u"abc"_s);
@@ -504,7 +490,7 @@ void TestShoppingPage::emptyListsDoNothing()
 void TestShoppingPage::startNewListWritesHeadingAndFillsItems()
 {
     writeListFile("an earlier list\r\n");
-    edit(u"t1TotalListCost"_s)->setText(u"12.00"_s);
+    field(u"t1TotalListCost"_s)->setText(u"12.00"_s);
     m_folder->addPurchase(u"2024-03-07"_s, QVariant(), u"NoName"_s, 1, 1.0, 1.0);
     m_folder->addPurchase(u"2024-03-07"_s, u"milk"_s, QVariant(), 1, 1.0, 1.0);
     startNewList();
@@ -548,7 +534,7 @@ void TestShoppingPage::runningTotal()
     QCOMPARE(text(u"t1TotalItemCost"_s), u"3.98"_s);
     click(u"t1SavetoList"_s);
     QCOMPARE(text(u"t1TotalListCost"_s), u"3.98"_s);
-    QTRY_VERIFY(edit(u"t1TotalListCost"_s)->hasFocus());
+    QTRY_VERIFY(field(u"t1TotalListCost"_s)->hasFocus());
 
     QVERIFY(clickEntry(items(), u"Eggs"_s));
     QCOMPARE(text(u"t1TotalItemCost"_s), u"1.50"_s);
@@ -613,7 +599,7 @@ void TestShoppingPage::listGoesOnAfterRestart()
     startNewList();
     QVERIFY(clickEntry(items(), u"Milk"_s));
     if (wrapped)
-        edit(u"t1Quantity"_s)->setText(u"2 gallons, skimmed"_s); // past the Price column: a second line
+        field(u"t1Quantity"_s)->setText(u"2 gallons, skimmed"_s); // past the Price column: a second line
     click(u"t1SavetoList"_s);
     QVERIFY(clickEntry(items(), u"Eggs"_s));
     click(u"t1SavetoList"_s);
@@ -679,7 +665,7 @@ void TestShoppingPage::startNewListFailureKeepsState()
 {
     const QString path = m_folder->filePath(u"Provendo.txt"_s);
     QVERIFY(QDir().mkdir(path));
-    edit(u"t1TotalListCost"_s)->setText(u"2.00"_s);
+    field(u"t1TotalListCost"_s)->setText(u"2.00"_s);
     const QStringList listed = entries(items());
     click(u"t0StartNew"_s);
     QCOMPARE(boxes().size(), 1);
