@@ -19,9 +19,6 @@ namespace {
 
 // 1,024 pages of 4 kB: a few milliseconds of copying, after which other connections get the file.
 constexpr int pagesPerStep = 1024;
-// How long a backup waits for another program's write lock, in 50 ms naps.
-constexpr int busyNapsAtMost = 100;
-
 const QString timeFormat = u"yyyy-MM-dd-HHmmss"_s;
 
 const QRegularExpression& backupName()
@@ -94,26 +91,18 @@ DatabaseError describe(int rc, const QString& message, const QString& writtenFil
     }
 }
 
-// Copies the whole of from into to, in steps; returns SQLITE_OK or the code that stopped it.
+// Copies the whole of from into to, in steps; returns SQLITE_OK or the code that stopped it. A lock
+// held by another program is waited for by each connection's busy timeout, once: BUSY after it ends
+// the copy.
 int copyDatabase(sqlite3* to, sqlite3* from)
 {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup)
         return sqlite3_errcode(to);
     int rc = SQLITE_OK;
-    int naps = 0;
-    for (;;) {
+    do
         rc = sqlite3_backup_step(backup, pagesPerStep);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            if (++naps > busyNapsAtMost)
-                break;
-            sqlite3_sleep(50);
-        } else if (rc != SQLITE_OK) {
-            break;
-        }
-    }
+    while (rc == SQLITE_OK);
     const int finished = sqlite3_backup_finish(backup);
     return rc == SQLITE_DONE ? finished : rc;
 }

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -230,6 +232,33 @@ private slots:
         QCOMPARE(left.first().made, now);
         QCOMPARE(left.last().made, now.addSecs(-3600LL * oldestKeptHoursAgo));
         QVERIFY(QFileInfo::exists(other.fileName()));
+    }
+
+    void lockedDatabaseGivesUp()
+    {
+        // Another program writing: it holds the file until it commits.
+        QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"other"_s);
+        other.setDatabaseName(m_folder->databasePath());
+        QVERIFY(other.open());
+        QSqlQuery begin(other);
+        QVERIFY(begin.exec(u"BEGIN EXCLUSIVE"_s));
+        Backups backups(m_folder->databasePath());
+        try {
+            backups.make();
+            QFAIL("a backup was made of a locked file");
+        } catch (const DatabaseError& error) {
+            QVERIFY2(error.description().contains(u"locked by another program"_s),
+                qPrintable(error.description()));
+        }
+        QVERIFY(backups.names().isEmpty());
+        QCOMPARE(entries(backups.folder()), QStringList());
+        QVERIFY(begin.exec(u"ROLLBACK"_s));
+        begin = QSqlQuery();
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"other"_s);
+        // Once the lock is gone the backup is made.
+        QVERIFY(!backups.make().isEmpty());
     }
 
     void backupIntoUnwritableFolderFails_data()
