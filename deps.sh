@@ -16,8 +16,10 @@ packages=(
 )
 # Only the tests need a print server: the program prints on whatever the user's system offers, and
 # Qt's CUPS plugin comes with libqt6printsupport6 (a part of qt6-base-dev).
-# clang-format checks the code's shape in CI.
-test_packages=(cups printer-driver-cups-pdf clang-format)
+# clang-format checks the code's shape in CI. tests/install validates the desktop entry
+# (desktop-file-utils) and the metainfo (appstream), and builds and checks the Debian package (cpack
+# needs dpkg-dev's dpkg-shlibdeps and file; lintian checks the result).
+test_packages=(cups printer-driver-cups-pdf clang-format desktop-file-utils appstream dpkg-dev file lintian)
 # llvm gives llvm-symbolizer, so that sanitizer reports name functions and lines.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 

@@ -18,6 +18,29 @@ BareSqlite::~BareSqlite()
     sqlite3_close(m_db);
 }
 
+void BareSqlite::backup(const QString& from, const QString& to)
+{
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    const auto closeBoth = [&] {
+        sqlite3_close(source);
+        sqlite3_close(target);
+    };
+    if (sqlite3_open_v2(from.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
+        || sqlite3_open_v2(
+               to.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+            != SQLITE_OK) {
+        closeBoth();
+        throw std::runtime_error("cannot open the files of a backup");
+    }
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    const int rc = backup ? sqlite3_backup_step(backup, -1) : SQLITE_ERROR;
+    const int finished = backup ? sqlite3_backup_finish(backup) : SQLITE_ERROR;
+    closeBoth();
+    if (rc != SQLITE_DONE || finished != SQLITE_OK)
+        throw std::runtime_error("the bare backup failed");
+}
+
 sqlite3_stmt* BareSqlite::prepared(const QString& sql)
 {
     auto it = m_statements.find(sql);

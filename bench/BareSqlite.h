@@ -26,6 +26,8 @@ public:
     void exec(const QString& sql);
     // EXPLAIN QUERY PLAN of sql, one entry per plan line.
     QStringList plan(const QString& sql, const QVariantList& params = {});
+    // The whole file at from copied into to by the online backup, in one step.
+    static void backup(const QString& from, const QString& to);
 
 private:
     sqlite3_stmt* prepared(const QString& sql);

@@ -11,6 +11,7 @@
 #include "coupons/CouponStatements.h"
 #include "coupons/CouponStore.h"
 #include "coupons/CouponsPage.h"
+#include "data/Backups.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "data/TableCsv.h"
@@ -30,6 +31,7 @@
 #include "text/Clock.h"
 #include "text/Csv.h"
 #include "text/DateText.h"
+#include "ui/BackupPrompt.h"
 #include "ui/FileChooser.h"
 #include "ui/Messages.h"
 
@@ -38,6 +40,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
@@ -50,6 +53,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -170,6 +174,9 @@ struct Scenario {
     Timing bare;
     QVector<Plan> plans;
     QString note;
+    // Where a row reports a figure the steps measure themselves (a stall) instead of their time.
+    std::function<double()> programFigure;
+    std::function<double()> bareFigure;
 };
 
 // Scenarios that share a set-up: enter runs before the first of them, leave after the last.
@@ -1103,6 +1110,75 @@ QVector<Scenario> historyAndCsv(Bench& b)
     };
 }
 
+// The longest gap between two ticks of a 1 ms timer while work runs: how long the window cannot paint.
+double longestStallMs(const Step& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start();
+    work();
+    longest = std::max(longest, clock.nsecsElapsed() - last);
+    return double(longest) / 1e6;
+}
+
+QVector<Scenario> backups(Bench& b)
+{
+    const QString backupsFolder = Backups(b.dbPath).folder();
+    const auto dropBackups = [backupsFolder] { QDir(backupsFolder).removeRecursively(); };
+    const QString bareCopy = b.programFolder + u"bare-backup.mdb"_s;
+    const auto dropBareCopy = [bareCopy] { QFile::remove(bareCopy); };
+    // The stall row's figures are measured inside the steps; the steps' own times are not the figures.
+    auto programStalls = std::make_shared<QVector<double>>();
+    auto bareStalls = std::make_shared<QVector<double>>();
+    // The backup the restore row puts back, every run.
+    auto kept = std::make_shared<QString>();
+    const qint64 pages = b.count(u"PRAGMA page_count"_s);
+    return {
+        { .name = u"backup of the database (own thread, in steps)"_s,
+            .rows = b.facts.lines,
+            .program = { .step = [&b] { BackupPrompt::makeBackup(b.dbPath); }, .after = dropBackups },
+            .bare
+            = { .step = [&b, bareCopy] { BareSqlite::backup(b.dbPath, bareCopy); }, .after = dropBareCopy },
+            .note = u"%1 pages; bare: the backup API in one step"_s.arg(pages) },
+        { .name = u"longest event-loop stall during a backup"_s,
+            .rows = b.facts.lines,
+            .program = { .step =
+                             [&b, programStalls] {
+                                 *programStalls
+                                     << longestStallMs([&b] { BackupPrompt::makeBackup(b.dbPath); });
+                             },
+                .after = dropBackups },
+            .bare = { .step =
+                          [&b, bareCopy, bareStalls] {
+                              *bareStalls << longestStallMs(
+                                  [&b, bareCopy] { BareSqlite::backup(b.dbPath, bareCopy); });
+                          },
+                .after = dropBareCopy },
+            .note = u"ms: the longest gap between two ticks of a 1 ms timer; bare: the backup in one step"_s,
+            .programFigure = [programStalls] { return median(*programStalls); },
+            .bareFigure = [bareStalls] { return median(*bareStalls); } },
+        { .name = u"restore a backup (checked, own thread)"_s,
+            .rows = b.facts.lines,
+            .ready =
+                [&b, kept] {
+                    *kept = BackupPrompt::makeBackup(b.dbPath);
+                    return true;
+                },
+            .program = { .step = [&b, kept] { BackupPrompt::restoreBackup(b.dbPath, *kept); } },
+            .bare = { .step = [&b, kept] { BareSqlite::backup(*kept, b.dbPath); } },
+            .note = u"program: integrity_check of the backup, then the copy; bare: the copy alone"_s },
+    };
+}
+
 // Every scenario, in the order of the results table.
 QVector<Group> scenarios(Bench& b)
 {
@@ -1145,6 +1221,7 @@ QVector<Group> scenarios(Bench& b)
                 b.findMenus();
             },
             [] { ImportPreviewDialog::setHook({}); }, historyAndCsv(b) },
+        { u"backups"_s, {}, [&b] { QDir(Backups(b.dbPath).folder()).removeRecursively(); }, backups(b) },
     };
 }
 
@@ -1156,6 +1233,10 @@ Result run(const Scenario& s, int k)
     if (ready && s.program.step)
         r.programMs = timed(k, s.program.step, s.program.before, s.program.after) / s.program.per;
     r.bareMs = timed(k, s.bare.step, s.bare.before, s.bare.after) / s.bare.per;
+    if (r.programMs && s.programFigure)
+        r.programMs = s.programFigure();
+    if (s.bareFigure)
+        r.bareMs = s.bareFigure();
     if (!ready)
         r.note
             = u"not timed: its controls were not found"_s + (r.note.isEmpty() ? QString() : u"; "_s + r.note);

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Startup.h"
 #include "ui/Messages.h"
 
 #include <cstdio>
@@ -16,6 +17,7 @@ constexpr char outOfMemoryText[]
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    Startup::nameProgram();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -81,6 +81,17 @@ QPixmap basket(const QSize& size)
     return draw(size, true);
 }
 
+QPixmap desktopIcon(int side)
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QSize basketSize(side, side * 4 / 5);
+    painter.translate(0, (side - basketSize.height()) / 2.0);
+    paintBasket(painter, basketSize, side >= 32);
+    return pixmap;
+}
+
 QIcon windowIcon()
 {
     QIcon icon;

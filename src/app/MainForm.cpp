@@ -4,6 +4,7 @@
 #include "app/Artwork.h"
 #include "app/InstructionsDialog.h"
 #include "app/PrintSetup.h"
+#include "app/RestoreBackupDialog.h"
 #include "coupons/CouponsPage.h"
 #include "data/HelpTexts.h"
 #include "purchases/PurchasesPage.h"
@@ -13,6 +14,7 @@
 #include "reports/RecordsCommands.h"
 #include "reports/SpendingWindow.h"
 #include "shopping/ShoppingPage.h"
+#include "ui/EntryMode.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
 #include "ui/WindowLook.h"
@@ -76,6 +78,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(m_ui->mnuPrintList, &QAction::triggered, m_shopping, &ShoppingPage::printList);
     connect(m_ui->mnuPrintCoupons, &QAction::triggered, m_coupons, &CouponsPage::printCouponList);
     connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });
+    connect(m_ui->mnuRestoreBackup, &QAction::triggered, this, &MainForm::restoreBackup);
     connect(m_ui->mnuExpiredCoupons, &QAction::triggered, m_coupons, &CouponsPage::deleteExpiredCoupons);
 
     // Records commands go to the page in front; a page without records ignores them.
@@ -185,6 +188,28 @@ void MainForm::showSpending()
         return;
     }
     window->show();
+}
+
+void MainForm::restoreBackup()
+{
+    RestoreBackupDialog::run(m_state, this, [this] { reloadAfterRestore(); });
+}
+
+void MainForm::reloadAfterRestore()
+{
+    // A line half typed belongs to the file that was replaced; entry ends as after Refresh Records.
+    EntryMode::endKeepingCaptions(m_state);
+    try {
+        m_database.reopen();
+    } catch (const DatabaseError& error) {
+        Messages::showFailure(
+            this, u"The backup was restored, but the database could not be opened again."_s, error);
+        return;
+    }
+    m_purchases->refillRecords();
+    if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == 2)
+        m_coupons->refillRecords();
+    m_shopping->refillItemList();
 }
 
 void MainForm::showInstructions()

@@ -44,6 +44,9 @@ private:
     // The chart windows; a database failure is shown and no window opens.
     void showPriceHistory(const QString& item, const std::optional<QString>& brand);
     void showSpending();
+    void restoreBackup();
+    // After a backup was written over the database: it is opened again and the pages read it.
+    void reloadAfterRestore();
     // The page in front when it takes Records commands; nullptr otherwise.
     RecordsTarget* currentRecordsTarget() const;
 

@@ -1,24 +1,42 @@
 #include "app/Application.h"
 #include "app/MainForm.h"
 #include "app/Splash.h"
+#include "app/Startup.h"
 #include "ui/Messages.h"
 
 #include <QPointer>
 
+#include <cstdio>
 #include <new>
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // --help and --version answer before any window system is needed.
+    const Startup::Options options = Startup::parse(arguments);
+    if (!options.run) {
+        std::fputs(options.output.toLocal8Bit().constData(), options.toStderr ? stderr : stdout);
+        return options.exitCode;
+    }
+
     Application app(argc, argv);
+    const QString folder = Startup::dataFolder(options.folder, QCoreApplication::applicationDirPath());
+    if (!Startup::offerDatabase(folder))
+        return 1;
 
     // The splash deletes itself on its timer; the pointer tells whether it is still there.
     QPointer<Splash> splash = new Splash;
     int result = 1;
     try {
         // MainForm adds the trailing separator unless the folder (a root) already ends in one.
-        MainForm form(QCoreApplication::applicationDirPath());
-        form.show();
-        result = app.exec();
+        std::unique_ptr<MainForm> form = Startup::openMainWindow(folder);
+        if (form) {
+            form->show();
+            result = app.exec();
+            Startup::saveWindowPosition(*form);
+        }
     } catch (const DatabaseError& error) {
         Messages::show(nullptr, error.description(), Messages::Icon::Critical);
         result = 1;

@@ -11,6 +11,7 @@
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 #include "ui/AppState.h"
+#include "ui/BackupPrompt.h"
 #include "ui/EntryMode.h"
 #include "ui/FieldBehaviours.h"
 #include "ui/Messages.h"
@@ -245,6 +246,8 @@ void CouponsPage::deleteExpiredCoupons()
         Messages::show(this, u"Operation Canceled!"_s, Messages::Icon::Information);
         return;
     }
+    if (!BackupPrompt::beforeChange(m_state, this))
+        return;
     // A correction to the coupon shown is stored first (the save rule decides, as when the coupon is
     // left): the refill that follows would otherwise drop it without a word.
     try {

@@ -117,6 +117,18 @@ void Database::followFile()
     openConnection();
 }
 
+void Database::reopen()
+{
+    m_statements.clear();
+    if (m_db.isValid())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (!m_connectionName.isEmpty())
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+    open(m_path);
+}
+
 bool Database::isOpen() const
 {
     return m_db.isValid() && m_db.isOpen();

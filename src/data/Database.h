@@ -46,6 +46,9 @@ public:
     // Opens the database file at path, shared, read and write. Throws DatabaseError.
     void open(const QString& path);
     bool isOpen() const;
+    // Closes the connection and opens the same file again, with the checks of open(); for a file
+    // whose contents were replaced (a restored backup). Throws DatabaseError.
+    void reopen();
     QString path() const { return m_path; }
 
     using RowFn = std::function<void(const QSqlQuery&)>;

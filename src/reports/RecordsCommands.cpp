@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "text/DateText.h"
 #include "ui/AppState.h"
+#include "ui/BackupPrompt.h"
 #include "ui/EntryMode.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
@@ -62,6 +63,8 @@ void RecordsCommands::changeDate(RecordsTarget& page)
                 .arg(answer, DateText::entryForm(*from)));
         return;
     }
+    if (!BackupPrompt::beforeChange(m_state, m_messageParent))
+        return;
     int changed = 0;
     try {
         changed = page.moveDate(*from, *to);
@@ -90,6 +93,8 @@ void RecordsCommands::changeItemName(RecordsTarget& page)
     const QString newName
         = Messages::prompt(m_messageParent, u"Please enter the new Item name for: "_s + oldName);
     if (newName.isEmpty())
+        return;
+    if (!BackupPrompt::beforeChange(m_state, m_messageParent))
         return;
     int changed = 0;
     try {

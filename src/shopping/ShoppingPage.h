@@ -36,13 +36,13 @@ public:
     // touching Provendo.txt, and a list the file holds is gone on with: the running total starts from
     // its lines, and one without its total line can be completed.
     void resumeList();
+    // Purchases came in from elsewhere (an import, a restored backup): the item list, once filled, is
+    // read again; the list file is not touched.
+    void refillItemList();
 
     // The price box's tooltip: the lowest and the average price paid for the item chosen (of the
     // brand chosen, if one is), and when the lowest was paid. Empty without an item chosen.
     QString priceToolTip();
-
-    // Purchases came in from elsewhere: the item list, once filled, is read again.
-    void refillItemList();
 
 signals:
     // A double-click or "Price History..." on an entry of the item list (brand empty: every brand)

@@ -1,8 +1,6 @@
 // provendo-initdb PATH: creates a new, empty Provendo2.mdb with the help texts. Never overwrites.
-#include "HelpTexts.h"
-
 #include "data/Database.h"
-#include "data/Schema.h"
+#include "data/NewDatabase.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,12 +24,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     try {
-        Schema::createDatabase(path);
-        Database db;
-        db.open(path);
-        for (int tabnum = 1; tabnum <= 3; ++tabnum)
-            db.execute(
-                u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s, { tabnum, HelpTexts::page(tabnum) });
+        NewDatabase::create(path);
     } catch (const DatabaseError& error) {
         err << error.description() << '\n';
         return 1;

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The help text of each page, as the instructions window shows it.
-namespace HelpTexts {
+// The help text of each page that a new database starts with, as the instructions window shows it.
+namespace InitialHelp {
 
 inline QString page(int tabnum)
 {

@@ -1,0 +1,158 @@
+#include "app/Startup.h"
+
+#include "app/MainForm.h"
+#include "data/Database.h"
+#include "data/NewDatabase.h"
+#include "ui/BackupPrompt.h"
+#include "ui/Messages.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString positionKey = u"window/position"_s;
+
+QSettings settings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s);
+}
+
+void restorePosition(QWidget& window)
+{
+    const QVariant saved = settings().value(positionKey);
+    if (!saved.isValid())
+        return;
+    const QPoint position = saved.toPoint();
+    // A screen that is gone since would leave the window out of sight: it then stays centred.
+    const QRect frame(position, window.frameGeometry().size());
+    if (QGuiApplication::screenAt(frame.center()))
+        window.move(position);
+}
+
+}
+
+namespace Startup {
+
+void nameProgram()
+{
+    QCoreApplication::setOrganizationName(u"Provendo"_s);
+    QCoreApplication::setApplicationName(u"Provendo List"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROVENDO_VERSION));
+}
+
+Options parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Provendo List keeps a household's purchase history, builds shopping lists from it and keeps its store coupons."_s);
+    const QCommandLineOption folder(u"folder"_s,
+        u"Keep the data (Provendo2.mdb, the lists, the backups) in <dir>. Without it: the program's own "
+        u"folder when it "
+        "holds Provendo2.mdb, otherwise the user's data folder."_s,
+        u"dir"_s);
+    parser.addOption(folder);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+
+    const QString program = arguments.isEmpty() ? u"provendo"_s : QFileInfo(arguments.first()).fileName();
+    Options options;
+    if (!parser.parse(arguments)) {
+        options.run = false;
+        options.exitCode = 2;
+        options.toStderr = true;
+        options.output = u"%1: %2\nTry '%1 --help'.\n"_s.arg(program, parser.errorText());
+        return options;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        options.run = false;
+        options.exitCode = 2;
+        options.toStderr = true;
+        options.output = u"%1: unexpected argument '%2'\nTry '%1 --help'.\n"_s.arg(
+            program, parser.positionalArguments().first());
+        return options;
+    }
+    if (parser.isSet(help) || parser.isSet(u"help-all"_s)) {
+        options.run = false;
+        // The parser names the program from the running application, which is not made yet here.
+        QString text = parser.helpText();
+        const qsizetype named = text.indexOf(u" [options]"_s);
+        if (text.startsWith(u"Usage: "_s) && named > 0)
+            text = u"Usage: "_s + program + text.mid(named);
+        options.output = text;
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.run = false;
+        options.output = u"%1 %2\n"_s.arg(program, QStringLiteral(PROVENDO_VERSION));
+        return options;
+    }
+    if (parser.isSet(folder)) {
+        options.folder = parser.value(folder);
+        if (options.folder.isEmpty()) {
+            options.run = false;
+            options.exitCode = 2;
+            options.toStderr = true;
+            options.output = u"%1: --folder needs a folder.\n"_s.arg(program);
+        }
+    }
+    return options;
+}
+
+QString dataFolder(const QString& folderOption, const QString& programFolder)
+{
+    if (!folderOption.isEmpty())
+        return QDir::cleanPath(QDir(folderOption).absolutePath());
+    if (QFileInfo::exists(QDir(programFolder).filePath(QLatin1String(Database::fileName))))
+        return programFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool offerDatabase(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QLatin1String(Database::fileName));
+    if (QFileInfo::exists(path))
+        return true;
+    const QString question = u"There is no database in the folder %1 yet. Make a new, empty one there?"_s.arg(
+        QDir::toNativeSeparators(folder));
+    if (Messages::show(nullptr, question, Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return true;
+    try {
+        if (!QDir().mkpath(folder))
+            throw DatabaseError(
+                u"The folder %1 could not be made; check that its parent folder can be written."_s.arg(
+                    QDir::toNativeSeparators(folder)));
+        NewDatabase::create(path);
+    } catch (const DatabaseError& error) {
+        Messages::showFailure(nullptr, u"The new database could not be made."_s, error);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<MainForm> openMainWindow(const QString& folder)
+{
+    auto form = std::make_unique<MainForm>(folder);
+    form->state().backupBeforeChanges = true;
+    restorePosition(*form);
+    if (!BackupPrompt::daily(form->state(), nullptr))
+        return nullptr;
+    return form;
+}
+
+void saveWindowPosition(const QWidget& window)
+{
+    QSettings s = settings();
+    s.setValue(positionKey, window.pos());
+}
+
+}

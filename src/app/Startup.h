@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class MainForm;
+class QWidget;
+
+// What happens between the command line and the main window: the options, the folder the data
+// lives in, the offer of a new database, the daily backup and the window's saved position.
+namespace Startup {
+
+// The organisation and program names QSettings and QStandardPaths go by, and the version.
+void nameProgram();
+
+struct Options {
+    // Empty: the folder is chosen (dataFolder()).
+    QString folder;
+    // False when the program ends after the options: --help, --version or a wrong option.
+    bool run = true;
+    int exitCode = 0;
+    // What to print then, and whether on stderr.
+    QString output;
+    bool toStderr = false;
+};
+
+// provendo [--folder DIR] [--help] [--version]; arguments start with the program's name. Needs no
+// QCoreApplication, so --help and --version work without a display.
+Options parse(const QStringList& arguments);
+
+// The folder given with --folder; else the program's own folder when it holds Provendo2.mdb (the build
+// folder, a copy kept with its data); else the user's data folder (QStandardPaths::AppDataLocation).
+QString dataFolder(const QString& folderOption, const QString& programFolder);
+
+// When folder holds no database: asks whether to make an empty one there and makes it on Yes. False
+// when making it failed (said in a message); on No nothing is done and the start goes on as without
+// the offer.
+bool offerDatabase(const QString& folder);
+
+// The main window on folder, as the program starts it: backups before changes, today's backup, the
+// position it had when it last closed. Throws DatabaseError as MainForm does; nullptr when the user
+// chose not to start without today's backup.
+std::unique_ptr<MainForm> openMainWindow(const QString& folder);
+
+// Kept in the settings for the next start.
+void saveWindowPosition(const QWidget& window);
+
+}

@@ -1,0 +1,302 @@
+#include "data/Backups.h"
+
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "text/Clock.h"
+#include "text/FileError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// 1,024 pages of 4 kB: a few milliseconds of copying, after which other connections get the file.
+constexpr int pagesPerStep = 1024;
+const QString timeFormat = u"yyyy-MM-dd-HHmmss"_s;
+
+const QRegularExpression& backupName()
+{
+    static const QRegularExpression re(u"^Provendo2-(\\d{4}-\\d{2}-\\d{2}-\\d{6})(?:-(\\d+))?\\.mdb$"_s);
+    return re;
+}
+
+int sequenceFromName(const QString& fileName)
+{
+    const auto match = backupName().match(fileName);
+    return match.hasMatch() && match.hasCaptured(2) ? match.captured(2).toInt() : 1;
+}
+
+// A connection of the backup's own, closed however the work ends.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Returns SQLite's result code; the handle is kept either way so that its message can be read.
+    int open(const QString& path, int flags)
+    {
+        const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+        if (rc == SQLITE_OK)
+            sqlite3_busy_timeout(m_db, 5000);
+        return rc;
+    }
+    int close()
+    {
+        const int rc = m_db ? sqlite3_close(m_db) : SQLITE_OK;
+        m_db = nullptr;
+        return rc;
+    }
+    sqlite3* handle() const { return m_db; }
+    QString message() const { return QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "out of memory"); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// The engine's failure in the words a user understands; what names the file the fault concerns.
+DatabaseError describe(int rc, const QString& message, const QString& writtenFile)
+{
+    const QString file = QDir::toNativeSeparators(writtenFile);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(writtenFile).absolutePath());
+    switch (rc & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return DatabaseError(u"%1 could not be written: check that the folder %2 can be written (%3)."_s.arg(
+                                 file, folder, message),
+            rc);
+    case SQLITE_FULL:
+        return DatabaseError(u"%1 could not be written: the disk is full (%2)."_s.arg(file, message), rc);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DatabaseError(
+            u"The database is locked by another program; close it and try again (%1)."_s.arg(message), rc);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return DatabaseError(u"The file is not a database, or it is damaged (%1)."_s.arg(message), rc);
+    case SQLITE_IOERR:
+        return DatabaseError(
+            u"%1 could not be written, or the database read; check the disk (%2)."_s.arg(file, message), rc);
+    default:
+        return DatabaseError(u"%1 could not be written (%2)."_s.arg(file, message), rc);
+    }
+}
+
+// Copies the whole of from into to, in steps; returns SQLITE_OK or the code that stopped it. A lock
+// held by another program is waited for by each connection's busy timeout, once: BUSY after it ends
+// the copy.
+int copyDatabase(sqlite3* to, sqlite3* from)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup)
+        return sqlite3_errcode(to);
+    int rc = SQLITE_OK;
+    do
+        rc = sqlite3_backup_step(backup, pagesPerStep);
+    while (rc == SQLITE_OK);
+    const int finished = sqlite3_backup_finish(backup);
+    return rc == SQLITE_DONE ? finished : rc;
+}
+
+// The first column of the first row of sql, as text; throws the failure as a DatabaseError.
+QString firstValue(const Connection& db, const char* sql, const QString& path)
+{
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db.handle(), sql, -1, &statement, nullptr);
+    QString value;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    const QString message = db.message();
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_OK)
+        throw describe(rc, message, path);
+    return value;
+}
+
+void openForReading(Connection& db, const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        throw DatabaseError(u"%1 was not found."_s.arg(QDir::toNativeSeparators(path)));
+    const int rc = db.open(path, SQLITE_OPEN_READONLY);
+    if (rc != SQLITE_OK)
+        throw describe(rc, db.message(), path);
+}
+
+}
+
+Backups::Backups(const QString& databasePath)
+    : m_databasePath(databasePath)
+{
+}
+
+QString Backups::folder() const
+{
+    return QFileInfo(m_databasePath).absolutePath() + u"/Backups"_s;
+}
+
+QDateTime Backups::timeFromName(const QString& fileName)
+{
+    const auto match = backupName().match(fileName);
+    if (!match.hasMatch())
+        return {};
+    return QDateTime::fromString(match.captured(1), timeFormat);
+}
+
+QList<BackupInfo> Backups::names() const
+{
+    QList<BackupInfo> found;
+    const QFileInfoList files = QDir(folder()).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& file : files) {
+        const QDateTime made = timeFromName(file.fileName());
+        if (!made.isValid())
+            continue;
+        BackupInfo info;
+        info.path = file.absoluteFilePath();
+        info.made = made;
+        info.size = file.size();
+        found << info;
+    }
+    std::sort(found.begin(), found.end(), [](const BackupInfo& a, const BackupInfo& b) {
+        if (a.made != b.made)
+            return a.made > b.made;
+        return sequenceFromName(QFileInfo(a.path).fileName())
+            > sequenceFromName(QFileInfo(b.path).fileName());
+    });
+    return found;
+}
+
+QList<BackupInfo> Backups::list() const
+{
+    QList<BackupInfo> found = names();
+    for (BackupInfo& info : found) {
+        try {
+            Connection db;
+            openForReading(db, info.path);
+            info.purchases = firstValue(db, "SELECT COUNT(*) FROM Purchase", info.path).toLongLong();
+            info.coupons = firstValue(db, "SELECT COUNT(*) FROM Coupon", info.path).toLongLong();
+        } catch (const DatabaseError& error) {
+            info.purchases = info.coupons = -1;
+            info.readError = error.description();
+        }
+    }
+    return found;
+}
+
+bool Backups::madeOn(const QDate& day) const
+{
+    const QList<BackupInfo> found = names();
+    return std::any_of(found.begin(), found.end(), [&](const BackupInfo& b) { return b.made.date() == day; });
+}
+
+QString Backups::make(const QString& keep)
+{
+    const QDateTime now = Clock::now();
+    const QString dir = folder();
+    if (!QDir().mkpath(dir))
+        throw FileError(u"The folder %1 for the backups could not be made: check that the folder %2 can be "
+                        "written."_s.arg(QDir::toNativeSeparators(dir),
+                            QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
+
+    // Two backups in one second get a sequence number.
+    const QString stem = dir + u"/Provendo2-"_s + now.toString(timeFormat);
+    QString target = stem + u".mdb"_s;
+    for (int sequence = 2; QFileInfo::exists(target) || QFileInfo::exists(target + u".part"_s); ++sequence)
+        target = stem + u'-' + QString::number(sequence) + u".mdb"_s;
+    const QString part = target + u".part"_s;
+
+    {
+        Connection from;
+        openForReading(from, m_databasePath);
+        Connection to;
+        int rc = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (rc == SQLITE_OK)
+            rc = copyDatabase(to.handle(), from.handle());
+        const QString message = rc == SQLITE_OK ? QString() : to.message();
+        if (rc == SQLITE_OK)
+            rc = to.close();
+        if (rc != SQLITE_OK) {
+            to.close();
+            QFile::remove(part);
+            QFile::remove(part + u"-journal"_s);
+            throw describe(rc, message.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : message, target);
+        }
+    }
+    if (!QFile::rename(part, target)) {
+        QFile::remove(part);
+        throw FileError(u"%1 could not be written: check that the folder %2 can be written."_s.arg(
+            QDir::toNativeSeparators(target), QDir::toNativeSeparators(dir)));
+    }
+    rotate(now, keep);
+    return target;
+}
+
+void Backups::rotate(const QDateTime& now, const QString& keep)
+{
+    const QString kept = keep.isEmpty() ? QString() : QFileInfo(keep).absoluteFilePath();
+    const QDateTime since = now.addDays(-keptDays);
+    const QList<BackupInfo> found = names();
+    for (qsizetype i = keptAtLeast; i < found.size(); ++i) {
+        if (found.at(i).made < since && found.at(i).path != kept)
+            QFile::remove(found.at(i).path);
+    }
+}
+
+void Backups::check(const QString& path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    try {
+        Connection db;
+        openForReading(db, path);
+        const QString integrity = firstValue(db, "PRAGMA integrity_check", path);
+        if (integrity != u"ok"_s)
+            throw DatabaseError(u"The file is damaged (%1)."_s.arg(integrity));
+        for (const QString& table : { Table::Purchase, Table::Coupon, Table::Instruct }) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db.handle(),
+                "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", -1,
+                &statement, nullptr);
+            const QByteArray name = table.toUtf8();
+            sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            const bool present
+                = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) > 0;
+            sqlite3_finalize(statement);
+            if (!present)
+                throw DatabaseError(u"It has no table %1, so it is not a Provendo database."_s.arg(table));
+        }
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(
+            u"The backup %1 cannot be restored: %2"_s.arg(file, error.description()), error.code());
+    }
+}
+
+void Backups::restore(const QString& path)
+{
+    check(path);
+    Connection from;
+    openForReading(from, path);
+    Connection to;
+    if (!QFileInfo(m_databasePath).isFile())
+        throw DatabaseError(
+            u"The database file %1 is missing."_s.arg(QDir::toNativeSeparators(m_databasePath)));
+    int rc = to.open(m_databasePath, SQLITE_OPEN_READWRITE);
+    if (rc == SQLITE_OK)
+        rc = copyDatabase(to.handle(), from.handle());
+    if (rc != SQLITE_OK)
+        throw describe(rc, to.message(), m_databasePath);
+}

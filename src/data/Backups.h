@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// One backup in the Backups folder.
+struct BackupInfo {
+    QString path;
+    // When it was made, as its name says (local time).
+    QDateTime made;
+    qint64 size = 0;
+    // The rows it holds; -1 when the file could not be read (readError says why).
+    qint64 purchases = -1;
+    qint64 coupons = -1;
+    QString readError;
+};
+
+// Copies of the database in Backups/ beside it, made with SQLite's online backup on connections of
+// their own (never a file copy of an open database), named by the date and time they were made.
+//
+// Contract:
+// - make() writes the copy to a ".part" file and gives it its name only when it is complete, so a
+//   failed backup leaves nothing that looks like one; it then drops what the rotation does not keep.
+// - The copy runs in steps of a few megabytes, so that other connections get the file between them.
+//   A window runs the work on a thread of its own (each call opens its own connections).
+// - restore() refuses a file that fails PRAGMA integrity_check or lacks a table, and otherwise
+//   writes the backup into the database file through the backup API, under SQLite's locks.
+// - Failures throw DatabaseError (the engine) or FileError (the folder), described in plain words.
+class Backups {
+public:
+    static constexpr int keptAtLeast = 20;
+    static constexpr int keptDays = 7;
+
+    explicit Backups(const QString& databasePath);
+
+    QString folder() const;
+    QString databasePath() const { return m_databasePath; }
+
+    // Makes a backup now (Clock::now() names it) and rotates, never deleting the backup at keep;
+    // returns its path.
+    QString make(const QString& keep = {});
+    // Deletes the backups that are neither among the newest keptAtLeast nor made in the last keptDays
+    // days before now, nor the one at keep. Only files named as backups are ever deleted.
+    void rotate(const QDateTime& now, const QString& keep = {});
+    // The backups, newest first, with their row counts read from each file.
+    QList<BackupInfo> list() const;
+    // The backups' paths and times only, newest first (reads no file).
+    QList<BackupInfo> names() const;
+    // Whether a backup was made on this day.
+    bool madeOn(const QDate& day) const;
+
+    // Throws DatabaseError naming the fault when the file at path is damaged or is not a Provendo database.
+    static void check(const QString& path);
+    // Writes the backup at path over the database (check() first). The caller backs the current file up.
+    void restore(const QString& path);
+
+    // The backup's time from its file name; invalid when the name is not a backup's.
+    static QDateTime timeFromName(const QString& fileName);
+
+private:
+    QString m_databasePath;
+};

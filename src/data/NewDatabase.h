@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+namespace NewDatabase {
+// Creates a new, empty database at path with the help texts. Throws DatabaseError; an existing file
+// is never touched.
+void create(const QString& path);
+}

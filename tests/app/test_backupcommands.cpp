@@ -1,0 +1,388 @@
+// The backups the window makes before the commands that cannot be undone, the question when one
+// cannot be made, and File > "Restore Backup...".
+#include "TestFolder.h"
+#include "Unwritable.h"
+#include "WindowTest.h"
+
+#include "app/MainForm.h"
+#include "app/RestoreBackupDialog.h"
+#include "data/Backups.h"
+#include "text/Clock.h"
+#include "ui/AppState.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Command { RenamePurchases, RenameCoupons, ChangeDate, DeleteExpired };
+
+const QString purchaseRows = u"SELECT Purchase_Date, Item FROM Purchase ORDER BY ID"_s;
+const QString couponRows = u"SELECT Item, Store, Expires FROM Coupon ORDER BY ID"_s;
+
+// The digest of the rows of a database file elsewhere, read through a folder of its own.
+QString digestOf(const QString& databaseFile)
+{
+    TestFolder copy(false);
+    if (!QFile::copy(databaseFile, copy.databasePath()))
+        return u"(no copy of %1)"_s.arg(databaseFile);
+    return copy.digest();
+}
+
+}
+
+class TestBackupCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init();
+    void cleanup();
+
+    void backupBeforeEachCommand_data();
+    void backupBeforeEachCommand();
+    void failedBackupAsksToGoOn_data();
+    void failedBackupAsksToGoOn();
+    void cancelledCommandMakesNoBackup_data();
+    void cancelledCommandMakesNoBackup();
+    void withoutStartupNoBackupIsMade();
+
+    void restoreListsBackups();
+    void restoreRoundTrip();
+    void restoreAnsweredNoChangesNothing();
+    void damagedBackupIsNotRestored();
+
+private:
+    void open(int page);
+    // Runs the command with the answers the user gives when all goes well; boxAnswers come after
+    // the command's own confirmation.
+    void run(Command command, const QList<QMessageBox::StandardButton>& backupAnswers = {});
+    void clickEntry(const QString& listName, const QString& text);
+    void pickDate(const QString& text);
+    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
+    QList<BackupInfo> backups() const { return Backups(m_folder->databasePath()).names(); }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<MainForm> m_form;
+    std::optional<MessageRecorder> m_messages;
+};
+
+void TestBackupCommands::init()
+{
+    Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(10, 15, 0)); });
+    m_folder = std::make_unique<TestFolder>();
+    m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"1996-03-15"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
+    m_folder->addPurchase(u"1996-03-16"_s, u"Eggs"_s, {}, 1, 3.0, 3.0);
+    m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
+    m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2001-01-01"_s);
+    m_messages.emplace();
+}
+
+void TestBackupCommands::cleanup()
+{
+    RestoreBackupDialog::setHook({});
+    m_form.reset();
+    m_folder.reset();
+    m_messages.reset();
+    Clock::set({});
+}
+
+void TestBackupCommands::open(int page)
+{
+    QVERIFY(WindowTest::openMainForm(
+        m_form, *m_folder, [](MainForm& form) { form.state().backupBeforeChanges = true; }));
+    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(page);
+}
+
+void TestBackupCommands::clickEntry(const QString& listName, const QString& text)
+{
+    QListWidget* list = child<QListWidget>(listName);
+    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QVERIFY(found.first()->isSelected());
+}
+
+void TestBackupCommands::pickDate(const QString& text)
+{
+    // Arrow keys in the closed box: each step is the user's pick of an entry.
+    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
+    const int index = combo->findText(text);
+    QVERIFY(index > 0);
+    combo->setCurrentIndex(index - 1);
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), text);
+}
+
+void TestBackupCommands::run(Command command, const QList<QMessageBox::StandardButton>& backupAnswers)
+{
+    switch (command) {
+    case Command::RenamePurchases:
+    case Command::RenameCoupons:
+        open(command == Command::RenamePurchases ? 0 : 2);
+        clickEntry(command == Command::RenamePurchases ? u"t0ItemsList"_s : u"t2CouponsList"_s, u"Bread"_s);
+        m_messages->queuePromptAnswer(u"Rye Bread"_s);
+        m_messages->setBoxAnswers(backupAnswers);
+        child<QAction>(u"mnuChangename"_s)->trigger();
+        break;
+    case Command::ChangeDate: {
+        open(0);
+        pickDate(u"3/15/96"_s);
+        m_messages->queuePromptAnswer(u"3/20/96"_s);
+        m_messages->setBoxAnswers(backupAnswers);
+        child<QAction>(u"mnuChangeDate"_s)->trigger();
+        break;
+    }
+    case Command::DeleteExpired:
+        open(2);
+        m_messages->setBoxAnswers(QList<QMessageBox::StandardButton> { QMessageBox::Yes } + backupAnswers);
+        child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
+        break;
+    }
+}
+
+void TestBackupCommands::backupBeforeEachCommand_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("Change Item Name, purchases") << Command::RenamePurchases;
+    QTest::newRow("Change Item Name, coupons") << Command::RenameCoupons;
+    QTest::newRow("Change Date") << Command::ChangeDate;
+    QTest::newRow("Delete Expired Coupons") << Command::DeleteExpired;
+}
+
+void TestBackupCommands::backupBeforeEachCommand()
+{
+    QFETCH(Command, command);
+    const QString before = m_folder->digest();
+    run(command);
+    QVERIFY(m_folder->digest() != before);
+    const QList<BackupInfo> made = backups();
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(made.first().made, QDateTime(QDate(2026, 12, 21), QTime(10, 15, 0)));
+    // The backup holds the rows as they were before the command.
+    QCOMPARE(digestOf(made.first().path), before);
+    for (const QString& text : m_messages->boxTexts())
+        QVERIFY2(!text.contains(u"backup"_s), qPrintable(text));
+}
+
+void TestBackupCommands::failedBackupAsksToGoOn_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("goOn");
+    for (bool goOn : { true, false }) {
+        const char* answer = goOn ? "Yes" : "No";
+        QTest::addRow("Change Item Name, purchases, %s", answer) << Command::RenamePurchases << goOn;
+        QTest::addRow("Change Item Name, coupons, %s", answer) << Command::RenameCoupons << goOn;
+        QTest::addRow("Change Date, %s", answer) << Command::ChangeDate << goOn;
+        QTest::addRow("Delete Expired Coupons, %s", answer) << Command::DeleteExpired << goOn;
+    }
+}
+
+void TestBackupCommands::failedBackupAsksToGoOn()
+{
+    QFETCH(Command, command);
+    QFETCH(bool, goOn);
+    // The Backups folder takes no file; the database's own folder stays writable.
+    const QString folder = Backups(m_folder->databasePath()).folder();
+    QVERIFY(QDir().mkpath(folder));
+    Unwritable unwritable(folder);
+    if (!unwritable.done())
+        QSKIP(qPrintable(unwritable.reason()));
+    const QString before = m_folder->digest();
+
+    run(command, { goOn ? QMessageBox::Yes : QMessageBox::No });
+    const auto asked = std::find_if(
+        m_messages->boxes().begin(), m_messages->boxes().end(), [](const MessageRecorder::Box& box) {
+            return box.text.startsWith(u"No backup of the database could be made"_s);
+        });
+    QVERIFY2(asked != m_messages->boxes().end(), qPrintable(m_messages->boxTexts().join(u" / "_s)));
+    QCOMPARE(asked->buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+    QCOMPARE(asked->icon, QMessageBox::Warning);
+    QCOMPARE(asked->title, u"Provendo List"_s);
+    // Why: the folder that cannot be written.
+    QVERIFY2(asked->text.contains(QDir::toNativeSeparators(folder)), qPrintable(asked->text));
+    QVERIFY2(asked->text.contains(u"Go on without a backup?"_s), qPrintable(asked->text));
+    QCOMPARE(m_folder->digest() != before, goOn);
+    if (!goOn) // Nothing follows the No.
+        QCOMPARE(m_messages->boxes().last().text, asked->text);
+    QVERIFY(backups().isEmpty());
+}
+
+void TestBackupCommands::cancelledCommandMakesNoBackup_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("Change Item Name, prompt cancelled") << Command::RenamePurchases;
+    QTest::newRow("Change Date, not a date") << Command::ChangeDate;
+    QTest::newRow("Delete Expired Coupons, answered No") << Command::DeleteExpired;
+}
+
+void TestBackupCommands::cancelledCommandMakesNoBackup()
+{
+    QFETCH(Command, command);
+    const QString before = m_folder->digest();
+    if (command == Command::DeleteExpired) {
+        open(2);
+        m_messages->setBoxAnswers({ QMessageBox::No });
+        child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
+    } else {
+        m_messages->answerEveryPrompt(
+            command == Command::ChangeDate ? std::optional(u"soon"_s) : std::nullopt);
+        open(0);
+        if (command == Command::ChangeDate) {
+            pickDate(u"3/15/96"_s);
+            m_messages->setPromptAnswers({ u"soon"_s });
+            child<QAction>(u"mnuChangeDate"_s)->trigger();
+        } else {
+            clickEntry(u"t0ItemsList"_s, u"Bread"_s);
+            m_messages->setPromptAnswers({ std::nullopt });
+            child<QAction>(u"mnuChangename"_s)->trigger();
+        }
+    }
+    QCOMPARE(m_folder->digest(), before);
+    QVERIFY(!QFileInfo::exists(Backups(m_folder->databasePath()).folder()));
+}
+
+void TestBackupCommands::withoutStartupNoBackupIsMade()
+{
+    // A window made without the start-up (as the page tests make it) keeps its folder as it was.
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
+    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(2);
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
+    child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
+    QCOMPARE(m_folder->rows(couponRows), QStringList { u"Bread|ABCD|2030-01-01"_s });
+    QVERIFY(!QFileInfo::exists(Backups(m_folder->databasePath()).folder()));
+}
+
+void TestBackupCommands::restoreListsBackups()
+{
+    Backups(m_folder->databasePath()).make();
+    Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(11, 0, 5)); });
+    m_folder->exec(u"DELETE FROM Coupon"_s);
+    Backups(m_folder->databasePath()).make();
+    open(0);
+    bool shown = false;
+    RestoreBackupDialog::setHook([&](RestoreBackupDialog& dialog) {
+        shown = true;
+        auto* list = WindowTest::child<QTreeWidget>(dialog, u"backupList"_s);
+        QCOMPARE(list->topLevelItemCount(), 2);
+        const auto row = [&](int i) {
+            QStringList cells;
+            for (int c = 0; c < 3; ++c)
+                cells << list->topLevelItem(i)->text(c);
+            return cells;
+        };
+        QCOMPARE(row(0), QStringList({ u"2026-12-21  11:00:05"_s, u"3"_s, u"0"_s }));
+        QCOMPARE(row(1), QStringList({ u"2026-12-21  10:15:00"_s, u"3"_s, u"2"_s }));
+        const qint64 size = QFileInfo(backups().first().path).size();
+        QCOMPARE(list->topLevelItem(0)->text(3), QString::number(size / 1024.0, 'f', 1) + u" kB"_s);
+        QCOMPARE(list->currentItem(), list->topLevelItem(0));
+        QVERIFY(WindowTest::child<QLabel>(dialog, u"backupFolder"_s)
+                    ->text()
+                    .contains(QDir::toNativeSeparators(Backups(m_folder->databasePath()).folder())));
+    });
+    QAction* restore = child<QAction>(u"mnuRestoreBackup"_s);
+    QVERIFY(restore->isEnabled());
+    restore->trigger();
+    QVERIFY(shown);
+}
+
+void TestBackupCommands::restoreRoundTrip()
+{
+    const QString original = m_folder->digest();
+    // Change Item Name leaves the backup that is restored.
+    run(Command::RenamePurchases);
+    QCOMPARE(backups().size(), 1);
+    const QString renamed = m_folder->digest();
+    QVERIFY(renamed != original);
+    QCOMPARE(
+        m_form->findChild<QListWidget*>(u"t0ItemsList"_s)->findItems(u"Rye Bread"_s, Qt::MatchExactly).size(),
+        1);
+
+    Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(12, 0, 0)); });
+    m_messages->clear();
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
+    bool restored = false;
+    RestoreBackupDialog::setHook([&](RestoreBackupDialog& dialog) {
+        auto* list = WindowTest::child<QTreeWidget>(dialog, u"backupList"_s);
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::mouseClick(WindowTest::child<QPushButton>(dialog, u"restoreButton"_s), Qt::LeftButton);
+        // The database as it was before the restore is the newest backup now.
+        QCOMPARE(list->topLevelItemCount(), 2);
+        restored = true;
+    });
+    child<QAction>(u"mnuRestoreBackup"_s)->trigger();
+    QVERIFY(restored);
+    QCOMPARE(m_folder->digest(), original);
+    QCOMPARE(m_folder->value(u"PRAGMA integrity_check"_s), u"ok"_s);
+    const QList<BackupInfo> now = backups();
+    QCOMPARE(now.size(), 2);
+    QCOMPARE(digestOf(now.first().path), renamed);
+    QCOMPARE(m_messages->boxes().size(), 2);
+    QVERIFY(m_messages->boxes().at(0).text.startsWith(u"Restore the backup made 2026-12-21  10:15:00?"_s));
+    QCOMPARE(m_messages->boxes().at(1).text, u"The backup made 2026-12-21  10:15:00 was restored."_s);
+    // The pages read the restored file: the old name is listed again, and the window writes to it.
+    auto* items = child<QListWidget>(u"t0ItemsList"_s);
+    QCOMPARE(items->findItems(u"Bread"_s, Qt::MatchExactly).size(), 1);
+    QCOMPARE(items->findItems(u"Rye Bread"_s, Qt::MatchExactly).size(), 0);
+    run(Command::RenamePurchases);
+    QCOMPARE(m_folder->rows(purchaseRows),
+        QStringList({ u"1996-03-15|Milk"_s, u"1996-03-15|Rye Bread"_s, u"1996-03-16|Eggs"_s }));
+}
+
+void TestBackupCommands::restoreAnsweredNoChangesNothing()
+{
+    Backups(m_folder->databasePath()).make();
+    m_folder->exec(u"DELETE FROM Purchase"_s);
+    const QString before = m_folder->digest();
+    open(0);
+    m_messages->setBoxAnswers({ QMessageBox::No });
+    RestoreBackupDialog::setHook([](RestoreBackupDialog& dialog) { QVERIFY(!dialog.restoreChosen()); });
+    child<QAction>(u"mnuRestoreBackup"_s)->trigger();
+    QCOMPARE(m_messages->boxes().size(), 1);
+    QCOMPARE(m_folder->digest(), before);
+    QCOMPARE(backups().size(), 1);
+}
+
+void TestBackupCommands::damagedBackupIsNotRestored()
+{
+    const QString path = Backups(m_folder->databasePath()).make();
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("Shopping list: milk, eggs, bread.\n").repeated(200));
+    }
+    const QString before = m_folder->digest();
+    open(0);
+    RestoreBackupDialog::setHook([](RestoreBackupDialog& dialog) {
+        auto* list = WindowTest::child<QTreeWidget>(dialog, u"backupList"_s);
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(1), u"cannot be read"_s);
+        QVERIFY(!dialog.restoreChosen());
+    });
+    child<QAction>(u"mnuRestoreBackup"_s)->trigger();
+    QCOMPARE(m_messages->boxes().size(), 1);
+    const QString text = m_messages->boxes().first().text;
+    QVERIFY2(text.startsWith(u"The backup was not restored.\n\nThe backup "_s), qPrintable(text));
+    QVERIFY2(text.contains(u"not a database"_s), qPrintable(text));
+    QCOMPARE(m_folder->digest(), before);
+    // Refused before anything was done: no backup of the current file either.
+    QCOMPARE(backups().size(), 1);
+}
+
+QTEST_MAIN(TestBackupCommands)
+#include "test_backupcommands.moc"
