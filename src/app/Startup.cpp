@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "data/Database.h"
 #include "data/NewDatabase.h"
+#include "data/Settings.h"
 #include "ui/BackupPrompt.h"
 #include "ui/Messages.h"
 
@@ -21,14 +22,9 @@ namespace {
 
 const QString positionKey = u"window/position"_s;
 
-QSettings settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s);
-}
-
 void restorePosition(QWidget& window)
 {
-    const QVariant saved = settings().value(positionKey);
+    const QVariant saved = Settings::open().value(positionKey);
     if (!saved.isValid())
         return;
     const QPoint position = saved.toPoint();
@@ -151,7 +147,7 @@ std::unique_ptr<MainForm> openMainWindow(const QString& folder)
 
 void saveWindowPosition(const QWidget& window)
 {
-    QSettings s = settings();
+    QSettings s = Settings::open();
     s.setValue(positionKey, window.pos());
 }
 

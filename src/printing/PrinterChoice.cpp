@@ -1,5 +1,6 @@
 #include "printing/PrinterChoice.h"
 
+#include "data/Settings.h"
 #include "printing/QtLinePrinter.h"
 
 #include <QHash>
@@ -10,12 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Named here rather than through QCoreApplication, so that every use finds the same file.
-QSettings settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s);
-}
 
 const QString printerKey = u"Printer/name"_s;
 const QString paperNameKey = u"Printer/paper"_s;
@@ -34,7 +29,7 @@ const QHash<QString, QPageSize::Unit> units
 
 std::optional<PrinterChoice> PrinterChoice::remembered()
 {
-    const QSettings s = settings();
+    const QSettings s = Settings::open();
     PrinterChoice choice;
     choice.printerName = s.value(printerKey).toString();
     if (choice.printerName.isEmpty())
@@ -61,7 +56,7 @@ std::optional<PrinterChoice> PrinterChoice::remembered()
 
 void PrinterChoice::remember() const
 {
-    QSettings s = settings();
+    QSettings s = Settings::open();
     s.setValue(printerKey, printerName);
     if (pageSize.isValid()) {
         QString unit = units.key(pageSize.definitionUnits());

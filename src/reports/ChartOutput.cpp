@@ -1,5 +1,6 @@
 #include "reports/ChartOutput.h"
 
+#include "data/Settings.h"
 #include "printing/PrinterChoice.h"
 #include "text/FileError.h"
 #include "text/TextFile.h"
@@ -68,7 +69,8 @@ void save(QWidget* parent, QWidget& content, const QString& suggestedName, const
     FileChooser::Request request;
     request.save = true;
     request.caption = u"Save Chart"_s;
-    request.suggested = QDir::home().filePath(suggestedName + u".png"_s);
+    const QString folder = Settings::exportFolder();
+    request.suggested = (folder.isEmpty() ? QDir::home() : QDir(folder)).filePath(suggestedName + u".png"_s);
     request.filter = u"PNG image (*.png);;PDF document (*.pdf)"_s;
     const QString path = FileChooser::chooseFile(parent, request);
     if (path.isEmpty())
@@ -85,7 +87,9 @@ void save(QWidget* parent, QWidget& content, const QString& suggestedName, const
         write(content, path);
     } catch (const FileError& error) {
         Messages::showFailure(parent, u"The chart was not saved."_s, error);
+        return;
     }
+    Settings::rememberExportFolder(path);
 }
 
 void print(QWidget* parent, QWidget& content, const QString& documentName)

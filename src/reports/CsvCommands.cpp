@@ -1,12 +1,14 @@
 #include "reports/CsvCommands.h"
 
 #include "data/Schema.h"
+#include "data/Settings.h"
 #include "data/TableCsv.h"
 #include "purchases/PurchaseImport.h"
 #include "reports/ImportPreviewDialog.h"
 #include "text/FileError.h"
 #include "text/TextFile.h"
 #include "ui/AppState.h"
+#include "ui/BackupPrompt.h"
 #include "ui/FileChooser.h"
 #include "ui/Messages.h"
 #include "ui/PrintPrompts.h"
@@ -23,6 +25,13 @@ const QString csvFilter = u"CSV file (*.csv);;All files (*)"_s;
 QString counted(qint64 n, const QString& one, const QString& many)
 {
     return n == 1 ? u"1 "_s + one : u"%1 "_s.arg(n) + many;
+}
+
+// Where the last export went, else the home folder.
+QDir exportFolder()
+{
+    const QString folder = Settings::exportFolder();
+    return folder.isEmpty() ? QDir::home() : QDir(folder);
 }
 
 bool isSameFile(const QString& a, const QString& b)
@@ -60,7 +69,7 @@ void CsvCommands::exportToCsv()
     FileChooser::Request request;
     request.save = true;
     request.caption = purchases ? u"Export Purchases"_s : u"Export Coupons"_s;
-    request.suggested = QDir::home().filePath(purchases ? u"Purchases.csv"_s : u"Coupons.csv"_s);
+    request.suggested = exportFolder().filePath(purchases ? u"Purchases.csv"_s : u"Coupons.csv"_s);
     request.filter = csvFilter;
     const QString path = FileChooser::chooseFile(m_messageParent, request);
     if (path.isEmpty())
@@ -81,6 +90,7 @@ void CsvCommands::exportToCsv()
         Messages::showFailure(m_messageParent, u"Nothing was exported."_s, error);
         return;
     }
+    Settings::rememberExportFolder(path);
     Messages::show(m_messageParent,
         u"%1 written to %2."_s.arg(purchases ? counted(rows, u"purchase was"_s, u"purchases were"_s)
                                              : counted(rows, u"coupon was"_s, u"coupons were"_s),
@@ -115,6 +125,10 @@ void CsvCommands::importPurchases()
     }
     ImportPreviewDialog preview(*import, TextFile::displayName(path), m_messageParent);
     if (preview.run() != QDialog::Accepted || !import->badRows().isEmpty() || import->rows().isEmpty())
+        return;
+    // Rows once stored can only be taken out again by hand: a backup first, as before the other
+    // commands that cannot be undone.
+    if (!BackupPrompt::beforeChange(m_state, m_messageParent))
         return;
 
     qint64 stored = 0;

@@ -1,14 +1,15 @@
 // The backups the window makes before the commands that cannot be undone, the question when one
 // cannot be made, and File > "Restore Backup...".
-#include "TestFolder.h"
 #include "Unwritable.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "app/RestoreBackupDialog.h"
 #include "data/Backups.h"
+#include "reports/ImportPreviewDialog.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
+#include "ui/FileChooser.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Command { RenamePurchases, RenameCoupons, ChangeDate, DeleteExpired };
+enum class Command { RenamePurchases, RenameCoupons, ChangeDate, DeleteExpired, ImportCsv };
 
 const QString purchaseRows = u"SELECT Purchase_Date, Item FROM Purchase ORDER BY ID"_s;
 const QString couponRows = u"SELECT Item, Store, Expires FROM Coupon ORDER BY ID"_s;
@@ -45,10 +46,9 @@ QString digestOf(const QString& databaseFile)
 
 }
 
-class TestBackupCommands : public QObject {
+class TestBackupCommands : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void init();
     void cleanup();
 
@@ -66,67 +66,41 @@ private slots:
     void damagedBackupIsNotRestored();
 
 private:
-    void open(int page);
+    void open(int page)
+    {
+        QVERIFY(openWindow(page, [](MainForm& form) { form.state().backupBeforeChanges = true; }));
+    }
     // Runs the command with the answers the user gives when all goes well; boxAnswers come after
     // the command's own confirmation.
     void run(Command command, const QList<QMessageBox::StandardButton>& backupAnswers = {});
     void clickEntry(const QString& listName, const QString& text);
-    void pickDate(const QString& text);
-    template <typename T> T* child(const QString& name) { return WindowTest::child<T>(*m_form, name); }
     QList<BackupInfo> backups() const { return Backups(m_folder->databasePath()).names(); }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
-    std::optional<MessageRecorder> m_messages;
 };
 
 void TestBackupCommands::init()
 {
-    Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(10, 15, 0)); });
-    m_folder = std::make_unique<TestFolder>();
+    beginWindowTest(QDateTime(QDate(2026, 12, 21), QTime(10, 15, 0)));
     m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
     m_folder->addPurchase(u"1996-03-15"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
     m_folder->addPurchase(u"1996-03-16"_s, u"Eggs"_s, {}, 1, 3.0, 3.0);
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2001-01-01"_s);
-    m_messages.emplace();
 }
 
 void TestBackupCommands::cleanup()
 {
     RestoreBackupDialog::setHook({});
-    m_form.reset();
-    m_folder.reset();
-    m_messages.reset();
-    Clock::set({});
-}
-
-void TestBackupCommands::open(int page)
-{
-    QVERIFY(WindowTest::openMainForm(
-        m_form, *m_folder, [](MainForm& form) { form.state().backupBeforeChanges = true; }));
-    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(page);
+    FileChooser::setHook({});
+    ImportPreviewDialog::setHook({});
+    endWindowTest();
 }
 
 void TestBackupCommands::clickEntry(const QString& listName, const QString& text)
 {
-    QListWidget* list = child<QListWidget>(listName);
-    const auto found = list->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY2(found.size() == 1, qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-    QVERIFY(found.first()->isSelected());
-}
-
-void TestBackupCommands::pickDate(const QString& text)
-{
-    // Arrow keys in the closed box: each step is the user's pick of an entry.
-    QComboBox* combo = child<QComboBox>(u"t0DatesCombo"_s);
-    const int index = combo->findText(text);
-    QVERIFY(index > 0);
-    combo->setCurrentIndex(index - 1);
-    combo->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(combo->currentText(), text);
+    clickListEntry(listName, text);
+    const auto found
+        = child<QListWidget>(listName)->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY(!found.isEmpty() && found.first()->isSelected());
 }
 
 void TestBackupCommands::run(Command command, const QList<QMessageBox::StandardButton>& backupAnswers)
@@ -153,6 +127,19 @@ void TestBackupCommands::run(Command command, const QList<QMessageBox::StandardB
         m_messages->setBoxAnswers(QList<QMessageBox::StandardButton> { QMessageBox::Yes } + backupAnswers);
         child<QAction>(u"mnuExpiredCoupons"_s)->trigger();
         break;
+    case Command::ImportCsv: {
+        const QString csv = m_folder->filePath(u"import.csv"_s);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Purchase_Date,Item,TotalPrice\r\n1996-03-20,Tea,4.5\r\n");
+        file.close();
+        FileChooser::setHook([csv](const FileChooser::Request&) { return csv; });
+        ImportPreviewDialog::setHook([](ImportPreviewDialog&) { return int(QDialog::Accepted); });
+        open(0);
+        m_messages->setBoxAnswers(backupAnswers);
+        trigger(u"mnuImportCsv"_s);
+        break;
+    }
     }
 }
 
@@ -163,6 +150,7 @@ void TestBackupCommands::backupBeforeEachCommand_data()
     QTest::newRow("Change Item Name, coupons") << Command::RenameCoupons;
     QTest::newRow("Change Date") << Command::ChangeDate;
     QTest::newRow("Delete Expired Coupons") << Command::DeleteExpired;
+    QTest::newRow("Import Purchases from CSV") << Command::ImportCsv;
 }
 
 void TestBackupCommands::backupBeforeEachCommand()
@@ -190,6 +178,7 @@ void TestBackupCommands::failedBackupAsksToGoOn_data()
         QTest::addRow("Change Item Name, coupons, %s", answer) << Command::RenameCoupons << goOn;
         QTest::addRow("Change Date, %s", answer) << Command::ChangeDate << goOn;
         QTest::addRow("Delete Expired Coupons, %s", answer) << Command::DeleteExpired << goOn;
+        QTest::addRow("Import Purchases from CSV, %s", answer) << Command::ImportCsv << goOn;
     }
 }
 

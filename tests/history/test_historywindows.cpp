@@ -12,7 +12,9 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -392,6 +394,23 @@ void TestHistoryWindows::exportCouponsThroughMenu()
     m_messages->setBoxAnswers({ QMessageBox::Cancel });
     trigger(u"mnuExportCsv"_s);
     QCOMPARE(m_requests.size(), 1);
+
+    // The next export, and a saved chart, start in the folder the last one went to.
+    QCOMPARE(QFileInfo(m_requests.at(0).suggested).absolutePath(), QDir::homePath());
+    m_chosenPath.clear();
+    m_messages->setBoxAnswers({ QMessageBox::Yes });
+    trigger(u"mnuExportCsv"_s);
+    QCOMPARE(m_requests.size(), 2);
+    QCOMPARE(QFileInfo(m_requests.at(1).suggested).absolutePath(), QDir(m_folder->path()).absolutePath());
+    QCOMPARE(QFileInfo(m_requests.at(1).suggested).fileName(), u"Purchases.csv"_s);
+    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    trigger(u"mnuPriceHistory"_s);
+    QVERIFY(priceWindow());
+    QTest::mouseClick(WindowTest::child<QPushButton>(*priceWindow(), u"priceHistorySave"_s), Qt::LeftButton);
+    QCOMPARE(m_requests.size(), 3);
+    QCOMPARE(QFileInfo(m_requests.at(2).suggested).absolutePath(), QDir(m_folder->path()).absolutePath());
+    // Kept in the user's settings file, not in the database.
+    QVERIFY(QFileInfo(m_settingsFolder->filePath(u"Provendo/Provendo List.conf"_s)).isFile());
 }
 
 void TestHistoryWindows::databaseIsNeverWrittenOver()

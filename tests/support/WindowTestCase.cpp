@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 
@@ -23,6 +24,12 @@ void WindowTestCase::beginWindowTest(std::optional<QDateTime> now)
         Clock::set([at = *now] { return at; });
     m_folder = std::make_unique<TestFolder>();
     m_messages.emplace();
+    // The printer choice, the window position and the export folder never reach the user's own file.
+    m_settingsFolder = std::make_unique<QTemporaryDir>();
+    for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat }) {
+        QSettings::setPath(format, QSettings::UserScope, m_settingsFolder->path());
+        QSettings::setPath(format, QSettings::SystemScope, m_settingsFolder->filePath(u"system"_s));
+    }
 }
 
 void WindowTestCase::endWindowTest()

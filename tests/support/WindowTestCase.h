@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,8 @@ protected:
     static constexpr int shoppingPage = 1;
     static constexpr int couponsPage = 2;
 
-    // Dates as in the US, the clock at now (none: the real clock), a new folder and the recorder.
+    // Dates as in the US, the clock at now (none: the real clock), a new folder, the recorder, and the
+    // user's settings in a folder of the test's own.
     void beginWindowTest(std::optional<QDateTime> now = QDateTime(QDate(1996, 3, 15), QTime(10, 0)));
     // Closes the window before its folder goes, then undoes what beginWindowTest and
     // printIntoRecorder set.
@@ -68,6 +70,7 @@ protected:
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
     std::optional<MessageRecorder> m_messages;
+    std::unique_ptr<QTemporaryDir> m_settingsFolder;
     RecordingPrinter m_printer;
     bool m_printToPdf = false;
 };

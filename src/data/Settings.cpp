@@ -1,0 +1,31 @@
+#include "data/Settings.h"
+
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString exportFolderKey = u"Export/folder"_s;
+
+}
+
+namespace Settings {
+
+QSettings open()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s);
+}
+
+QString exportFolder()
+{
+    const QString folder = open().value(exportFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void rememberExportFolder(const QString& savedFilePath)
+{
+    open().setValue(exportFolderKey, QFileInfo(savedFilePath).absolutePath());
+}
+
+}

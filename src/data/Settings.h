@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+// The user's own settings, never kept in the database: the printer choice, the window position, the
+// folder of the last export. One file, ~/.config/Provendo/Provendo List.conf.
+namespace Settings {
+
+// Named here rather than through QCoreApplication, so that every use finds the same file.
+QSettings open();
+
+// The folder the last export or saved chart went to; empty when there was none or it is gone.
+QString exportFolder();
+void rememberExportFolder(const QString& savedFilePath);
+
+}
