@@ -227,6 +227,26 @@ void Database::readInTransaction(const QString& sql, const QVariantList& params,
     }
 }
 
+void Database::writeInTransaction(const std::function<void()>& work)
+{
+    followFile();
+    if (!m_db.transaction())
+        throw DatabaseError(describe(m_db.lastError()));
+    m_inTransaction = true;
+    const auto ended = qScopeGuard([this] { m_inTransaction = false; });
+    try {
+        work();
+    } catch (...) {
+        m_db.rollback();
+        throw;
+    }
+    if (!m_db.commit()) {
+        const QSqlError error = m_db.lastError();
+        m_db.rollback();
+        throw DatabaseError(describe(error), error.nativeErrorCode().toInt());
+    }
+}
+
 QVariant Database::scalar(const QString& sql, const QVariantList& params)
 {
     QVariant result;

@@ -61,6 +61,10 @@ public:
     void readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow,
         const std::function<void()>& onAnswered = {});
 
+    // Runs work (statements of this connection) as one transaction: committed when work returns,
+    // rolled back when it throws (the exception then goes on) or the commit fails (DatabaseError).
+    void writeInTransaction(const std::function<void()>& work);
+
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
 
