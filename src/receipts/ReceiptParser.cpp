@@ -80,7 +80,9 @@ const Re& totalWord()
 // 2.50 lb @ 0.59/lb (also "lbs", "#" for pounds, "/ lb"; the engine may read the l as 1, I or |).
 const Re& weightModifier()
 {
-    static const Re re(u"(\\d+(?:[.,]\\d+)?)\\s*(?:[L1I|]BS?|#)\\.?\\s*@\\s*\\$?\\s*(\\d*[.,]?\\s?\\d+)\\s*/\\s*[L1I|]BS?\\.?"_s, caseless);
+    static const Re re(
+        u"(\\d+(?:[.,]\\d+)?)\\s*(?:[L1I|]BS?|#)\\.?\\s*@\\s*\\$?\\s*(\\d*[.,]?\\s?\\d+)\\s*/\\s*[L1I|]BS?\\.?"_s,
+        caseless);
     return re;
 }
 
@@ -93,10 +95,12 @@ const Re& countModifier()
     return re;
 }
 
-// A money amount at the end of a line, a tax flag or two after it allowed ("3.49 F", "1.00-").
+// A money amount at the end of a line, a tax flag or two after it allowed ("3.49 F", "1.00-"). A
+// colon is never taken for the point: "07:55" is a time.
 const Re& endAmount()
 {
-    static const Re re(u"(-)?\\$?\\s?(\\d{1,5})\\s?([.,:])\\s?(\\d{2})\\s?(-)?(?:\\s+[A-Z*]{1,2}|\\*)?$"_s, caseless);
+    static const Re re(
+        u"(-)?\\$?\\s?(\\d{1,5})\\s?([.,])\\s?(\\d{2})\\s?(-)?[:;.,]?(?:\\s+[A-Z*]{1,2}|\\*)?$"_s, caseless);
     return re;
 }
 
@@ -140,7 +144,7 @@ std::optional<Modifier> takeModifier(QString& text)
     return std::nullopt;
 }
 
-// doubtful is set when the engine read the point as a colon ("2:79").
+// doubtful is set when the engine read the point as a comma ("4,19"), as it does with a smudged point.
 std::optional<double> takeAmount(QString& text, bool* doubtful = nullptr)
 {
     if (doubtful)
@@ -151,7 +155,7 @@ std::optional<double> takeAmount(QString& text, bool* doubtful = nullptr)
     const double value = match.captured(2).toDouble() + match.captured(4).toDouble() / 100.0;
     const bool negative = !match.captured(1).isEmpty() || !match.captured(5).isEmpty();
     if (doubtful)
-        *doubtful = match.captured(3) == u":"_s;
+        *doubtful = match.captured(3) == u","_s;
     text.truncate(match.capturedStart());
     return negative ? -value : value;
 }
@@ -174,13 +178,14 @@ std::optional<double> amountOf(QString text)
 
 std::optional<QDate> findDate(const QString& text, const QDate& today)
 {
-    static const Re iso(u"\\b(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})\\b"_s);
-    static const Re mdy(u"\\b(\\d{1,2})([-/.])(\\d{1,2})\\2(\\d{4}|\\d{2})\\b"_s);
+    static const Re iso(u"(?<!\\d)(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
+    static const Re mdy(u"(?<![\\d.,])(\\d{1,2})([-/.])(\\d{1,2})\\2(\\d{4}|\\d{2})(?![\\d.,])"_s);
     static const Re monthFirst(u"\\b(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[A-Z]*\\.?\\s*(\\d{1,2})"
                                "(?:ST|ND|RD|TH)?,?\\s+(\\d{4})\\b"_s,
         caseless);
     static const Re dayFirst(
-        u"\\b(\\d{1,2})\\s*(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[A-Z]*\\.?,?\\s+(\\d{4})\\b"_s, caseless);
+        u"\\b(\\d{1,2})\\s*(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[A-Z]*\\.?,?\\s+(\\d{4})\\b"_s,
+        caseless);
 
     if (const auto m = iso.match(text); m.hasMatch()) {
         if (auto date = validDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
@@ -236,7 +241,8 @@ Receipt parse(const QList<RecognisedLine>& lines, const QDate& today)
         bool unsure = doubtful || item.name.isEmpty() || (item.lineTotal && *item.lineTotal < 0);
         for (const int index : item.sourceLines)
             unsure = unsure || lines.at(index).confidence < sureConfidence;
-        if (item.price && item.lineTotal && std::abs(cents(item.quantity * *item.price) - *item.lineTotal) > 0.011)
+        if (item.price && item.lineTotal
+            && std::abs(cents(item.quantity * *item.price) - *item.lineTotal) > 0.011)
             unsure = true;
         item.unsure = unsure;
         receipt.items << item;
@@ -290,8 +296,7 @@ Receipt parse(const QList<RecognisedLine>& lines, const QDate& today)
             QList<int> sources { nameSource, i };
             if (!modifier)
                 sources.insert(1, modifierLine);
-            addItem(itemOf(pendingName, amount, sources),
-                modifier ? modifier : pendingModifier);
+            addItem(itemOf(pendingName, amount, sources), modifier ? modifier : pendingModifier);
         } else if (amount && nameWaits) {
             // A price the engine put on a line of its own.
             addItem(itemOf(pendingName, amount, { nameSource, i }), std::nullopt);

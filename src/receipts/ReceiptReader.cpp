@@ -14,11 +14,14 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +40,8 @@ QStringList installedModelFolders()
     // Debian's tesseract-ocr-eng puts the model under the engine's major version.
     QStringList folders;
     const QDir share(u"/usr/share/tesseract-ocr"_s);
-    for (const QString& version : share.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed))
+    for (const QString& version :
+        share.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed))
         folders << share.filePath(version + u"/tessdata"_s);
     folders << u"/usr/share/tessdata"_s << u"/usr/local/share/tessdata"_s;
     return folders;
@@ -103,6 +107,58 @@ bool cancelled(void* context, int)
     return monitor->progress->cancel.load(std::memory_order_relaxed);
 }
 
+// Below this a word is read again with its neighbours.
+constexpr double sureWordConfidence = 85.0;
+
+struct Word {
+    QRect box;
+    QString text;
+    double confidence = 0.0;
+};
+
+// Words of a line that stand together: a gap wider than twice the line's height parts them.
+struct Chunk {
+    QRect box;
+    QString text;
+    double confidence = 100.0;
+    QList<Word> words;
+};
+
+// The text in box (with a margin) read as one line on its own, and how sure the engine is of it.
+std::pair<QString, double> readAgain(tesseract::TessBaseAPI& api, Pix* pix, const QRect& box)
+{
+    const int margin = box.height() / 3;
+    const QRect area = box.adjusted(-margin, -margin, margin, margin)
+                           .intersected(QRect(0, 0, int(pixGetWidth(pix)), int(pixGetHeight(pix))));
+    if (area.isEmpty())
+        return { QString(), 0.0 };
+    api.SetRectangle(area.x(), area.y(), area.width(), area.height());
+    const std::unique_ptr<char[]> text(api.GetUTF8Text());
+    const QString read = QString::fromUtf8(text.get()).simplified();
+    return { read, read.isEmpty() ? 0.0 : double(api.MeanTextConf()) };
+}
+
+QList<Chunk> chunksOf(const QList<Word>& words)
+{
+    int height = 0;
+    for (const Word& word : words)
+        height = std::max(height, word.box.height());
+    QList<Chunk> chunks;
+    for (const Word& word : words) {
+        if (chunks.isEmpty() || word.box.left() - chunks.last().box.right() > 2 * height) {
+            chunks.append(Chunk { word.box, word.text, word.confidence, { word } });
+            continue;
+        }
+        // A chunk is as sure as its least sure word.
+        Chunk& chunk = chunks.last();
+        chunk.box = chunk.box.united(word.box);
+        chunk.text += u' ' + word.text;
+        chunk.confidence = std::min(chunk.confidence, word.confidence);
+        chunk.words << word;
+    }
+    return chunks;
+}
+
 bool sameRow(const QRect& a, const QRect& b)
 {
     const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
@@ -113,9 +169,8 @@ bool sameRow(const QRect& a, const QRect& b)
 // beside another one (they share most of their height) is joined to it, left to right.
 QList<ReceiptParser::RecognisedLine> joinedRows(QList<ReceiptParser::RecognisedLine> lines)
 {
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
-        return a.box.center().y() < b.box.center().y();
-    });
+    std::stable_sort(lines.begin(), lines.end(),
+        [](const auto& a, const auto& b) { return a.box.center().y() < b.box.center().y(); });
     QList<ReceiptParser::RecognisedLine> rows;
     for (const auto& line : lines) {
         if (!rows.isEmpty() && sameRow(rows.last().box, line.box)) {
@@ -163,6 +218,11 @@ QString missingModelText()
 QImage loadImage(const QString& path)
 {
     requirePlainFile(path);
+    // Qt decodes at most 128 MB by default; an image up to largestPixels is decoded whole (4 bytes a
+    // pixel) before it is scaled down.
+    static std::once_flag raised;
+    std::call_once(
+        raised, [] { QImageReader::setAllocationLimit(int(largestPixels * 4 / (1024 * 1024)) + 1); });
     QImageReader reader(path);
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);
@@ -180,7 +240,8 @@ QImage loadImage(const QString& path)
                     .arg(largestPixels / 1'000'000));
         if (pixels > readPixels) {
             const double factor = std::sqrt(double(readPixels) / double(pixels));
-            reader.setScaledSize(QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
+            reader.setScaledSize(
+                QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
         }
     }
     QImage image = reader.read();
@@ -204,15 +265,19 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
     // The engine's notes would go to the terminal.
     api.SetVariable("debug_file", "/dev/null");
     if (api.Init(QFile::encodeName(folder).constData(), "eng", tesseract::OEM_LSTM_ONLY) != 0)
-        throw ReceiptReadError(u"The English OCR model in %1 could not be loaded; reinstall the Debian package "
-                               "tesseract-ocr-eng."_s.arg(QDir::toNativeSeparators(folder)));
+        throw ReceiptReadError(
+            u"The English OCR model in %1 could not be loaded; reinstall the Debian package "
+            "tesseract-ocr-eng."_s.arg(QDir::toNativeSeparators(folder)));
     // A receipt is one block of lines. The full layout analysis takes the prices for a column of
     // their own and often drops it; a line that still comes in two pieces is joined again below.
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
 
-    const std::unique_ptr<Pix, PixDeleter> pix(toPix(grey));
-    if (!pix)
+    const std::unique_ptr<Pix, PixDeleter> scanned(toPix(grey));
+    if (!scanned)
         throw ReceiptReadError(u"There is not enough memory to read the image."_s);
+    // Not straightened: turning the image again blurs the letters more than the engine's own
+    // handling of a slant of a degree or two costs (the parts read again below make up for it).
+    const std::unique_ptr<Pix, PixDeleter> pix(pixClone(scanned.get()));
     api.SetImage(pix.get());
     api.SetSourceResolution(300);
 
@@ -227,24 +292,74 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
         throw ReceiptReadError(u"The OCR engine could not read the image."_s);
     progress.percent.store(100);
 
+    // The words, line by line, in the straightened image's coordinates.
+    QList<QList<Word>> wordLines;
+    {
+        const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+        if (!it)
+            return QList<ReceiptParser::RecognisedLine> {};
+        constexpr auto level = tesseract::RIL_WORD;
+        do {
+            if (it->Empty(level))
+                continue;
+            const std::unique_ptr<char[]> text(it->GetUTF8Text(level));
+            Word word;
+            int left = 0, top = 0, right = 0, bottom = 0;
+            it->BoundingBox(level, &left, &top, &right, &bottom);
+            word.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+            word.text = QString::fromUtf8(text.get()).trimmed();
+            word.confidence = it->Confidence(level);
+            if (wordLines.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+                wordLines.append(QList<Word> {});
+            if (!word.text.isEmpty())
+                wordLines.last() << word;
+        } while (it->Next(level));
+    }
+
+    // The engine reads a line with a wide gap in it (a name far left, its price far right) worse
+    // than each part alone: a part it was unsure of is read again on its own, and the better
+    // reading kept.
+    api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
     QList<ReceiptParser::RecognisedLine> lines;
-    const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-    if (!it)
-        return lines;
-    constexpr auto level = tesseract::RIL_TEXTLINE;
-    do {
-        if (it->Empty(level))
+    for (const QList<Word>& words : wordLines) {
+        if (words.isEmpty())
             continue;
-        const std::unique_ptr<char[]> text(it->GetUTF8Text(level));
-        int left = 0, top = 0, right = 0, bottom = 0;
-        it->BoundingBox(level, &left, &top, &right, &bottom);
+        if (progress.cancel.load())
+            return std::nullopt;
         ReceiptParser::RecognisedLine line;
-        line.text = QString::fromUtf8(text.get()).trimmed();
-        line.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-        line.confidence = it->Confidence(level);
-        if (!line.text.isEmpty())
-            lines << line;
-    } while (it->Next(level));
+        line.confidence = 100.0;
+        QStringList texts;
+        for (Chunk chunk : chunksOf(words)) {
+            if (chunk.confidence < sureWordConfidence) {
+                // The part as a whole, and its unsure words one by one: the surer reading wins.
+                if (const auto whole = readAgain(api, pix.get(), chunk.box); whole.second > chunk.confidence)
+                    std::tie(chunk.text, chunk.confidence) = whole;
+                if (chunk.words.size() > 1) {
+                    QStringList parts;
+                    double confidence = 100.0;
+                    for (const Word& word : chunk.words) {
+                        auto part = std::make_pair(word.text, word.confidence);
+                        if (word.confidence < sureWordConfidence) {
+                            if (const auto again = readAgain(api, pix.get(), word.box);
+                                again.second > part.second)
+                                part = again;
+                        }
+                        parts << part.first;
+                        confidence = std::min(confidence, part.second);
+                    }
+                    if (confidence > chunk.confidence) {
+                        chunk.text = parts.join(u' ');
+                        chunk.confidence = confidence;
+                    }
+                }
+            }
+            texts << chunk.text;
+            line.confidence = std::min(line.confidence, chunk.confidence);
+            line.box = line.box.united(chunk.box);
+        }
+        line.text = texts.join(u' ');
+        lines << line;
+    }
     return joinedRows(lines);
 }
 

@@ -26,7 +26,7 @@ namespace ReceiptReader {
 // Images above this many pixels are decoded scaled down to it: a 50-megapixel photo reads as well
 // at this size, in a fraction of the time and memory.
 inline constexpr qint64 readPixels = 12'000'000;
-// Images above this are refused before they are decoded (Qt decodes at most 256 MB at once).
+// Images above this are refused before they are decoded.
 inline constexpr qint64 largestPixels = 64'000'000;
 
 // The folder holding eng.traineddata (from the Debian package tesseract-ocr-eng), or empty.

@@ -8,8 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString insertPurchase = u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, "
-                               "PricePer) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
+const QString insertPurchase
+    = u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, "
+      "PricePer) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
 
 QString shown(const QString& text)
 {
@@ -59,8 +60,8 @@ void ReceiptStore::store(const QList<ReceiptRow>& rows)
             const QString brand = row.brand;
             m_database.insert(insertPurchase,
                 { DateText::isoForm(*DateText::read(row.date)), row.item,
-                    brand.isEmpty() ? QVariant() : QVariant(brand), numberValue(row.quantity), numberValue(row.price),
-                    numberValue(row.lineTotal), row.perPound ? 1 : 0 });
+                    brand.isEmpty() ? QVariant() : QVariant(brand), numberValue(row.quantity),
+                    numberValue(row.price), numberValue(row.lineTotal), row.perPound ? 1 : 0 });
         }
     });
 }

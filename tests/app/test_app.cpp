@@ -500,7 +500,8 @@ void TestApp::menusAtStart()
         return texts;
     };
     QCOMPARE(captionsOf(u"mnuFile"_s),
-        (QStringList { u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
+        (QStringList { u"Enter Receipt from &Image...=mnuEnterReceiptImage"_s,
+            u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
             u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),
         (QStringList { u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,

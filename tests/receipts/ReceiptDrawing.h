@@ -9,13 +9,13 @@
 namespace ReceiptDrawing {
 
 struct Look {
-    int width = 640;
-    int fontPixels = 26;
+    int width = 760;
+    int fontPixels = 30;
     // Turned clockwise by this many degrees, as a receipt laid on a scanner a little askew.
     double angle = 1.5;
     // Dark specks per 1,000 pixels, and the grey of the paper.
-    double specks = 2.0;
-    int paper = 240;
+    double specks = 0.5;
+    int paper = 246;
     unsigned seed = 17;
 };
 
