@@ -87,8 +87,8 @@ public:
     {
         if (!image.isNull() && image.width() > 0) {
             m_scale = double(imageWidth) / double(image.width());
-            m_shown = QPixmap::fromImage(
-                image.scaledToWidth(imageWidth, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32));
+            m_shown = QPixmap::fromImage(image.scaledToWidth(imageWidth, Qt::SmoothTransformation)
+                                             .convertToFormat(QImage::Format_RGB32));
         }
         setFixedSize(m_shown.isNull() ? QSize(imageWidth, 100) : m_shown.size());
     }
@@ -103,8 +103,8 @@ public:
     {
         if (m_box.isEmpty())
             return {};
-        return QRect(int(m_box.x() * m_scale), int(m_box.y() * m_scale), int(std::ceil(m_box.width() * m_scale)),
-            int(std::ceil(m_box.height() * m_scale)))
+        return QRect(int(m_box.x() * m_scale), int(m_box.y() * m_scale),
+            int(std::ceil(m_box.width() * m_scale)), int(std::ceil(m_box.height() * m_scale)))
             .adjusted(-3, -3, 3, 3);
     }
 
@@ -389,8 +389,8 @@ void ReceiptReview::recheck()
     const std::optional<double> total = m_receipt.subtotal ? m_receipt.subtotal : m_receipt.total;
     const QString totalName = m_receipt.subtotal ? u"Receipt subtotal"_s : u"Receipt total"_s;
     m_sum->setText(u"Sum of the lines: %1"_s.arg(NumericText::fixed(sum)));
-    m_total->setText(total ? u"%1: %2"_s.arg(totalName, NumericText::fixed(*total))
-                           : u"Receipt total: not read"_s);
+    m_total->setText(
+        total ? u"%1: %2"_s.arg(totalName, NumericText::fixed(*total)) : u"Receipt total: not read"_s);
     m_differ = !total || NumericText::fixed(sum) != NumericText::fixed(*total);
     m_total->setStyleSheet(m_differ ? u"color: #c00000; font-weight: bold;"_s : QString());
     m_sum->setStyleSheet(m_differ ? u"color: #c00000; font-weight: bold;"_s : QString());

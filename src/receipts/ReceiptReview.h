@@ -24,8 +24,17 @@ class ReceiptImageView;
 class ReceiptReview : public QDialog {
     Q_OBJECT
 public:
-    enum Column { DateColumn, ItemColumn, BrandColumn, QuantityColumn, PriceColumn, PerPoundColumn, TotalColumn,
-        ReadColumn, ColumnCount };
+    enum Column {
+        DateColumn,
+        ItemColumn,
+        BrandColumn,
+        QuantityColumn,
+        PriceColumn,
+        PerPoundColumn,
+        TotalColumn,
+        ReadColumn,
+        ColumnCount
+    };
 
     ReceiptReview(AppState& state, const QImage& image, const QList<ReceiptParser::RecognisedLine>& lines,
         const ReceiptParser::Receipt& receipt, QWidget* parent = nullptr);

@@ -31,7 +31,8 @@ QString itemsOf(const ReceiptParser::Receipt& receipt)
     for (const auto& item : receipt.items) {
         items << u"%1|%2|%3|%4%5"_s.arg(item.name, QString::number(item.quantity),
             item.price ? QString::number(*item.price, 'f', 2) : u"-"_s,
-            item.lineTotal ? QString::number(*item.lineTotal, 'f', 2) : u"-"_s, item.perPound ? u"|P"_s : QString());
+            item.lineTotal ? QString::number(*item.lineTotal, 'f', 2) : u"-"_s,
+            item.perPound ? u"|P"_s : QString());
     }
     return items.join(u';');
 }
@@ -65,7 +66,8 @@ void TestReceiptParser::dates_data()
     QTest::newRow("two-digit year of the last century") << u"01/05/99"_s << QDate(1999, 1, 5);
     QTest::newRow("M-D-YY") << u"3-7-26"_s << QDate(2026, 3, 7);
     QTest::newRow("dots") << u"07.04.2026"_s << QDate(2026, 7, 4);
-    QTest::newRow("day first when the first number cannot be a month") << u"21/12/2026"_s << QDate(2026, 12, 21);
+    QTest::newRow("day first when the first number cannot be a month")
+        << u"21/12/2026"_s << QDate(2026, 12, 21);
     QTest::newRow("ISO") << u"2026-02-28T09:10"_s << QDate(2026, 2, 28);
     QTest::newRow("month name first") << u"Dec 21, 2026 10:42"_s << QDate(2026, 12, 21);
     QTest::newRow("full month name") << u"December 5 2026"_s << QDate(2026, 12, 5);
@@ -107,8 +109,8 @@ void TestReceiptParser::lineLayouts_data()
     QTest::newRow("count line under the name") << u"YOGURT\n3 @ 1.99 5.97"_s << u"YOGURT|3|1.99|5.97"_s;
     QTest::newRow("count with x") << u"SOUP 2 x 1.25 2.50"_s << u"SOUP|2|1.25|2.50"_s;
     QTest::newRow("comma for the point") << u"CHEESE 4,19"_s << u"CHEESE|1|4.19|4.19"_s;
-    QTest::newRow("a stray mark after the price") << u"BREAD WHT 2.29: F\nEGGS 2.79."_s
-                                           << u"BREAD WHT|1|2.29|2.29;EGGS|1|2.79|2.79"_s;
+    QTest::newRow("a stray mark after the price")
+        << u"BREAD WHT 2.29: F\nEGGS 2.79."_s << u"BREAD WHT|1|2.29|2.29;EGGS|1|2.79|2.79"_s;
     QTest::newRow("a time is no price") << u"ORDER 4471 07:55\nTIME 10:42 AM"_s << QString();
     QTest::newRow("a coupon takes off") << u"MFR COUPON 1.00-"_s << u"MFR COUPON|1|-1.00|-1.00"_s;
     QTest::newRow("store name, address, phone, times are no items")
@@ -145,7 +147,8 @@ void TestReceiptParser::totalsKept_data()
     QTest::newRow("both") << u"MLK 3.49\nSUBTOTAL 3.49\nTAX 0.24\nTOTAL 3.73"_s << 3.49 << 3.73;
     QTest::newRow("sub total in two words") << u"SUB TOTAL 12.00\nTOTAL 12.84"_s << 12.00 << 12.84;
     QTest::newRow("total tax is not the total") << u"TOTAL TAX 0.84\nTOTAL 12.84"_s << -1.0 << 12.84;
-    QTest::newRow("total savings is not the total") << u"TOTAL SAVINGS 2.00\nGRAND TOTAL $9.10"_s << -1.0 << 9.10;
+    QTest::newRow("total savings is not the total")
+        << u"TOTAL SAVINGS 2.00\nGRAND TOTAL $9.10"_s << -1.0 << 9.10;
     QTest::newRow("the first total counts") << u"TOTAL 5.00\nTOTAL 6.00"_s << -1.0 << 5.00;
     QTest::newRow("none") << u"MLK 3.49"_s << -1.0 << -1.0;
 }
@@ -199,7 +202,8 @@ void TestReceiptParser::unsureItems()
 
 void TestReceiptParser::sourceLinesOfSplitItems()
 {
-    const auto receipt = ReceiptParser::parse(linesOf(u"FRESH MARKET\nBANANAS\n2.50 lb @ 0.59/lb\n1.48"_s), today);
+    const auto receipt
+        = ReceiptParser::parse(linesOf(u"FRESH MARKET\nBANANAS\n2.50 lb @ 0.59/lb\n1.48"_s), today);
     QCOMPARE(receipt.items.size(), 1);
     QCOMPARE(receipt.items.first().sourceLines, (QList<int> { 1, 2, 3 }));
 }

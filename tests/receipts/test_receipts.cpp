@@ -13,16 +13,16 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QBuffer>
-#include <QDir>
-#include <QPainter>
-#include <QPointer>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -40,8 +40,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString allRows = u"SELECT Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase "
-                        "ORDER BY ID"_s;
+const QString allRows
+    = u"SELECT Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase "
+      "ORDER BY ID"_s;
 
 // The receipt most tests read: a date line, a plain line, a weight line under its name, a count on
 // the item line, and the summary lines.
@@ -175,7 +176,8 @@ bool TestReceipts::needsModel()
     return !ReceiptReader::modelFolder().isEmpty();
 }
 
-QString TestReceipts::saveReceipt(const QStringList& lines, const QString& name, const ReceiptDrawing::Look& look)
+QString TestReceipts::saveReceipt(
+    const QStringList& lines, const QString& name, const ReceiptDrawing::Look& look)
 {
     const QString path = m_images.filePath(name);
     const QImage image = ReceiptDrawing::draw(lines, look);
@@ -227,11 +229,11 @@ void TestReceipts::readsDrawnReceipts_data()
             u"1.25 lb @ 1.20/lb"_s, u"APPLES GALA|1.50"_s, u"SOUP TOMATO"_s, u"  2 @ 1.25|2.50"_s,
             u"CHEESE CHDR|4.19"_s, u""_s, u"SUBTOTAL|8.19"_s, u"TAX 6.25%|0.51"_s, u"TOTAL|8.70"_s,
             u"CASH|10.00"_s, u"CHANGE|1.30"_s };
-        QTest::addRow("market, %s", qPrintable(format)) << market << -1.0 << format << QDate(2026, 11, 3)
-                                                        << QStringList { u"APPLES GALA|1.25|1.20|1.50|P"_s,
-                                                               u"SOUP TOMATO|2|1.25|2.50"_s,
-                                                               u"CHEESE CHDR|1|4.19|4.19"_s }
-                                                        << u"8.19"_s;
+        QTest::addRow("market, %s", qPrintable(format))
+            << market << -1.0 << format << QDate(2026, 11, 3)
+            << QStringList { u"APPLES GALA|1.25|1.20|1.50|P"_s, u"SOUP TOMATO|2|1.25|2.50"_s,
+                   u"CHEESE CHDR|1|4.19|4.19"_s }
+            << u"8.19"_s;
 
         // A month name date; no subtotal; a receipt number and a time on lines of their own.
         const QStringList bakery { u"^THE BREAD BOX"_s, u"^Dec 5, 2026"_s, u"^ORDER 4471   07:55"_s, u""_s,
@@ -243,10 +245,9 @@ void TestReceipts::readsDrawnReceipts_data()
         // No date at all.
         const QStringList stall { u"^FARM STALL"_s, u""_s, u"HONEY JAR|6.00"_s, u"EGGS DOZEN|3.50"_s, u""_s,
             u"TOTAL|9.50"_s };
-        QTest::addRow("no date, %s", qPrintable(format)) << stall << 2.0 << format << QDate()
-                                                         << QStringList { u"HONEY JAR|1|6.00|6.00"_s,
-                                                                u"EGGS DOZEN|1|3.50|3.50"_s }
-                                                         << QString();
+        QTest::addRow("no date, %s", qPrintable(format))
+            << stall << 2.0 << format << QDate()
+            << QStringList { u"HONEY JAR|1|6.00|6.00"_s, u"EGGS DOZEN|1|3.50|3.50"_s } << QString();
     }
 }
 
@@ -279,7 +280,8 @@ void TestReceipts::readsDrawnReceipts()
         name.remove(QRegularExpression(u"[^\\w% ]"_s));
         got << u"%1|%2|%3|%4%5"_s.arg(name.simplified(), QString::number(item.quantity),
             item.price ? QString::number(*item.price, 'f', 2) : u"-"_s,
-            item.lineTotal ? QString::number(*item.lineTotal, 'f', 2) : u"-"_s, item.perPound ? u"|P"_s : QString());
+            item.lineTotal ? QString::number(*item.lineTotal, 'f', 2) : u"-"_s,
+            item.perPound ? u"|P"_s : QString());
         // Every item's line is marked on the image, inside it.
         QVERIFY(!item.sourceLines.isEmpty());
         QVERIFY(!read->at(item.sourceLines.first()).box.isEmpty());
@@ -393,10 +395,10 @@ void TestReceipts::rowsCheckedBeforeStore_data()
     QTest::newRow("no date") << int(ReceiptReview::DateColumn) << u""_s << u"Row 2: it has no date."_s;
     QTest::newRow("no real date") << int(ReceiptReview::DateColumn) << u"02/30/26"_s
                                   << u"Row 2: the date \"02/30/26\" is not a real date."_s;
-    QTest::newRow("quantity not a number")
-        << int(ReceiptReview::QuantityColumn) << u"2,5"_s << u"Row 2: the quantity \"2,5\" is not a number."_s;
-    QTest::newRow("price not a number")
-        << int(ReceiptReview::PriceColumn) << u"0.59/lb"_s << u"Row 2: the price \"0.59/lb\" is not a number."_s;
+    QTest::newRow("quantity not a number") << int(ReceiptReview::QuantityColumn) << u"2,5"_s
+                                           << u"Row 2: the quantity \"2,5\" is not a number."_s;
+    QTest::newRow("price not a number") << int(ReceiptReview::PriceColumn) << u"0.59/lb"_s
+                                        << u"Row 2: the price \"0.59/lb\" is not a number."_s;
     QTest::newRow("line total not a number")
         << int(ReceiptReview::TotalColumn) << u"NaN"_s << u"Row 2: the line total \"NaN\" is not a number."_s;
     QTest::newRow("empty numbers store nothing") << int(ReceiptReview::PriceColumn) << u""_s << QString();
@@ -443,8 +445,9 @@ void TestReceipts::storeWritesAllRowsAndRefreshesPage()
     QTRY_VERIFY(!alive);
     QCOMPARE(m_folder->rows(allRows),
         (QStringList { u"2026-12-01|Milk|Dairy Farm|1|3.29|3.29|0"_s,
-            u"2026-12-21|MLK 2% GAL|Dairy Farm|1|3.49|3.49|0"_s, u"2026-12-21|BANANAS|<null>|2.5|0.59|1.48|1"_s,
-            u"2026-12-21|BREAD WHT|<null>|1|2.29|2.29|0"_s, u"2026-12-21|YOGURT|<null>|3|1.99|5.97|0"_s }));
+            u"2026-12-21|MLK 2% GAL|Dairy Farm|1|3.49|3.49|0"_s,
+            u"2026-12-21|BANANAS|<null>|2.5|0.59|1.48|1"_s, u"2026-12-21|BREAD WHT|<null>|1|2.29|2.29|0"_s,
+            u"2026-12-21|YOGURT|<null>|3|1.99|5.97|0"_s }));
     // Page 1 lists the new trip and its items.
     auto* dates = child<QComboBox>(*m_form, u"t0DatesCombo"_s);
     QStringList listed;
@@ -543,8 +546,9 @@ void TestReceipts::badInput_data()
 
     QTest::newRow("empty file") << u"empty.png"_s << QByteArray()
                                 << u"empty.png cannot be read as a receipt: the file is empty."_s;
-    QTest::newRow("text file") << u"notes.txt"_s << QByteArray("milk\neggs\nbread\n")
-                               << u"notes.txt cannot be read as a receipt: it is not an image file (PNG, JPEG or TIFF)."_s;
+    QTest::newRow("text file")
+        << u"notes.txt"_s << QByteArray("milk\neggs\nbread\n")
+        << u"notes.txt cannot be read as a receipt: it is not an image file (PNG, JPEG or TIFF)."_s;
     QTest::newRow("not an image though named one")
         << u"receipt.jpg"_s << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n")
         << u"receipt.jpg cannot be read as a receipt: it is not an image file (PNG, JPEG or TIFF)."_s;
@@ -555,14 +559,16 @@ void TestReceipts::badInput_data()
         ReceiptDrawing::draw(groceryReceipt).save(&buffer, "PNG");
     }
     cut.truncate(cut.size() / 3);
-    QTest::newRow("image cut short") << u"cut.png"_s << cut << u"cut.png cannot be read as a receipt: the image is damaged"_s;
+    QTest::newRow("image cut short") << u"cut.png"_s << cut
+                                     << u"cut.png cannot be read as a receipt: the image is damaged"_s;
     QTest::newRow("image claiming 80 megapixels")
         << u"huge.png"_s << pngClaiming(10000, 8000)
         << u"huge.png cannot be read as a receipt: the image is 10000 × 8000 pixels, more than the 64 megapixels"_s;
     QTest::newRow("missing file") << u"gone.png"_s << QByteArray("<none>")
                                   << u"gone.png cannot be read as a receipt: the file does not exist."_s;
-    QTest::newRow("folder") << u"folder.png"_s << QByteArray("<folder>")
-                            << u"folder.png cannot be read as a receipt: it is a folder, not an image file."_s;
+    QTest::newRow("folder")
+        << u"folder.png"_s << QByteArray("<folder>")
+        << u"folder.png cannot be read as a receipt: it is a folder, not an image file."_s;
     QTest::newRow("named pipe") << u"pipe.png"_s << QByteArray("<fifo>")
                                 << u"pipe.png cannot be read as a receipt: it is not a plain file."_s;
 }
