@@ -39,13 +39,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QPainter>
-#include <QSignalSpy>
 
 #include <allheaders.h>
 #include <tesseract/baseapi.h>
@@ -955,8 +955,8 @@ QString writeReceiptPhoto(const QString& folder)
 {
     QStringList lines { u"^FRESH MARKET #214"_s, u"^1200 MAPLE AVE"_s, u"^SPRINGFIELD, IL 62704"_s,
         u"^(217) 555-0142"_s, u"12/21/2026  10:42 AM|REG 3"_s, u""_s };
-    const QStringList names { u"MLK 2% GAL"_s, u"BREAD WHT"_s, u"EGGS LG DZ"_s, u"CHEESE CHDR"_s, u"RICE LG GRN"_s,
-        u"SOUP TOMATO"_s, u"APPLE JUICE"_s, u"BUTTER UNSLT"_s };
+    const QStringList names { u"MLK 2% GAL"_s, u"BREAD WHT"_s, u"EGGS LG DZ"_s, u"CHEESE CHDR"_s,
+        u"RICE LG GRN"_s, u"SOUP TOMATO"_s, u"APPLE JUICE"_s, u"BUTTER UNSLT"_s };
     for (int i = 0; i < 40; ++i) {
         if (i % 7 == 3) {
             lines << u"BANANAS"_s << u"  2.50 lb @ 0.59/lb|1.48 F"_s;
@@ -964,7 +964,8 @@ QString writeReceiptPhoto(const QString& folder)
         }
         lines << u"%1|%2.%3 F"_s.arg(names.at(i % names.size())).arg(i % 9 + 1).arg(i * 7 % 90 + 10);
     }
-    lines << u""_s << u"SUBTOTAL|123.45"_s << u"TAX|0.00"_s << u"TOTAL|123.45"_s << u"VISA **** 4821|123.45"_s;
+    lines << u""_s << u"SUBTOTAL|123.45"_s << u"TAX|0.00"_s << u"TOTAL|123.45"_s
+          << u"VISA **** 4821|123.45"_s;
     ReceiptDrawing::Look look;
     look.width = 1450;
     look.fontPixels = 52;
@@ -986,7 +987,8 @@ void bareTesseract(const QString& path)
 {
     tesseract::TessBaseAPI api;
     api.SetVariable("debug_file", "/dev/null");
-    if (api.Init(QFile::encodeName(ReceiptReader::modelFolder()).constData(), "eng", tesseract::OEM_LSTM_ONLY) != 0)
+    if (api.Init(QFile::encodeName(ReceiptReader::modelFolder()).constData(), "eng", tesseract::OEM_LSTM_ONLY)
+        != 0)
         return;
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
     Pix* pix = pixRead(QFile::encodeName(path).constData());

@@ -158,7 +158,11 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     m_table->setObjectName(u"receiptLines"_s);
     m_table->setHorizontalHeaderLabels({ u"Date"_s, u"Item"_s, u"Brand"_s, u"Quantity"_s, u"Price"_s,
         u"Per Pound"_s, u"Line Total"_s, u"Read As"_s });
-    m_table->horizontalHeader()->setSectionResizeMode(ItemColumn, QHeaderView::Stretch);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ItemColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(BrandColumn, QHeaderView::Stretch);
+    header->setMinimumSectionSize(60);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -216,7 +220,7 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_imageArea);
     layout->addLayout(right, 1);
-    resize(1000, 620);
+    resize(1180, 660);
 
     QStringList notes;
     if (!receipt.dateFound)
