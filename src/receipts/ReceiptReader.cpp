@@ -74,6 +74,61 @@ void requirePlainFile(const QString& path)
         refuse(path, u"the file is empty."_s);
 }
 
+bool isTiff(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(4);
+    return start == QByteArray("II*\0", 4) || start == QByteArray("MM\0*", 4);
+}
+
+void refuseTooLarge(const QString& path, qint64 width, qint64 height)
+{
+    refuse(path,
+        u"the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. "
+        "Scale it down and try again."_s.arg(width)
+            .arg(height)
+            .arg(largestPixels / 1'000'000));
+}
+
+// Qt's own formats lack TIFF (a separate Debian package adds it); leptonica, which the engine
+// needs anyway, reads it.
+QImage loadTiff(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    l_int32 format = 0, width = 0, height = 0, bits = 0, samples = 0, colourMap = 0;
+    if (pixReadHeader(name.constData(), &format, &width, &height, &bits, &samples, &colourMap) != 0
+        || width <= 0 || height <= 0)
+        refuse(path, u"the image is damaged or cut short (no TIFF header)."_s);
+    if (qint64(width) * height > largestPixels)
+        refuseTooLarge(path, width, height);
+    Pix* read = pixRead(name.constData());
+    if (!read)
+        refuse(path, u"the image is damaged or cut short."_s);
+    Pix* grey = pixConvertTo8(read, 0);
+    pixDestroy(&read);
+    if (!grey)
+        refuse(path, u"the image is damaged or cut short."_s);
+    QImage image(pixGetWidth(grey), pixGetHeight(grey), QImage::Format_Grayscale8);
+    const l_uint32* data = pixGetData(grey);
+    const int wordsPerLine = pixGetWpl(grey);
+    for (int y = 0; y < image.height(); ++y) {
+        const l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
+        uchar* target = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            target[x] = uchar(GET_DATA_BYTE(line, x));
+    }
+    pixDestroy(&grey);
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (pixels > readPixels) {
+        const double factor = std::sqrt(double(readPixels) / double(pixels));
+        image = image.scaled(int(image.width() * factor), int(image.height() * factor), Qt::IgnoreAspectRatio,
+            Qt::SmoothTransformation);
+    }
+    return image;
+}
+
 // A grey copy of image as leptonica's 8-bit Pix.
 Pix* toPix(const QImage& grey)
 {
@@ -226,18 +281,17 @@ QImage loadImage(const QString& path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
+    if (!reader.canRead()) {
+        if (isTiff(path))
+            return loadTiff(path);
         refuse(path, u"it is not an image file (PNG, JPEG or TIFF)."_s);
+    }
 
     const QSize size = reader.size();
     if (size.isValid()) {
         const qint64 pixels = qint64(size.width()) * size.height();
         if (pixels > largestPixels)
-            refuse(path,
-                u"the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. "
-                "Scale it down and try again."_s.arg(size.width())
-                    .arg(size.height())
-                    .arg(largestPixels / 1'000'000));
+            refuseTooLarge(path, size.width(), size.height());
         if (pixels > readPixels) {
             const double factor = std::sqrt(double(readPixels) / double(pixels));
             reader.setScaledSize(

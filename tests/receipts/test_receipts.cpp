@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <allheaders.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -89,6 +90,23 @@ QByteArray pngClaiming(quint32 width, quint32 height)
     return png;
 }
 
+// Qt writes no TIFF; leptonica does (LZW-compressed, 8-bit grey).
+bool saveTiff(const QImage& image, const QString& path)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    Pix* pix = pixCreate(grey.width(), grey.height(), 8);
+    l_uint32* data = pixGetData(pix);
+    const int wordsPerLine = pixGetWpl(pix);
+    for (int y = 0; y < grey.height(); ++y) {
+        l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
+        for (int x = 0; x < grey.width(); ++x)
+            SET_DATA_BYTE(line, x, grey.constScanLine(y)[x]);
+    }
+    const bool written = pixWrite(QFile::encodeName(path).constData(), pix, IFF_TIFF_LZW) == 0;
+    pixDestroy(&pix);
+    return written;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -110,6 +128,7 @@ private slots:
     void commandOnPageOneOnly();
     void reviewShowsReadLines();
     void sumCheckedAgainstTotal();
+    void unsureRowsAndMissingDateMarked();
     void rowsCheckedBeforeStore_data();
     void rowsCheckedBeforeStore();
     void storeWritesAllRowsAndRefreshesPage();
@@ -181,7 +200,10 @@ QString TestReceipts::saveReceipt(
 {
     const QString path = m_images.filePath(name);
     const QImage image = ReceiptDrawing::draw(lines, look);
-    if (!image.save(path, nullptr, name.endsWith(u".jpg"_s) ? 95 : -1))
+    if (name.endsWith(u".tif"_s)) {
+        if (!saveTiff(image, path))
+            qWarning("could not save %s", qPrintable(path));
+    } else if (!image.save(path, nullptr, name.endsWith(u".jpg"_s) ? 95 : -1))
         qWarning("could not save %s", qPrintable(path));
     return path;
 }
@@ -220,6 +242,9 @@ void TestReceipts::readsDrawnReceipts_data()
 
     const QStringList grocery { u"MLK 2% GAL|1|3.49|3.49"_s, u"BANANAS|2.5|0.59|1.48|P"_s,
         u"BREAD WHT|1|2.29|2.29"_s, u"YOGURT|3|1.99|5.97"_s };
+    // A scanner's TIFF.
+    QTest::addRow("grocery, tif") << groceryReceipt << 1.5 << u"tif"_s << QDate(2026, 12, 21) << grocery
+                                  << u"13.23"_s;
     for (const QString& format : { u"png"_s, u"jpg"_s }) {
         QTest::addRow("grocery, %s", qPrintable(format))
             << groceryReceipt << 1.5 << format << QDate(2026, 12, 21) << grocery << u"13.23"_s;
@@ -383,6 +408,46 @@ void TestReceipts::sumCheckedAgainstTotal()
     QCOMPARE(review->sumText(), u"Sum of the lines: 9.74"_s);
     QVERIFY(review->totalsDiffer());
     review->reject();
+}
+
+void TestReceipts::unsureRowsAndMissingDateMarked()
+{
+    // The review of lines as the engine might give them: one read with little confidence, one whose
+    // figures disagree, no date line.
+    QList<ReceiptParser::RecognisedLine> lines;
+    const auto add = [&](const QString& text, double confidence) {
+        ReceiptParser::RecognisedLine line;
+        line.text = text;
+        line.box = QRect(10, 30 * int(lines.size()), 300, 24);
+        line.confidence = confidence;
+        lines << line;
+    };
+    add(u"FARM STALL"_s, 96);
+    add(u"HONEY JAR 6.00"_s, 95);
+    add(u"EGG5 D0ZEN 3.50"_s, 41);
+    add(u"JAM 2 @ 1.50 3.50"_s, 93);
+    add(u"TOTAL 12.50"_s, 95);
+    const auto receipt = ReceiptParser::parse(lines, Clock::today());
+    open();
+    ReceiptReview review(
+        m_form->state(), QImage(320, 200, QImage::Format_Grayscale8), lines, receipt, m_form.get());
+    QCOMPARE(review.rowCount(), 3);
+    QVERIFY(!review.isMarkedUnsure(0));
+    QVERIFY(review.isMarkedUnsure(1));
+    QVERIFY(review.isMarkedUnsure(2));
+    QTableWidget* rows = table(review);
+    QCOMPARE(rows->verticalHeaderItem(1)->text(), u"?"_s);
+    QVERIFY(rows->item(0, ReceiptReview::ItemColumn)->background()
+        != rows->item(1, ReceiptReview::ItemColumn)->background());
+    // Today's date, flagged.
+    QCOMPARE(review.row(0).date, u"12/22/26"_s);
+    const QString note = child<QLabel>(review, u"receiptNote"_s)->text();
+    QVERIFY2(note.contains(u"No date was read"_s) && note.contains(u"marked rows"_s), qPrintable(note));
+    QCOMPARE(review.totalText(), u"Receipt total: 12.50"_s);
+    QCOMPARE(review.sumText(), u"Sum of the lines: 13.00"_s);
+    QVERIFY(review.totalsDiffer());
+    // Store is possible all the same: the marks ask for a look, the rules decide.
+    QVERIFY(child<QPushButton>(review, u"receiptStore"_s)->isEnabled());
 }
 
 void TestReceipts::rowsCheckedBeforeStore_data()
