@@ -957,15 +957,20 @@ QString writeReceiptPhoto(const QString& folder)
         u"^(217) 555-0142"_s, u"12/21/2026  10:42 AM|REG 3"_s, u""_s };
     const QStringList names { u"MLK 2% GAL"_s, u"BREAD WHT"_s, u"EGGS LG DZ"_s, u"CHEESE CHDR"_s,
         u"RICE LG GRN"_s, u"SOUP TOMATO"_s, u"APPLE JUICE"_s, u"BUTTER UNSLT"_s };
+    int cents = 0;
     for (int i = 0; i < 40; ++i) {
         if (i % 7 == 3) {
             lines << u"BANANAS"_s << u"  2.50 lb @ 0.59/lb|1.48 F"_s;
+            cents += 148;
             continue;
         }
-        lines << u"%1|%2.%3 F"_s.arg(names.at(i % names.size())).arg(i % 9 + 1).arg(i * 7 % 90 + 10);
+        const int price = (i % 9 + 1) * 100 + i * 7 % 90 + 10;
+        lines << u"%1|%2.%3 F"_s.arg(names.at(i % names.size())).arg(price / 100).arg(price % 100);
+        cents += price;
     }
-    lines << u""_s << u"SUBTOTAL|123.45"_s << u"TAX|0.00"_s << u"TOTAL|123.45"_s
-          << u"VISA **** 4821|123.45"_s;
+    const QString total = u"%1.%2"_s.arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    lines << u""_s << u"SUBTOTAL|"_s + total << u"TAX|0.00"_s << u"TOTAL|"_s + total
+          << u"VISA **** 4821|"_s + total;
     ReceiptDrawing::Look look;
     look.width = 1450;
     look.fontPixels = 52;
@@ -1008,7 +1013,7 @@ QVector<Scenario> receiptFromImage(Bench& b)
     const auto items = std::make_shared<qint64>(0);
     return {
         { .name = u"read a 1500 x 4000 receipt photo (load, OCR, items)"_s,
-            .rows = 47,
+            .rows = 40,
             .program = { .step =
                              [path, items] {
                                  ReceiptReader::Progress progress;
@@ -1019,7 +1024,7 @@ QVector<Scenario> receiptFromImage(Bench& b)
             .bare = { .step = [path] { bareTesseract(path); } },
             .note = u"bare: Tesseract alone on the same file, one pass, no parts read again"_s },
         { .name = u"File > Enter Receipt from Image until the review shows"_s,
-            .rows = 47,
+            .rows = 40,
             .ready =
                 [&b, path] {
                     ReceiptImport::setFileHook([path](QFileDialog&) { return std::optional<QString>(path); });

@@ -49,7 +49,6 @@ ReceiptImport::~ReceiptImport()
     if (m_thread) {
         m_job->progress.cancel = true;
         m_thread->wait();
-        delete m_thread;
     }
 }
 
@@ -129,6 +128,8 @@ void ReceiptImport::readFile(const QString& path)
             job->error = u"The image could not be read: %1"_s.arg(QString::fromLocal8Bit(error.what()));
         }
     });
+    // Owned here as well, so that a thread whose deferred deletion never ran goes with the window.
+    m_thread->setParent(this);
     connect(m_thread, &QThread::finished, this, &ReceiptImport::finishReading);
     auto* timer = new QTimer(progress);
     connect(timer, &QTimer::timeout, this, &ReceiptImport::updateProgress);

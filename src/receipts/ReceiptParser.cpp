@@ -81,7 +81,7 @@ const Re& totalWord()
 const Re& weightModifier()
 {
     static const Re re(
-        u"(\\d+(?:[.,]\\d+)?)\\s*(?:[L1I|]BS?|#)\\.?\\s*@\\s*\\$?\\s*(\\d*[.,]?\\s?\\d+)\\s*/\\s*[L1I|]BS?\\.?"_s,
+        u"(\\d+(?:[.,]\\d+)?)\\s*(?:[L1I|]{1,2}BS?|#)\\.?\\s*@\\s*\\$?\\s*(\\d*[.,]?\\s?\\d+)\\s*/\\s*[L1I|]{1,2}BS?\\.?"_s,
         caseless);
     return re;
 }
