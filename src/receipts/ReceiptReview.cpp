@@ -143,8 +143,9 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     setWindowTitle(u"Receipt from Image - %1"_s.arg(Messages::title()));
     try {
         m_names.load();
-    } catch (const UserError&) {
-        // Without the learned names the review still works; they are written anew on Store.
+    } catch (const UserError& error) {
+        // The review works without the learned names; the file is then left as it is (see store()).
+        m_namesUnreadable = error.description();
     }
 
     m_imageArea = new QScrollArea;
@@ -441,7 +442,12 @@ void ReceiptReview::store()
         m_names.remember(readName, name);
         learned = true;
     }
-    if (learned) {
+    if (learned && !m_namesUnreadable.isEmpty()) {
+        // Writing the file anew would lose the names it holds.
+        Messages::showFailure(this,
+            u"The receipt was stored, but the names learned from it could not be saved."_s,
+            UserError(m_namesUnreadable), Messages::Icon::Exclamation);
+    } else if (learned) {
         try {
             m_names.save();
         } catch (const UserError& error) {

@@ -67,6 +67,8 @@ private:
     ReceiptParser::Receipt m_receipt;
     QList<ReceiptParser::RecognisedLine> m_lines;
     ReceiptNames m_names;
+    // Why the learned names could not be read; empty when they were.
+    QString m_namesUnreadable;
     QTableWidget* m_table = nullptr;
     ReceiptImageView* m_image = nullptr;
     QScrollArea* m_imageArea = nullptr;

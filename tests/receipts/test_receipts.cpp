@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -135,6 +136,7 @@ private slots:
     void storeIsOneTransaction();
     void cancelStoresNothing();
     void learnedNameOfferedForNextReceipt();
+    void unreadableNamesFileIsLeftAlone();
     void badInput_data();
     void badInput();
     void imageThatIsNoReceipt();
@@ -601,6 +603,30 @@ void TestReceipts::learnedNameOfferedForNextReceipt()
     QVERIFY(offered.contains(u"Bread"_s));
     QCOMPARE(offered.count(u"Milk"_s), 1);
     review->reject();
+}
+
+void TestReceipts::unreadableNamesFileIsLeftAlone()
+{
+    // Something that cannot be read where the names file belongs: the receipt is stored all the same,
+    // the learned name is not, and nothing replaces what is there.
+    const QString names = m_folder->filePath(QLatin1String(ReceiptNames::fileName));
+    QVERIFY(QDir().mkpath(names + u"/keep"_s));
+    ReceiptParser::RecognisedLine line;
+    line.text = u"MLK 2% GAL 3.49"_s;
+    line.box = QRect(0, 0, 200, 20);
+    const QList<ReceiptParser::RecognisedLine> lines { line };
+    open();
+    auto* review = new ReceiptReview(
+        m_form->state(), QImage(), lines, ReceiptParser::parse(lines, Clock::today()), m_form.get());
+    setCell(*review, 0, ReceiptReview::ItemColumn, u"Milk"_s);
+    child<QPushButton>(*review, u"receiptStore"_s)->click();
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s), QStringList { u"Milk"_s });
+    QCOMPARE(m_messages->boxTexts().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().startsWith(
+                 u"The receipt was stored, but the names learned from it could not be saved."_s),
+        qPrintable(m_messages->boxTexts().first()));
+    QVERIFY(QFileInfo(names + u"/keep"_s).isDir());
+    delete review;
 }
 
 void TestReceipts::badInput_data()
