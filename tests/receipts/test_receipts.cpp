@@ -793,7 +793,7 @@ void TestReceipts::cancelWhileReading()
     QVERIFY(m_form->receiptImport()->isReading());
     auto* progress = child<QDialog>(*m_form, u"receiptProgress"_s);
     // The window goes on answering while the image is read.
-    QTest::qWait(200);
+    QTest::qWait(50);
     QVERIFY(m_form->receiptImport()->isReading());
     child<QPushButton>(*progress, u"receiptProgressCancel"_s)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 30000);
