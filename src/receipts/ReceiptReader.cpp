@@ -326,12 +326,11 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
     // their own and often drops it; a line that still comes in two pieces is joined again below.
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
 
-    const std::unique_ptr<Pix, PixDeleter> scanned(toPix(grey));
-    if (!scanned)
+    // Not straightened first: turning the image again blurs the letters more than a slant of a
+    // degree or two costs the engine (the parts read again below make up for that).
+    const std::unique_ptr<Pix, PixDeleter> pix(toPix(grey));
+    if (!pix)
         throw ReceiptReadError(u"There is not enough memory to read the image."_s);
-    // Not straightened: turning the image again blurs the letters more than the engine's own
-    // handling of a slant of a degree or two costs (the parts read again below make up for it).
-    const std::unique_ptr<Pix, PixDeleter> pix(pixClone(scanned.get()));
     api.SetImage(pix.get());
     api.SetSourceResolution(300);
 
@@ -346,7 +345,7 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
         throw ReceiptReadError(u"The OCR engine could not read the image."_s);
     progress.percent.store(100);
 
-    // The words, line by line, in the straightened image's coordinates.
+    // The words, line by line.
     QList<QList<Word>> wordLines;
     {
         const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
