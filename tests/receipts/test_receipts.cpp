@@ -170,6 +170,8 @@ private:
 
 void TestReceipts::init()
 {
+    // So that the spies on reviewOpened work in every test, whichever runs first.
+    qRegisterMetaType<ReceiptReview*>();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Clock::set([] { return QDateTime(QDate(2026, 12, 22), QTime(9, 0)); });
     m_folder = std::make_unique<TestFolder>();
@@ -212,7 +214,6 @@ QString TestReceipts::saveReceipt(
 
 ReceiptReview* TestReceipts::reviewOf(const QString& path)
 {
-    qRegisterMetaType<ReceiptReview*>();
     ReceiptImport::setFileHook([path](QFileDialog&) { return std::optional<QString>(path); });
     QSignalSpy opened(m_form->receiptImport(), &ReceiptImport::reviewOpened);
     QSignalSpy ended(m_form->receiptImport(), &ReceiptImport::readingEnded);
