@@ -9,6 +9,7 @@
 #include "receipts/ReceiptReader.h"
 #include "receipts/ReceiptReview.h"
 #include "text/Clock.h"
+#include "ui/AppState.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -127,6 +128,7 @@ private slots:
     void readsDrawnReceipts_data();
     void readsDrawnReceipts();
     void commandOnPageOneOnly();
+    void refusedDuringReceiptEntry();
     void reviewShowsReadLines();
     void sumCheckedAgainstTotal();
     void unsureRowsAndMissingDateMarked();
@@ -351,6 +353,28 @@ void TestReceipts::commandOnPageOneOnly()
     QVERIFY(!m_form->receiptImport()->isReading());
     QVERIFY(m_messages->boxTexts().isEmpty());
     QCOMPARE(m_folder->digest(), before);
+}
+
+void TestReceipts::refusedDuringReceiptEntry()
+{
+    open();
+    bool asked = false;
+    ReceiptImport::setFileHook([&asked](QFileDialog&) {
+        asked = true;
+        return std::optional<QString>();
+    });
+    child<QPushButton>(*m_form, u"t0StartTransaction"_s)->click();
+    QVERIFY(m_form->state().enteringRecords);
+    child<QAction>(*m_form, u"mnuEnterReceiptImage"_s)->trigger();
+    QVERIFY(!asked);
+    QCOMPARE(m_messages->boxTexts().size(), 1);
+    QVERIFY(
+        m_messages->boxTexts().first().startsWith(u"Finish the receipt being entered on the page first"_s));
+    // Once entry is finished the command asks for the file.
+    child<QPushButton>(*m_form, u"t0StartTransaction"_s)->click();
+    QVERIFY(!m_form->state().enteringRecords);
+    child<QAction>(*m_form, u"mnuEnterReceiptImage"_s)->trigger();
+    QVERIFY(asked);
 }
 
 void TestReceipts::reviewShowsReadLines()
