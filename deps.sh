@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3
+  libtesseract-dev libleptonica-dev tesseract-ocr-eng
   poppler-utils xvfb xauth fonts-dejavu-core
 )
 # Only the tests need a print server: the program prints on whatever the user's system offers, and

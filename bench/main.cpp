@@ -6,6 +6,7 @@
 // machine's. Run by hand only.
 #include "BareSqlite.h"
 #include "HistoryGenerator.h"
+#include "ReceiptDrawing.h"
 
 #include "app/MainForm.h"
 #include "coupons/CouponStatements.h"
@@ -22,6 +23,9 @@
 #include "purchases/PurchaseStatements.h"
 #include "purchases/PurchaseStore.h"
 #include "purchases/PurchasesPage.h"
+#include "receipts/ReceiptImport.h"
+#include "receipts/ReceiptReader.h"
+#include "receipts/ReceiptReview.h"
 #include "reports/ImportPreviewDialog.h"
 #include "reports/PriceHistoryWindow.h"
 #include "reports/SpendingWindow.h"
@@ -48,12 +52,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <allheaders.h>
+#include <tesseract/baseapi.h>
 
 #include <sys/resource.h>
 
@@ -1179,6 +1188,103 @@ QVector<Scenario> backups(Bench& b)
     };
 }
 
+// A receipt photo of 1,500 × 4,000 pixels: a long receipt filling the frame, a degree askew, as a
+// phone's JPEG.
+QString writeReceiptPhoto(const QString& folder)
+{
+    QStringList lines { u"^FRESH MARKET #214"_s, u"^1200 MAPLE AVE"_s, u"^SPRINGFIELD, IL 62704"_s,
+        u"^(217) 555-0142"_s, u"12/21/2026  10:42 AM|REG 3"_s, u""_s };
+    const QStringList names { u"MLK 2% GAL"_s, u"BREAD WHT"_s, u"EGGS LG DZ"_s, u"CHEESE CHDR"_s,
+        u"RICE LG GRN"_s, u"SOUP TOMATO"_s, u"APPLE JUICE"_s, u"BUTTER UNSLT"_s };
+    int cents = 0;
+    for (int i = 0; i < 40; ++i) {
+        if (i % 7 == 3) {
+            lines << u"BANANAS"_s << u"  2.50 lb @ 0.59/lb|1.48 F"_s;
+            cents += 148;
+            continue;
+        }
+        const int price = (i % 9 + 1) * 100 + i * 7 % 90 + 10;
+        lines << u"%1|%2.%3 F"_s.arg(names.at(i % names.size())).arg(price / 100).arg(price % 100);
+        cents += price;
+    }
+    const QString total = u"%1.%2"_s.arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    lines << u""_s << u"SUBTOTAL|"_s + total << u"TAX|0.00"_s << u"TOTAL|"_s + total
+          << u"VISA **** 4821|"_s + total;
+    ReceiptDrawing::Look look;
+    look.width = 1450;
+    look.fontPixels = 52;
+    look.angle = 1.0;
+    const QImage drawn = ReceiptDrawing::draw(lines, look);
+    QImage photo(1500, 4000, QImage::Format_RGB32);
+    photo.fill(QColor(200, 200, 200));
+    {
+        QPainter painter(&photo);
+        painter.drawImage(QRect(0, 0, 1500, 4000), drawn);
+    }
+    const QString path = folder + u"receipt-photo.jpg"_s;
+    photo.save(path, "JPEG", 92);
+    return path;
+}
+
+// The bare engine on the same file: leptonica reads it, Tesseract reads its text.
+void bareTesseract(const QString& path)
+{
+    tesseract::TessBaseAPI api;
+    api.SetVariable("debug_file", "/dev/null");
+    if (api.Init(QFile::encodeName(ReceiptReader::modelFolder()).constData(), "eng", tesseract::OEM_LSTM_ONLY)
+        != 0)
+        return;
+    api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+    Pix* pix = pixRead(QFile::encodeName(path).constData());
+    api.SetImage(pix);
+    api.SetSourceResolution(300);
+    delete[] api.GetUTF8Text();
+    pixDestroy(&pix);
+}
+
+QVector<Scenario> receiptFromImage(Bench& b)
+{
+    if (ReceiptReader::modelFolder().isEmpty())
+        return { { .name = u"receipt photo read (no OCR model installed)"_s,
+            .bare = { .step = [] {} },
+            .note = ReceiptReader::missingModelText() } };
+    const QString path = writeReceiptPhoto(b.programFolder);
+    const auto items = std::make_shared<qint64>(0);
+    return {
+        { .name = u"read a 1500 x 4000 receipt photo (load, OCR, items)"_s,
+            .rows = 40,
+            .program = { .step =
+                             [path, items] {
+                                 ReceiptReader::Progress progress;
+                                 const auto lines
+                                     = ReceiptReader::readLines(ReceiptReader::loadImage(path), progress);
+                                 *items = ReceiptParser::parse(*lines, Clock::today()).items.size();
+                             } },
+            .bare = { .step = [path] { bareTesseract(path); } },
+            .note = u"bare: Tesseract alone on the same file, one pass, no parts read again"_s },
+        { .name = u"File > Enter Receipt from Image until the review shows"_s,
+            .rows = 40,
+            .ready =
+                [&b, path] {
+                    ReceiptImport::setFileHook([path](QFileDialog&) { return std::optional<QString>(path); });
+                    return b.form && b.form->receiptImport();
+                },
+            .program = { .step =
+                             [&b] {
+                                 QSignalSpy opened(b.form->receiptImport(), &ReceiptImport::reviewOpened);
+                                 b.form->findChild<QAction*>(u"mnuEnterReceiptImage"_s)->trigger();
+                                 opened.wait(60000);
+                             },
+                .after =
+                    [&b] {
+                        if (auto* review = b.form->findChild<ReceiptReview*>())
+                            review->reject();
+                    } },
+            .bare = { .step = [path] { bareTesseract(path); } },
+            .note = u"the reading runs on a worker thread; the window paints meanwhile"_s },
+    };
+}
+
 // Every scenario, in the order of the results table.
 QVector<Group> scenarios(Bench& b)
 {
@@ -1222,6 +1328,12 @@ QVector<Group> scenarios(Bench& b)
             },
             [] { ImportPreviewDialog::setHook({}); }, historyAndCsv(b) },
         { u"backups"_s, {}, [&b] { QDir(Backups(b.dbPath).folder()).removeRecursively(); }, backups(b) },
+        { u"receipt from an image"_s,
+            [&b] {
+                b.tabs->setCurrentIndex(0);
+                qRegisterMetaType<ReceiptReview*>();
+            },
+            [] { ReceiptImport::setFileHook({}); }, receiptFromImage(b) },
     };
 }
 

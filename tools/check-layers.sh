@@ -4,13 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
-# The layer of a file, from its path; a page (…Page.*) stands above the stores of its folder.
+# The layer of a file, from its path; a page (…Page.*, the receipt review and its command) stands
+# above the stores of its folder.
 layer() {
   case "$1" in
     text/*) echo 0 ;;
     data/*) echo 1 ;;
     purchases/*Page.* | coupons/*Page.* | shopping/*Page.*) echo 5 ;;
-    purchases/* | coupons/* | shopping/*) echo 2 ;;
+    receipts/ReceiptReview.* | receipts/ReceiptImport.*) echo 5 ;;
+    purchases/* | coupons/* | shopping/* | receipts/*) echo 2 ;;
     printing/*) echo 3 ;;
     ui/*) echo 4 ;;
     reports/*) echo 6 ;;

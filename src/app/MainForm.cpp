@@ -8,6 +8,7 @@
 #include "coupons/CouponsPage.h"
 #include "data/HelpTexts.h"
 #include "purchases/PurchasesPage.h"
+#include "receipts/ReceiptImport.h"
 #include "reports/CsvCommands.h"
 #include "reports/ExpenseQueries.h"
 #include "reports/PriceHistoryWindow.h"
@@ -80,6 +81,9 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });
     connect(m_ui->mnuRestoreBackup, &QAction::triggered, this, &MainForm::restoreBackup);
     connect(m_ui->mnuExpiredCoupons, &QAction::triggered, m_coupons, &CouponsPage::deleteExpiredCoupons);
+    m_receipts = new ReceiptImport(m_state, this);
+    connect(m_ui->mnuEnterReceiptImage, &QAction::triggered, m_receipts, &ReceiptImport::run);
+    connect(m_receipts, &ReceiptImport::stored, m_purchases, &PurchasesPage::fillDatesList);
 
     // Records commands go to the page in front; a page without records ignores them.
     auto* records = new RecordsCommands(m_state, this, this);
@@ -149,6 +153,7 @@ void MainForm::pageChanged(int index)
     setMenuAvailable(m_ui->mnuRecords, index != 1);
     setMenuAvailable(m_ui->mnuQuery, index == 0);
     m_ui->mnuPrintList->setEnabled(index == 1);
+    m_ui->mnuEnterReceiptImage->setEnabled(index == 0);
     m_ui->mnuExpiredCoupons->setEnabled(index == 2);
     m_ui->mnuPrintCoupons->setEnabled(index == 2);
     // On the shopping page the whole Records menu is off; the command keeps the state it had.

@@ -10,6 +10,7 @@
 
 class CouponsPage;
 class PurchasesPage;
+class ReceiptImport;
 class RecordsTarget;
 class ShoppingPage;
 class QMenu;
@@ -34,6 +35,7 @@ public:
     PurchasesPage* purchasesPage() { return m_purchases; }
     ShoppingPage* shoppingPage() { return m_shopping; }
     CouponsPage* couponsPage() { return m_coupons; }
+    ReceiptImport* receiptImport() { return m_receipts; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +58,7 @@ private:
     PurchasesPage* m_purchases = nullptr;
     ShoppingPage* m_shopping = nullptr;
     CouponsPage* m_coupons = nullptr;
+    ReceiptImport* m_receipts = nullptr;
     // The page (1 to 3) whose help was last asked for; 0 until the first time.
     int m_instructionsTab = 0;
 };

@@ -253,9 +253,9 @@ void Database::writeInTransaction(const std::function<void()>& work)
         throw;
     }
     if (!m_db.commit()) {
-        const QString description = describe(m_db.lastError());
+        const QSqlError error = m_db.lastError();
         m_db.rollback();
-        throw DatabaseError(description);
+        throw DatabaseError(describe(error), error.nativeErrorCode().toInt());
     }
 }
 

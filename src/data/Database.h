@@ -64,6 +64,10 @@ public:
     void readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow,
         const std::function<void()>& onAnswered = {});
 
+    // Runs work (statements of this connection) as one transaction: committed when work returns,
+    // rolled back when it throws (the exception then goes on) or the commit fails (DatabaseError).
+    void writeInTransaction(const std::function<void()>& work);
+
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
 
@@ -72,10 +76,6 @@ public:
 
     // Runs an INSERT; returns the rowid of the row it added.
     qint64 insert(const QString& sql, const QVariantList& params);
-
-    // Runs work inside one transaction: committed when work returns, rolled back when it throws (the
-    // exception goes on) or the commit fails (DatabaseError).
-    void writeInTransaction(const std::function<void()>& work);
 
     // Turns the engine's error into the description shown to the user.
     static QString describe(const class QSqlError& error);

@@ -496,7 +496,8 @@ void TestApp::menusAtStart()
         return texts;
     };
     QCOMPARE(captionsOf(u"mnuFile"_s),
-        (QStringList { u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
+        (QStringList { u"Enter Receipt from &Image...=mnuEnterReceiptImage"_s,
+            u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
             u"Export to &CSV...=mnuExportCsv"_s, u"I&mport Purchases from CSV...=mnuImportCsv"_s,
             u"&Restore Backup...=mnuRestoreBackup"_s, u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),

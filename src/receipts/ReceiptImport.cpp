@@ -1,0 +1,175 @@
+#include "receipts/ReceiptImport.h"
+
+#include "receipts/ReceiptReview.h"
+#include "text/Clock.h"
+#include "ui/AppState.h"
+#include "ui/Messages.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ReceiptImport::FileHook fileHook;
+
+}
+
+struct ReceiptImport::Job {
+    QString path;
+    ReceiptReader::Progress progress;
+    // Set by the reading thread; read by the window's thread only after the thread has finished.
+    QImage image;
+    std::optional<QList<ReceiptParser::RecognisedLine>> lines;
+    QString error;
+};
+
+void ReceiptImport::setFileHook(FileHook hook)
+{
+    fileHook = std::move(hook);
+}
+
+ReceiptImport::ReceiptImport(AppState& state, QWidget* window)
+    : QObject(window)
+    , m_state(state)
+    , m_window(window)
+{
+}
+
+ReceiptImport::~ReceiptImport()
+{
+    if (m_thread) {
+        m_job->progress.cancel = true;
+        m_thread->wait();
+    }
+}
+
+void ReceiptImport::run()
+{
+    if (m_thread)
+        return;
+    // A line half typed on the page would be stored under the refreshed lists' feet.
+    if (m_state.enteringRecords) {
+        Messages::show(m_window,
+            u"Finish the receipt being entered on the page first (Finished Entering), then enter a receipt "
+            "from an image."_s,
+            Messages::Icon::Exclamation);
+        return;
+    }
+    QFileDialog dialog(m_window, u"Enter Receipt from Image"_s, m_state.programFolder,
+        u"Receipt images (*.png *.jpg *.jpeg *.tif *.tiff);;All files (*)"_s);
+    dialog.setObjectName(u"receiptFileDialog"_s);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    std::optional<QString> path;
+    if (fileHook) {
+        path = fileHook(dialog);
+    } else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        path = dialog.selectedFiles().constFirst();
+    }
+    if (path && !path->isEmpty())
+        readFile(*path);
+}
+
+void ReceiptImport::readFile(const QString& path)
+{
+    if (m_thread)
+        return;
+    if (ReceiptReader::modelFolder().isEmpty()) {
+        Messages::show(m_window, ReceiptReader::missingModelText(), Messages::Icon::Critical);
+        emit readingEnded();
+        return;
+    }
+    m_job = std::make_shared<Job>();
+    m_job->path = path;
+
+    auto* progress = new QDialog(m_window);
+    progress->setObjectName(u"receiptProgress"_s);
+    progress->setWindowTitle(Messages::title());
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    m_label = new QLabel(u"Reading %1 ..."_s.arg(QFileInfo(path).fileName()), progress);
+    m_bar = new QProgressBar(progress);
+    m_bar->setObjectName(u"receiptProgressBar"_s);
+    m_bar->setRange(0, 100);
+    auto* cancel = new QPushButton(u"Cancel"_s, progress);
+    cancel->setObjectName(u"receiptProgressCancel"_s);
+    auto* layout = new QVBoxLayout(progress);
+    layout->addWidget(m_label);
+    layout->addWidget(m_bar);
+    layout->addWidget(cancel, 0, Qt::AlignRight);
+    progress->setMinimumWidth(360);
+    const std::shared_ptr<Job> job = m_job;
+    connect(cancel, &QPushButton::clicked, progress, [this, job, cancel] {
+        job->progress.cancel = true;
+        cancel->setEnabled(false);
+        m_label->setText(u"Stopping ..."_s);
+    });
+    // Closing the window (Escape, the close box) cancels as the button does.
+    connect(progress, &QDialog::rejected, this, [job] { job->progress.cancel = true; });
+    m_progress = progress;
+
+    m_thread = QThread::create([job] {
+        try {
+            job->image = ReceiptReader::loadImage(job->path);
+            if (job->progress.cancel)
+                return;
+            job->lines = ReceiptReader::readLines(job->image, job->progress);
+        } catch (const UserError& error) {
+            job->error = error.description();
+        } catch (const std::exception& error) {
+            job->error = u"The image could not be read: %1"_s.arg(QString::fromLocal8Bit(error.what()));
+        }
+    });
+    // Owned here as well, so that a thread whose deferred deletion never ran goes with the window.
+    m_thread->setParent(this);
+    connect(m_thread, &QThread::finished, this, &ReceiptImport::finishReading);
+    auto* timer = new QTimer(progress);
+    connect(timer, &QTimer::timeout, this, &ReceiptImport::updateProgress);
+    timer->start(100);
+    progress->open();
+    m_thread->start();
+}
+
+void ReceiptImport::updateProgress()
+{
+    if (m_job && m_bar)
+        m_bar->setValue(m_job->progress.percent.load());
+}
+
+void ReceiptImport::finishReading()
+{
+    m_thread->wait();
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    const std::shared_ptr<Job> job = std::move(m_job);
+    if (m_progress) {
+        m_progress->disconnect(this);
+        m_progress->close();
+    }
+    m_bar = nullptr;
+    m_label = nullptr;
+
+    if (!job->error.isEmpty()) {
+        Messages::showFailure(m_window, u"The receipt could not be read."_s, ReceiptReadError(job->error));
+        emit readingEnded();
+        return;
+    }
+    if (job->progress.cancel || !job->lines) {
+        emit readingEnded();
+        return;
+    }
+    const ReceiptParser::Receipt receipt = ReceiptParser::parse(*job->lines, Clock::today());
+    auto* review = new ReceiptReview(m_state, job->image, *job->lines, receipt, m_window);
+    review->setAttribute(Qt::WA_DeleteOnClose);
+    connect(review, &ReceiptReview::stored, this, &ReceiptImport::stored);
+    review->open();
+    emit reviewOpened(review);
+}

@@ -1,0 +1,419 @@
+#include "receipts/ReceiptReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <allheaders.h>
+#include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
+#include <tesseract/resultiterator.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <tuple>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace ReceiptReader {
+
+namespace {
+
+constexpr auto modelFile = "eng.traineddata";
+
+QMutex foldersLock;
+QStringList replacedFolders;
+bool foldersReplaced = false;
+
+QStringList installedModelFolders()
+{
+    // Debian's tesseract-ocr-eng puts the model under the engine's major version.
+    QStringList folders;
+    const QDir share(u"/usr/share/tesseract-ocr"_s);
+    for (const QString& version :
+        share.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed))
+        folders << share.filePath(version + u"/tessdata"_s);
+    folders << u"/usr/share/tessdata"_s << u"/usr/local/share/tessdata"_s;
+    return folders;
+}
+
+QString fileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+[[noreturn]] void refuse(const QString& path, const QString& why)
+{
+    throw ReceiptReadError(u"%1 cannot be read as a receipt: %2"_s.arg(fileName(path), why));
+}
+
+// A plain file, or a link to one: a FIFO or device would block or never end.
+void requirePlainFile(const QString& path)
+{
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            refuse(path, u"the file does not exist."_s);
+        refuse(path, QString::fromLocal8Bit(std::strerror(errno)) + u'.');
+    }
+    if (S_ISDIR(st.st_mode))
+        refuse(path, u"it is a folder, not an image file."_s);
+    if (!S_ISREG(st.st_mode))
+        refuse(path, u"it is not a plain file."_s);
+    if (st.st_size == 0)
+        refuse(path, u"the file is empty."_s);
+}
+
+bool isTiff(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(4);
+    return start == QByteArray("II*\0", 4) || start == QByteArray("MM\0*", 4);
+}
+
+void refuseTooLarge(const QString& path, qint64 width, qint64 height)
+{
+    refuse(path,
+        u"the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. "
+        "Scale it down and try again."_s.arg(width)
+            .arg(height)
+            .arg(largestPixels / 1'000'000));
+}
+
+// Qt's own formats lack TIFF (a separate Debian package adds it); leptonica, which the engine
+// needs anyway, reads it.
+QImage loadTiff(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    l_int32 format = 0, width = 0, height = 0, bits = 0, samples = 0, colourMap = 0;
+    if (pixReadHeader(name.constData(), &format, &width, &height, &bits, &samples, &colourMap) != 0
+        || width <= 0 || height <= 0)
+        refuse(path, u"the image is damaged or cut short (no TIFF header)."_s);
+    if (qint64(width) * height > largestPixels)
+        refuseTooLarge(path, width, height);
+    Pix* read = pixRead(name.constData());
+    if (!read)
+        refuse(path, u"the image is damaged or cut short."_s);
+    Pix* grey = pixConvertTo8(read, 0);
+    pixDestroy(&read);
+    if (!grey)
+        refuse(path, u"the image is damaged or cut short."_s);
+    QImage image(pixGetWidth(grey), pixGetHeight(grey), QImage::Format_Grayscale8);
+    const l_uint32* data = pixGetData(grey);
+    const int wordsPerLine = pixGetWpl(grey);
+    for (int y = 0; y < image.height(); ++y) {
+        const l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
+        uchar* target = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            target[x] = uchar(GET_DATA_BYTE(line, x));
+    }
+    pixDestroy(&grey);
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (pixels > readPixels) {
+        const double factor = std::sqrt(double(readPixels) / double(pixels));
+        image = image.scaled(int(image.width() * factor), int(image.height() * factor), Qt::IgnoreAspectRatio,
+            Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+// A grey copy of image as leptonica's 8-bit Pix.
+Pix* toPix(const QImage& grey)
+{
+    Pix* pix = pixCreate(grey.width(), grey.height(), 8);
+    if (!pix)
+        return nullptr;
+    l_uint32* data = pixGetData(pix);
+    const int wordsPerLine = pixGetWpl(pix);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* source = grey.constScanLine(y);
+        l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
+        for (int x = 0; x < grey.width(); ++x)
+            SET_DATA_BYTE(line, x, source[x]);
+    }
+    return pix;
+}
+
+struct PixDeleter {
+    void operator()(Pix* pix) const { pixDestroy(&pix); }
+};
+
+struct Monitor {
+    tesseract::ETEXT_DESC desc;
+    Progress* progress = nullptr;
+};
+
+bool cancelled(void* context, int)
+{
+    auto* monitor = static_cast<Monitor*>(context);
+    monitor->progress->percent.store(monitor->desc.progress, std::memory_order_relaxed);
+    return monitor->progress->cancel.load(std::memory_order_relaxed);
+}
+
+// Below this a word is read again with its neighbours.
+constexpr double sureWordConfidence = 85.0;
+
+struct Word {
+    QRect box;
+    QString text;
+    double confidence = 0.0;
+};
+
+// Words of a line that stand together: a gap wider than twice the line's height parts them.
+struct Chunk {
+    QRect box;
+    QString text;
+    double confidence = 100.0;
+    QList<Word> words;
+};
+
+// The text in box (with a margin) read as one line on its own, and how sure the engine is of it.
+std::pair<QString, double> readAgain(tesseract::TessBaseAPI& api, Pix* pix, const QRect& box)
+{
+    const int margin = box.height() / 3;
+    const QRect area = box.adjusted(-margin, -margin, margin, margin)
+                           .intersected(QRect(0, 0, int(pixGetWidth(pix)), int(pixGetHeight(pix))));
+    if (area.isEmpty())
+        return { QString(), 0.0 };
+    api.SetRectangle(area.x(), area.y(), area.width(), area.height());
+    const std::unique_ptr<char[]> text(api.GetUTF8Text());
+    const QString read = QString::fromUtf8(text.get()).simplified();
+    return { read, read.isEmpty() ? 0.0 : double(api.MeanTextConf()) };
+}
+
+QList<Chunk> chunksOf(const QList<Word>& words)
+{
+    int height = 0;
+    for (const Word& word : words)
+        height = std::max(height, word.box.height());
+    QList<Chunk> chunks;
+    for (const Word& word : words) {
+        if (chunks.isEmpty() || word.box.left() - chunks.last().box.right() > 2 * height) {
+            chunks.append(Chunk { word.box, word.text, word.confidence, { word } });
+            continue;
+        }
+        // A chunk is as sure as its least sure word.
+        Chunk& chunk = chunks.last();
+        chunk.box = chunk.box.united(word.box);
+        chunk.text += u' ' + word.text;
+        chunk.confidence = std::min(chunk.confidence, word.confidence);
+        chunk.words << word;
+    }
+    return chunks;
+}
+
+bool sameRow(const QRect& a, const QRect& b)
+{
+    const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    return overlap * 2 > std::min(a.height(), b.height()) && (a.right() < b.left() || b.right() < a.left());
+}
+
+// Lines top to bottom; the engine may read a receipt's prices as a column of their own, so a line
+// beside another one (they share most of their height) is joined to it, left to right.
+QList<ReceiptParser::RecognisedLine> joinedRows(QList<ReceiptParser::RecognisedLine> lines)
+{
+    std::stable_sort(lines.begin(), lines.end(),
+        [](const auto& a, const auto& b) { return a.box.center().y() < b.box.center().y(); });
+    QList<ReceiptParser::RecognisedLine> rows;
+    for (const auto& line : lines) {
+        if (!rows.isEmpty() && sameRow(rows.last().box, line.box)) {
+            auto& row = rows.last();
+            const bool before = line.box.left() < row.box.left();
+            row.text = before ? line.text + u' ' + row.text : row.text + u' ' + line.text;
+            row.confidence = std::min(row.confidence, line.confidence);
+            row.box = row.box.united(line.box);
+        } else {
+            rows << line;
+        }
+    }
+    return rows;
+}
+
+}
+
+void setModelFolders(const QStringList& folders)
+{
+    const QMutexLocker locker(&foldersLock);
+    replacedFolders = folders;
+    foldersReplaced = !folders.isEmpty();
+}
+
+QString modelFolder()
+{
+    QStringList folders;
+    {
+        const QMutexLocker locker(&foldersLock);
+        folders = foldersReplaced ? replacedFolders : installedModelFolders();
+    }
+    for (const QString& folder : folders) {
+        if (QFileInfo(QDir(folder).filePath(QLatin1String(modelFile))).isFile())
+            return QDir(folder).absolutePath();
+    }
+    return {};
+}
+
+QString missingModelText()
+{
+    return u"The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. "
+           "Install the Debian package tesseract-ocr-eng (./deps.sh does) and try again."_s;
+}
+
+QImage loadImage(const QString& path)
+{
+    requirePlainFile(path);
+    // Qt decodes at most 128 MB by default; an image up to largestPixels is decoded whole (4 bytes a
+    // pixel) before it is scaled down.
+    static std::once_flag raised;
+    std::call_once(
+        raised, [] { QImageReader::setAllocationLimit(int(largestPixels * 4 / (1024 * 1024)) + 1); });
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) {
+        if (isTiff(path))
+            return loadTiff(path);
+        refuse(path, u"it is not an image file (PNG, JPEG or TIFF)."_s);
+    }
+
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        const qint64 pixels = qint64(size.width()) * size.height();
+        if (pixels > largestPixels)
+            refuseTooLarge(path, size.width(), size.height());
+        if (pixels > readPixels) {
+            const double factor = std::sqrt(double(readPixels) / double(pixels));
+            reader.setScaledSize(
+                QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
+        }
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        refuse(path, u"the image is damaged or cut short (%1)."_s.arg(reader.errorString()));
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& image, Progress& progress)
+{
+    const QString folder = modelFolder();
+    if (folder.isEmpty())
+        throw ReceiptReadError(missingModelText());
+    const QImage grey = image.format() == QImage::Format_Grayscale8
+        ? image
+        : image.convertToFormat(QImage::Format_Grayscale8);
+    if (grey.isNull() || grey.width() < 1 || grey.height() < 1)
+        return QList<ReceiptParser::RecognisedLine> {};
+
+    tesseract::TessBaseAPI api;
+    // The engine's notes would go to the terminal.
+    api.SetVariable("debug_file", "/dev/null");
+    if (api.Init(QFile::encodeName(folder).constData(), "eng", tesseract::OEM_LSTM_ONLY) != 0)
+        throw ReceiptReadError(
+            u"The English OCR model in %1 could not be loaded; reinstall the Debian package "
+            "tesseract-ocr-eng."_s.arg(QDir::toNativeSeparators(folder)));
+    // A receipt is one block of lines. The full layout analysis takes the prices for a column of
+    // their own and often drops it; a line that still comes in two pieces is joined again below.
+    api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+
+    // Not straightened first: turning the image again blurs the letters more than a slant of a
+    // degree or two costs the engine (the parts read again below make up for that).
+    const std::unique_ptr<Pix, PixDeleter> pix(toPix(grey));
+    if (!pix)
+        throw ReceiptReadError(u"There is not enough memory to read the image."_s);
+    api.SetImage(pix.get());
+    api.SetSourceResolution(300);
+
+    Monitor monitor;
+    monitor.progress = &progress;
+    monitor.desc.cancel = &cancelled;
+    monitor.desc.cancel_this = &monitor;
+    const int failed = api.Recognize(&monitor.desc);
+    if (progress.cancel.load())
+        return std::nullopt;
+    if (failed != 0)
+        throw ReceiptReadError(u"The OCR engine could not read the image."_s);
+    progress.percent.store(100);
+
+    // The words, line by line.
+    QList<QList<Word>> wordLines;
+    {
+        const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+        if (!it)
+            return QList<ReceiptParser::RecognisedLine> {};
+        constexpr auto level = tesseract::RIL_WORD;
+        do {
+            if (it->Empty(level))
+                continue;
+            const std::unique_ptr<char[]> text(it->GetUTF8Text(level));
+            Word word;
+            int left = 0, top = 0, right = 0, bottom = 0;
+            it->BoundingBox(level, &left, &top, &right, &bottom);
+            word.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+            word.text = QString::fromUtf8(text.get()).trimmed();
+            word.confidence = it->Confidence(level);
+            if (wordLines.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+                wordLines.append(QList<Word> {});
+            if (!word.text.isEmpty())
+                wordLines.last() << word;
+        } while (it->Next(level));
+    }
+
+    // The engine reads a line with a wide gap in it (a name far left, its price far right) worse
+    // than each part alone: a part it was unsure of is read again on its own, and the better
+    // reading kept.
+    api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    QList<ReceiptParser::RecognisedLine> lines;
+    for (const QList<Word>& words : wordLines) {
+        if (words.isEmpty())
+            continue;
+        if (progress.cancel.load())
+            return std::nullopt;
+        ReceiptParser::RecognisedLine line;
+        line.confidence = 100.0;
+        QStringList texts;
+        for (Chunk chunk : chunksOf(words)) {
+            if (chunk.confidence < sureWordConfidence) {
+                // The part as a whole, and its unsure words one by one: the surer reading wins.
+                if (const auto whole = readAgain(api, pix.get(), chunk.box); whole.second > chunk.confidence)
+                    std::tie(chunk.text, chunk.confidence) = whole;
+                if (chunk.words.size() > 1) {
+                    QStringList parts;
+                    double confidence = 100.0;
+                    for (const Word& word : chunk.words) {
+                        auto part = std::make_pair(word.text, word.confidence);
+                        if (word.confidence < sureWordConfidence) {
+                            if (const auto again = readAgain(api, pix.get(), word.box);
+                                again.second > part.second)
+                                part = again;
+                        }
+                        parts << part.first;
+                        confidence = std::min(confidence, part.second);
+                    }
+                    if (confidence > chunk.confidence) {
+                        chunk.text = parts.join(u' ');
+                        chunk.confidence = confidence;
+                    }
+                }
+            }
+            texts << chunk.text;
+            line.confidence = std::min(line.confidence, chunk.confidence);
+            line.box = line.box.united(chunk.box);
+        }
+        line.text = texts.join(u' ');
+        lines << line;
+    }
+    return joinedRows(lines);
+}
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "receipts/ReceiptParser.h"
+#include "text/UserError.h"
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <optional>
+
+// A receipt image that cannot be read: the file, the image or the OCR model. The description says
+// what to do.
+class ReceiptReadError : public UserError {
+public:
+    using UserError::UserError;
+};
+
+// Reading the text of a receipt image with Tesseract. Nothing here touches a window, so a reading
+// runs on a worker thread; each call makes its own engine.
+namespace ReceiptReader {
+
+// Images above this many pixels are decoded scaled down to it: a 50-megapixel photo reads as well
+// at this size, in a fraction of the time and memory.
+inline constexpr qint64 readPixels = 12'000'000;
+// Images above this are refused before they are decoded.
+inline constexpr qint64 largestPixels = 64'000'000;
+
+// The folder holding eng.traineddata (from the Debian package tesseract-ocr-eng), or empty.
+QString modelFolder();
+// The folders looked in, in order; tests replace them (an empty list restores the installed ones).
+void setModelFolders(const QStringList& folders);
+// "The English OCR model ... is not installed ..." as shown when modelFolder() is empty.
+QString missingModelText();
+
+// Loads a PNG, JPEG, TIFF (or any other format Qt reads) from path, scaled down to readPixels when
+// larger, as an 8-bit grey image. Throws ReceiptReadError naming the file: missing, empty, not an
+// image, damaged, too large.
+QImage loadImage(const QString& path);
+
+// What the reading thread shares with the window: the progress so far (0 to 100) and a cancel flag
+// the reading checks after each word.
+struct Progress {
+    std::atomic<int> percent { 0 };
+    std::atomic<bool> cancel { false };
+};
+
+// The text lines of image, top to bottom, each with its box and confidence. nullopt when the
+// reading was cancelled. Throws ReceiptReadError when the model is missing or the engine fails.
+std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& image, Progress& progress);
+
+}

@@ -1,0 +1,833 @@
+#include "ReceiptDrawing.h"
+#include "TestFolder.h"
+#include "WindowTest.h"
+
+#include "app/MainForm.h"
+#include "purchases/PurchasesPage.h"
+#include "receipts/ReceiptImport.h"
+#include "receipts/ReceiptNames.h"
+#include "receipts/ReceiptReader.h"
+#include "receipts/ReceiptReview.h"
+#include "text/Clock.h"
+#include "ui/AppState.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <allheaders.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString allRows
+    = u"SELECT Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase "
+      "ORDER BY ID"_s;
+
+// The receipt most tests read: a date line, a plain line, a weight line under its name, a count on
+// the item line, and the summary lines.
+const QStringList groceryReceipt { u"^FRESH MARKET #214"_s, u"^1200 MAPLE AVE"_s, u"^SPRINGFIELD, IL 62704"_s,
+    u"^(217) 555-0142"_s, u"12/21/2026  10:42 AM|REG 3"_s, u""_s, u"MLK 2% GAL|3.49 F"_s, u"BANANAS"_s,
+    u"  2.50 lb @ 0.59/lb|1.48 F"_s, u"BREAD WHT|2.29 F"_s, u"YOGURT 3 @ 1.99|5.97 F"_s, u""_s,
+    u"SUBTOTAL|13.23"_s, u"TAX|0.00"_s, u"TOTAL|13.23"_s, u"VISA **** 4821|13.23"_s, u"CHANGE|0.00"_s,
+    u"^THANK YOU"_s };
+
+// The standard IEEE CRC-32 of a PNG chunk.
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims width × height pixels; its picture data is a small image's, so only a
+// reader that decodes it would notice.
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png;
+    {
+        QImage small(8, 8, QImage::Format_Grayscale8);
+        small.fill(255);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "PNG");
+    }
+    // Signature (8), IHDR length (4), "IHDR" (4), width, height...
+    QByteArray ihdr = png.mid(12, 4 + 13);
+    for (int i = 0; i < 4; ++i) {
+        ihdr[4 + i] = char(width >> (24 - 8 * i));
+        ihdr[8 + i] = char(height >> (24 - 8 * i));
+    }
+    const quint32 crc = crc32(ihdr);
+    png.replace(12, ihdr.size(), ihdr);
+    for (int i = 0; i < 4; ++i)
+        png[12 + 17 + i] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+// Qt writes no TIFF; leptonica does (LZW-compressed, 8-bit grey).
+bool saveTiff(const QImage& image, const QString& path)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    Pix* pix = pixCreate(grey.width(), grey.height(), 8);
+    l_uint32* data = pixGetData(pix);
+    const int wordsPerLine = pixGetWpl(pix);
+    for (int y = 0; y < grey.height(); ++y) {
+        l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
+        for (int x = 0; x < grey.width(); ++x)
+            SET_DATA_BYTE(line, x, grey.constScanLine(y)[x]);
+    }
+    const bool written = pixWrite(QFile::encodeName(path).constData(), pix, IFF_TIFF_LZW) == 0;
+    pixDestroy(&pix);
+    return written;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}
+
+class TestReceipts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readsDrawnReceipts_data();
+    void readsDrawnReceipts();
+    void commandOnPageOneOnly();
+    void refusedDuringReceiptEntry();
+    void reviewShowsReadLines();
+    void sumCheckedAgainstTotal();
+    void unsureRowsAndMissingDateMarked();
+    void rowsCheckedBeforeStore_data();
+    void rowsCheckedBeforeStore();
+    void storeWritesAllRowsAndRefreshesPage();
+    void storeIsOneTransaction();
+    void cancelStoresNothing();
+    void learnedNameOfferedForNextReceipt();
+    void unreadableNamesFileIsLeftAlone();
+    void badInput_data();
+    void badInput();
+    void imageThatIsNoReceipt();
+    void hugeImageIsScaledNotRefused();
+    void missingModelIsTold();
+    void cancelWhileReading();
+
+private:
+    void open();
+    bool needsModel();
+    QString saveReceipt(const QStringList& lines, const QString& name, const ReceiptDrawing::Look& look = {});
+    // Picks path in the file dialog of File > "Enter Receipt from Image..." and waits for the review.
+    ReceiptReview* reviewOf(const QString& path);
+    // Waits until the reading that was started ends without a review; false when it never does.
+    bool readingEnds(const QString& path);
+    template <typename T> T* child(const QObject& parent, const QString& name)
+    {
+        return WindowTest::child<T>(parent, name);
+    }
+    QTableWidget* table(ReceiptReview& review) { return child<QTableWidget>(review, u"receiptLines"_s); }
+    void setCell(ReceiptReview& review, int row, int column, const QString& text)
+    {
+        table(review)->item(row, column)->setText(text);
+    }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<MainForm> m_form;
+    std::optional<MessageRecorder> m_messages;
+    QTemporaryDir m_images;
+};
+
+void TestReceipts::init()
+{
+    // So that the spies on reviewOpened work in every test, whichever runs first.
+    qRegisterMetaType<ReceiptReview*>();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Clock::set([] { return QDateTime(QDate(2026, 12, 22), QTime(9, 0)); });
+    m_folder = std::make_unique<TestFolder>();
+    m_messages.emplace();
+}
+
+void TestReceipts::cleanup()
+{
+    m_form.reset();
+    m_folder.reset();
+    m_messages.reset();
+    ReceiptImport::setFileHook({});
+    ReceiptReader::setModelFolders({});
+    Clock::set({});
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestReceipts::open()
+{
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
+}
+
+bool TestReceipts::needsModel()
+{
+    return !ReceiptReader::modelFolder().isEmpty();
+}
+
+QString TestReceipts::saveReceipt(
+    const QStringList& lines, const QString& name, const ReceiptDrawing::Look& look)
+{
+    const QString path = m_images.filePath(name);
+    const QImage image = ReceiptDrawing::draw(lines, look);
+    if (name.endsWith(u".tif"_s)) {
+        if (!saveTiff(image, path))
+            qWarning("could not save %s", qPrintable(path));
+    } else if (!image.save(path, nullptr, name.endsWith(u".jpg"_s) ? 95 : -1))
+        qWarning("could not save %s", qPrintable(path));
+    return path;
+}
+
+ReceiptReview* TestReceipts::reviewOf(const QString& path)
+{
+    ReceiptImport::setFileHook([path](QFileDialog&) { return std::optional<QString>(path); });
+    QSignalSpy opened(m_form->receiptImport(), &ReceiptImport::reviewOpened);
+    QSignalSpy ended(m_form->receiptImport(), &ReceiptImport::readingEnded);
+    child<QAction>(*m_form, u"mnuEnterReceiptImage"_s)->trigger();
+    if (!QTest::qWaitFor([&] { return !opened.isEmpty() || !ended.isEmpty(); }, 60000))
+        return nullptr;
+    if (opened.isEmpty())
+        return nullptr;
+    return opened.first().first().value<ReceiptReview*>();
+}
+
+bool TestReceipts::readingEnds(const QString& path)
+{
+    ReceiptImport::setFileHook([path](QFileDialog&) { return std::optional<QString>(path); });
+    QSignalSpy opened(m_form->receiptImport(), &ReceiptImport::reviewOpened);
+    QSignalSpy ended(m_form->receiptImport(), &ReceiptImport::readingEnded);
+    child<QAction>(*m_form, u"mnuEnterReceiptImage"_s)->trigger();
+    return QTest::qWaitFor([&] { return !ended.isEmpty(); }, 60000) && opened.isEmpty();
+}
+
+void TestReceipts::readsDrawnReceipts_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QDate>("date"); // invalid: none on the receipt
+    QTest::addColumn<QStringList>("items"); // "name|quantity|price|total|P"
+    QTest::addColumn<QString>("subtotal");
+
+    const QStringList grocery { u"MLK 2% GAL|1|3.49|3.49"_s, u"BANANAS|2.5|0.59|1.48|P"_s,
+        u"BREAD WHT|1|2.29|2.29"_s, u"YOGURT|3|1.99|5.97"_s };
+    // A scanner's TIFF.
+    QTest::addRow("grocery, tif") << groceryReceipt << 1.5 << u"tif"_s << QDate(2026, 12, 21) << grocery
+                                  << u"13.23"_s;
+    for (const QString& format : { u"png"_s, u"jpg"_s }) {
+        QTest::addRow("grocery, %s", qPrintable(format))
+            << groceryReceipt << 1.5 << format << QDate(2026, 12, 21) << grocery << u"13.23"_s;
+
+        // ISO date, the weight line above its name, the count on a line of its own, turned the other way.
+        const QStringList market { u"^CORNER GROCER"_s, u"^88 ELM ST"_s, u"2026-11-03 18:05|#0214"_s, u""_s,
+            u"1.25 lb @ 1.20/lb"_s, u"APPLES GALA|1.50"_s, u"SOUP TOMATO"_s, u"  2 @ 1.25|2.50"_s,
+            u"CHEESE CHDR|4.19"_s, u""_s, u"SUBTOTAL|8.19"_s, u"TAX 6.25%|0.51"_s, u"TOTAL|8.70"_s,
+            u"CASH|10.00"_s, u"CHANGE|1.30"_s };
+        QTest::addRow("market, %s", qPrintable(format))
+            << market << -1.0 << format << QDate(2026, 11, 3)
+            << QStringList { u"APPLES GALA|1.25|1.20|1.50|P"_s, u"SOUP TOMATO|2|1.25|2.50"_s,
+                   u"CHEESE CHDR|1|4.19|4.19"_s }
+            << u"8.19"_s;
+
+        // A month name date; no subtotal; a receipt number and a time on lines of their own.
+        const QStringList bakery { u"^THE BREAD BOX"_s, u"^Dec 5, 2026"_s, u"^ORDER 4471   07:55"_s, u""_s,
+            u"RYE LOAF|4.50"_s, u"CROISSANT 4 @ 1.25|5.00"_s, u""_s, u"TOTAL|9.50"_s, u"DEBIT CARD|9.50"_s };
+        QTest::addRow("bakery, %s", qPrintable(format))
+            << bakery << 1.0 << format << QDate(2026, 12, 5)
+            << QStringList { u"RYE LOAF|1|4.50|4.50"_s, u"CROISSANT|4|1.25|5.00"_s } << QString();
+
+        // No date at all.
+        const QStringList stall { u"^FARM STALL"_s, u""_s, u"HONEY JAR|6.00"_s, u"EGGS DOZEN|3.50"_s, u""_s,
+            u"TOTAL|9.50"_s };
+        QTest::addRow("no date, %s", qPrintable(format))
+            << stall << 2.0 << format << QDate()
+            << QStringList { u"HONEY JAR|1|6.00|6.00"_s, u"EGGS DOZEN|1|3.50|3.50"_s } << QString();
+    }
+}
+
+void TestReceipts::readsDrawnReceipts()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    QFETCH(QStringList, lines);
+    QFETCH(double, angle);
+    QFETCH(QString, format);
+    QFETCH(QDate, date);
+    QFETCH(QStringList, items);
+    QFETCH(QString, subtotal);
+
+    ReceiptDrawing::Look look;
+    look.angle = angle;
+    const QString path = saveReceipt(lines, u"receipt."_s + format, look);
+    ReceiptReader::Progress progress;
+    const auto read = ReceiptReader::readLines(ReceiptReader::loadImage(path), progress);
+    QVERIFY(read);
+    QCOMPARE(progress.percent.load(), 100);
+    const auto receipt = ReceiptParser::parse(*read, Clock::today());
+
+    QCOMPARE(receipt.dateFound, date.isValid());
+    QCOMPARE(receipt.date, date.isValid() ? date : Clock::today());
+    QStringList got;
+    for (const auto& item : receipt.items) {
+        // A stray mark the engine saw beside a name ("EGGS. DOZEN") is left for the review to correct.
+        QString name = item.name;
+        name.remove(QRegularExpression(u"[^\\w% ]"_s));
+        got << u"%1|%2|%3|%4%5"_s.arg(name.simplified(), QString::number(item.quantity),
+            item.price ? QString::number(*item.price, 'f', 2) : u"-"_s,
+            item.lineTotal ? QString::number(*item.lineTotal, 'f', 2) : u"-"_s,
+            item.perPound ? u"|P"_s : QString());
+        // Every item's line is marked on the image, inside it.
+        QVERIFY(!item.sourceLines.isEmpty());
+        QVERIFY(!read->at(item.sourceLines.first()).box.isEmpty());
+    }
+    const QString readSubtotal = receipt.subtotal ? QString::number(*receipt.subtotal, 'f', 2) : QString();
+    if (got != items || readSubtotal != subtotal || !receipt.total) {
+        for (const auto& line : *read)
+            qInfo("read [%4.0f] %s", line.confidence, qPrintable(line.text));
+    }
+    QCOMPARE(got, items);
+    QCOMPARE(readSubtotal, subtotal);
+    // Something to check the sum against.
+    QVERIFY(receipt.total || receipt.subtotal);
+}
+
+void TestReceipts::commandOnPageOneOnly()
+{
+    open();
+    auto* command = child<QAction>(*m_form, u"mnuEnterReceiptImage"_s);
+    QVERIFY(child<QMenu>(*m_form, u"mnuFile"_s)->actions().contains(command));
+    auto* tabs = m_form->findChild<QTabWidget*>(u"SSTab1"_s);
+    QVERIFY(command->isEnabled());
+    tabs->setCurrentIndex(1);
+    QVERIFY(!command->isEnabled());
+    tabs->setCurrentIndex(2);
+    QVERIFY(!command->isEnabled());
+    tabs->setCurrentIndex(0);
+    QVERIFY(command->isEnabled());
+
+    // Cancel in the file dialog: nothing is read.
+    ReceiptImport::setFileHook([](QFileDialog& dialog) {
+        // The dialog offers the image formats.
+        if (!dialog.nameFilters().join(u' ').contains(u"*.png"_s))
+            qWarning("no image filter");
+        return std::optional<QString>();
+    });
+    const QString before = m_folder->digest();
+    command->trigger();
+    QVERIFY(!m_form->receiptImport()->isReading());
+    QVERIFY(m_messages->boxTexts().isEmpty());
+    QCOMPARE(m_folder->digest(), before);
+}
+
+void TestReceipts::refusedDuringReceiptEntry()
+{
+    open();
+    bool asked = false;
+    ReceiptImport::setFileHook([&asked](QFileDialog&) {
+        asked = true;
+        return std::optional<QString>();
+    });
+    child<QPushButton>(*m_form, u"t0StartTransaction"_s)->click();
+    QVERIFY(m_form->state().enteringRecords);
+    child<QAction>(*m_form, u"mnuEnterReceiptImage"_s)->trigger();
+    QVERIFY(!asked);
+    QCOMPARE(m_messages->boxTexts().size(), 1);
+    QVERIFY(
+        m_messages->boxTexts().first().startsWith(u"Finish the receipt being entered on the page first"_s));
+    // Once entry is finished the command asks for the file.
+    child<QPushButton>(*m_form, u"t0StartTransaction"_s)->click();
+    QVERIFY(!m_form->state().enteringRecords);
+    child<QAction>(*m_form, u"mnuEnterReceiptImage"_s)->trigger();
+    QVERIFY(asked);
+}
+
+void TestReceipts::reviewShowsReadLines()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    open();
+    ReceiptReview* review = reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s));
+    QVERIFY(review);
+    QCOMPARE(review->rowCount(), 4);
+    const ReceiptRow bananas = review->row(1);
+    QCOMPARE(bananas.date, u"12/21/26"_s);
+    QCOMPARE(bananas.item, u"BANANAS"_s);
+    QCOMPARE(bananas.quantity, u"2.5"_s);
+    QCOMPARE(bananas.price, u"0.59"_s);
+    QCOMPARE(bananas.lineTotal, u"1.48"_s);
+    QVERIFY(bananas.perPound);
+    QVERIFY(!review->row(0).perPound);
+    QCOMPARE(review->row(3).quantity, u"3"_s);
+
+    // The current row's lines are marked on the image: the bananas span the name and weight lines.
+    QTableWidget* lines = table(*review);
+    lines->setCurrentCell(0, ReceiptReview::ItemColumn);
+    const QRect milk = review->highlightedBox();
+    lines->setCurrentCell(1, ReceiptReview::ItemColumn);
+    const QRect banana = review->highlightedBox();
+    QVERIFY(!milk.isEmpty());
+    QVERIFY(banana.top() > milk.bottom());
+    QVERIFY(banana.height() > milk.height() * 3 / 2);
+    QVERIFY(child<QPushButton>(*review, u"receiptStore"_s)->isEnabled());
+    child<QPushButton>(*review, u"receiptCancel"_s)->click();
+}
+
+void TestReceipts::sumCheckedAgainstTotal()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    open();
+    ReceiptReview* review = reviewOf(saveReceipt(groceryReceipt, u"grocery.jpg"_s));
+    QVERIFY(review);
+    QCOMPARE(review->sumText(), u"Sum of the lines: 13.23"_s);
+    QCOMPARE(review->totalText(), u"Receipt subtotal: 13.23"_s);
+    QVERIFY(!review->totalsDiffer());
+    const auto* total = child<QLabel>(*review, u"receiptTotal"_s);
+    QVERIFY(!total->styleSheet().contains(u"color"_s));
+
+    // A mistyped line total: the sum differs and shows red.
+    setCell(*review, 2, ReceiptReview::TotalColumn, u"2.92"_s);
+    QCOMPARE(review->sumText(), u"Sum of the lines: 13.86"_s);
+    QVERIFY(review->totalsDiffer());
+    QVERIFY(total->styleSheet().contains(u"color: #c00000"_s));
+    // A removed row counts no more.
+    setCell(*review, 2, ReceiptReview::TotalColumn, u"2.29"_s);
+    QVERIFY(!review->totalsDiffer());
+    table(*review)->setCurrentCell(0, 0);
+    child<QPushButton>(*review, u"receiptRemoveRow"_s)->click();
+    QCOMPARE(review->rowCount(), 3);
+    QCOMPARE(review->sumText(), u"Sum of the lines: 9.74"_s);
+    QVERIFY(review->totalsDiffer());
+    review->reject();
+}
+
+void TestReceipts::unsureRowsAndMissingDateMarked()
+{
+    // The review of lines as the engine might give them: one read with little confidence, one whose
+    // figures disagree, no date line.
+    QList<ReceiptParser::RecognisedLine> lines;
+    const auto add = [&](const QString& text, double confidence) {
+        ReceiptParser::RecognisedLine line;
+        line.text = text;
+        line.box = QRect(10, 30 * int(lines.size()), 300, 24);
+        line.confidence = confidence;
+        lines << line;
+    };
+    add(u"FARM STALL"_s, 96);
+    add(u"HONEY JAR 6.00"_s, 95);
+    add(u"EGG5 D0ZEN 3.50"_s, 41);
+    add(u"JAM 2 @ 1.50 3.50"_s, 93);
+    add(u"TOTAL 12.50"_s, 95);
+    const auto receipt = ReceiptParser::parse(lines, Clock::today());
+    open();
+    ReceiptReview review(
+        m_form->state(), QImage(320, 200, QImage::Format_Grayscale8), lines, receipt, m_form.get());
+    QCOMPARE(review.rowCount(), 3);
+    QVERIFY(!review.isMarkedUnsure(0));
+    QVERIFY(review.isMarkedUnsure(1));
+    QVERIFY(review.isMarkedUnsure(2));
+    QTableWidget* rows = table(review);
+    QCOMPARE(rows->verticalHeaderItem(1)->text(), u"?"_s);
+    QVERIFY(rows->item(0, ReceiptReview::ItemColumn)->background()
+        != rows->item(1, ReceiptReview::ItemColumn)->background());
+    // Today's date, flagged.
+    QCOMPARE(review.row(0).date, u"12/22/26"_s);
+    const QString note = child<QLabel>(review, u"receiptNote"_s)->text();
+    QVERIFY2(note.contains(u"No date was read"_s) && note.contains(u"marked rows"_s), qPrintable(note));
+    QCOMPARE(review.totalText(), u"Receipt total: 12.50"_s);
+    QCOMPARE(review.sumText(), u"Sum of the lines: 13.00"_s);
+    QVERIFY(review.totalsDiffer());
+    // Store is possible all the same: the marks ask for a look, the rules decide.
+    QVERIFY(child<QPushButton>(review, u"receiptStore"_s)->isEnabled());
+}
+
+void TestReceipts::rowsCheckedBeforeStore_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem"); // empty: Store stays possible
+
+    QTest::newRow("no item") << int(ReceiptReview::ItemColumn) << u"  "_s << u"Row 2: it has no item."_s;
+    QTest::newRow("no date") << int(ReceiptReview::DateColumn) << u""_s << u"Row 2: it has no date."_s;
+    QTest::newRow("no real date") << int(ReceiptReview::DateColumn) << u"02/30/26"_s
+                                  << u"Row 2: the date \"02/30/26\" is not a real date."_s;
+    QTest::newRow("quantity not a number") << int(ReceiptReview::QuantityColumn) << u"2,5"_s
+                                           << u"Row 2: the quantity \"2,5\" is not a number."_s;
+    QTest::newRow("price not a number") << int(ReceiptReview::PriceColumn) << u"0.59/lb"_s
+                                        << u"Row 2: the price \"0.59/lb\" is not a number."_s;
+    QTest::newRow("line total not a number")
+        << int(ReceiptReview::TotalColumn) << u"NaN"_s << u"Row 2: the line total \"NaN\" is not a number."_s;
+    QTest::newRow("empty numbers store nothing") << int(ReceiptReview::PriceColumn) << u""_s << QString();
+    QTest::newRow("a brand") << int(ReceiptReview::BrandColumn) << u"Chiquita"_s << QString();
+}
+
+void TestReceipts::rowsCheckedBeforeStore()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    open();
+    ReceiptReview* review = reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s));
+    QVERIFY(review);
+    auto* store = child<QPushButton>(*review, u"receiptStore"_s);
+    setCell(*review, 1, column, text);
+    QCOMPARE(review->problemText(), problem);
+    QCOMPARE(store->isEnabled(), problem.isEmpty());
+    const QString before = m_folder->digest();
+    store->click();
+    if (!problem.isEmpty()) {
+        QCOMPARE(m_folder->digest(), before);
+        QVERIFY(review->isVisible());
+        review->reject();
+    } else {
+        QCOMPARE(m_folder->rows(u"SELECT COUNT(*) FROM Purchase"_s), QStringList { u"4"_s });
+    }
+}
+
+void TestReceipts::storeWritesAllRowsAndRefreshesPage()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    m_folder->addPurchase(u"2026-12-01"_s, u"Milk"_s, u"Dairy Farm"_s, 1, 3.29, 3.29);
+    open();
+    ReceiptReview* review = reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s));
+    QVERIFY(review);
+    QPointer<ReceiptReview> alive(review);
+    setCell(*review, 0, ReceiptReview::BrandColumn, u"Dairy Farm"_s);
+    child<QPushButton>(*review, u"receiptStore"_s)->click();
+    QVERIFY(m_messages->boxTexts().isEmpty());
+    QTRY_VERIFY(!alive);
+    QCOMPARE(m_folder->rows(allRows),
+        (QStringList { u"2026-12-01|Milk|Dairy Farm|1|3.29|3.29|0"_s,
+            u"2026-12-21|MLK 2% GAL|Dairy Farm|1|3.49|3.49|0"_s,
+            u"2026-12-21|BANANAS|<null>|2.5|0.59|1.48|1"_s, u"2026-12-21|BREAD WHT|<null>|1|2.29|2.29|0"_s,
+            u"2026-12-21|YOGURT|<null>|3|1.99|5.97|0"_s }));
+    // Page 1 lists the new trip and its items.
+    auto* dates = child<QComboBox>(*m_form, u"t0DatesCombo"_s);
+    QStringList listed;
+    for (int i = 0; i < dates->count(); ++i)
+        listed << dates->itemText(i);
+    QVERIFY2(listed.contains(u"12/21/26"_s), qPrintable(listed.join(u", "_s)));
+    QCOMPARE(m_form->purchasesPage()->itemsListCount(), 5);
+}
+
+void TestReceipts::storeIsOneTransaction()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    // The engine refuses the third row; the two before it must not stay.
+    m_folder->exec(u"CREATE TRIGGER refuseBread BEFORE INSERT ON Purchase WHEN NEW.Item = 'BREAD WHT' "
+                   "BEGIN SELECT RAISE(ABORT, 'no bread today'); END"_s);
+    open();
+    ReceiptReview* review = reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s));
+    QVERIFY(review);
+    const QString before = m_folder->digest();
+    child<QPushButton>(*review, u"receiptStore"_s)->click();
+    QCOMPARE(m_messages->boxTexts().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().startsWith(u"The receipt was not stored."_s),
+        qPrintable(m_messages->boxTexts().first()));
+    QCOMPARE(m_folder->digest(), before);
+    // The review stays open with what was read; once the fault is gone, Store stores all four.
+    QVERIFY(review->isVisible());
+    m_folder->exec(u"DROP TRIGGER refuseBread"_s);
+    child<QPushButton>(*review, u"receiptStore"_s)->click();
+    QCOMPARE(m_folder->rows(u"SELECT COUNT(*) FROM Purchase"_s), QStringList { u"4"_s });
+}
+
+void TestReceipts::cancelStoresNothing()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    m_folder->addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    open();
+    const QString before = m_folder->digest();
+    const QStringList folderBefore = m_folder->listing();
+    ReceiptReview* review = reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s));
+    QVERIFY(review);
+    setCell(*review, 0, ReceiptReview::ItemColumn, u"Milk"_s);
+    child<QPushButton>(*review, u"receiptCancel"_s)->click();
+    QCOMPARE(m_folder->digest(), before);
+    // Nor is any name learned from a cancelled review.
+    QCOMPARE(m_folder->listing(), folderBefore);
+}
+
+void TestReceipts::learnedNameOfferedForNextReceipt()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    m_folder->addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    m_folder->addPurchase(u"2026-12-01"_s, u"Bread"_s);
+    open();
+    ReceiptReview* review = reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s));
+    QVERIFY(review);
+    setCell(*review, 0, ReceiptReview::ItemColumn, u"Milk"_s);
+    child<QPushButton>(*review, u"receiptStore"_s)->click();
+    QVERIFY(m_messages->boxTexts().isEmpty());
+    QVERIFY(QFile::exists(m_folder->filePath(QLatin1String(ReceiptNames::fileName))));
+
+    // Another receipt of the same store, another day: its milk line is read as Milk.
+    QStringList next = groceryReceipt;
+    next[4] = u"12/28/2026  11:02 AM|REG 1"_s;
+    review = reviewOf(saveReceipt(next, u"next.png"_s));
+    QVERIFY(review);
+    QCOMPARE(review->row(0).item, u"Milk"_s);
+    QCOMPARE(review->row(0).date, u"12/28/26"_s);
+    QCOMPARE(review->row(2).item, u"BREAD WHT"_s);
+
+    // Typing in an item cell offers the learned name first, then the history's names.
+    QTableWidget* lines = table(*review);
+    lines->setCurrentCell(2, ReceiptReview::ItemColumn);
+    lines->editItem(lines->item(2, ReceiptReview::ItemColumn));
+    auto* editor = lines->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QVERIFY(editor->completer());
+    editor->completer()->setCompletionPrefix(QString());
+    QStringList offered;
+    for (int i = 0; editor->completer()->setCurrentRow(i); ++i)
+        offered << editor->completer()->currentCompletion();
+    QVERIFY2(offered.size() >= 3, qPrintable(offered.join(u", "_s)));
+    QCOMPARE(offered.first(), u"Milk"_s);
+    QVERIFY(offered.contains(u"Bread"_s));
+    QCOMPARE(offered.count(u"Milk"_s), 1);
+    review->reject();
+}
+
+void TestReceipts::unreadableNamesFileIsLeftAlone()
+{
+    // Something that cannot be read where the names file belongs: the receipt is stored all the same,
+    // the learned name is not, and nothing replaces what is there.
+    const QString names = m_folder->filePath(QLatin1String(ReceiptNames::fileName));
+    QVERIFY(QDir().mkpath(names + u"/keep"_s));
+    ReceiptParser::RecognisedLine line;
+    line.text = u"MLK 2% GAL 3.49"_s;
+    line.box = QRect(0, 0, 200, 20);
+    const QList<ReceiptParser::RecognisedLine> lines { line };
+    open();
+    auto* review = new ReceiptReview(
+        m_form->state(), QImage(), lines, ReceiptParser::parse(lines, Clock::today()), m_form.get());
+    setCell(*review, 0, ReceiptReview::ItemColumn, u"Milk"_s);
+    child<QPushButton>(*review, u"receiptStore"_s)->click();
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s), QStringList { u"Milk"_s });
+    QCOMPARE(m_messages->boxTexts().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().startsWith(
+                 u"The receipt was stored, but the names learned from it could not be saved."_s),
+        qPrintable(m_messages->boxTexts().first()));
+    QVERIFY(QFileInfo(names + u"/keep"_s).isDir());
+    delete review;
+}
+
+void TestReceipts::badInput_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // written as the file unless special
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("empty file") << u"empty.png"_s << QByteArray()
+                                << u"empty.png cannot be read as a receipt: the file is empty."_s;
+    QTest::newRow("text file")
+        << u"notes.txt"_s << QByteArray("milk\neggs\nbread\n")
+        << u"notes.txt cannot be read as a receipt: it is not an image file (PNG, JPEG or TIFF)."_s;
+    QTest::newRow("not an image though named one")
+        << u"receipt.jpg"_s << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n")
+        << u"receipt.jpg cannot be read as a receipt: it is not an image file (PNG, JPEG or TIFF)."_s;
+    QByteArray cut;
+    {
+        QBuffer buffer(&cut);
+        buffer.open(QIODevice::WriteOnly);
+        ReceiptDrawing::draw(groceryReceipt).save(&buffer, "PNG");
+    }
+    cut.truncate(cut.size() / 3);
+    QTest::newRow("image cut short") << u"cut.png"_s << cut
+                                     << u"cut.png cannot be read as a receipt: the image is damaged"_s;
+    QTest::newRow("image claiming 80 megapixels")
+        << u"huge.png"_s << pngClaiming(10000, 8000)
+        << u"huge.png cannot be read as a receipt: the image is 10000 × 8000 pixels, more than the 64 megapixels"_s;
+    QTest::newRow("missing file") << u"gone.png"_s << QByteArray("<none>")
+                                  << u"gone.png cannot be read as a receipt: the file does not exist."_s;
+    QTest::newRow("folder")
+        << u"folder.png"_s << QByteArray("<folder>")
+        << u"folder.png cannot be read as a receipt: it is a folder, not an image file."_s;
+    QTest::newRow("named pipe") << u"pipe.png"_s << QByteArray("<fifo>")
+                                << u"pipe.png cannot be read as a receipt: it is not a plain file."_s;
+}
+
+void TestReceipts::badInput()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = m_images.filePath(name);
+    if (bytes == "<folder>")
+        QVERIFY(QDir().mkpath(path));
+    else if (bytes == "<fifo>")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (bytes != "<none>")
+        writeFile(path, bytes);
+
+    open();
+    const QString before = m_folder->digest();
+    QVERIFY(readingEnds(path));
+    QCOMPARE(m_messages->boxTexts().size(), 1);
+    const QString shown = m_messages->boxTexts().first();
+    QVERIFY2(shown.startsWith(u"The receipt could not be read.\n\n"_s + message), qPrintable(shown));
+    QCOMPARE(m_folder->digest(), before);
+    QVERIFY(!m_form->receiptImport()->isReading());
+}
+
+void TestReceipts::imageThatIsNoReceipt()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    // A photo of something else: shapes and a word or two, no prices.
+    QImage photo(600, 400, QImage::Format_RGB32);
+    photo.fill(QColor(90, 140, 200));
+    {
+        QPainter painter(&photo);
+        painter.setBrush(QColor(240, 200, 40));
+        painter.drawEllipse(QPoint(450, 120), 70, 70);
+        painter.setBrush(QColor(40, 120, 40));
+        painter.drawRect(0, 300, 600, 100);
+        QFont font(u"DejaVu Sans"_s);
+        font.setPixelSize(40);
+        painter.setFont(font);
+        painter.drawText(40, 80, u"HOLIDAY 2026"_s);
+    }
+    const QString path = m_images.filePath(u"holiday.jpg"_s);
+    QVERIFY(photo.save(path));
+    open();
+    const QString before = m_folder->digest();
+    ReceiptReview* review = reviewOf(path);
+    QVERIFY(review);
+    QCOMPARE(review->rowCount(), 0);
+    QVERIFY(child<QLabel>(*review, u"receiptNote"_s)->text().contains(u"No item lines were read"_s));
+    QVERIFY(!child<QPushButton>(*review, u"receiptStore"_s)->isEnabled());
+    // A row added by hand can be stored.
+    child<QPushButton>(*review, u"receiptAddRow"_s)->click();
+    QCOMPARE(review->rowCount(), 1);
+    QCOMPARE(review->problemText(), u"Row 1: it has no item."_s);
+    setCell(*review, 0, ReceiptReview::ItemColumn, u"Film"_s);
+    QVERIFY(child<QPushButton>(*review, u"receiptStore"_s)->isEnabled());
+    child<QPushButton>(*review, u"receiptCancel"_s)->click();
+    QCOMPARE(m_folder->digest(), before);
+}
+
+void TestReceipts::hugeImageIsScaledNotRefused()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    // 50 megapixels, a receipt filling its middle: read at 12 megapixels.
+    QImage huge(5000, 10000, QImage::Format_Grayscale8);
+    huge.fill(250);
+    ReceiptDrawing::Look look;
+    look.width = 1600;
+    look.fontPixels = 64;
+    look.angle = 0.5;
+    look.specks = 0;
+    {
+        QPainter painter(&huge);
+        painter.drawImage(1700, 2000, ReceiptDrawing::draw(groceryReceipt, look));
+    }
+    const QString path = m_images.filePath(u"huge.png"_s);
+    QVERIFY(huge.save(path, "PNG", 10));
+    huge = QImage();
+
+    const QImage loaded = ReceiptReader::loadImage(path);
+    QVERIFY(qint64(loaded.width()) * loaded.height() <= ReceiptReader::readPixels);
+    QVERIFY(loaded.width() > 2000);
+    QCOMPARE(loaded.format(), QImage::Format_Grayscale8);
+
+    open();
+    ReceiptReview* review = reviewOf(path);
+    QVERIFY(review);
+    QCOMPARE(review->rowCount(), 4);
+    QCOMPARE(review->row(1).item, u"BANANAS"_s);
+    review->reject();
+}
+
+void TestReceipts::missingModelIsTold()
+{
+    QTemporaryDir empty;
+    ReceiptReader::setModelFolders({ empty.path() });
+    QVERIFY(ReceiptReader::modelFolder().isEmpty());
+    ReceiptReader::Progress progress;
+    QImage image(100, 100, QImage::Format_Grayscale8);
+    image.fill(255);
+    QVERIFY_THROWS_EXCEPTION(ReceiptReadError, ReceiptReader::readLines(image, progress));
+
+    open();
+    QVERIFY(readingEnds(saveReceipt(groceryReceipt, u"grocery.png"_s)));
+    QCOMPARE(m_messages->boxTexts(), QStringList { ReceiptReader::missingModelText() });
+    QVERIFY(ReceiptReader::missingModelText().contains(u"tesseract-ocr-eng"_s));
+}
+
+void TestReceipts::cancelWhileReading()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    // A long receipt, so that the reading is still going when Cancel is pressed.
+    QStringList longReceipt = groceryReceipt.mid(0, 6);
+    for (int i = 0; i < 120; ++i)
+        longReceipt << u"ITEM NUMBER %1|%2.%3"_s.arg(i).arg(i % 9 + 1).arg(i % 90 + 10);
+    const QString path = saveReceipt(longReceipt, u"long.png"_s);
+    open();
+    const QString before = m_folder->digest();
+    ReceiptImport::setFileHook([path](QFileDialog&) { return std::optional<QString>(path); });
+    QSignalSpy opened(m_form->receiptImport(), &ReceiptImport::reviewOpened);
+    QSignalSpy ended(m_form->receiptImport(), &ReceiptImport::readingEnded);
+    child<QAction>(*m_form, u"mnuEnterReceiptImage"_s)->trigger();
+    QVERIFY(m_form->receiptImport()->isReading());
+    auto* progress = child<QDialog>(*m_form, u"receiptProgress"_s);
+    // The window goes on answering while the image is read.
+    QTest::qWait(50);
+    QVERIFY(m_form->receiptImport()->isReading());
+    child<QPushButton>(*progress, u"receiptProgressCancel"_s)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 30000);
+    QVERIFY(opened.isEmpty());
+    QVERIFY(m_messages->boxTexts().isEmpty());
+    QCOMPARE(m_folder->digest(), before);
+    // A reading cancelled, the command works again.
+    QVERIFY(reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s)));
+}
+
+QTEST_MAIN(TestReceipts)
+#include "test_receipts.moc"
