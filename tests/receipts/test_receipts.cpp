@@ -1,6 +1,5 @@
 #include "ReceiptDrawing.h"
-#include "TestFolder.h"
-#include "WindowTest.h"
+#include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "purchases/PurchasesPage.h"
@@ -118,7 +117,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 }
 
-class TestReceipts : public QObject {
+class TestReceipts : public WindowTestCase {
     Q_OBJECT
 
 private slots:
@@ -147,7 +146,7 @@ private slots:
     void cancelWhileReading();
 
 private:
-    void open();
+    void open() { QVERIFY(openWindow()); }
     bool needsModel();
     QString saveReceipt(const QStringList& lines, const QString& name, const ReceiptDrawing::Look& look = {});
     // Picks path in the file dialog of File > "Enter Receipt from Image..." and waits for the review.
@@ -164,9 +163,6 @@ private:
         table(review)->item(row, column)->setText(text);
     }
 
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<MainForm> m_form;
-    std::optional<MessageRecorder> m_messages;
     QTemporaryDir m_images;
 };
 
@@ -174,26 +170,14 @@ void TestReceipts::init()
 {
     // So that the spies on reviewOpened work in every test, whichever runs first.
     qRegisterMetaType<ReceiptReview*>();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    Clock::set([] { return QDateTime(QDate(2026, 12, 22), QTime(9, 0)); });
-    m_folder = std::make_unique<TestFolder>();
-    m_messages.emplace();
+    beginWindowTest(QDateTime(QDate(2026, 12, 22), QTime(9, 0)));
 }
 
 void TestReceipts::cleanup()
 {
-    m_form.reset();
-    m_folder.reset();
-    m_messages.reset();
+    endWindowTest();
     ReceiptImport::setFileHook({});
     ReceiptReader::setModelFolders({});
-    Clock::set({});
-    QLocale::setDefault(QLocale::c());
-}
-
-void TestReceipts::open()
-{
-    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
 }
 
 bool TestReceipts::needsModel()
