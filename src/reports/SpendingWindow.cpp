@@ -135,8 +135,11 @@ void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QSt
 {
     QChart* chart = m_view->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // A removed axis is the caller's again; the chart deletes only the series.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
