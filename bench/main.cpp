@@ -1039,9 +1039,33 @@ QVector<Scenario> historyAndCsv(Bench& b)
                     closeWindows();
                     return built;
                 },
-            .program = { .step = [c] { c->spending->trigger(); }, .after = closeWindows },
+            .program = { .step =
+                             [&b, c] {
+                                 c->spending->trigger();
+                                 auto* window = b.form->findChild<SpendingWindow*>();
+                                 while (window && window->isReading())
+                                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                             },
+                .after = closeWindows },
             .bare = { .step = [&b] { b.bare.run(PurchaseStatements::tripSpending); } },
-            .plans = { { u"spending"_s, PurchaseStatements::tripSpending } } },
+            .plans = { { u"spending"_s, PurchaseStatements::tripSpending } },
+            .note = u"until the figures are shown (read on a thread of its own)"_s },
+        { .name = u"Spending by Month window, until it shows"_s,
+            .rows = b.facts.lines,
+            .ready = [&b, c] { return b.page1 && c->spending; },
+            .program = { .step =
+                             [&b, c] {
+                                 c->spending->trigger();
+                                 if (auto* window = b.form->findChild<SpendingWindow*>()) [[maybe_unused]]
+                                     const bool shown = QTest::qWaitForWindowExposed(window);
+                             },
+                .after =
+                    [&b, closeWindows] {
+                        // The reading is waited for before the window goes.
+                        closeWindows();
+                    } },
+            .bare = { .step = [&b] { b.bare.run(PurchaseStatements::tripSpending); } },
+            .note = u"shown, the history still being read; bare: the whole scan"_s },
         { .name = u"page 2 price tooltip (busiest item)"_s,
             .rows = b.busiestLines,
             .ready =

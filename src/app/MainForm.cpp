@@ -185,14 +185,8 @@ void MainForm::showPriceHistory(const QString& item, const std::optional<QString
 
 void MainForm::showSpending()
 {
-    SpendingWindow* window = nullptr;
-    try {
-        window = new SpendingWindow(m_database, this);
-    } catch (const DatabaseError& error) {
-        Messages::show(this, error.description(), Messages::Icon::Critical);
-        return;
-    }
-    window->show();
+    // It reads the history once shown, and tells a failure itself.
+    (new SpendingWindow(m_database, this))->show();
 }
 
 void MainForm::restoreBackup()

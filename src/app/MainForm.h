@@ -43,7 +43,8 @@ protected:
 private:
     void pageChanged(int index);
     void showInstructions();
-    // The chart windows; a database failure is shown and no window opens.
+    // The chart windows. A failure to read the price history is shown and no window opens; the
+    // spending window reads in the background and tells its own failure.
     void showPriceHistory(const QString& item, const std::optional<QString>& brand);
     void showSpending();
     void restoreBackup();

@@ -1,7 +1,9 @@
 #include "reports/SpendingWindow.h"
 
+#include "data/Database.h"
 #include "reports/ChartOutput.h"
 #include "text/NumericText.h"
+#include "ui/Messages.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -16,6 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -32,9 +35,13 @@ QString rowsText(qint64 rows)
 
 }
 
+struct SpendingWindow::Outcome {
+    SpendingReport report;
+    QString failure;
+};
+
 SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_report(PurchaseHistory(database).spending())
     , m_databasePath(database.path())
 {
     setObjectName(u"spendingWindow"_s);
@@ -43,10 +50,7 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
 
     m_year = new QComboBox(this);
     m_year->setObjectName(u"spendingYear"_s);
-    const QList<int> years = m_report.years();
-    for (auto it = years.rbegin(); it != years.rend(); ++it)
-        m_year->addItem(QString::number(*it), *it);
-    m_year->addItem(allYears(), 0);
+    m_year->setEnabled(false);
     auto* yearLabel = new QLabel(u"&Year:"_s, this);
     yearLabel->setBuddy(m_year);
 
@@ -62,7 +66,7 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(160);
-    m_note = new QLabel(noteText(m_report), m_printed);
+    m_note = new QLabel(u"Reading the purchase history..."_s, m_printed);
     m_note->setObjectName(u"spendingNote"_s);
     m_note->setTextFormat(Qt::PlainText);
     auto* printedLayout = new QVBoxLayout(m_printed);
@@ -96,8 +100,52 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     layout->addWidget(m_printed, 1);
     layout->addLayout(buttons);
 
+    // Its own connection, made and closed on the reading thread: a connection belongs to one thread.
+    const auto outcome = std::make_shared<Outcome>();
+    m_reader = QThread::create([outcome, path = m_databasePath] {
+        try {
+            Database own;
+            own.open(path);
+            outcome->report = PurchaseHistory(own).spending();
+        } catch (const DatabaseError& error) {
+            outcome->failure = error.description();
+        }
+    });
+    connect(m_reader, &QThread::finished, this, [this, outcome] {
+        m_reader->deleteLater();
+        m_reader = nullptr;
+        showReport(*outcome);
+    });
+    m_reader->start();
+}
+
+SpendingWindow::~SpendingWindow()
+{
+    // Closed before the history was read: the reading ends before its thread goes.
+    if (m_reader) {
+        m_reader->wait();
+        delete m_reader;
+    }
+}
+
+void SpendingWindow::showReport(const Outcome& outcome)
+{
+    if (!outcome.failure.isEmpty()) {
+        Messages::show(parentWidget() ? parentWidget() : this, outcome.failure, Messages::Icon::Critical);
+        emit readingEnded();
+        close();
+        return;
+    }
+    m_report = outcome.report;
+    const QList<int> years = m_report.years();
+    for (auto it = years.rbegin(); it != years.rend(); ++it)
+        m_year->addItem(QString::number(*it), *it);
+    m_year->addItem(allYears(), 0);
+    m_year->setEnabled(true);
+    m_note->setText(noteText(m_report));
     connect(m_year, &QComboBox::currentIndexChanged, this, &SpendingWindow::showChoice);
     showChoice();
+    emit readingEnded();
 }
 
 QString SpendingWindow::allYears()

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTabWidget>
@@ -80,6 +81,7 @@ private slots:
 
     void spendingByMonth();
     void spendingWithoutAnyTotal();
+    void spendingReadFailureIsShown();
 
     void exportCouponsThroughMenu();
     void databaseIsNeverWrittenOver();
@@ -330,6 +332,8 @@ void TestHistoryWindows::spendingByMonth()
     trigger(u"mnuSpending"_s);
     auto* window = m_form->findChild<SpendingWindow*>();
     QVERIFY(window);
+    // The window shows at once; the figures follow once the history is read.
+    QTRY_VERIFY(!window->isReading());
     QComboBox* year = WindowTest::child<QComboBox>(*window, u"spendingYear"_s);
     QCOMPARE(year->currentText(), u"2025"_s);
     QCOMPARE(year->count(), 3);
@@ -357,6 +361,25 @@ void TestHistoryWindows::spendingByMonth()
     QCOMPARE(table->horizontalHeaderItem(0)->text(), u"Year"_s);
 }
 
+void TestHistoryWindows::spendingReadFailureIsShown()
+{
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    open();
+    // The window reads with a connection of its own, which finds junk where the database was.
+    QFile file(m_folder->databasePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    trigger(u"mnuSpending"_s);
+    QPointer<SpendingWindow> window = m_form->findChild<SpendingWindow*>();
+    QVERIFY(window);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(m_messages->boxes().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().contains(u"not a database"_s),
+        qPrintable(m_messages->boxTexts().first()));
+    QCOMPARE(m_messages->boxes().first().icon, QMessageBox::Critical);
+}
+
 void TestHistoryWindows::spendingWithoutAnyTotal()
 {
     m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, {});
@@ -365,6 +388,8 @@ void TestHistoryWindows::spendingWithoutAnyTotal()
     trigger(u"mnuSpending"_s);
     auto* window = m_form->findChild<SpendingWindow*>();
     QVERIFY(window);
+    // The window shows at once; the figures follow once the history is read.
+    QTRY_VERIFY(!window->isReading());
     QComboBox* year = WindowTest::child<QComboBox>(*window, u"spendingYear"_s);
     QCOMPARE(year->count(), 1);
     QCOMPARE(year->currentText(), SpendingWindow::allYears());
@@ -520,6 +545,8 @@ void TestHistoryWindows::printWithoutPrinterSaysSo()
     trigger(u"mnuSpending"_s);
     auto* window = m_form->findChild<SpendingWindow*>();
     QVERIFY(window);
+    // The window shows at once; the figures follow once the history is read.
+    QTRY_VERIFY(!window->isReading());
     QTest::mouseClick(WindowTest::child<QPushButton>(*window, u"spendingPrint"_s), Qt::LeftButton);
     QCOMPARE(m_messages->boxTexts(),
         QStringList {
