@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs, only those that are missing.
 #   ./deps.sh          what building and running need
 #   ./deps.sh --test   that, a print server with a PDF printer for the tests of the real print path,
-#                      and clang-format
+#                      clang-format, and the validators and packaging tools of the install test
 #   ./deps.sh --fuzz   that, and clang with its libFuzzer and sanitizer runtimes for fuzz/run.sh
 set -euo pipefail
 
