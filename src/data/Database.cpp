@@ -35,12 +35,18 @@ bool fileIdentity(const QString& path, quint64& device, quint64& inode)
 
 Database::~Database()
 {
+    closeConnection();
+}
+
+void Database::closeConnection()
+{
     m_statements.clear();
     if (m_db.isValid())
         m_db.close();
     m_db = QSqlDatabase();
     if (!m_connectionName.isEmpty())
         QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
 }
 
 QString Database::describe(const QSqlError& error)
@@ -119,13 +125,7 @@ void Database::followFile()
 
 void Database::reopen()
 {
-    m_statements.clear();
-    if (m_db.isValid())
-        m_db.close();
-    m_db = QSqlDatabase();
-    if (!m_connectionName.isEmpty())
-        QSqlDatabase::removeDatabase(m_connectionName);
-    m_connectionName.clear();
+    closeConnection();
     open(m_path);
 }
 

@@ -87,6 +87,8 @@ private:
     // plainly (SQLite would keep using the unlinked file); one put back in its place is reopened.
     void followFile();
     void openConnection();
+    // Lets go of the connection and its prepared statements.
+    void closeConnection();
     QSqlQuery& prepared(const QString& sql);
     void bindAndExec(QSqlQuery& query, const QVariantList& params);
     void checkTables();

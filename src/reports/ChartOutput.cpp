@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QWidget>
 
@@ -116,6 +118,29 @@ void print(QWidget* parent, QWidget& content, const QString& documentName)
     const PrintPrompts::BusyPointer busy;
     paintFitted(content, painter);
     painter.end();
+}
+
+QHBoxLayout* buttonRow(QWidget& window, QWidget& content, const QString& documentName,
+    const QString& databasePath, const QString& namePrefix)
+{
+    auto* print = new QPushButton(u"&Print..."_s, &window);
+    print->setObjectName(namePrefix + u"Print"_s);
+    auto* save = new QPushButton(u"&Save As..."_s, &window);
+    save->setObjectName(namePrefix + u"Save"_s);
+    auto* close = new QPushButton(u"&Close"_s, &window);
+    close->setObjectName(namePrefix + u"Close"_s);
+    QObject::connect(print, &QPushButton::clicked, &window,
+        [&window, &content, documentName] { ChartOutput::print(&window, content, documentName); });
+    QObject::connect(save, &QPushButton::clicked, &window, [&window, &content, documentName, databasePath] {
+        ChartOutput::save(&window, content, documentName, databasePath);
+    });
+    QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(print);
+    row->addWidget(save);
+    row->addWidget(close);
+    return row;
 }
 
 }

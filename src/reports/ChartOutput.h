@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QHBoxLayout;
 class QWidget;
 
 // Print and Save of the chart windows: what they show (content: the chart and the figures with it),
@@ -18,5 +19,11 @@ void write(QWidget& content, const QString& path);
 // Prints content on one page of the printer chosen in Print Setup (else the system's default),
 // after the ready question. Without a printer it says so and prints nothing.
 void print(QWidget* parent, QWidget& content, const QString& documentName);
+
+// The row of buttons under a chart window: "&Print...", "&Save As..." (save and print above, on
+// content, named documentName) and "&Close", right-aligned; the buttons' object names begin with
+// namePrefix ("…Print", "…Save", "…Close").
+QHBoxLayout* buttonRow(QWidget& window, QWidget& content, const QString& documentName,
+    const QString& databasePath, const QString& namePrefix);
 
 }

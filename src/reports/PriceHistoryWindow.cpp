@@ -129,22 +129,8 @@ PriceHistoryWindow::PriceHistoryWindow(
     printedLayout->addWidget(m_view, 1);
     printedLayout->addWidget(m_figures);
 
-    auto* print = new QPushButton(u"&Print..."_s, this);
-    print->setObjectName(u"priceHistoryPrint"_s);
-    auto* save = new QPushButton(u"&Save As..."_s, this);
-    save->setObjectName(u"priceHistorySave"_s);
-    auto* close = new QPushButton(u"&Close"_s, this);
-    close->setObjectName(u"priceHistoryClose"_s);
-    connect(print, &QPushButton::clicked, this,
-        [this] { ChartOutput::print(this, *m_printed, u"Price History - "_s + m_title); });
-    connect(save, &QPushButton::clicked, this,
-        [this] { ChartOutput::save(this, *m_printed, u"Price History - "_s + m_title, m_databasePath); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(print);
-    buttons->addWidget(save);
-    buttons->addWidget(close);
+    QHBoxLayout* buttons = ChartOutput::buttonRow(
+        *this, *m_printed, u"Price History - "_s + m_title, m_databasePath, u"priceHistory"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_printed, 1);
     layout->addLayout(buttons);

@@ -74,27 +74,12 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     printedLayout->addWidget(m_table);
     printedLayout->addWidget(m_note);
 
-    auto* print = new QPushButton(u"&Print..."_s, this);
-    print->setObjectName(u"spendingPrint"_s);
-    auto* save = new QPushButton(u"&Save As..."_s, this);
-    save->setObjectName(u"spendingSave"_s);
-    auto* close = new QPushButton(u"&Close"_s, this);
-    close->setObjectName(u"spendingClose"_s);
-    connect(print, &QPushButton::clicked, this,
-        [this] { ChartOutput::print(this, *m_printed, u"Spending by Month"_s); });
-    connect(save, &QPushButton::clicked, this,
-        [this] { ChartOutput::save(this, *m_printed, u"Spending by Month"_s, m_databasePath); });
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-
     auto* top = new QHBoxLayout;
     top->addWidget(yearLabel);
     top->addWidget(m_year);
     top->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(print);
-    buttons->addWidget(save);
-    buttons->addWidget(close);
+    QHBoxLayout* buttons
+        = ChartOutput::buttonRow(*this, *m_printed, u"Spending by Month"_s, m_databasePath, u"spending"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_printed, 1);

@@ -73,7 +73,6 @@ private:
     // Runs the command with the answers the user gives when all goes well; boxAnswers come after
     // the command's own confirmation.
     void run(Command command, const QList<QMessageBox::StandardButton>& backupAnswers = {});
-    void clickEntry(const QString& listName, const QString& text);
     QList<BackupInfo> backups() const { return Backups(m_folder->databasePath()).names(); }
 };
 
@@ -95,21 +94,14 @@ void TestBackupCommands::cleanup()
     endWindowTest();
 }
 
-void TestBackupCommands::clickEntry(const QString& listName, const QString& text)
-{
-    clickListEntry(listName, text);
-    const auto found
-        = child<QListWidget>(listName)->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY(!found.isEmpty() && found.first()->isSelected());
-}
-
 void TestBackupCommands::run(Command command, const QList<QMessageBox::StandardButton>& backupAnswers)
 {
     switch (command) {
     case Command::RenamePurchases:
     case Command::RenameCoupons:
         open(command == Command::RenamePurchases ? 0 : 2);
-        clickEntry(command == Command::RenamePurchases ? u"t0ItemsList"_s : u"t2CouponsList"_s, u"Bread"_s);
+        selectListEntry(
+            command == Command::RenamePurchases ? u"t0ItemsList"_s : u"t2CouponsList"_s, u"Bread"_s);
         m_messages->queuePromptAnswer(u"Rye Bread"_s);
         m_messages->setBoxAnswers(backupAnswers);
         child<QAction>(u"mnuChangename"_s)->trigger();
@@ -237,7 +229,7 @@ void TestBackupCommands::cancelledCommandMakesNoBackup()
             m_messages->setPromptAnswers({ u"soon"_s });
             child<QAction>(u"mnuChangeDate"_s)->trigger();
         } else {
-            clickEntry(u"t0ItemsList"_s, u"Bread"_s);
+            selectListEntry(u"t0ItemsList"_s, u"Bread"_s);
             m_messages->setPromptAnswers({ std::nullopt });
             child<QAction>(u"mnuChangename"_s)->trigger();
         }

@@ -94,8 +94,6 @@ private slots:
 
 private:
     void open(int page = purchasesPage) { QVERIFY(openWindow(page)); }
-    // Clicks an entry and checks that it is the one selected.
-    void clickEntry(const QString& listName, const QString& text);
     PriceHistoryWindow* priceWindow() { return m_form->findChild<PriceHistoryWindow*>(); }
     void seedMilk();
 
@@ -122,14 +120,6 @@ void TestHistoryWindows::cleanup()
     ImportPreviewDialog::setHook({});
 }
 
-void TestHistoryWindows::clickEntry(const QString& listName, const QString& text)
-{
-    clickListEntry(listName, text);
-    const auto found
-        = child<QListWidget>(listName)->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY(!found.isEmpty() && found.first()->isSelected());
-}
-
 void TestHistoryWindows::seedMilk()
 {
     TestFolder& f = *m_folder;
@@ -144,7 +134,7 @@ void TestHistoryWindows::priceHistoryFromPage1()
 {
     seedMilk();
     open();
-    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
     trigger(u"mnuPriceHistory"_s);
     PriceHistoryWindow* window = priceWindow();
     QVERIFY(window);
@@ -214,14 +204,14 @@ void TestHistoryWindows::priceHistoryFromPage2()
     seedMilk();
     open(shoppingPage);
     QVERIFY(!child<QMenu>(u"mnuQuery"_s)->isEnabled());
-    clickEntry(u"t1SelectItems"_s, u"Milk"_s);
+    selectListEntry(u"t1SelectItems"_s, u"Milk"_s);
     const QString listName = brand.isEmpty() ? u"t1SelectItems"_s : u"t1SelectBrand"_s;
     QListWidget* list = child<QListWidget>(listName);
     const QString entry = brand.isEmpty() ? u"Milk"_s : brand;
     const auto found = list->findItems(entry, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(entry));
     if (!brand.isEmpty())
-        clickEntry(listName, entry);
+        selectListEntry(listName, entry);
     if (doubleClick) {
         QTest::mouseDClick(
             list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
@@ -260,9 +250,9 @@ void TestHistoryWindows::priceToolTip()
     open(shoppingPage);
     QLineEdit* price = child<QLineEdit>(u"t1ItemPrice"_s);
     QCOMPARE(price->toolTip(), QString());
-    clickEntry(u"t1SelectItems"_s, u"Milk"_s);
+    selectListEntry(u"t1SelectItems"_s, u"Milk"_s);
     if (!brand.isEmpty())
-        clickEntry(u"t1SelectBrand"_s, brand);
+        selectListEntry(u"t1SelectBrand"_s, brand);
     const QRect geometry = price->geometry();
     const QString shown = price->text();
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), price->mapToGlobal(QPoint(2, 2)));
@@ -277,7 +267,7 @@ void TestHistoryWindows::chartSavedAsPngAndPdf()
 {
     seedMilk();
     open();
-    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
     trigger(u"mnuPriceHistory"_s);
     QVERIFY(priceWindow());
     for (const QString& name : { u"chart.png"_s, u"chart.pdf"_s }) {
@@ -305,7 +295,7 @@ void TestHistoryWindows::hoveredPointShowsItsPurchase()
 {
     seedMilk();
     open();
-    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
     trigger(u"mnuPriceHistory"_s);
     PriceHistoryWindow* window = priceWindow();
     QVERIFY(window);
@@ -428,7 +418,7 @@ void TestHistoryWindows::exportCouponsThroughMenu()
     QCOMPARE(m_requests.size(), 2);
     QCOMPARE(QFileInfo(m_requests.at(1).suggested).absolutePath(), QDir(m_folder->path()).absolutePath());
     QCOMPARE(QFileInfo(m_requests.at(1).suggested).fileName(), u"Purchases.csv"_s);
-    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
     trigger(u"mnuPriceHistory"_s);
     QVERIFY(priceWindow());
     QTest::mouseClick(WindowTest::child<QPushButton>(*priceWindow(), u"priceHistorySave"_s), Qt::LeftButton);
@@ -446,7 +436,7 @@ void TestHistoryWindows::databaseIsNeverWrittenOver()
     m_chosenPath = m_folder->databasePath();
     m_messages->setBoxAnswers({ QMessageBox::Yes });
     trigger(u"mnuExportCsv"_s);
-    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
     trigger(u"mnuPriceHistory"_s);
     QVERIFY(priceWindow());
     QTest::mouseClick(WindowTest::child<QPushButton>(*priceWindow(), u"priceHistorySave"_s), Qt::LeftButton);

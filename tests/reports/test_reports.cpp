@@ -113,8 +113,6 @@ private slots:
 private:
     [[nodiscard]] bool open(int page = purchasesPage) { return openWindowWithReversedGroups(page); }
     const QList<MessageRecorder::Box>& shownBoxes() const { return m_messages->boxes(); }
-    // Clicks the entry, which must become the selected one.
-    void clickEntry(const QString& listName, const QString& text);
     QStringList entries(const QString& listName) { return listEntries(listName); }
     QStringList dates() { return comboEntries(u"t0DatesCombo"_s); }
     PurchasesPage& purchases() { return *m_form->purchasesPage(); }
@@ -136,14 +134,6 @@ void TestReports::init()
 void TestReports::cleanup()
 {
     endWindowTest();
-}
-
-void TestReports::clickEntry(const QString& listName, const QString& text)
-{
-    clickListEntry(listName, text);
-    const auto found
-        = child<QListWidget>(listName)->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVERIFY(!found.isEmpty() && found.first()->isSelected());
 }
 
 // Query menu
@@ -218,7 +208,7 @@ void TestReports::itemExpense()
     if (date != u"All"_s)
         pickDate(date);
     if (!item.isEmpty())
-        clickEntry(u"t0ItemsList"_s, item);
+        selectListEntry(u"t0ItemsList"_s, item);
     m_messages->clear();
 
     trigger(u"mnuSpentItem"_s);
@@ -342,7 +332,7 @@ void TestReports::deletePurchasesUpdatesLists()
     m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 1, 4.0, 4.0);
     QVERIFY(open());
     pickDate(u"3/1/96"_s);
-    clickEntry(u"t0ItemsList"_s, u"Bread"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Bread"_s);
     QCOMPARE(field(u"t0txtItem"_s)->text(), u"Bread"_s);
 
     // The only Bread of the date: it leaves the items list, the date stays chosen.
@@ -355,7 +345,7 @@ void TestReports::deletePurchasesUpdatesLists()
     QVERIFY(field(u"t0txtItem"_s)->text().isEmpty());
 
     // The last line of the date: the dates list is rebuilt without it and "All" is chosen.
-    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
     trigger(u"mnuDelete"_s);
     QCOMPARE(m_folder->rows(purchaseRows), QStringList { u"1996-03-08|Milk|4"_s });
     QCOMPARE(dates(), QStringList({ u"All"_s, u"3/8/96"_s }));
@@ -371,7 +361,7 @@ void TestReports::deleteOneOfTwoPurchasesShowsTheOther()
     m_folder->addPurchase(u"1996-03-08"_s, u"Milk"_s, {}, 1, 4.0, 4.0);
     m_folder->addPurchase(u"1996-03-08"_s, u"Bread"_s, {}, 1, 1.0, 1.0);
     QVERIFY(open());
-    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
     QCOMPARE(field(u"t0txtTotPrice"_s)->text(), u"2.00"_s);
 
     trigger(u"mnuDelete"_s);
@@ -415,7 +405,7 @@ void TestReports::deleteOneOfThreeCouponsLowersCount()
         m_folder->addCoupon(u"Milk"_s, u"Dairy"_s, u"ABCD"_s, 0.25 * (i + 1), u"2030-01-01"_s);
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     QVERIFY(open(2));
-    clickEntry(u"t2CouponsList"_s, u"Milk"_s);
+    selectListEntry(u"t2CouponsList"_s, u"Milk"_s);
     QCOMPARE(child<QLabel>(u"t2NumberofCoupons"_s)->text(), u"3"_s);
 
     trigger(u"mnuDelete"_s);
@@ -435,7 +425,7 @@ void TestReports::deleteLastCouponOfItemRefillsItems()
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     QVERIFY(open(2));
-    clickEntry(u"t2CouponsList"_s, u"Bread"_s);
+    selectListEntry(u"t2CouponsList"_s, u"Bread"_s);
 
     trigger(u"mnuDelete"_s);
     QCOMPARE(m_folder->rows(couponRows), QStringList { u"Milk|ABCD"_s });
@@ -451,7 +441,7 @@ void TestReports::deleteLastCouponOfStoreChoosesFirstStore()
     m_folder->addCoupon(u"Soap"_s, {}, u"WXYZ"_s, 0.5, u"2030-01-01"_s);
     QVERIFY(open(2));
     chooseStore(u"WXYZ"_s);
-    clickEntry(u"t2CouponsList"_s, u"Soap"_s);
+    selectListEntry(u"t2CouponsList"_s, u"Soap"_s);
 
     trigger(u"mnuDelete"_s);
     QCOMPARE(m_folder->rows(couponRows), QStringList { u"Milk|ABCD"_s });
@@ -465,7 +455,7 @@ void TestReports::deleteLastCouponHidesCountAndEmptiesLists()
 {
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     QVERIFY(open(2));
-    clickEntry(u"t2CouponsList"_s, u"Milk"_s);
+    selectListEntry(u"t2CouponsList"_s, u"Milk"_s);
     QVERIFY(child<QLabel>(u"t2Couplabel"_s)->isVisible());
 
     trigger(u"mnuDelete"_s);
@@ -509,11 +499,11 @@ void TestReports::deleteGoesToThePageInFront()
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     QVERIFY(open());
-    clickEntry(u"t0ItemsList"_s, u"Bread"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Bread"_s);
     QVERIFY(purchases().dataItems().isEnabled());
     auto* tabs = child<QTabWidget>(u"SSTab1"_s);
     tabs->setCurrentIndex(2);
-    clickEntry(u"t2CouponsList"_s, u"Milk"_s);
+    selectListEntry(u"t2CouponsList"_s, u"Milk"_s);
 
     // Both pages show a record; only the coupon in front goes.
     trigger(u"mnuDelete"_s);
@@ -522,7 +512,7 @@ void TestReports::deleteGoesToThePageInFront()
         m_folder->rows(purchaseRows), QStringList({ u"1996-03-01|Milk|2"_s, u"1996-03-01|Bread|3.5"_s }));
 
     tabs->setCurrentIndex(0);
-    clickEntry(u"t0ItemsList"_s, u"Bread"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Bread"_s);
     trigger(u"mnuDelete"_s);
     QCOMPARE(m_folder->rows(purchaseRows), QStringList { u"1996-03-01|Milk|2"_s });
     QCOMPARE(m_folder->rows(couponRows), QStringList { u"Bread|ABCD"_s });
@@ -654,10 +644,10 @@ void TestReports::tripsOutsideTheYearWindowStayApart()
         QCOMPARE(entries(u"t0ItemsList"_s), trip.items);
         QCOMPARE(field(u"t0txtLstTotal"_s)->text(), trip.total);
         // Under the date, Milk is that trip's purchase alone, and its date field shows the entry's text.
-        clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+        selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
         QCOMPARE(purchases().dataItems().rowCount(), 1);
         QCOMPARE(field(u"t0txtDate"_s)->text(), trip.shown);
-        clickEntry(u"t0ItemsList"_s, trip.ownItem);
+        selectListEntry(u"t0ItemsList"_s, trip.ownItem);
         m_messages->clear();
         trigger(u"mnuSpentItem"_s);
         QCOMPARE(boxTexts(),
@@ -698,7 +688,7 @@ void TestReports::renameOnPurchasesLeavesCoupons()
     m_folder->addCoupon(u"Milk"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     QVERIFY(open());
     pickDate(u"3/1/96"_s);
-    clickEntry(u"t0ItemsList"_s, u"Milk"_s);
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
     m_messages->queuePromptAnswer(u"Whole Milk"_s);
 
     trigger(u"mnuChangename"_s);
@@ -736,7 +726,7 @@ void TestReports::renameStoresNameAsTyped()
     m_folder->addCoupon(u"Bread"_s, {}, u"ABCD"_s, 0.5, u"2030-01-01"_s);
     QVERIFY(open(page));
     const QString list = page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s;
-    clickEntry(list, u"Bread"_s);
+    selectListEntry(list, u"Bread"_s);
     m_messages->queuePromptAnswer(newName);
     const QStringList otherTable = m_folder->rows(page == 0 ? couponRows : purchaseRows);
 
@@ -781,7 +771,7 @@ void TestReports::renameNotDone()
     QVERIFY(open(page));
     const QString list = page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s;
     if (select)
-        clickEntry(list, u"Milk"_s);
+        selectListEntry(list, u"Milk"_s);
     m_messages->queuePromptAnswer(answer);
     const QString before = m_folder->digest();
 
@@ -853,7 +843,7 @@ void TestReports::bulkChangeFindingNothingSaysSo()
     if (action == u"mnuChangeDate"_s)
         pickDate(chosen);
     else
-        clickEntry(page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s, chosen);
+        selectListEntry(page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s, chosen);
     m_folder->exec(behind);
     const QString before = m_folder->digest();
     m_messages->queuePromptAnswer(answer);
@@ -900,7 +890,7 @@ void TestReports::lockedDatabaseChangesNothing()
     if (page == 0 && action == u"mnuChangeDate"_s)
         pickDate(u"3/15/96"_s);
     else
-        clickEntry(page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s, u"Milk"_s);
+        selectListEntry(page == 0 ? u"t0ItemsList"_s : u"t2CouponsList"_s, u"Milk"_s);
     if (!answer.isEmpty())
         m_messages->queuePromptAnswer(answer);
     m_messages->clear();

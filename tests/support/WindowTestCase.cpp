@@ -146,6 +146,14 @@ void WindowTestCase::clickListEntry(const QString& listName, const QString& text
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
 }
 
+void WindowTestCase::selectListEntry(const QString& listName, const QString& text)
+{
+    clickListEntry(listName, text);
+    const auto found
+        = child<QListWidget>(listName)->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(found.size() == 1 && found.first()->isSelected(), qPrintable(text));
+}
+
 QStringList WindowTestCase::listEntries(const QString& listName)
 {
     QStringList entries;

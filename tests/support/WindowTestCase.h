@@ -62,6 +62,8 @@ protected:
     // Chooses a store of page 3 from its combo's list with the mouse.
     void chooseStore(const QString& store);
     void clickListEntry(const QString& listName, const QString& text);
+    // Clicks the entry, which must then be the selected one.
+    void selectListEntry(const QString& listName, const QString& text);
     QStringList listEntries(const QString& listName);
     QStringList comboEntries(const QString& comboName);
     QStringList boxTexts() const { return m_messages->boxTexts(); }
