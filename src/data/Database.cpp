@@ -221,25 +221,15 @@ void Database::forEachRow(const QString& sql, const QVariantList& params, const 
 void Database::readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow,
     const std::function<void()>& onAnswered)
 {
-    followFile();
-    if (!m_db.transaction())
-        throw DatabaseError(describe(m_db.lastError()));
-    m_inTransaction = true;
-    const auto ended = qScopeGuard([this] { m_inTransaction = false; });
-    try {
-        forEachRow(sql, params, onRow, onAnswered);
-    } catch (...) {
-        m_db.rollback();
-        throw;
-    }
-    if (!m_db.commit()) {
-        const QString description = describe(m_db.lastError());
-        m_db.rollback();
-        throw DatabaseError(description);
-    }
+    runInTransaction([&] { forEachRow(sql, params, onRow, onAnswered); });
 }
 
 void Database::writeInTransaction(const std::function<void()>& work)
+{
+    runInTransaction(work);
+}
+
+void Database::runInTransaction(const std::function<void()>& work)
 {
     followFile();
     if (!m_db.transaction())

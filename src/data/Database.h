@@ -89,6 +89,9 @@ private:
     void openConnection();
     // Lets go of the connection and its prepared statements.
     void closeConnection();
+    // work as one transaction, committed when it returns, rolled back when it throws or the commit
+    // fails.
+    void runInTransaction(const std::function<void()>& work);
     QSqlQuery& prepared(const QString& sql);
     void bindAndExec(QSqlQuery& query, const QVariantList& params);
     void checkTables();
