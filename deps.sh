@@ -7,12 +7,13 @@
 set -euo pipefail
 
 # Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
+# Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3
-  libtesseract-dev libleptonica-dev tesseract-ocr-eng
+  libtesseract-dev libleptonica-dev tesseract-ocr-eng libpoppler-qt6-dev
   poppler-utils xvfb xauth fonts-dejavu-core
 )
 # Only the tests need a print server: the program prints on whatever the user's system offers, and

@@ -65,7 +65,7 @@ void ReceiptImport::run()
         return;
     }
     QFileDialog dialog(m_window, u"Enter Receipt from Image"_s, m_state.programFolder,
-        u"Receipt images (*.png *.jpg *.jpeg *.tif *.tiff);;All files (*)"_s);
+        u"Receipt images and scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;All files (*)"_s);
     dialog.setObjectName(u"receiptFileDialog"_s);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

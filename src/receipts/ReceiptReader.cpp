@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 
 #include <allheaders.h>
+#include <poppler-qt6.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
@@ -83,6 +84,12 @@ bool isTiff(const QString& path)
     return start == QByteArray("II*\0", 4) || start == QByteArray("MM\0*", 4);
 }
 
+bool isPdf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+}
+
 void refuseTooLarge(const QString& path, qint64 width, qint64 height)
 {
     refuse(path,
@@ -90,6 +97,31 @@ void refuseTooLarge(const QString& path, qint64 width, qint64 height)
         "Scale it down and try again."_s.arg(width)
             .arg(height)
             .arg(largestPixels / 1'000'000));
+}
+
+// A scan saved as a one-page PDF: the page drawn at 300 dpi, or less where that would pass
+// readPixels.
+QImage loadPdf(const QString& path)
+{
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    if (!document)
+        refuse(path, u"the PDF file is damaged or cut short."_s);
+    if (document->isLocked())
+        refuse(path, u"the PDF file is locked with a password."_s);
+    const int pages = document->numPages();
+    if (pages != 1)
+        refuse(path,
+            u"the PDF file has %1 pages. Choose a PDF of one page, or an image of the receipt."_s.arg(pages));
+    const std::unique_ptr<Poppler::Page> page = document->page(0);
+    const QSizeF points = page ? page->pageSizeF() : QSizeF();
+    if (points.isEmpty())
+        refuse(path, u"its page is empty."_s);
+    const double inches = (points.width() / 72.0) * (points.height() / 72.0);
+    const double dpi = std::min(300.0, std::sqrt(double(readPixels) / inches));
+    const QImage image = page->renderToImage(dpi, dpi);
+    if (image.isNull())
+        refuse(path, u"its page could not be drawn."_s);
+    return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
 // Qt's own formats lack TIFF (a separate Debian package adds it); leptonica, which the engine
@@ -284,7 +316,9 @@ QImage loadImage(const QString& path)
     if (!reader.canRead()) {
         if (isTiff(path))
             return loadTiff(path);
-        refuse(path, u"it is not an image file (PNG, JPEG or TIFF)."_s);
+        if (isPdf(path))
+            return loadPdf(path);
+        refuse(path, u"it is not an image file (PNG, JPEG or TIFF) or a PDF."_s);
     }
 
     const QSize size = reader.size();

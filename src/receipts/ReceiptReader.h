@@ -36,9 +36,9 @@ void setModelFolders(const QStringList& folders);
 // "The English OCR model ... is not installed ..." as shown when modelFolder() is empty.
 QString missingModelText();
 
-// Loads a PNG, JPEG, TIFF (or any other format Qt reads) from path, scaled down to readPixels when
-// larger, as an 8-bit grey image. Throws ReceiptReadError naming the file: missing, empty, not an
-// image, damaged, too large.
+// Loads a PNG, JPEG, TIFF (or any other format Qt reads) or a one-page PDF from path, scaled down to
+// readPixels when larger, as an 8-bit grey image. Throws ReceiptReadError naming the file: missing,
+// empty, not an image, damaged, too large, a PDF of more than one page or locked.
 QImage loadImage(const QString& path);
 
 // What the reading thread shares with the window: the progress so far (0 to 100) and a cancel flag

@@ -22,7 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -106,6 +108,23 @@ bool saveTiff(const QImage& image, const QString& path)
     const bool written = pixWrite(QFile::encodeName(path).constData(), pix, IFF_TIFF_LZW) == 0;
     pixDestroy(&pix);
     return written;
+}
+
+// A scanner's PDF: each image on a page of its own, at 300 dpi.
+bool savePdf(const QList<QImage>& pages, const QString& path)
+{
+    QPdfWriter pdf(path);
+    pdf.setResolution(300);
+    QPainter painter;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QImage& image = pages.at(i);
+        pdf.setPageSize(QPageSize(QSizeF(image.width() / 300.0, image.height() / 300.0), QPageSize::Inch));
+        pdf.setPageMargins({});
+        if (i == 0 ? !painter.begin(&pdf) : !pdf.newPage())
+            return false;
+        painter.drawImage(QPoint(0, 0), image);
+    }
+    return painter.end();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -193,6 +212,9 @@ QString TestReceipts::saveReceipt(
     if (name.endsWith(u".tif"_s)) {
         if (!saveTiff(image, path))
             qWarning("could not save %s", qPrintable(path));
+    } else if (name.endsWith(u".pdf"_s)) {
+        if (!savePdf({ image }, path))
+            qWarning("could not save %s", qPrintable(path));
     } else if (!image.save(path, nullptr, name.endsWith(u".jpg"_s) ? 95 : -1))
         qWarning("could not save %s", qPrintable(path));
     return path;
@@ -233,6 +255,9 @@ void TestReceipts::readsDrawnReceipts_data()
         u"BREAD WHT|1|2.29|2.29"_s, u"YOGURT|3|1.99|5.97"_s };
     // A scanner's TIFF.
     QTest::addRow("grocery, tif") << groceryReceipt << 1.5 << u"tif"_s << QDate(2026, 12, 21) << grocery
+                                  << u"13.23"_s;
+    // A scan saved as a one-page PDF.
+    QTest::addRow("grocery, pdf") << groceryReceipt << 1.5 << u"pdf"_s << QDate(2026, 12, 21) << grocery
                                   << u"13.23"_s;
     for (const QString& format : { u"png"_s, u"jpg"_s }) {
         QTest::addRow("grocery, %s", qPrintable(format))
@@ -648,10 +673,13 @@ void TestReceipts::badInput_data()
                                 << u"empty.png cannot be read as a receipt: the file is empty."_s;
     QTest::newRow("text file")
         << u"notes.txt"_s << QByteArray("milk\neggs\nbread\n")
-        << u"notes.txt cannot be read as a receipt: it is not an image file (PNG, JPEG or TIFF)."_s;
-    QTest::newRow("not an image though named one")
+        << u"notes.txt cannot be read as a receipt: it is not an image file (PNG, JPEG or TIFF) or a PDF."_s;
+    QTest::newRow("a damaged PDF named as an image")
         << u"receipt.jpg"_s << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n")
-        << u"receipt.jpg cannot be read as a receipt: it is not an image file (PNG, JPEG or TIFF)."_s;
+        << u"receipt.jpg cannot be read as a receipt: the PDF file is damaged or cut short."_s;
+    QTest::newRow("PDF of two pages")
+        << u"two.pdf"_s << QByteArray("<two-page pdf>")
+        << u"two.pdf cannot be read as a receipt: the PDF file has 2 pages. Choose a PDF of one page"_s;
     QByteArray cut;
     {
         QBuffer buffer(&cut);
@@ -685,6 +713,9 @@ void TestReceipts::badInput()
         QVERIFY(QDir().mkpath(path));
     else if (bytes == "<fifo>")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (bytes == "<two-page pdf>")
+        QVERIFY(
+            savePdf({ ReceiptDrawing::draw(groceryReceipt), ReceiptDrawing::draw(groceryReceipt) }, path));
     else if (bytes != "<none>")
         writeFile(path, bytes);
 
