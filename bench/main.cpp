@@ -46,6 +46,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -1043,8 +1044,12 @@ QVector<Scenario> historyAndCsv(Bench& b)
                              [&b, c] {
                                  c->spending->trigger();
                                  auto* window = b.form->findChild<SpendingWindow*>();
-                                 while (window && window->isReading())
-                                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                                 if (window && window->isReading()) {
+                                     QEventLoop shown;
+                                     QObject::connect(
+                                         window, &SpendingWindow::readingEnded, &shown, &QEventLoop::quit);
+                                     shown.exec();
+                                 }
                              },
                 .after = closeWindows },
             .bare = { .step = [&b] { b.bare.run(PurchaseStatements::tripSpending); } },
