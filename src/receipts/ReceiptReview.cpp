@@ -5,6 +5,7 @@
 #include "text/NumericText.h"
 #include "ui/AppState.h"
 #include "ui/Messages.h"
+#include "ui/NameCompleter.h"
 
 #include <QCompleter>
 #include <QHBoxLayout>
@@ -43,12 +44,6 @@ QStringList distinctNames(const QStringList& names)
         result << name.trimmed();
     }
     return result;
-}
-
-QStringList sortedNames(QStringList names)
-{
-    names.sort(Qt::CaseInsensitive);
-    return distinctNames(names);
 }
 
 // The item and brand cells offer the names already stored as the user types, the names learned
@@ -170,8 +165,8 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     QStringList items = m_names.names();
     try {
         PurchaseStore store(state.database);
-        items += sortedNames(store.itemNames());
-        brands = sortedNames(store.brandNames());
+        items += NameCompleter::offered(store.itemNames());
+        brands = distinctNames(NameCompleter::offered(store.brandNames()));
     } catch (const DatabaseError&) {
         // No names to offer; the rows can still be typed and stored.
     }

@@ -58,8 +58,6 @@ public:
 
     // The shared flag.
     bool isOn() const;
-    // The page's button offers "Finished Entering".
-    bool offersFinish() const { return m_offersFinish; }
 
     // "Update Record": during entry the line is stored by the save rule and a fresh one opens;
     // outside it a correction to the row shown is stored as it is.
@@ -89,6 +87,7 @@ private:
     EntryForm& m_form;
     QWidget* m_page;
     Buttons m_buttons;
+    // The page's button offers "Finished Entering".
     bool m_offersFinish = false;
     bool m_watchingWindow = false;
 };

@@ -19,17 +19,17 @@ bool lessIgnoringCase(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
-// Sorted as the popup searches (letter case aside), one spelling of each name: the first read.
-QStringList sortedNames(QStringList names)
+}
+
+QStringList NameCompleter::offered(QStringList names)
 {
+    // Sorted as the popup searches, so that a prefix's names stand together.
     names.removeIf([](const QString& n) { return n.trimmed().isEmpty(); });
     std::stable_sort(names.begin(), names.end(), lessIgnoringCase);
     const auto end = std::unique(names.begin(), names.end(),
         [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; });
     names.erase(end, names.end());
     return names;
-}
-
 }
 
 NameCompleter::NameCompleter(QLineEdit* field, Loader loader)
@@ -78,7 +78,7 @@ void NameCompleter::add(const QString& name)
 void NameCompleter::load()
 {
     try {
-        m_model->setStringList(sortedNames(m_loader()));
+        m_model->setStringList(offered(m_loader()));
         m_stale = false;
     } catch (const DatabaseError&) {
         // Completion is an aid: the read that failed is tried again at the next focus, and the

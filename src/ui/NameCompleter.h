@@ -29,6 +29,9 @@ public:
     void add(const QString& name);
 
     QCompleter* completer() const { return m_completer; }
+    // names as a completion popup offers them: sorted letter case aside, blanks left out, one
+    // spelling of each name (the first given).
+    static QStringList offered(QStringList names);
     // The names offered, in the popup's order (after the first read).
     QStringList names() const;
 

@@ -96,10 +96,21 @@ private:
     void open(int page = purchasesPage) { QVERIFY(openWindow(page)); }
     PriceHistoryWindow* priceWindow() { return m_form->findChild<PriceHistoryWindow*>(); }
     void seedMilk();
+    // Milk's history seeded, page 1 open, Milk selected and its Price History asked for.
+    PriceHistoryWindow* openMilkHistory();
 
     QList<FileChooser::Request> m_requests;
     QString m_chosenPath;
 };
+
+PriceHistoryWindow* TestHistoryWindows::openMilkHistory()
+{
+    seedMilk();
+    open();
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
+    trigger(u"mnuPriceHistory"_s);
+    return priceWindow();
+}
 
 void TestHistoryWindows::init()
 {
@@ -132,11 +143,7 @@ void TestHistoryWindows::seedMilk()
 
 void TestHistoryWindows::priceHistoryFromPage1()
 {
-    seedMilk();
-    open();
-    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
-    trigger(u"mnuPriceHistory"_s);
-    PriceHistoryWindow* window = priceWindow();
+    PriceHistoryWindow* window = openMilkHistory();
     QVERIFY(window);
     QVERIFY(m_messages->boxTexts().isEmpty());
     QTRY_VERIFY(window->isVisible());
@@ -265,11 +272,7 @@ void TestHistoryWindows::priceToolTip()
 
 void TestHistoryWindows::chartSavedAsPngAndPdf()
 {
-    seedMilk();
-    open();
-    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
-    trigger(u"mnuPriceHistory"_s);
-    QVERIFY(priceWindow());
+    QVERIFY(openMilkHistory());
     for (const QString& name : { u"chart.png"_s, u"chart.pdf"_s }) {
         m_chosenPath = m_folder->filePath(name);
         QTest::mouseClick(
@@ -293,11 +296,7 @@ void TestHistoryWindows::chartSavedAsPngAndPdf()
 
 void TestHistoryWindows::hoveredPointShowsItsPurchase()
 {
-    seedMilk();
-    open();
-    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
-    trigger(u"mnuPriceHistory"_s);
-    PriceHistoryWindow* window = priceWindow();
+    PriceHistoryWindow* window = openMilkHistory();
     QVERIFY(window);
     QVERIFY(WindowTest::showActive(*window));
     auto* view = WindowTest::child<QChartView>(*window, u"priceHistoryChart"_s);

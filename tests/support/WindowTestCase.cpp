@@ -171,11 +171,3 @@ QStringList WindowTestCase::comboEntries(const QString& comboName)
         entries << combo->itemText(i);
     return entries;
 }
-
-bool WindowTestCase::anyBoxSays(const QString& part) const
-{
-    for (const QString& text : m_messages->boxTexts())
-        if (text.contains(part))
-            return true;
-    return false;
-}

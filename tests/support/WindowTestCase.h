@@ -67,7 +67,6 @@ protected:
     QStringList listEntries(const QString& listName);
     QStringList comboEntries(const QString& comboName);
     QStringList boxTexts() const { return m_messages->boxTexts(); }
-    bool anyBoxSays(const QString& part) const;
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<MainForm> m_form;
