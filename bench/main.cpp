@@ -120,7 +120,7 @@ const QString& unreadableExpiries = CouponStatements::unreadableExpiries;
 const QString& couponList = CouponStatements::couponList;
 const QString& totalSpent = PurchaseStatements::totalExpense;
 const QString& itemSpent = PurchaseStatements::itemExpense;
-const QString& average = PurchaseStatements::tripExpenses;
+const QString& average = PurchaseStatements::tripSpending;
 const QString& rename = PurchaseStatements::renameItem;
 const QString& redate = PurchaseStatements::changeDate;
 // What the record source runs: the first key at a re-run, all keys once a count or a move needs them.
@@ -998,8 +998,7 @@ QVector<Scenario> historyAndCsv(Bench& b)
         c->importCsv = control<QAction>(*b.form, u"mnuImportCsv"_s);
         c->price = control<QLineEdit>(*b.form, u"t1ItemPrice"_s);
     };
-    const QString insert = u"INSERT INTO Purchase (%1) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(
-        PurchaseImport::fields().join(u", "_s));
+    const QString insert = PurchaseStatements::insertPurchase;
     const auto importRow = [](int i) {
         return QVariantList {
             u"2027-%1-%2"_s.arg(1 + i % 12, 2, 10, QChar(u'0')).arg(1 + i % 28, 2, 10, QChar(u'0')),

@@ -125,7 +125,7 @@ bool RestoreBackupDialog::restoreChosen()
     const QString path = chosen->data(0, pathRole).toString();
     const QString made = chosen->text(0);
     try {
-        Backups::check(path);
+        BackupPrompt::checkBackup(path);
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);
         return false;
@@ -143,7 +143,7 @@ bool RestoreBackupDialog::restoreChosen()
             path))
         return false;
     try {
-        BackupPrompt::restoreBackup(m_state.databasePath(), path);
+        BackupPrompt::restoreCheckedBackup(m_state.databasePath(), path);
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);
         refresh();

@@ -138,6 +138,15 @@ void openForReading(Connection& db, const QString& path)
         throw describe(rc, db.message(), path);
 }
 
+// The backup's time from its file name; invalid when the name is not a backup's.
+QDateTime timeFromName(const QString& fileName)
+{
+    const auto match = backupName().match(fileName);
+    if (!match.hasMatch())
+        return {};
+    return QDateTime::fromString(match.captured(1), timeFormat);
+}
+
 }
 
 Backups::Backups(const QString& databasePath)
@@ -148,14 +157,6 @@ Backups::Backups(const QString& databasePath)
 QString Backups::folder() const
 {
     return QFileInfo(m_databasePath).absolutePath() + u"/Backups"_s;
-}
-
-QDateTime Backups::timeFromName(const QString& fileName)
-{
-    const auto match = backupName().match(fileName);
-    if (!match.hasMatch())
-        return {};
-    return QDateTime::fromString(match.captured(1), timeFormat);
 }
 
 QList<BackupInfo> Backups::names() const
@@ -288,6 +289,11 @@ void Backups::check(const QString& path)
 void Backups::restore(const QString& path)
 {
     check(path);
+    writeOver(path);
+}
+
+void Backups::writeOver(const QString& path)
+{
     Connection from;
     openForReading(from, path);
     Connection to;

@@ -35,7 +35,6 @@ public:
     explicit Backups(const QString& databasePath);
 
     QString folder() const;
-    QString databasePath() const { return m_databasePath; }
 
     // Makes a backup now (Clock::now() names it) and rotates, never deleting the backup at keep;
     // returns its path.
@@ -54,9 +53,8 @@ public:
     static void check(const QString& path);
     // Writes the backup at path over the database (check() first). The caller backs the current file up.
     void restore(const QString& path);
-
-    // The backup's time from its file name; invalid when the name is not a backup's.
-    static QDateTime timeFromName(const QString& fileName);
+    // restore() without the check, for a backup the caller has just checked.
+    void writeOver(const QString& path);
 
 private:
     QString m_databasePath;

@@ -13,9 +13,12 @@ void create(const QString& path)
     Schema::createDatabase(path);
     Database db;
     db.open(path);
-    for (int tabnum = 1; tabnum <= 3; ++tabnum)
-        db.execute(
-            u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s, { tabnum, InitialHelp::page(tabnum) });
+    // All three pages' help or none.
+    db.writeInTransaction([&] {
+        for (int tabnum = 1; tabnum <= 3; ++tabnum)
+            db.execute(u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s,
+                { tabnum, InitialHelp::page(tabnum) });
+    });
 }
 
 }

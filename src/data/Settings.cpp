@@ -17,10 +17,10 @@ QSettings open()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s);
 }
 
-QString exportFolder()
+QDir exportFolder()
 {
     const QString folder = open().value(exportFolderKey).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir(folder) : QDir::home();
 }
 
 void rememberExportFolder(const QString& savedFilePath)

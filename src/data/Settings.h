@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QSettings>
 #include <QString>
 
@@ -10,8 +11,9 @@ namespace Settings {
 // Named here rather than through QCoreApplication, so that every use finds the same file.
 QSettings open();
 
-// The folder the last export or saved chart went to; empty when there was none or it is gone.
-QString exportFolder();
+// The folder the last export or saved chart went to, where the next one starts; the home folder
+// when there was none or it is gone.
+QDir exportFolder();
 void rememberExportFolder(const QString& savedFilePath);
 
 }

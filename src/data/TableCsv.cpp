@@ -33,21 +33,16 @@ qint64 exportTable(Database& database, const QString& table, const QStringList& 
     TextFile::Rewrite file(path);
     file.write(Csv::record(fields).toUtf8());
     qint64 rows = 0;
-    QByteArray chunk;
     const QString sql = u"SELECT %1 FROM %2 ORDER BY ID"_s.arg(fields.join(u", "_s), table);
     database.readInTransaction(sql, {}, [&](const QSqlQuery& row) {
         QStringList texts;
         texts.reserve(fields.size());
         for (int i = 0; i < fields.size(); ++i)
             texts << fieldText(row.value(i));
-        chunk += Csv::record(texts).toUtf8();
-        if (chunk.size() > (1 << 16)) {
-            file.write(chunk);
-            chunk.clear();
-        }
+        // The file gathers what is written into large writes itself.
+        file.write(Csv::record(texts).toUtf8());
         ++rows;
     });
-    file.write(chunk);
     file.commit();
     return rows;
 }

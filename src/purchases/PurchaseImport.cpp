@@ -1,5 +1,7 @@
 #include "purchases/PurchaseImport.h"
 
+#include "purchases/PurchaseStatements.h"
+
 #include "data/Schema.h"
 #include "text/Csv.h"
 #include "text/DateText.h"
@@ -7,7 +9,6 @@
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -28,10 +29,8 @@ std::optional<QDate> readDate(const QString& text)
 {
     static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
     const QString trimmed = text.trimmed();
-    if (iso.match(trimmed).hasMatch()) {
-        const QDate date = QDate::fromString(trimmed, u"yyyy-MM-dd"_s);
-        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
-    }
+    if (iso.match(trimmed).hasMatch())
+        return DateText::fromIso(trimmed);
     return DateText::read(trimmed);
 }
 
@@ -59,13 +58,7 @@ QStringList PurchaseImport::fields()
 
 PurchaseImport PurchaseImport::read(const QString& path)
 {
-    TextFile::requireReadable(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(path), file.errorString()));
+    const QByteArray bytes = TextFile::readAll(path);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
@@ -82,19 +75,20 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
     int columnOf[ColumnCount];
     std::fill(std::begin(columnOf), std::end(columnOf), -1);
     bool headerRead = false;
+    QStringList header;
 
     // The records are checked as they are read, so the file's text is the only copy held whole.
     const auto readHeader = [&](const Csv::Record& record) {
-        result.m_header = record.fields;
-        for (int i = 0; i < result.m_header.size(); ++i) {
-            const QString name = result.m_header.at(i).trimmed();
+        header = record.fields;
+        for (int i = 0; i < header.size(); ++i) {
+            const QString name = header.at(i).trimmed();
             qsizetype found = -1;
             for (qsizetype f = 0; f < names.size(); ++f) {
                 if (names.at(f).compare(name, Qt::CaseInsensitive) == 0)
                     found = f;
             }
             if (found < 0) {
-                result.m_ignored << result.m_header.at(i);
+                result.m_ignored << header.at(i);
                 continue;
             }
             if (columnOf[found] >= 0)
@@ -104,11 +98,11 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
         }
         if (columnOf[Date] < 0 || columnOf[Item] < 0)
             throw FileError(u"The header of %1 (line 1) needs the columns %2 and %3; it has: %4."_s.arg(
-                fileName, PurchaseField::Date, PurchaseField::Item, result.m_header.join(u", "_s)));
+                fileName, PurchaseField::Date, PurchaseField::Item, header.join(u", "_s)));
     };
 
     const auto readRow = [&](const Csv::Record& record) {
-        const auto width = result.m_header.size();
+        const auto width = header.size();
         const auto bad = [&](const QString& reason) { result.m_badRows << BadRow { record.line, reason }; };
         if (record.fields.size() != width) {
             bad(u"it has %1 fields where the header has %2"_s.arg(record.fields.size()).arg(width));
@@ -185,11 +179,9 @@ qint64 PurchaseImport::store(Database& database) const
 {
     if (!m_badRows.isEmpty())
         return 0;
-    const QString sql
-        = u"INSERT INTO Purchase (%1) VALUES (?, ?, ?, ?, ?, ?, ?)"_s.arg(fields().join(u", "_s));
     database.writeInTransaction([&] {
         for (const Row& row : m_rows)
-            database.insert(sql, row.values);
+            database.insert(PurchaseStatements::insertPurchase, row.values);
     });
     return m_rows.size();
 }

@@ -41,8 +41,6 @@ public:
     const QList<BadRow>& badRows() const { return m_badRows; }
     // Header names that match no field, as the file spells them.
     const QStringList& ignoredColumns() const { return m_ignored; }
-    // The file's header, as it spells its names.
-    const QStringList& header() const { return m_header; }
 
     // Stores every row in one transaction (none when any row is bad: nothing is stored then); returns
     // the number stored. Throws DatabaseError, having stored nothing.
@@ -52,5 +50,4 @@ private:
     QList<Row> m_rows;
     QList<BadRow> m_badRows;
     QStringList m_ignored;
-    QStringList m_header;
 };

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The statement texts of the purchases (PurchaseStore runs them), kept here alone so that the
-// benchmark times and explains the very statements the program runs.
+// The statement texts of the purchases (PurchaseStore, PurchaseHistory and the stores of whole rows run
+// them), kept here alone so that the benchmark times and explains the very statements the program runs.
 namespace PurchaseStatements {
 
 using namespace Qt::StringLiterals;
@@ -34,21 +34,20 @@ inline const QString renameItem = u"UPDATE Purchase SET Item = ? WHERE Item = ?"
 // The sums read PurchaseByDate alone; the sum of an item is served by PurchaseByItem.
 inline const QString totalExpense = u"SELECT SUM(TotalPrice) AS TotalCost FROM Purchase"_s;
 inline const QString itemExpense = u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE Item = ?"_s;
-inline const QString tripExpenses
-    = u"SELECT SUM(TotalPrice) AS ListExpense FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
-
-}
 
 // The price history of an item (of one brand). The date order comes from PurchaseByItemBrandDate for
 // a brand; an item's rows come from PurchaseByItem and are sorted.
-namespace PurchaseStatements {
 inline const QString pricesOfItem = u"SELECT Purchase_Date, Brand, Quantity, Price, PricePer FROM Purchase "
                                     "WHERE Item = ? AND Price IS NOT NULL ORDER BY Purchase_Date, ID"_s;
 inline const QString pricesOfBrand
     = u"SELECT Purchase_Date, Brand, Quantity, Price, PricePer FROM Purchase "
       "WHERE Item = ? AND Brand = ? AND Price IS NOT NULL ORDER BY Purchase_Date, ID"_s;
 // Spending per trip, from PurchaseByDate alone: the lines of each date, those with a line total, and
-// the sum of those totals.
+// the sum of those totals (Average Expense and the spending window).
 inline const QString tripSpending = u"SELECT Purchase_Date, SUM(TotalPrice), COUNT(TotalPrice), COUNT(*) "
                                     "FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
+// A purchase stored whole (an imported CSV row, a reviewed receipt line), its fields in this order.
+inline const QString insertPurchase
+    = u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
 }

@@ -134,9 +134,9 @@ double PurchaseStore::averageTripExpense()
 {
     RunningTotal total;
     qint64 trips = 0;
-    m_database.readInTransaction(PurchaseStatements::tripExpenses, {}, [&](const QSqlQuery& row) {
+    m_database.readInTransaction(PurchaseStatements::tripSpending, {}, [&](const QSqlQuery& row) {
         // A trip without any line total is a trip that cost nothing.
-        const QVariant sum = row.value(0);
+        const QVariant sum = row.value(1);
         total.add(sum.isNull() ? 0.0 : sum.toDouble());
         ++trips;
     });

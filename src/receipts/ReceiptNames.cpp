@@ -2,7 +2,6 @@
 
 #include "text/TextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -32,11 +31,7 @@ void ReceiptNames::load()
     m_order.clear();
     if (!QFileInfo::exists(m_path))
         return;
-    TextFile::requireReadable(m_path);
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList lines = QString::fromUtf8(TextFile::readAll(m_path)).split(u'\n');
     for (const QString& line : lines) {
         const qsizetype tab = line.indexOf(u'\t');
         if (tab <= 0)

@@ -1,5 +1,7 @@
 #include "receipts/ReceiptParser.h"
 
+#include "text/DateText.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -13,12 +15,6 @@ namespace {
 
 using Re = QRegularExpression;
 constexpr auto caseless = QRegularExpression::CaseInsensitiveOption;
-
-int windowedYear(int twoDigits, const QDate& today)
-{
-    const int first = today.year() - 79;
-    return first + ((twoDigits - first) % 100 + 100) % 100;
-}
 
 std::optional<QDate> validDate(int year, int month, int day)
 {
@@ -46,12 +42,6 @@ double numberOf(QString text)
 double cents(double value)
 {
     return std::round(value * 100.0) / 100.0;
-}
-
-// OCR reads of a line: tabs and runs of blanks become one blank.
-QString normalised(const QString& text)
-{
-    return text.simplified();
 }
 
 // Summary, tender and footer lines; the word is matched whole.
@@ -194,7 +184,8 @@ std::optional<QDate> findDate(const QString& text, const QDate& today)
     for (auto it = mdy.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         const QString yearText = m.captured(4);
-        const int year = yearText.size() == 2 ? windowedYear(yearText.toInt(), today) : yearText.toInt();
+        const int year
+            = yearText.size() == 2 ? DateText::windowedYear(yearText.toInt(), today) : yearText.toInt();
         const int first = m.captured(1).toInt();
         const int second = m.captured(3).toInt();
         // Month first as on US receipts; a first number above 12 can only be the day.
@@ -249,7 +240,8 @@ Receipt parse(const QList<RecognisedLine>& lines, const QDate& today)
     };
 
     for (int i = 0; i < lines.size(); ++i) {
-        const QString text = normalised(lines.at(i).text);
+        // Tabs and runs of blanks in the engine's reading become one blank.
+        const QString text = lines.at(i).text.simplified();
         const bool nameWaits = nameLine == i - 1;
         const bool modifierWaits = modifierLine == i - 1 && pendingModifier;
         if (text.isEmpty())

@@ -84,6 +84,16 @@ bool isTiff(const QString& path)
     return start == QByteArray("II*\0", 4) || start == QByteArray("MM\0*", 4);
 }
 
+// The size an image is read at: as it is up to readPixels, scaled down to them beyond.
+QSize readSize(const QSize& size)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels <= readPixels)
+        return size;
+    const double factor = std::sqrt(double(readPixels) / double(pixels));
+    return QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+}
+
 bool isPdf(const QString& path)
 {
     QFile file(path);
@@ -152,12 +162,9 @@ QImage loadTiff(const QString& path)
             target[x] = uchar(GET_DATA_BYTE(line, x));
     }
     pixDestroy(&grey);
-    const qint64 pixels = qint64(image.width()) * image.height();
-    if (pixels > readPixels) {
-        const double factor = std::sqrt(double(readPixels) / double(pixels));
-        image = image.scaled(int(image.width() * factor), int(image.height() * factor), Qt::IgnoreAspectRatio,
-            Qt::SmoothTransformation);
-    }
+    const QSize size = readSize(image.size());
+    if (size != image.size())
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -326,11 +333,8 @@ QImage loadImage(const QString& path)
         const qint64 pixels = qint64(size.width()) * size.height();
         if (pixels > largestPixels)
             refuseTooLarge(path, size.width(), size.height());
-        if (pixels > readPixels) {
-            const double factor = std::sqrt(double(readPixels) / double(pixels));
-            reader.setScaledSize(
-                QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
-        }
+        if (pixels > readPixels)
+            reader.setScaledSize(readSize(size));
     }
     QImage image = reader.read();
     if (image.isNull())

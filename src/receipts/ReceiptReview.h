@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QList>
 
-#include <optional>
-
 struct AppState;
 class QLabel;
 class QPushButton;

@@ -1,16 +1,13 @@
 #include "receipts/ReceiptStore.h"
 
 #include "data/RecordSource.h"
+#include "purchases/PurchaseStatements.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString insertPurchase
-    = u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, "
-      "PricePer) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
 
 QString shown(const QString& text)
 {
@@ -58,7 +55,7 @@ void ReceiptStore::store(const QList<ReceiptRow>& rows)
     m_database.writeInTransaction([&] {
         for (const ReceiptRow& row : rows) {
             const QString brand = row.brand;
-            m_database.insert(insertPurchase,
+            m_database.insert(PurchaseStatements::insertPurchase,
                 { DateText::isoForm(*DateText::read(row.date)), row.item,
                     brand.isEmpty() ? QVariant() : QVariant(brand), numberValue(row.quantity),
                     numberValue(row.price), numberValue(row.lineTotal), row.perPound ? 1 : 0 });

@@ -71,14 +71,12 @@ void save(QWidget* parent, QWidget& content, const QString& suggestedName, const
     FileChooser::Request request;
     request.save = true;
     request.caption = u"Save Chart"_s;
-    const QString folder = Settings::exportFolder();
-    request.suggested = (folder.isEmpty() ? QDir::home() : QDir(folder)).filePath(suggestedName + u".png"_s);
+    request.suggested = Settings::exportFolder().filePath(suggestedName + u".png"_s);
     request.filter = u"PNG image (*.png);;PDF document (*.pdf)"_s;
     const QString path = FileChooser::chooseFile(parent, request);
     if (path.isEmpty())
         return;
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty() && canonical == QFileInfo(databasePath).canonicalFilePath()) {
+    if (TextFile::isSameFile(path, databasePath)) {
         Messages::show(parent,
             u"%1 is the database itself; the chart was not saved. Choose another file name."_s.arg(
                 QDir::toNativeSeparators(path)),

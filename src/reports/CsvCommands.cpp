@@ -27,19 +27,6 @@ QString counted(qint64 n, const QString& one, const QString& many)
     return n == 1 ? u"1 "_s + one : u"%1 "_s.arg(n) + many;
 }
 
-// Where the last export went, else the home folder.
-QDir exportFolder()
-{
-    const QString folder = Settings::exportFolder();
-    return folder.isEmpty() ? QDir::home() : QDir(folder);
-}
-
-bool isSameFile(const QString& a, const QString& b)
-{
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
 }
 
 CsvCommands::CsvCommands(
@@ -69,12 +56,12 @@ void CsvCommands::exportToCsv()
     FileChooser::Request request;
     request.save = true;
     request.caption = purchases ? u"Export Purchases"_s : u"Export Coupons"_s;
-    request.suggested = exportFolder().filePath(purchases ? u"Purchases.csv"_s : u"Coupons.csv"_s);
+    request.suggested = Settings::exportFolder().filePath(purchases ? u"Purchases.csv"_s : u"Coupons.csv"_s);
     request.filter = csvFilter;
     const QString path = FileChooser::chooseFile(m_messageParent, request);
     if (path.isEmpty())
         return;
-    if (isSameFile(path, m_state.databasePath())) {
+    if (TextFile::isSameFile(path, m_state.databasePath())) {
         Messages::show(m_messageParent,
             u"%1 is the database itself; nothing was exported. Choose another file name."_s.arg(
                 QDir::toNativeSeparators(path)),

@@ -12,7 +12,6 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScatterSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -54,18 +53,17 @@ QString figure(const QString& label, const PricePoint& point)
 PriceHistoryWindow::PriceHistoryWindow(
     Database& database, const QString& item, const std::optional<QString>& brand, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_databasePath(database.path())
 {
     setObjectName(u"priceHistoryWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    m_title = brand ? u"%1 (%2)"_s.arg(item, *brand) : item;
-    setWindowTitle(u"Price History - "_s + m_title);
+    const QString title = brand ? u"%1 (%2)"_s.arg(item, *brand) : item;
+    setWindowTitle(u"Price History - "_s + title);
 
     const QList<PricePoint> points = PurchaseHistory(database).pricePoints(item, brand);
     const PriceSummary summary = PriceSummary::of(points);
 
     auto* chart = new QChart;
-    chart->setTitle(u"Price paid for "_s + m_title);
+    chart->setTitle(u"Price paid for "_s + title);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* dates = new QDateTimeAxis;
     dates->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
@@ -114,25 +112,25 @@ PriceHistoryWindow::PriceHistoryWindow(
             QDateTime(points.back().date.addDays(15), QTime(0, 0)));
     }
 
-    m_printed = new QWidget(this);
-    m_view = new QChartView(chart, m_printed);
+    auto* printed = new QWidget(this);
+    m_view = new QChartView(chart, printed);
     m_view->setObjectName(u"priceHistoryChart"_s);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(640, 380);
     m_view->viewport()->setMouseTracking(true);
     m_view->viewport()->installEventFilter(this);
-    m_figures = new QLabel(figuresText(summary, m_title), m_printed);
+    m_figures = new QLabel(figuresText(summary, title), printed);
     m_figures->setObjectName(u"priceHistoryFigures"_s);
     m_figures->setTextFormat(Qt::PlainText);
     m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* printedLayout = new QVBoxLayout(m_printed);
+    auto* printedLayout = new QVBoxLayout(printed);
     printedLayout->addWidget(m_view, 1);
     printedLayout->addWidget(m_figures);
 
     QHBoxLayout* buttons = ChartOutput::buttonRow(
-        *this, *m_printed, u"Price History - "_s + m_title, m_databasePath, u"priceHistory"_s);
+        *this, *printed, u"Price History - "_s + title, database.path(), u"priceHistory"_s);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_printed, 1);
+    layout->addWidget(printed, 1);
     layout->addLayout(buttons);
 }
 

@@ -35,10 +35,7 @@ private:
     const PricePoint* pointAt(const QPoint& at) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QString m_title;
     QChartView* m_view = nullptr;
     QLabel* m_figures = nullptr;
-    QWidget* m_printed = nullptr;
-    QString m_databasePath;
     QHash<QLineSeries*, QList<PricePoint>> m_pointsOf;
 };

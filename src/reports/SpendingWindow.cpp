@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -42,7 +41,6 @@ struct SpendingWindow::Outcome {
 
 SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_databasePath(database.path())
 {
     setObjectName(u"spendingWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -54,22 +52,22 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     auto* yearLabel = new QLabel(u"&Year:"_s, this);
     yearLabel->setBuddy(m_year);
 
-    m_printed = new QWidget(this);
-    m_view = new QChartView(new QChart, m_printed);
+    auto* printed = new QWidget(this);
+    m_view = new QChartView(new QChart, printed);
     m_view->setObjectName(u"spendingChart"_s);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(640, 340);
-    m_table = new QTableWidget(0, 4, m_printed);
+    m_table = new QTableWidget(0, 4, printed);
     m_table->setObjectName(u"spendingTable"_s);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(160);
-    m_note = new QLabel(u"Reading the purchase history..."_s, m_printed);
+    m_note = new QLabel(u"Reading the purchase history..."_s, printed);
     m_note->setObjectName(u"spendingNote"_s);
     m_note->setTextFormat(Qt::PlainText);
-    auto* printedLayout = new QVBoxLayout(m_printed);
+    auto* printedLayout = new QVBoxLayout(printed);
     printedLayout->addWidget(m_view, 1);
     printedLayout->addWidget(m_table);
     printedLayout->addWidget(m_note);
@@ -79,15 +77,15 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     top->addWidget(m_year);
     top->addStretch();
     QHBoxLayout* buttons
-        = ChartOutput::buttonRow(*this, *m_printed, u"Spending by Month"_s, m_databasePath, u"spending"_s);
+        = ChartOutput::buttonRow(*this, *printed, u"Spending by Month"_s, database.path(), u"spending"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_printed, 1);
+    layout->addWidget(printed, 1);
     layout->addLayout(buttons);
 
     // Its own connection, made and closed on the reading thread: a connection belongs to one thread.
     const auto outcome = std::make_shared<Outcome>();
-    m_reader = QThread::create([outcome, path = m_databasePath] {
+    m_reader = QThread::create([outcome, path = database.path()] {
         try {
             Database own;
             own.open(path);

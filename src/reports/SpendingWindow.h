@@ -50,6 +50,4 @@ private:
     QChartView* m_view = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_note = nullptr;
-    QWidget* m_printed = nullptr;
-    QString m_databasePath;
 };

@@ -5,7 +5,6 @@
 #include "text/TextFile.h"
 #include "text/Windows1252.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -51,12 +50,8 @@ ShoppingListFile::Progress ShoppingListFile::progress() const
     // A dangling link is no list, but it is no missing file either: the check below refuses it.
     if (const QFileInfo entry(m_path); !entry.exists() && !entry.isSymLink())
         return found;
-    TextFile::requireReadable(m_path);
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
+    const QString text = fromWindows1252(TextFile::readAll(m_path));
     found.exists = true;
-    const QString text = fromWindows1252(file.readAll());
     constexpr int totalColumn = 66;
     const QStringList lines = text.split(u'\n');
     // The first line is the heading. A line total stands at its column after a blank (a field that

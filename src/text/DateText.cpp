@@ -8,12 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int windowedYear(int twoDigits, const QDate& today)
-{
-    const int first = today.year() - 79;
-    return first + ((twoDigits - first) % 100 + 100) % 100;
-}
-
 std::optional<QDate> makeDate(int year, int month, int day)
 {
     // QDate has no year 0; a four-digit "0000" is not a year anyone means.
@@ -42,7 +36,7 @@ int numberOf(const QString& digits)
 int yearOf(const QString& digits, const QDate& today)
 {
     const int value = numberOf(digits);
-    return digits.toUcs4().size() == 2 ? windowedYear(value, today) : value;
+    return digits.toUcs4().size() == 2 ? DateText::windowedYear(value, today) : value;
 }
 
 // The parts of a date format and the regular expression that matches its texts.
@@ -243,6 +237,12 @@ std::optional<QDate> readMonthDayYear(const QString& text, const QDate& today)
 }
 
 namespace DateText {
+
+int windowedYear(int twoDigits, const QDate& today)
+{
+    const int first = today.year() - 79;
+    return first + ((twoDigits - first) % 100 + 100) % 100;
+}
 
 QString shortForm(const QDate& date, const QDate& today)
 {

@@ -34,6 +34,8 @@ QString entryForm(const QDate& date);
 // A two-digit year is put into the century that places it after today's year - 80 and no later
 // than today's year + 20. A text that is not a real date gives nullopt.
 std::optional<QDate> read(const QString& text, const QDate& today = Clock::today());
+// The year of a two-digit year, in that window.
+int windowedYear(int twoDigits, const QDate& today = Clock::today());
 
 // 'YYYY-MM-DD', as dates are stored.
 QString isoForm(const QDate& date);

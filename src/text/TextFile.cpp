@@ -87,6 +87,12 @@ QString displayName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+bool isSameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
 void failWrite(const QString& path, const QString& reason)
 {
     throw FileError(u"%1 cannot be written: %2"_s.arg(displayName(path), reason));
@@ -173,6 +179,18 @@ void requireReadable(const QString& path)
         failRead(path, reason(error));
     if (!S_ISREG(st.st_mode))
         failNotPlain(path, st.st_mode);
+}
+
+QByteArray readAll(const QString& path)
+{
+    requireReadable(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(u"%1 cannot be read: %2"_s.arg(displayName(path), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(u"%1 cannot be read: %2"_s.arg(displayName(path), file.errorString()));
+    return bytes;
 }
 
 void append(const QString& path, const QByteArray& bytes)

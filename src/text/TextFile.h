@@ -17,6 +17,8 @@ namespace TextFile {
 
 // The file's name for messages ("Provendo.txt").
 QString displayName(const QString& path);
+// Both paths name one existing file (links followed).
+bool isSameFile(const QString& a, const QString& b);
 
 // "<name> cannot be written: <reason>" as a FileError.
 [[noreturn]] void failWrite(const QString& path, const QString& reason);
@@ -34,6 +36,9 @@ void requirePlainOrMissing(const QString& path);
 // Throws FileError unless path is a plain file that can be opened for reading: "File not found:
 // <name>" when it is missing.
 void requireReadable(const QString& path);
+// The whole content of the plain file at path, checked as requireReadable does. Throws FileError:
+// "<name> cannot be read: <reason>".
+QByteArray readAll(const QString& path);
 
 // Appends bytes to the plain file at path, created if missing. All or nothing: a write that fails
 // part way (a full disk) cuts the file back to its earlier length.

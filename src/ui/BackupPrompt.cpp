@@ -73,9 +73,19 @@ bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& qu
     }
 }
 
+void checkBackup(const QString& backupPath)
+{
+    runAside([&] { Backups::check(backupPath); });
+}
+
 void restoreBackup(const QString& databasePath, const QString& backupPath)
 {
     runAside([&] { Backups(databasePath).restore(backupPath); });
+}
+
+void restoreCheckedBackup(const QString& databasePath, const QString& backupPath)
+{
+    runAside([&] { Backups(databasePath).writeOver(backupPath); });
 }
 
 bool beforeChange(AppState& state, QWidget* parent)
@@ -88,16 +98,9 @@ bool beforeChange(AppState& state, QWidget* parent)
 
 bool daily(AppState& state, QWidget* parent)
 {
-    if (!state.backupBeforeChanges)
+    if (!state.backupBeforeChanges || Backups(state.databasePath()).madeOn(Clock::today()))
         return true;
-    try {
-        if (Backups(state.databasePath()).madeOn(Clock::today()))
-            return true;
-        makeBackup(state.databasePath());
-        return true;
-    } catch (const UserError& error) {
-        return goOnWithout(parent, error, u"Start the program without today's backup?"_s);
-    }
+    return backUpOrAsk(state.databasePath(), parent, u"Start the program without today's backup?"_s);
 }
 
 }

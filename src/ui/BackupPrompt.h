@@ -24,8 +24,12 @@ QString makeBackup(const QString& databasePath, const QString& keep = {});
 bool backUpOrAsk(
     const QString& databasePath, QWidget* parent, const QString& question, const QString& keep = {});
 
-// Writes the backup at backupPath over the database in steps, keeping the window painted. Throws
+// Checks the backup at backupPath (Backups::check), keeping the window painted. Throws UserError.
+void checkBackup(const QString& backupPath);
+// Writes the backup at backupPath over the database in steps, keeping the window painted; first
+// checks it (restoreBackup) or trusts a checkBackup just made (restoreCheckedBackup). Throws
 // UserError.
 void restoreBackup(const QString& databasePath, const QString& backupPath);
+void restoreCheckedBackup(const QString& databasePath, const QString& backupPath);
 
 }
