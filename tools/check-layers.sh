@@ -1,26 +1,21 @@
 #!/usr/bin/env bash
-# Checks that every file under src/ includes only headers of its own layer or a lower one:
-# text → data → stores → printing → window helpers (ui) → pages → reports → app.
 set -euo pipefail
-cd "$(dirname "$0")/../src"
+# Checks that every file under src/ includes only headers of its own floor or a lower one. A folder
+# is one floor; the floors, lowest first:
+floors=(text data "purchases shopping coupons receipts" ocr printing ui pages reports app)
 
-# The layer of a file, from its path; a page (…Page.*, the receipt review and its command) stands
-# above the stores of its folder.
+# The floor of a file, from its folder.
 layer() {
-  case "$1" in
-    text/*) echo 0 ;;
-    data/*) echo 1 ;;
-    purchases/*Page.* | coupons/*Page.* | shopping/*Page.*) echo 5 ;;
-    receipts/ReceiptReview.* | receipts/ReceiptImport.*) echo 5 ;;
-    purchases/* | coupons/* | shopping/* | receipts/*) echo 2 ;;
-    printing/*) echo 3 ;;
-    ui/*) echo 4 ;;
-    reports/*) echo 6 ;;
-    app/*) echo 7 ;;
-    *) echo unknown ;;
-  esac
+  local folder=${1%%/*} i
+  for i in "${!floors[@]}"; do
+    for f in ${floors[$i]}; do
+      [ "$f" = "$folder" ] && { echo "$i"; return; }
+    done
+  done
+  echo unknown
 }
 
+cd "$(dirname "$0")/../src"
 status=0
 while IFS= read -r file; do
   own=$(layer "$file")

@@ -1,6 +1,6 @@
 #include "reports/ExpenseQueries.h"
 
-#include "purchases/PurchasesPage.h"
+#include "pages/PurchasesPage.h"
 #include "text/NumericText.h"
 #include "ui/AppState.h"
 #include "ui/Messages.h"

@@ -2,10 +2,10 @@
 
 #include "app/MainForm.h"
 #include "app/Splash.h"
-#include "coupons/CouponsPage.h"
+#include "pages/CouponsPage.h"
 #include "data/Database.h"
-#include "purchases/PurchasesPage.h"
-#include "shopping/ShoppingPage.h"
+#include "pages/PurchasesPage.h"
+#include "pages/ShoppingPage.h"
 #include "ui/ClickableLabel.h"
 #include "ui/FieldBehaviours.h"
 

@@ -2,7 +2,7 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
-#include "coupons/CouponsPage.h"
+#include "pages/CouponsPage.h"
 #include "data/RecordSource.h"
 #include "printing/ListPrinting.h"
 #include "text/Clock.h"

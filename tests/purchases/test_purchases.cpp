@@ -1,7 +1,7 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
-#include "purchases/PurchasesPage.h"
+#include "pages/PurchasesPage.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
 #include "ui/ClickableLabel.h"

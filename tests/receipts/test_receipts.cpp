@@ -2,11 +2,11 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
-#include "purchases/PurchasesPage.h"
-#include "receipts/ReceiptImport.h"
+#include "pages/PurchasesPage.h"
+#include "pages/ReceiptImport.h"
 #include "receipts/ReceiptNames.h"
-#include "receipts/ReceiptReader.h"
-#include "receipts/ReceiptReview.h"
+#include "ocr/ReceiptReader.h"
+#include "pages/ReceiptReview.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
 

@@ -4,8 +4,8 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
-#include "coupons/CouponsPage.h"
-#include "purchases/PurchasesPage.h"
+#include "pages/CouponsPage.h"
+#include "pages/PurchasesPage.h"
 #include "text/Clock.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
-#include "coupons/CouponsPage.h"
+#include "pages/CouponsPage.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
-#include "purchases/PurchasesPage.h"
+#include "pages/PurchasesPage.h"
 #include "text/Clock.h"
 #include "text/DateText.h"
 #include "ui/Messages.h"

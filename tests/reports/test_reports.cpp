@@ -1,9 +1,9 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
-#include "coupons/CouponsPage.h"
+#include "pages/CouponsPage.h"
 #include "data/RecordSource.h"
-#include "purchases/PurchasesPage.h"
+#include "pages/PurchasesPage.h"
 #include "text/Clock.h"
 #include "text/DateText.h"
 #include "ui/AppState.h"

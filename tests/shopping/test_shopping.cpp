@@ -5,7 +5,7 @@
 #include "data/RecordSource.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
-#include "shopping/ShoppingPage.h"
+#include "pages/ShoppingPage.h"
 #include "text/NumericText.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "WindowTestCase.h"
 
 #include "printing/ListPrinting.h"
-#include "purchases/PurchasesPage.h"
+#include "pages/PurchasesPage.h"
 #include "text/Clock.h"
 
 #include <QAbstractButton>

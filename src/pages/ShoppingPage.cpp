@@ -1,4 +1,4 @@
-#include "shopping/ShoppingPage.h"
+#include "pages/ShoppingPage.h"
 
 #include "data/RecordSource.h"
 #include "data/Schema.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "receipts/ReceiptParser.h"
-#include "receipts/ReceiptReader.h"
+#include "ocr/ReceiptReader.h"
 
 #include <QImage>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "receipts/ReceiptReview.h"
+#include "pages/ReceiptReview.h"
 
 #include "purchases/PurchaseStore.h"
 #include "text/DateText.h"

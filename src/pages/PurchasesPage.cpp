@@ -1,4 +1,4 @@
-#include "purchases/PurchasesPage.h"
+#include "pages/PurchasesPage.h"
 
 #include "data/Schema.h"
 #include "purchases/PurchaseStatements.h"

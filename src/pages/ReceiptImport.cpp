@@ -1,6 +1,6 @@
-#include "receipts/ReceiptImport.h"
+#include "pages/ReceiptImport.h"
 
-#include "receipts/ReceiptReview.h"
+#include "pages/ReceiptReview.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
 #include "ui/Messages.h"

@@ -1,4 +1,4 @@
-#include "receipts/ReceiptReader.h"
+#include "ocr/ReceiptReader.h"
 
 #include <QDir>
 #include <QFile>

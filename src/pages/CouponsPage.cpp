@@ -1,4 +1,4 @@
-#include "coupons/CouponsPage.h"
+#include "pages/CouponsPage.h"
 
 #include "coupons/CouponListFile.h"
 #include "coupons/CouponStatements.h"
