@@ -1,7 +1,7 @@
 #pragma once
 
-#include "receipts/ReceiptParser.h"
 #include "ocr/ReceiptReader.h"
+#include "receipts/ReceiptParser.h"
 
 #include <QImage>
 #include <QObject>

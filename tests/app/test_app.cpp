@@ -2,8 +2,8 @@
 
 #include "app/MainForm.h"
 #include "app/Splash.h"
-#include "pages/CouponsPage.h"
 #include "data/Database.h"
+#include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "pages/ShoppingPage.h"
 #include "ui/ClickableLabel.h"

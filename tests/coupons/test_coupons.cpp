@@ -2,8 +2,8 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
-#include "pages/CouponsPage.h"
 #include "data/RecordSource.h"
+#include "pages/CouponsPage.h"
 #include "printing/ListPrinting.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"

@@ -2,11 +2,11 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
+#include "ocr/ReceiptReader.h"
 #include "pages/PurchasesPage.h"
 #include "pages/ReceiptImport.h"
-#include "receipts/ReceiptNames.h"
-#include "ocr/ReceiptReader.h"
 #include "pages/ReceiptReview.h"
+#include "receipts/ReceiptNames.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
 

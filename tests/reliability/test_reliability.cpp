@@ -3,9 +3,9 @@
 
 #include "app/MainForm.h"
 #include "pages/CouponsPage.h"
+#include "pages/PurchasesPage.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
-#include "pages/PurchasesPage.h"
 #include "text/Clock.h"
 #include "text/DateText.h"
 #include "ui/Messages.h"

@@ -1,8 +1,8 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
-#include "pages/CouponsPage.h"
 #include "data/RecordSource.h"
+#include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "text/Clock.h"
 #include "text/DateText.h"

@@ -3,9 +3,9 @@
 
 #include "app/MainForm.h"
 #include "data/RecordSource.h"
+#include "pages/ShoppingPage.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
-#include "pages/ShoppingPage.h"
 #include "text/NumericText.h"
 
 #include <QAction>

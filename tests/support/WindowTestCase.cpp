@@ -1,7 +1,7 @@
 #include "WindowTestCase.h"
 
-#include "printing/ListPrinting.h"
 #include "pages/PurchasesPage.h"
+#include "printing/ListPrinting.h"
 #include "text/Clock.h"
 
 #include <QAbstractButton>
