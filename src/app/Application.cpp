@@ -50,6 +50,6 @@ void Application::outOfMemory()
     // Ends here, without going back to the event loop and without destructors: either could run
     // further handlers, and their writes, on what the failed handler left half done, or run out of
     // memory again. Nothing is left half-written: an SQLite statement is atomic, and a list file is
-    // only replaced when its QSaveFile commits.
+    // only replaced by a complete, synced copy renamed over it.
     std::_Exit(EXIT_FAILURE);
 }

@@ -66,7 +66,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     m_ui->SSTab1->addTab(m_purchases, u"Provendo Items"_s);
     m_ui->SSTab1->addTab(m_shopping, u"Make Provendo List"_s);
     m_ui->SSTab1->addTab(m_coupons, u"Coupons"_s);
-    m_ui->SSTab1->setCurrentIndex(0);
+    m_ui->SSTab1->setCurrentIndex(Purchases);
     AccessKeys::yieldLabelsToCommands(menuBar(), { m_purchases, m_shopping, m_coupons });
     // Enter presses the button with the focus, as Space does.
     for (QPushButton* button : m_ui->SSTab1->findChildren<QPushButton*>())
@@ -101,15 +101,16 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
         if (RecordsTarget* page = currentRecordsTarget())
             records->changeItemName(*page);
     });
-    auto* expenses = new ExpenseQueries(m_state, *m_purchases, this, this);
+    auto* expenses = new ExpenseQueries(m_state, this, this);
     connect(m_ui->mnuTotalSpent, &QAction::triggered, expenses, &ExpenseQueries::showTotalExpense);
-    connect(m_ui->mnuSpentItem, &QAction::triggered, expenses, &ExpenseQueries::showItemExpense);
+    connect(m_ui->mnuSpentItem, &QAction::triggered, expenses,
+        [this, expenses] { expenses->showItemExpense(m_purchases->selectedItem()); });
     connect(m_ui->mnuAverageExpense, &QAction::triggered, expenses, &ExpenseQueries::showAverageExpense);
     connect(m_ui->mnuPriceHistory, &QAction::triggered, this, [this, expenses] {
         const QString item = m_purchases->selectedItem();
         // With no item selected it answers as Total Cost (Item) does.
         if (item.isEmpty())
-            expenses->showItemExpense();
+            expenses->showItemExpense(item);
         else
             showPriceHistory(item, std::nullopt);
     });
@@ -148,21 +149,21 @@ void MainForm::closeEvent(QCloseEvent* event)
 
 void MainForm::pageChanged(int index)
 {
-    if (index < 0 || index > 2)
+    if (index < Purchases || index > Coupons)
         return;
-    setMenuAvailable(m_ui->mnuRecords, index != 1);
-    setMenuAvailable(m_ui->mnuQuery, index == 0);
-    m_ui->mnuPrintList->setEnabled(index == 1);
-    m_ui->mnuEnterReceiptImage->setEnabled(index == 0);
-    m_ui->mnuExpiredCoupons->setEnabled(index == 2);
-    m_ui->mnuPrintCoupons->setEnabled(index == 2);
+    setMenuAvailable(m_ui->mnuRecords, index != Shopping);
+    setMenuAvailable(m_ui->mnuQuery, index == Purchases);
+    m_ui->mnuPrintList->setEnabled(index == Shopping);
+    m_ui->mnuEnterReceiptImage->setEnabled(index == Purchases);
+    m_ui->mnuExpiredCoupons->setEnabled(index == Coupons);
+    m_ui->mnuPrintCoupons->setEnabled(index == Coupons);
     // On the shopping page the whole Records menu is off; the command keeps the state it had.
-    if (index != 1)
-        m_ui->mnuChangeDate->setEnabled(index == 0);
+    if (index != Shopping)
+        m_ui->mnuChangeDate->setEnabled(index == Purchases);
 
-    if (index == 1)
+    if (index == Shopping)
         m_shopping->resumeList();
-    if (index == 2 && m_coupons->storeListIsEmpty())
+    if (index == Coupons && m_coupons->storeListIsEmpty())
         m_coupons->fillStoreList();
 }
 
@@ -206,7 +207,7 @@ void MainForm::reloadAfterRestore()
         return;
     }
     m_purchases->refillRecords();
-    if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == 2)
+    if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == Coupons)
         m_coupons->refillRecords();
     m_shopping->refillItemList();
 }
@@ -214,7 +215,8 @@ void MainForm::reloadAfterRestore()
 void MainForm::showInstructions()
 {
     const int index = m_ui->SSTab1->currentIndex();
-    if (index >= 0 && index <= 2)
+    // The help rows are numbered from 1.
+    if (index >= Purchases && index <= Coupons)
         m_instructionsTab = index + 1;
 
     QString help;

@@ -27,6 +27,9 @@ class MainForm;
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
+    // The pages of SSTab1, in their order.
+    enum Page { Purchases = 0, Shopping = 1, Coupons = 2 };
+
     explicit MainForm(const QString& programFolder, QWidget* parent = nullptr);
     ~MainForm() override;
 

@@ -25,6 +25,27 @@ private:
     int m_code;
 };
 
+// A refused store: a bound text that its field cannot hold. The engine's error number for this is 3426.
+class RecordError : public DatabaseError {
+public:
+    static constexpr int CancelledByBoundControl = 3426;
+    explicit RecordError(const QString& description)
+        : DatabaseError(description, CancelledByBoundControl)
+    {
+    }
+};
+
+// A refused store or delete: the row no longer holds what was read when it was shown (another
+// program changed or deleted it, or its ID now belongs to another row). Nothing was written.
+class RowChangedError : public DatabaseError {
+public:
+    static constexpr int RowChangedElsewhere = -3426;
+    explicit RowChangedError(const QString& description)
+        : DatabaseError(description, RowChangedElsewhere)
+    {
+    }
+};
+
 // The one connection to Provendo2.mdb.
 //
 // Contract:

@@ -9,27 +9,6 @@
 #include <QVariant>
 #include <QVector>
 
-// A refused store: a bound text that its field cannot hold. The engine's error number for this is 3426.
-class RecordError : public DatabaseError {
-public:
-    static constexpr int CancelledByBoundControl = 3426;
-    explicit RecordError(const QString& description)
-        : DatabaseError(description, CancelledByBoundControl)
-    {
-    }
-};
-
-// A refused store or delete: the row no longer holds what was read when it was shown (another
-// program changed or deleted it, or its ID now belongs to another row). Nothing was written.
-class RowChangedError : public DatabaseError {
-public:
-    static constexpr int RowChangedElsewhere = -3426;
-    explicit RowChangedError(const QString& description)
-        : DatabaseError(description, RowChangedElsewhere)
-    {
-    }
-};
-
 // A bound record source: the current row of a query over one table, shown and edited through bound
 // controls (a QObject property: "text" of a line edit, "checked" of a check box).
 //

@@ -1,6 +1,5 @@
 #include "reports/ExpenseQueries.h"
 
-#include "pages/PurchasesPage.h"
 #include "text/NumericText.h"
 #include "ui/AppState.h"
 #include "ui/Messages.h"
@@ -17,10 +16,8 @@ QString shownSum(const std::optional<double>& sum)
 
 }
 
-ExpenseQueries::ExpenseQueries(
-    AppState& state, PurchasesPage& purchases, QWidget* messageParent, QObject* parent)
+ExpenseQueries::ExpenseQueries(AppState& state, QWidget* messageParent, QObject* parent)
     : QObject(parent)
-    , m_purchases(purchases)
     , m_store(state.database)
     , m_messageParent(messageParent)
 {
@@ -38,9 +35,8 @@ void ExpenseQueries::showTotalExpense()
     Messages::show(m_messageParent, u"Total Cost of all items in the database: "_s + shownSum(sum));
 }
 
-void ExpenseQueries::showItemExpense()
+void ExpenseQueries::showItemExpense(const QString& item)
 {
-    const QString item = m_purchases.selectedItem();
     std::optional<double> sum;
     try {
         sum = m_store.itemExpense(item);

@@ -5,7 +5,6 @@
 #include <QObject>
 
 struct AppState;
-class PurchasesPage;
 class QWidget;
 
 // The Query menu: total spent, spent on one item, average cost per trip, each shown in a box.
@@ -17,16 +16,14 @@ class QWidget;
 class ExpenseQueries : public QObject {
     Q_OBJECT
 public:
-    ExpenseQueries(
-        AppState& state, PurchasesPage& purchases, QWidget* messageParent, QObject* parent = nullptr);
+    ExpenseQueries(AppState& state, QWidget* messageParent, QObject* parent = nullptr);
 
     void showTotalExpense();
-    // For the item selected in the purchases page's items list, on every date.
-    void showItemExpense();
+    // For item on every date (the item selected on the purchases page; empty when none is).
+    void showItemExpense(const QString& item);
     void showAverageExpense();
 
 private:
-    PurchasesPage& m_purchases;
     PurchaseStore m_store;
     QWidget* m_messageParent;
 };

@@ -25,9 +25,9 @@ class QLineEdit;
 // The helpers fail the test through QTest (and return) when a step cannot be taken.
 class WindowTestCase : public QObject {
 protected:
-    static constexpr int purchasesPage = 0;
-    static constexpr int shoppingPage = 1;
-    static constexpr int couponsPage = 2;
+    static constexpr int purchasesPage = MainForm::Purchases;
+    static constexpr int shoppingPage = MainForm::Shopping;
+    static constexpr int couponsPage = MainForm::Coupons;
 
     // Dates as in the US, the clock at now (none: the real clock), a new folder, the recorder, and the
     // user's settings in a folder of the test's own.
