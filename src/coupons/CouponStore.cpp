@@ -34,6 +34,21 @@ CouponNames CouponStore::readNames(const QString& sql, const QVariantList& param
     return result;
 }
 
+RecordSelection CouponStore::byStoreItem(const QString& store, const QString& item)
+{
+    // An empty name stands for the rows whose field is empty or missing.
+    RecordSelection selection;
+    selection.condition
+        = store.isEmpty() ? CouponStatements::noStoreCondition : CouponStatements::storeCondition;
+    if (!store.isEmpty())
+        selection.params << store;
+    selection.condition += u" AND "_s
+        + (item.isEmpty() ? CouponStatements::noItemCondition : CouponStatements::itemCondition);
+    if (!item.isEmpty())
+        selection.params << item;
+    return selection;
+}
+
 CouponNames CouponStore::stores()
 {
     return readNames(CouponStatements::stores, {});

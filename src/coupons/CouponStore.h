@@ -2,6 +2,7 @@
 
 #include "coupons/CouponListFile.h"
 #include "data/Database.h"
+#include "data/RecordSource.h"
 
 #include <QDateTime>
 #include <QList>
@@ -47,6 +48,9 @@ public:
     CouponNames stores();
     // The items that have coupons at store, in order, one empty entry for the coupons without an item.
     CouponNames storeItems(const QString& store);
+
+    // The coupons of item at store, for page 3's record source.
+    static RecordSelection byStoreItem(const QString& store, const QString& item);
 
     // Deletes the coupons whose expiry is a date before moment; a coupon expiring on moment's day
     // counts as expired. Lists at most listedAtMost of the coupons kept for an expiry that is no date.

@@ -47,11 +47,11 @@ void RecordSource::bind(QObject* control, const QString& field, const char* prop
     m_bindings.append({ control, field, QByteArray(property) });
 }
 
-void RecordSource::setQuery(const QString& condition, const QVariantList& params)
+void RecordSource::setQuery(const RecordSelection& selection)
 {
     m_hasQuery = true;
-    m_condition = condition;
-    m_params = params;
+    m_condition = selection.condition;
+    m_params = selection.params;
 }
 
 QString RecordSource::keysStatement(const QString& table, const QString& condition)

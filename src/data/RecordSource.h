@@ -9,6 +9,13 @@
 #include <QVariant>
 #include <QVector>
 
+// The rows a record source shows: an SQL condition over its table with ? placeholders and no values
+// of its own, and the values bound to them in order. The stores make them; the pages only pass them on.
+struct RecordSelection {
+    QString condition;
+    QVariantList params;
+};
+
 // A bound record source: the current row of a query over one table, shown and edited through bound
 // controls (a QObject property: "text" of a line edit, "checked" of a check box).
 //
@@ -30,10 +37,9 @@ public:
     // (or as a tick for a yes/no field bound to "checked").
     void bind(QObject* control, const QString& field, const char* property = "text");
 
-    // The query: every row of the table matching condition (an SQL condition with ? placeholders
-    // and no values of its own), params bound in order. An empty condition means every row.
+    // The query: every row of the table that selection selects; an empty condition means every row.
     // Takes effect at the next rerun().
-    void setQuery(const QString& condition, const QVariantList& params = {});
+    void setQuery(const RecordSelection& selection);
     bool hasQuery() const { return m_hasQuery; }
 
     // Runs the query again and makes its first row current, after the held row was left.

@@ -1,7 +1,6 @@
 #include "pages/CouponsPage.h"
 
 #include "coupons/CouponListFile.h"
-#include "coupons/CouponStatements.h"
 #include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"
@@ -36,17 +35,6 @@ const QString pdfFileName = u"CoupList.pdf"_s;
 
 // Where the navigation bar sits, in twips from the tab control's corner.
 const QRect navigatorTwips(2760, 3960, 1695, 300);
-
-// An empty entry stands for the rows whose field is empty or missing.
-QString storeCondition(const QString& store)
-{
-    return store.isEmpty() ? CouponStatements::noStoreCondition : CouponStatements::storeCondition;
-}
-
-QString itemCondition(const QString& item)
-{
-    return item.isEmpty() ? CouponStatements::noItemCondition : CouponStatements::itemCondition;
-}
 
 }
 
@@ -177,14 +165,9 @@ void CouponsPage::showItemCoupons()
     const QString store = m_ui->t2CouponType->currentText();
     m_chosenRow = m_ui->t2CouponsList->row(chosen);
 
-    QVariantList params;
-    if (!store.isEmpty())
-        params << store;
-    if (!item.isEmpty())
-        params << item;
     m_dataItems->setEnabled(true);
     m_entry->takeTypedLine();
-    m_dataItems->setQuery(storeCondition(store) + u" AND "_s + itemCondition(item), params);
+    m_dataItems->setQuery(CouponStore::byStoreItem(store, item));
     try {
         m_dataItems->rerun();
         m_dataItems->setVisible(true);

@@ -1,7 +1,6 @@
 #include "pages/PurchasesPage.h"
 
 #include "data/Schema.h"
-#include "purchases/PurchaseStatements.h"
 #include "text/Clock.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
@@ -271,19 +270,8 @@ void PurchasesPage::chooseItem()
     m_dataItems.setEnabled(true);
     m_entry->takeTypedLine();
     m_dataItems.setVisible(true);
-    const bool noName = item.isEmpty();
-    if (choice.all) {
-        if (noName)
-            m_dataItems.setQuery(PurchaseStatements::noItemCondition);
-        else
-            m_dataItems.setQuery(PurchaseStatements::itemCondition, { item });
-    } else {
-        const QString date = DateText::isoForm(*choice.date);
-        if (noName)
-            m_dataItems.setQuery(PurchaseStatements::noItemOnDateCondition, { date });
-        else
-            m_dataItems.setQuery(PurchaseStatements::itemOnDateCondition, { item, date });
-    }
+    m_dataItems.setQuery(
+        choice.all ? PurchaseStore::byItem(item) : PurchaseStore::byItemOnDate(item, *choice.date));
     try {
         m_dataItems.rerun();
     } catch (const DatabaseError& error) {

@@ -5,7 +5,6 @@
 #include "printing/ListPrinting.h"
 #include "printing/PagedPrinting.h"
 #include "shopping/ShoppingListFile.h"
-#include "shopping/ShoppingStatements.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
 #include "text/TextFile.h"
@@ -26,13 +25,6 @@ const QString startNewCaption = u"Start New List"_s;
 const QString completeCaption = u"List Complete"_s;
 const QString listFileName = u"Provendo.txt"_s;
 const QString pdfFileName = u"Provendo.pdf"_s;
-
-// A text as a statement value. A null QString would be bound as NULL, which equals nothing; the
-// lookups compare an empty box as the empty text.
-QVariant textValue(const QString& text)
-{
-    return text.isNull() ? QVariant(u""_s) : QVariant(text);
-}
 
 void showDatabaseError(QWidget* parent, const DatabaseError& error)
 {
@@ -236,18 +228,11 @@ void ShoppingPage::brandChosen()
 
 void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<QString>& brand)
 {
-    const bool withBrand = brand.has_value();
     try {
+        // No purchase left (renamed or deleted since the lists were filled): no row matches, so the
+        // boxes are emptied and the page stays as usable as before any lookup.
         const std::optional<QString> latest = m_lookups.latestPurchaseDate(item, brand);
-
-        // No purchase left (renamed or deleted since the lists were filled): a NULL date matches no
-        // row, so the boxes are emptied and the page stays as usable as before any lookup.
-        const QVariant date = latest ? QVariant(*latest) : QVariant();
-        if (withBrand)
-            m_selected->setQuery(
-                ShoppingStatements::latestOfBrandCondition, { textValue(item), textValue(*brand), date });
-        else
-            m_selected->setQuery(ShoppingStatements::latestCondition, { textValue(item), date });
+        m_selected->setQuery(ShoppingLookups::latestPurchase(item, brand, latest));
         m_selected->rerun();
 
         m_ui->t1Quantity->setFocus();

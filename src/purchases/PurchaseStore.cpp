@@ -99,6 +99,21 @@ QStringList PurchaseStore::readNames(const QString& sql)
     return names;
 }
 
+RecordSelection PurchaseStore::byItem(const QString& item)
+{
+    if (item.isEmpty())
+        return { PurchaseStatements::noItemCondition, {} };
+    return { PurchaseStatements::itemCondition, { item } };
+}
+
+RecordSelection PurchaseStore::byItemOnDate(const QString& item, const QDate& date)
+{
+    const QString day = DateText::isoForm(date);
+    if (item.isEmpty())
+        return { PurchaseStatements::noItemOnDateCondition, { day } };
+    return { PurchaseStatements::itemOnDateCondition, { item, day } };
+}
+
 QStringList PurchaseStore::itemNames()
 {
     return readNames(PurchaseStatements::items);

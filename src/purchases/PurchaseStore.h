@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RecordSource.h"
 
 #include <QDate>
 #include <QList>
@@ -49,6 +50,11 @@ public:
     QStringList itemsOf(const QDate& date);
     // The sum of the line totals of a date; none when no purchase of that date has a line total.
     std::optional<double> dateTotal(const QDate& date);
+
+    // The purchases of item (on date), for page 1's record source. An empty item stands for the
+    // purchases without an item name.
+    static RecordSelection byItem(const QString& item);
+    static RecordSelection byItemOnDate(const QString& item, const QDate& date);
 
     // The names offered as the user types into the item and brand fields: any order, duplicates
     // and blanks possible.

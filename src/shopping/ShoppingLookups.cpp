@@ -39,6 +39,16 @@ QStringList ShoppingLookups::brandsOf(const QString& item)
     return brands;
 }
 
+RecordSelection ShoppingLookups::latestPurchase(
+    const QString& item, const std::optional<QString>& brand, const std::optional<QString>& date)
+{
+    // A NULL date equals nothing.
+    const QVariant day = date ? QVariant(*date) : QVariant();
+    if (brand)
+        return { ShoppingStatements::latestOfBrandCondition, { textValue(item), textValue(*brand), day } };
+    return { ShoppingStatements::latestCondition, { textValue(item), day } };
+}
+
 std::optional<QString> ShoppingLookups::latestPurchaseDate(
     const QString& item, const std::optional<QString>& brand)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RecordSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,11 @@ public:
     // The date of the latest purchase of item (of that brand, when one is given), as stored; none
     // when there is no such purchase or it has no date.
     std::optional<QString> latestPurchaseDate(const QString& item, const std::optional<QString>& brand);
+
+    // The purchase of item (of brand, when one is given) on date, the date as latestPurchaseDate
+    // gives it, for page 2's record source. No date matches no row.
+    static RecordSelection latestPurchase(
+        const QString& item, const std::optional<QString>& brand, const std::optional<QString>& date);
 
     // Whether a coupon for item is on file: of any maker, of none (missing or empty), of maker.
     bool couponOfItem(const QString& item);

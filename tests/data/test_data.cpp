@@ -164,7 +164,7 @@ private slots:
         m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, {}, 2.5, {}, true);
         PurchaseForm form(*m_db);
         QSignalSpy changed(&form.source, &RecordSource::rowChanged);
-        form.source.setQuery(u"Item = ?"_s, { u"MILK"_s });
+        form.source.setQuery({ u"Item = ?"_s, { u"MILK"_s } });
         form.source.rerun();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(form.date.text(), QLocale().toString(QDate(1996, 3, 15), QLocale::ShortFormat));
@@ -346,7 +346,7 @@ private slots:
             m_folder->addPurchase(u"1996-01-01"_s, item);
         m_folder->addPurchase(u"1996-01-01"_s, u"Other"_s);
         PurchaseForm form(*m_db);
-        form.source.setQuery(u"Item <> ?"_s, { u"other"_s });
+        form.source.setQuery({ u"Item <> ?"_s, { u"other"_s } });
         form.source.rerun();
         QCOMPARE(form.source.rowCount(), 3);
         QCOMPARE(form.item.text(), u"A"_s);
