@@ -10,28 +10,19 @@ CouponStore::CouponStore(Database& database)
 {
 }
 
-CouponNames CouponStore::readNames(const QString& sql, const QVariantList& params)
+QStringList CouponStore::readNames(const QString& sql, const QVariantList& params)
 {
-    CouponNames result;
     bool emptyAdded = false;
-    try {
-        // NULL sorts before '' and both read as the empty text: they are one entry.
-        m_database.readInTransaction(
-            sql, params,
-            [&](const QSqlQuery& q) {
-                const QString name = q.value(0).toString();
-                if (name.isEmpty()) {
-                    if (emptyAdded)
-                        return;
-                    emptyAdded = true;
-                }
-                result.names << name;
-            },
-            [&] { result.answered = true; });
-    } catch (const DatabaseError& error) {
-        result.error = error;
-    }
-    return result;
+    // NULL sorts before '' and both read as the empty text: they are one entry.
+    return readList<QString>(m_database, sql, params, [&](const QSqlQuery& q, QStringList& names) {
+        const QString name = q.value(0).toString();
+        if (name.isEmpty()) {
+            if (emptyAdded)
+                return;
+            emptyAdded = true;
+        }
+        names << name;
+    });
 }
 
 RecordSelection CouponStore::byStoreItem(const QString& store, const QString& item)
@@ -49,12 +40,12 @@ RecordSelection CouponStore::byStoreItem(const QString& store, const QString& it
     return selection;
 }
 
-CouponNames CouponStore::stores()
+QStringList CouponStore::stores()
 {
     return readNames(CouponStatements::stores, {});
 }
 
-CouponNames CouponStore::storeItems(const QString& store)
+QStringList CouponStore::storeItems(const QString& store)
 {
     if (store.isEmpty())
         return readNames(CouponStatements::storeItems.arg(CouponStatements::noStoreCondition), {});

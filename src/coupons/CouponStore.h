@@ -14,12 +14,6 @@
 
 // What a list read gave. A read that fails part way keeps the names read before the failure, and
 // answered tells whether the query answered at all: a list shown is emptied only once it has.
-struct CouponNames {
-    QStringList names;
-    bool answered = false;
-    std::optional<DatabaseError> error;
-};
-
 // A coupon the expiry deletion kept because its expiry is there but is no date.
 struct KeptCoupon {
     QString item, store, expires;
@@ -45,9 +39,10 @@ public:
     explicit CouponStore(Database& database);
 
     // The stores in order, one empty entry for the coupons without a store.
-    CouponNames stores();
+    // Throws PartialReadError<QString> when reading fails part way.
+    QStringList stores();
     // The items that have coupons at store, in order, one empty entry for the coupons without an item.
-    CouponNames storeItems(const QString& store);
+    QStringList storeItems(const QString& store);
 
     // The coupons of item at store, for page 3's record source.
     static RecordSelection byStoreItem(const QString& store, const QString& item);
@@ -68,7 +63,7 @@ public:
     QStringList makerNames();
 
 private:
-    CouponNames readNames(const QString& sql, const QVariantList& params);
+    QStringList readNames(const QString& sql, const QVariantList& params);
     QStringList readColumn(const QString& sql);
 
     Database& m_database;

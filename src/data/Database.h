@@ -2,6 +2,7 @@
 
 #include "text/UserError.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -44,6 +45,22 @@ public:
         : DatabaseError(description, RowChangedElsewhere)
     {
     }
+};
+
+// A list read that failed after its query had answered: the rows read before the failure come with
+// it, so a list that was being refilled can show them. A list read that fails before its query has
+// answered throws a plain DatabaseError; the list it was to fill is then left as it was.
+template <typename T> class PartialReadError : public DatabaseError {
+public:
+    PartialReadError(const DatabaseError& error, QList<T> rows)
+        : DatabaseError(error.description(), error.code())
+        , m_rows(std::move(rows))
+    {
+    }
+    const QList<T>& rows() const { return m_rows; }
+
+private:
+    QList<T> m_rows;
 };
 
 // The one connection to Provendo2.mdb.
@@ -128,3 +145,24 @@ private:
     bool m_inTransaction = false;
     QHash<QString, QSqlQuery> m_statements;
 };
+
+// Reads the rows of sql into a list, in a transaction committed before it returns; add takes each
+// row into the list. Throws DatabaseError when the read fails before the query has answered (the
+// list to be filled is then left as it was), PartialReadError<T> with the rows read when it fails
+// after.
+template <typename T>
+QList<T> readList(Database& database, const QString& sql, const QVariantList& params,
+    const std::function<void(const QSqlQuery&, QList<T>&)>& add)
+{
+    QList<T> list;
+    bool answered = false;
+    try {
+        database.readInTransaction(
+            sql, params, [&](const QSqlQuery& row) { add(row, list); }, [&] { answered = true; });
+    } catch (const DatabaseError& error) {
+        if (answered)
+            throw PartialReadError<T>(error, std::move(list));
+        throw;
+    }
+    return list;
+}

@@ -114,15 +114,20 @@ void CouponsPage::fillStoreList()
     QComboBox* stores = m_ui->t2CouponType;
     // The list is emptied only once the stores have answered, so a read that fails before leaves it
     // as it was; one that fails part way leaves the stores read so far.
-    const CouponNames read = m_store.stores();
-    if (read.answered) {
+    const auto show = [stores](const QStringList& names) {
         stores->clear();
         stores->clearEditText();
-        for (const QString& store : read.names)
+        for (const QString& store : names)
             stores->addItem(store);
-    }
-    if (read.error) {
-        Messages::show(this, read.error->description(), Messages::Icon::Critical);
+    };
+    try {
+        show(m_store.stores());
+    } catch (const PartialReadError<QString>& error) {
+        show(error.rows());
+        Messages::show(this, error.description(), Messages::Icon::Critical);
+        return;
+    } catch (const DatabaseError& error) {
+        Messages::show(this, error.description(), Messages::Icon::Critical);
         return;
     }
     if (stores->count() > 0) {
@@ -138,11 +143,18 @@ void CouponsPage::fillCouponItems()
     list->setSortingEnabled(false);
     clearCouponsList();
     // A read that fails part way still lists the items read before it.
-    const CouponNames read = m_store.storeItems(m_ui->t2CouponType->currentText());
-    list->addItems(read.names);
+    std::optional<DatabaseError> failure;
+    try {
+        list->addItems(m_store.storeItems(m_ui->t2CouponType->currentText()));
+    } catch (const PartialReadError<QString>& error) {
+        list->addItems(error.rows());
+        failure = error;
+    } catch (const DatabaseError& error) {
+        failure = error;
+    }
     list->setSortingEnabled(true);
-    if (read.error)
-        Messages::show(this, read.error->description(), Messages::Icon::Critical);
+    if (failure)
+        Messages::show(this, failure->description(), Messages::Icon::Critical);
 }
 
 void CouponsPage::showStoreItems()
@@ -174,7 +186,7 @@ void CouponsPage::showItemCoupons()
         m_dataItems->moveLast();
         m_ui->t2Couplabel->setVisible(true);
         m_ui->t2NumberofCoupons->setVisible(true);
-        m_ui->t2NumberofCoupons->setText(QString::number(m_dataItems->rowCount()));
+        showCouponCount(m_dataItems->rowCount());
         m_dataItems->moveFirst();
     } catch (const DatabaseError& error) {
         // A coupon pending from entry that its fields cannot hold: it stays in the boxes.
@@ -442,10 +454,15 @@ QString CouponsPage::selectedCouponItem() const
     return chosen && chosen->isSelected() ? chosen->text() : QString();
 }
 
+void CouponsPage::showCouponCount(int count)
+{
+    m_couponCount = count;
+    m_ui->t2NumberofCoupons->setText(QString::number(count));
+}
+
 void CouponsPage::lowerCouponCount()
 {
-    m_ui->t2NumberofCoupons->setText(
-        QString::number(NumericText::valueOf(m_ui->t2NumberofCoupons->text()) - 1));
+    showCouponCount(m_couponCount - 1);
 }
 
 void CouponsPage::hideCouponCount()

@@ -64,6 +64,8 @@ private:
     // off, the count hidden.
     void showStoreItems();
     // The count caption becomes its numeric value minus 1.
+    // The count of the item's coupons is kept here; the label only shows it.
+    void showCouponCount(int count);
     void lowerCouponCount();
     void hideCouponCount();
     void clearCouponsList();
@@ -100,6 +102,7 @@ private:
     RecordNavigator* m_navigator;
     // The entry of t2CouponsList whose coupons were last asked for; -1 after a refill.
     int m_chosenRow = -1;
+    int m_couponCount = 0;
     // The current row of t2CouponsList when the mouse went down on it, to tell a click that
     // chose another entry from a click on the chosen one.
     int m_rowAtPress = -1;

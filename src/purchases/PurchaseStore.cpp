@@ -41,43 +41,27 @@ void addText(const QSqlQuery& row, QStringList& list)
 
 }
 
-template <typename T>
-QList<T> PurchaseStore::readList(const QString& sql, const QVariantList& params,
-    const std::function<void(const QSqlQuery&, QList<T>&)>& add)
-{
-    QList<T> list;
-    bool answered = false;
-    try {
-        m_database.readInTransaction(
-            sql, params, [&](const QSqlQuery& row) { add(row, list); }, [&] { answered = true; });
-    } catch (const DatabaseError& error) {
-        if (answered)
-            throw PartialReadError<T>(error, std::move(list));
-        throw;
-    }
-    return list;
-}
-
 QList<QDate> PurchaseStore::purchaseDates()
 {
     QDate last;
-    return readList<QDate>(PurchaseStatements::dates, {}, [&last](const QSqlQuery& row, QList<QDate>& dates) {
-        const auto date = DateText::fromIso(row.value(0).toString());
-        if (!date || *date == last)
-            return;
-        last = *date;
-        dates << *date;
-    });
+    return readList<QDate>(
+        m_database, PurchaseStatements::dates, {}, [&last](const QSqlQuery& row, QList<QDate>& dates) {
+            const auto date = DateText::fromIso(row.value(0).toString());
+            if (!date || *date == last)
+                return;
+            last = *date;
+            dates << *date;
+        });
 }
 
 QStringList PurchaseStore::allItems()
 {
-    return readList<QString>(PurchaseStatements::items, {}, addText);
+    return readList<QString>(m_database, PurchaseStatements::items, {}, addText);
 }
 
 QStringList PurchaseStore::itemsOf(const QDate& date)
 {
-    return readList<QString>(PurchaseStatements::dateItems, { DateText::isoForm(date) }, addText);
+    return readList<QString>(m_database, PurchaseStatements::dateItems, { DateText::isoForm(date) }, addText);
 }
 
 std::optional<double> PurchaseStore::readSum(const QString& sql, const QVariantList& params)

@@ -11,22 +11,6 @@
 #include <functional>
 #include <optional>
 
-// A list read that failed after its query had answered: the rows read before the failure come with
-// it, so a list that was being refilled can show them. A list read that fails before its query has
-// answered throws a plain DatabaseError; the list it was to fill is then left as it was.
-template <typename T> class PartialReadError : public DatabaseError {
-public:
-    PartialReadError(const DatabaseError& error, QList<T> rows)
-        : DatabaseError(error.description(), error.code())
-        , m_rows(std::move(rows))
-    {
-    }
-    const QList<T>& rows() const { return m_rows; }
-
-private:
-    QList<T> m_rows;
-};
-
 // The purchases: the statements of PurchaseStatements.h run against the one database, with plain
 // values in and out. Every call throws DatabaseError on a failure of the engine.
 //
@@ -75,10 +59,6 @@ public:
     double averageTripExpense();
 
 private:
-    // Reads a list in a transaction; add takes each row into the list.
-    template <typename T>
-    QList<T> readList(const QString& sql, const QVariantList& params,
-        const std::function<void(const QSqlQuery&, QList<T>&)>& add);
     QStringList readNames(const QString& sql);
     std::optional<double> readSum(const QString& sql, const QVariantList& params = {});
 

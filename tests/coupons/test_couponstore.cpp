@@ -103,10 +103,7 @@ void TestCouponStore::stores()
     QFETCH(QStringList, expected);
     for (const QVariant& s : stores)
         add({ { u"Milk"_s, s, u"2030-01-01"_s } });
-    const CouponNames read = store().stores();
-    QVERIFY(!read.error);
-    QVERIFY(read.answered);
-    QCOMPARE(read.names, expected);
+    QCOMPARE(store().stores(), expected);
 }
 
 void TestCouponStore::storeItems_data()
@@ -128,10 +125,8 @@ void TestCouponStore::storeItems()
         { u"milk"_s, u"ABC"_s, u"2030-01-01"_s }, { u"Joe's Jam"_s, u"Joe's"_s, u"2030-01-01"_s },
         { u"Soap"_s, QVariant(), u"2030-01-01"_s }, { QVariant(), u""_s, u"2030-01-01"_s },
         { u""_s, QVariant(), u"2030-01-01"_s }, { u"Tea"_s, u"VCP"_s, u"2030-01-01"_s } });
-    const CouponNames read = store().storeItems(storeName);
-    QVERIFY(!read.error);
     // Milk and milk are one item; which spelling is shown is the engine's choice.
-    QStringList names = read.names;
+    QStringList names = store().storeItems(storeName);
     for (QString& name : names)
         if (name.compare(u"Milk"_s, Qt::CaseInsensitive) == 0)
             name = u"Milk"_s;
@@ -143,12 +138,18 @@ void TestCouponStore::readThatFailsBeforeAnsweringChangesNothing()
     add({ { u"Milk"_s, u"ABC"_s, u"2030-01-01"_s } });
     // Opened with the table there; without it every statement fails as it is prepared.
     m_folder->exec(u"DROP TABLE Coupon"_s);
-    for (const CouponNames& read :
-        { store().stores(), store().storeItems(u"ABC"_s), store().storeItems({}) }) {
-        QVERIFY(read.error);
-        QVERIFY2(read.error->description().contains(u"Coupon"_s), qPrintable(read.error->description()));
-        QVERIFY(!read.answered);
-        QCOMPARE(read.names, QStringList());
+    const std::function<QStringList()> reads[] = { [this] { return store().stores(); },
+        [this] { return store().storeItems(u"ABC"_s); }, [this] { return store().storeItems({}); } };
+    for (const auto& read : reads) {
+        // Before the query answered: a plain database error, no rows.
+        try {
+            read();
+            QFAIL("the read did not fail");
+        } catch (const PartialReadError<QString>&) {
+            QFAIL("a read that never answered gave rows");
+        } catch (const DatabaseError& error) {
+            QVERIFY2(error.description().contains(u"Coupon"_s), qPrintable(error.description()));
+        }
     }
 }
 
