@@ -495,7 +495,8 @@ void RecordSource::writeRow()
     }
 
     if (m_isNew) {
-        const qint64 key = m_db.insert(insertStatement(m_table, fields), values);
+        const qint64 key
+            = m_inserter ? m_inserter(fields, values) : m_db.insert(insertStatement(m_table, fields), values);
         m_isNew = false;
         m_onStoredRow = true;
         m_currentKey = key;

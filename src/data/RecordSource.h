@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 // The rows a record source shows: an SQL condition over its table with ? placeholders and no values
 // of its own, and the values bound to them in order. The stores make them; the pages only pass them on.
 struct RecordSelection {
@@ -40,6 +42,12 @@ public:
     // The query: every row of the table that selection selects; an empty condition means every row.
     // Takes effect at the next rerun().
     void setQuery(const RecordSelection& selection);
+
+    // How a new row is stored: given the bound fields and their values, as the record source has
+    // checked and converted them, it stores the row and returns its ID. Without one the record
+    // source inserts the row itself.
+    using Inserter = std::function<qint64(const QStringList& fields, const QVariantList& values)>;
+    void setInserter(Inserter inserter) { m_inserter = std::move(inserter); }
     bool hasQuery() const { return m_hasQuery; }
 
     // Runs the query again and makes its first row current, after the held row was left.
@@ -145,6 +153,7 @@ private:
     QString m_table;
     QVector<Binding> m_bindings;
     QHash<QString, Kind> m_kinds;
+    Inserter m_inserter;
 
     bool m_hasQuery = false;
     QString m_condition;

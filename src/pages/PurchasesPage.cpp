@@ -56,6 +56,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     m_dataItems.bind(m_ui->t0txtPrice, PurchaseField::Price);
     m_dataItems.bind(m_ui->t0txtTotPrice, PurchaseField::TotalPrice);
     m_dataItems.bind(m_ui->t0PerPoundChk, PurchaseField::PricePer, "checked");
+    m_dataItems.setInserter(m_store.newRowInserter());
     m_dataItems.setEnabled(false);
     m_dataItems.setVisible(false);
     connect(&m_dataItems, &RecordSource::rowChanged, this, &PurchasesPage::showPrices);

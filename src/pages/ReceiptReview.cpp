@@ -320,13 +320,13 @@ int ReceiptReview::rowCount() const
     return m_table->rowCount();
 }
 
-ReceiptRow ReceiptReview::row(int index) const
+Purchase ReceiptReview::row(int index) const
 {
     const auto cell = [&](int column) {
         const QTableWidgetItem* item = m_table->item(index, column);
         return item ? item->text() : QString();
     };
-    ReceiptRow row;
+    Purchase row;
     row.date = cell(DateColumn);
     row.item = cell(ItemColumn);
     row.brand = cell(BrandColumn);
@@ -375,10 +375,10 @@ void ReceiptReview::recheck()
     double sum = 0.0;
     QString problem;
     for (int i = 0; i < m_table->rowCount(); ++i) {
-        const ReceiptRow current = row(i);
+        const Purchase current = row(i);
         if (const auto value = NumericText::parse(current.lineTotal))
             sum += *value;
-        const QString why = ReceiptStore::problem(current);
+        const QString why = current.problem();
         if (problem.isEmpty() && !why.isEmpty())
             problem = u"Row %1: %2."_s.arg(i + 1).arg(why);
     }
@@ -413,11 +413,11 @@ void ReceiptReview::store()
     recheck();
     if (!m_store->isEnabled())
         return;
-    QList<ReceiptRow> rows;
+    QList<Purchase> rows;
     for (int i = 0; i < m_table->rowCount(); ++i)
         rows << row(i);
     try {
-        ReceiptStore(m_state.database).store(rows);
+        PurchaseStore(m_state.database).add(rows);
     } catch (const DatabaseError& error) {
         Messages::showFailure(this, u"The receipt was not stored."_s, error);
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "purchases/Purchase.h"
 #include "receipts/ReceiptNames.h"
 #include "receipts/ReceiptParser.h"
-#include "receipts/ReceiptStore.h"
 
 #include <QDialog>
 #include <QImage>
@@ -39,7 +39,7 @@ public:
     ~ReceiptReview() override;
 
     int rowCount() const;
-    ReceiptRow row(int index) const;
+    Purchase row(int index) const;
     bool isMarkedUnsure(int index) const;
     // The image box marked for the current row (image coordinates); empty when none.
     QRect highlightedBox() const;

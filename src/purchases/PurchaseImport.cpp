@@ -1,6 +1,6 @@
 #include "purchases/PurchaseImport.h"
 
-#include "purchases/PurchaseStatements.h"
+#include "purchases/PurchaseStore.h"
 
 #include "data/Schema.h"
 #include "text/Csv.h"
@@ -20,18 +20,22 @@ namespace {
 
 enum Column { Date, Item, Brand, Quantity, Price, TotalPrice, PricePer, ColumnCount };
 
-QString shown(const QString& text)
+// A problem of a row in the words of the import: columns by their names, every problem of the row.
+QString reason(const Purchase::Problem& problem)
 {
-    return text.size() > 40 ? text.left(40) + u"..."_s : text;
-}
-
-std::optional<QDate> readDate(const QString& text)
-{
-    static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
-    const QString trimmed = text.trimmed();
-    if (iso.match(trimmed).hasMatch())
-        return DateText::fromIso(trimmed);
-    return DateText::read(trimmed);
+    const QString text = UserError::quoted(problem.text);
+    switch (problem.kind) {
+    case Purchase::Problem::Kind::Missing:
+        return problem.field == Purchase::Field::Date ? u"it has no date"_s : u"it has no item"_s;
+    case Purchase::Problem::Kind::NotADate:
+        return u"\"%1\" is not a date"_s.arg(text);
+    case Purchase::Problem::Kind::NotANumber:
+        break;
+    }
+    const QString column = problem.field == Purchase::Field::Quantity ? PurchaseField::Quantity
+        : problem.field == Purchase::Field::Price                     ? PurchaseField::Price
+                                                                      : PurchaseField::TotalPrice;
+    return u"%1 \"%2\" is not a number"_s.arg(column, text);
 }
 
 std::optional<int> readFlag(const QString& text)
@@ -111,37 +115,16 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
         const auto field
             = [&](Column c) { return columnOf[c] >= 0 ? record.fields.at(columnOf[c]) : QString(); };
 
+        Row row { record.line,
+            { field(Date), field(Item), field(Brand), field(Quantity), field(Price), field(TotalPrice) } };
         QStringList reasons;
-        Row row;
-        row.line = record.line;
-        const QString dateText = field(Date);
-        std::optional<QDate> date;
-        if (dateText.trimmed().isEmpty())
-            reasons << u"it has no date"_s;
-        else if (!(date = readDate(dateText)))
-            reasons << u"\"%1\" is not a date"_s.arg(shown(dateText));
-        const QString item = field(Item);
-        if (item.trimmed().isEmpty())
-            reasons << u"it has no item"_s;
-        row.values << (date ? QVariant(DateText::isoForm(*date)) : QVariant());
-        row.values << QVariant(item);
-        const QString brand = field(Brand);
-        row.values << (brand.isEmpty() ? QVariant() : QVariant(brand));
-        for (const Column c : { Quantity, Price, TotalPrice }) {
-            const QString t = field(c);
-            if (t.trimmed().isEmpty()) {
-                row.values << QVariant();
-                continue;
-            }
-            const auto number = NumericText::parse(t);
-            if (!number)
-                reasons << u"%1 \"%2\" is not a number"_s.arg(names.at(c), shown(t));
-            row.values << (number ? QVariant(*number) : QVariant());
-        }
+        for (const Purchase::Problem& problem : row.purchase.problems())
+            reasons << reason(problem);
         const auto flag = readFlag(field(PricePer));
         if (!flag)
-            reasons << u"%1 \"%2\" is neither 0 nor 1"_s.arg(PurchaseField::PricePer, shown(field(PricePer)));
-        row.values << QVariant(flag.value_or(0));
+            reasons << u"%1 \"%2\" is neither 0 nor 1"_s.arg(
+                PurchaseField::PricePer, UserError::quoted(field(PricePer)));
+        row.purchase.perPound = flag.value_or(0) != 0;
 
         if (!reasons.isEmpty())
             bad(reasons.join(u"; "_s));
@@ -179,9 +162,9 @@ qint64 PurchaseImport::store(Database& database) const
 {
     if (!m_badRows.isEmpty())
         return 0;
-    database.writeInTransaction([&] {
-        for (const Row& row : m_rows)
-            database.insert(PurchaseStatements::insertPurchase, row.values);
-    });
-    return m_rows.size();
+    QList<Purchase> purchases;
+    purchases.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        purchases << row.purchase;
+    return PurchaseStore(database).add(purchases).size();
 }

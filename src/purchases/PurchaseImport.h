@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "purchases/Purchase.h"
 
 #include <QList>
 #include <QString>
@@ -20,8 +21,8 @@ class PurchaseImport {
 public:
     struct Row {
         int line = 0;
-        // The values to store, in the order of fields().
-        QVariantList values;
+        // Its values, in the order of fields(), are purchase.values().
+        Purchase purchase;
     };
     struct BadRow {
         int line = 0;

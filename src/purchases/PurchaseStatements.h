@@ -46,7 +46,7 @@ inline const QString pricesOfBrand
 // the sum of those totals (Average Expense and the spending window).
 inline const QString tripSpending = u"SELECT Purchase_Date, SUM(TotalPrice), COUNT(TotalPrice), COUNT(*) "
                                     "FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s;
-// A purchase stored whole (an imported CSV row, a reviewed receipt line), its fields in this order.
+// A purchase stored whole (PurchaseStore::add), its fields in this order.
 inline const QString insertPurchase
     = u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer) "
       "VALUES (?, ?, ?, ?, ?, ?, ?)"_s;

@@ -1,11 +1,15 @@
 #include "purchases/PurchaseStore.h"
 
+#include "data/Schema.h"
 #include "purchases/PurchaseStatements.h"
 #include "text/DateText.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -81,6 +85,50 @@ QStringList PurchaseStore::readNames(const QString& sql)
     QStringList names;
     m_database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });
     return names;
+}
+
+QList<qint64> PurchaseStore::add(const QList<Purchase>& purchases)
+{
+    // Every purchase is checked before the first is written.
+    for (qsizetype i = 0; i < purchases.size(); ++i) {
+        const QString why = purchases.at(i).problem();
+        if (!why.isEmpty())
+            throw RecordError(u"Row %1 cannot be stored: %2. Nothing was stored."_s.arg(i + 1).arg(why));
+    }
+    QList<qint64> ids;
+    ids.reserve(purchases.size());
+    m_database.writeInTransaction([&] {
+        for (const Purchase& purchase : purchases)
+            ids << m_database.insert(PurchaseStatements::insertPurchase, purchase.values());
+    });
+    return ids;
+}
+
+RecordSource::Inserter PurchaseStore::newRowInserter()
+{
+    return [this](const QStringList& fields, const QVariantList& values) {
+        Purchase purchase;
+        const std::pair<QString, QString*> texts[] = { { PurchaseField::Date, &purchase.date },
+            { PurchaseField::Item, &purchase.item }, { PurchaseField::Brand, &purchase.brand },
+            { PurchaseField::Quantity, &purchase.quantity }, { PurchaseField::Price, &purchase.price },
+            { PurchaseField::TotalPrice, &purchase.lineTotal } };
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const QVariant& value = values.at(i);
+            if (fields.at(i) == PurchaseField::PricePer) {
+                purchase.perPound = value.toInt() != 0;
+                continue;
+            }
+            // Numbers come as doubles; the shortest form reads back as the same double.
+            const QString text = value.typeId() == QMetaType::Double
+                ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+                : value.toString();
+            for (const auto& [field, target] : texts) {
+                if (field == fields.at(i))
+                    *target = text;
+            }
+        }
+        return add({ purchase }).constFirst();
+    };
 }
 
 RecordSelection PurchaseStore::byItem(const QString& item)

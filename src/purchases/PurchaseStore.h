@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/RecordSource.h"
+#include "purchases/Purchase.h"
 
 #include <QDate>
 #include <QList>
@@ -34,6 +35,16 @@ public:
     QStringList itemsOf(const QDate& date);
     // The sum of the line totals of a date; none when no purchase of that date has a line total.
     std::optional<double> dateTotal(const QDate& date);
+
+    // Stores purchases in one transaction, all or none, and returns their IDs in order: the one way
+    // new purchases enter the table. Throws RecordError naming the first purchase that cannot be
+    // stored ("Row 2 cannot be stored: it has no item. Nothing was stored."), before anything is
+    // written, and DatabaseError on a failure of the engine, having stored nothing.
+    QList<qint64> add(const QList<Purchase>& purchases);
+
+    // Page 1's way of storing a new line (RecordSource::setInserter): the fields and values the
+    // record source read from the page go in through add().
+    RecordSource::Inserter newRowInserter();
 
     // The purchases of item (on date), for page 1's record source. An empty item stands for the
     // purchases without an item name.

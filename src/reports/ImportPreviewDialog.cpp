@@ -64,8 +64,9 @@ ImportPreviewDialog::ImportPreviewDialog(
     for (int r = 0; r < shown; ++r) {
         const PurchaseImport::Row& row = import.rows().at(r);
         lines << QString::number(row.line);
-        for (int c = 0; c < row.values.size(); ++c)
-            table->setItem(r, c, new QTableWidgetItem(cellText(row.values.at(c))));
+        const QVariantList values = row.purchase.values();
+        for (int c = 0; c < values.size(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(cellText(values.at(c))));
     }
     table->setVerticalHeaderLabels(lines);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

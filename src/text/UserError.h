@@ -9,6 +9,13 @@
 // database, file and print errors derive from it, so that one handler can show any of them.
 class UserError : public std::runtime_error {
 public:
+    // A text quoted in a message, cut to its first 40 characters and "..." when longer.
+    static QString quoted(const QString& text)
+    {
+        return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+    }
+
+public:
     explicit UserError(const QString& description)
         : std::runtime_error(description.toStdString())
         , m_description(description)

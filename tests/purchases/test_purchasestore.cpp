@@ -54,6 +54,11 @@ private slots:
     void averageTripExpense();
     void averageOfManyTripsIsExact();
 
+    void purchaseProblem_data();
+    void purchaseProblem();
+    void addStoresAllInOneTransaction();
+    void addRefusesAllWhenOneCannotBeStored();
+
     void failureBeforeAnswerIsAPlainDatabaseError_data();
     void failureBeforeAnswerIsAPlainDatabaseError();
 
@@ -366,4 +371,59 @@ void TestPurchaseStore::failureBeforeAnswerIsAPlainDatabaseError()
 }
 
 QTEST_GUILESS_MAIN(TestPurchaseStore)
+// The one rule set of what a purchase needs, whichever door it comes through.
+void TestPurchaseStore::purchaseProblem_data()
+{
+    QTest::addColumn<QStringList>("texts"); // date, item, quantity, price, line total
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("complete") << QStringList { u"12/21/26"_s, u"Milk"_s, u"2"_s, u"1.5"_s, u"3"_s }
+                              << QString();
+    QTest::newRow("ISO date, numbers left empty")
+        << QStringList { u"2026-12-21"_s, u"Milk"_s, u""_s, u" "_s, u""_s } << QString();
+    QTest::newRow("no date") << QStringList { u" "_s, u"Milk"_s, u""_s, u""_s, u""_s } << u"it has no date"_s;
+    QTest::newRow("no real date") << QStringList { u"02/30/26"_s, u""_s, u""_s, u""_s, u""_s }
+                                  << u"the date \"02/30/26\" is not a real date"_s;
+    QTest::newRow("no item") << QStringList { u"12/21/26"_s, u"  "_s, u""_s, u""_s, u""_s }
+                             << u"it has no item"_s;
+    QTest::newRow("quantity") << QStringList { u"12/21/26"_s, u"Milk"_s, u"2,5"_s, u""_s, u""_s }
+                              << u"the quantity \"2,5\" is not a number"_s;
+    QTest::newRow("line total, long text cut") << QStringList { u"12/21/26"_s, u"Milk"_s, u"1"_s, u"1"_s,
+        QString(50, u'x') } << u"the line total \"%1...\" is not a number"_s.arg(QString(40, u'x'));
+}
+
+void TestPurchaseStore::purchaseProblem()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, problem);
+    const Purchase purchase { texts[0], texts[1], {}, texts[2], texts[3], texts[4], false };
+    QCOMPARE(purchase.problem(), problem);
+    QCOMPARE(purchase.problems().isEmpty(), problem.isEmpty());
+}
+
+void TestPurchaseStore::addStoresAllInOneTransaction()
+{
+    const QList<qint64> ids
+        = store().add({ { u"12/21/26"_s, u"Milk"_s, u""_s, u"2"_s, u"0.99"_s, u"1.98"_s, false },
+            { u"2026-12-21"_s, u"Beans"_s, u"Acme"_s, u"2.5"_s, u"0.59"_s, u""_s, true } });
+    QCOMPARE(ids.size(), 2);
+    QCOMPARE(m_folder->rows(u"SELECT ID, Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer "
+                            "FROM Purchase ORDER BY ID"_s),
+        (QStringList { u"%1|2026-12-21|Milk|<null>|2|0.99|1.98|0"_s.arg(ids[0]),
+            u"%1|2026-12-21|Beans|Acme|2.5|0.59|<null>|1"_s.arg(ids[1]) }));
+}
+
+void TestPurchaseStore::addRefusesAllWhenOneCannotBeStored()
+{
+    try {
+        Purchase milk, nameless;
+        milk.date = nameless.date = u"12/21/26"_s;
+        milk.item = u"Milk"_s;
+        store().add({ milk, nameless });
+        QFAIL("a purchase without an item was stored");
+    } catch (const RecordError& error) {
+        QCOMPARE(error.description(), u"Row 2 cannot be stored: it has no item. Nothing was stored."_s);
+    }
+    QCOMPARE(m_folder->rows(u"SELECT COUNT(*) FROM Purchase"_s), QStringList { u"0"_s });
+}
+
 #include "test_purchasestore.moc"

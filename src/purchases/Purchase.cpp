@@ -1,0 +1,96 @@
+#include "purchases/Purchase.h"
+
+#include "text/DateText.h"
+#include "text/NumericText.h"
+#include "text/UserError.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QDate> readDate(const QString& text)
+{
+    static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
+    const QString trimmed = text.trimmed();
+    if (iso.match(trimmed).hasMatch())
+        return DateText::fromIso(trimmed);
+    return DateText::read(trimmed);
+}
+
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// An empty number field stores NULL, as in receipt entry.
+QVariant numberValue(const QString& text)
+{
+    if (blank(text))
+        return {};
+    return *NumericText::parse(text);
+}
+
+QString fieldName(Purchase::Field field)
+{
+    switch (field) {
+    case Purchase::Field::Date:
+        return u"date"_s;
+    case Purchase::Field::Item:
+        return u"item"_s;
+    case Purchase::Field::Quantity:
+        return u"quantity"_s;
+    case Purchase::Field::Price:
+        return u"price"_s;
+    case Purchase::Field::LineTotal:
+        return u"line total"_s;
+    }
+    return {};
+}
+
+}
+
+QList<Purchase::Problem> Purchase::problems() const
+{
+    QList<Problem> found;
+    if (blank(date))
+        found << Problem { Problem::Kind::Missing, Field::Date, {} };
+    else if (!readDate(date))
+        found << Problem { Problem::Kind::NotADate, Field::Date, date };
+    if (blank(item))
+        found << Problem { Problem::Kind::Missing, Field::Item, {} };
+    const std::pair<const QString*, Field> numbers[]
+        = { { &quantity, Field::Quantity }, { &price, Field::Price }, { &lineTotal, Field::LineTotal } };
+    for (const auto& [text, field] : numbers) {
+        if (!blank(*text) && !NumericText::parse(*text))
+            found << Problem { Problem::Kind::NotANumber, field, *text };
+    }
+    return found;
+}
+
+QString Purchase::problem() const
+{
+    const QList<Problem> found = problems();
+    if (found.isEmpty())
+        return {};
+    const Problem& first = found.first();
+    switch (first.kind) {
+    case Problem::Kind::Missing:
+        return u"it has no %1"_s.arg(fieldName(first.field));
+    case Problem::Kind::NotADate:
+        return u"the date \"%1\" is not a real date"_s.arg(UserError::quoted(first.text));
+    case Problem::Kind::NotANumber:
+        return u"the %1 \"%2\" is not a number"_s.arg(fieldName(first.field), UserError::quoted(first.text));
+    }
+    return {};
+}
+
+QVariantList Purchase::values() const
+{
+    return { DateText::isoForm(*readDate(date)), item, brand.isEmpty() ? QVariant() : QVariant(brand),
+        numberValue(quantity), numberValue(price), numberValue(lineTotal), perPound ? 1 : 0 };
+}
