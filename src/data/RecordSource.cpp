@@ -447,7 +447,7 @@ QVariant RecordSource::toFieldValue(const Binding& binding) const
         return kind == Kind::Boolean ? QVariant(0) : QVariant();
 
     const auto refuse = [&](const QString& need) {
-        const QString shownText = text.size() > 40 ? text.left(40) + u"..."_s : text;
+        const QString shownText = UserError::quoted(text);
         return RecordError(
             u"The text \"%1\" cannot be stored in the field %2: %3."_s.arg(shownText, binding.field, need));
     };
