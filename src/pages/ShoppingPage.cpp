@@ -63,6 +63,9 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     connect(m_ui->t1QueryforCoupon, &QPushButton::clicked, this, [this] { checkCoupon(1); });
     connect(m_ui->t1SavetoList, &QPushButton::clicked, this, &ShoppingPage::saveItemToList);
     connect(m_ui->t0StartNew, &QPushButton::clicked, this, &ShoppingPage::startNewClicked);
+    // The total box is a text box: what the user types there is the total the next line adds to.
+    connect(m_ui->t1TotalListCost, &QLineEdit::textChanged, this,
+        [this](const QString& text) { m_listTotal = text; });
     offerPriceHistory();
     m_ui->t1ItemPrice->installEventFilter(this);
 }
@@ -274,16 +277,28 @@ void ShoppingPage::checkCoupon(int itemOnly)
 
 void ShoppingPage::startNewClicked()
 {
-    if (m_ui->t0StartNew->text() == startNewCaption) {
+    if (!m_listStarted) {
         if (!beginListFile())
             return;
-        m_ui->t1TotalListCost->clear();
-        m_ui->t0StartNew->setText(completeCaption);
+        showListTotal({});
+        showListStarted(true);
     } else {
         if (!completeListFile())
             return;
-        m_ui->t0StartNew->setText(startNewCaption);
+        showListStarted(false);
     }
+}
+
+void ShoppingPage::showListStarted(bool started)
+{
+    m_listStarted = started;
+    m_ui->t0StartNew->setText(started ? completeCaption : startNewCaption);
+}
+
+void ShoppingPage::showListTotal(const QString& total)
+{
+    m_listTotal = total;
+    m_ui->t1TotalListCost->setText(total);
 }
 
 bool ShoppingPage::beginListFile()
@@ -330,14 +345,14 @@ void ShoppingPage::resumeList()
     }
     if (!progress.hasLines || progress.complete)
         return;
-    m_ui->t1TotalListCost->setText(NumericText::fixed(progress.total));
-    m_ui->t0StartNew->setText(completeCaption);
+    showListTotal(NumericText::fixed(progress.total));
+    showListStarted(true);
 }
 
 bool ShoppingPage::saveItemToList()
 {
-    const double total = NumericText::valueOf(m_ui->t1TotalListCost->text())
-        + NumericText::valueOf(m_ui->t1TotalItemCost->text());
+    const double total
+        = NumericText::valueOf(m_listTotal) + NumericText::valueOf(m_ui->t1TotalItemCost->text());
 
     ListLine line;
     line.item = m_ui->t1ItemName->text();
@@ -355,7 +370,7 @@ bool ShoppingPage::saveItemToList()
             Messages::Icon::Exclamation);
         return false;
     }
-    m_ui->t1TotalListCost->setText(NumericText::fixed(total));
+    showListTotal(NumericText::fixed(total));
     m_ui->t1TotalListCost->setFocus();
     return true;
 }
@@ -363,7 +378,7 @@ bool ShoppingPage::saveItemToList()
 bool ShoppingPage::completeListFile()
 {
     try {
-        ShoppingListFile(listFilePath()).complete(m_ui->t1TotalListCost->text());
+        ShoppingListFile(listFilePath()).complete(m_listTotal);
     } catch (const FileError& error) {
         Messages::show(this, u"The list could not be completed.\n%1"_s.arg(error.description()),
             Messages::Icon::Exclamation);

@@ -67,6 +67,9 @@ private:
     void checkCoupon(int itemOnly);
     void fitCheckBoxCaptions();
     void startNewClicked();
+    // The list's state is kept here; the button's caption and the total box show it.
+    void showListStarted(bool started);
+    void showListTotal(const QString& total);
     void itemChosen();
     void brandChosen();
     // Shows the purchases of item (and brand) on its latest date; none when there is none.
@@ -89,5 +92,9 @@ private:
     // row chooses the entry again, one that changed it was already handled as a row change.
     int m_itemsRowAtPress = -1;
     bool m_resumed = false;
+    // A list has been started and not yet completed.
+    bool m_listStarted = false;
+    // The running list total as shown (and as the user may overtype it in its box).
+    QString m_listTotal;
     int m_brandsRowAtPress = -1;
 };
