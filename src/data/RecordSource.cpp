@@ -401,21 +401,7 @@ QString RecordSource::textOf(const QVariant& value, Kind kind) const
 {
     if (value.isNull())
         return {};
-    switch (kind) {
-    case Kind::Date: {
-        const auto date = DateText::fromIso(value.toString());
-        return date ? DateText::shortForm(*date) : value.toString();
-    }
-    case Kind::Number:
-        if (value.canConvert<double>() && value.typeId() != QMetaType::QString)
-            return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-        return value.toString();
-    case Kind::Boolean:
-    case Kind::Integer:
-    case Kind::Text:
-        break;
-    }
-    return value.toString();
+    return m_formatter ? m_formatter(value, kind) : value.toString();
 }
 
 void RecordSource::showValues(const QVariantList& values)

@@ -43,6 +43,13 @@ public:
     // Takes effect at the next rerun().
     void setQuery(const RecordSelection& selection);
 
+    // The kind of a field, from its declared type.
+    enum class Kind { Text, Number, Date, Boolean, Integer };
+    // How a stored value is shown in a bound text control; the page hands it over. Without one a
+    // value shows as its plain text. A NULL always shows as the empty text.
+    using Formatter = std::function<QString(const QVariant& value, Kind kind)>;
+    void setFormatter(Formatter formatter) { m_formatter = std::move(formatter); }
+
     // How a new row is stored: given the bound fields and their values, as the record source has
     // checked and converted them, it stores the row and returns its ID. Without one the record
     // source inserts the row itself.
@@ -123,8 +130,6 @@ private:
         QString field;
         QByteArray property;
     };
-    enum class Kind { Text, Number, Date, Boolean, Integer };
-
     // The position of a row stored as new while the keys were not read: the last one.
     static constexpr int lastStored = -2;
 
@@ -154,6 +159,7 @@ private:
     QVector<Binding> m_bindings;
     QHash<QString, Kind> m_kinds;
     Inserter m_inserter;
+    Formatter m_formatter;
 
     bool m_hasQuery = false;
     QString m_condition;

@@ -13,6 +13,7 @@
 #include "ui/BackupPrompt.h"
 #include "ui/EntryMode.h"
 #include "ui/FieldBehaviours.h"
+#include "ui/FieldText.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
 #include "ui/PrintPrompts.h"
@@ -56,6 +57,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     m_makerNames = new NameCompleter(m_ui->t2txtCompany, [this] { return m_store.makerNames(); });
 
     m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
+    m_dataItems->setFormatter(FieldText::shown);
     m_dataItems->setObjectName(u"t2CouponDataItems"_s);
     m_dataItems->setRowName(u"coupon"_s);
     m_dataItems->bind(m_ui->t2Itemstxt, CouponField::Item);

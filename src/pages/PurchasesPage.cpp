@@ -7,6 +7,7 @@
 #include "ui/AppState.h"
 #include "ui/EntryMode.h"
 #include "ui/FieldBehaviours.h"
+#include "ui/FieldText.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
 #include "ui/RecordNavigator.h"
@@ -57,6 +58,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     m_dataItems.bind(m_ui->t0txtTotPrice, PurchaseField::TotalPrice);
     m_dataItems.bind(m_ui->t0PerPoundChk, PurchaseField::PricePer, "checked");
     m_dataItems.setInserter(m_store.newRowInserter());
+    m_dataItems.setFormatter(FieldText::shown);
     m_dataItems.setEnabled(false);
     m_dataItems.setVisible(false);
     connect(&m_dataItems, &RecordSource::rowChanged, this, &PurchasesPage::showPrices);

@@ -9,6 +9,7 @@
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 #include "ui/AppState.h"
+#include "ui/FieldText.h"
 #include "ui/Messages.h"
 #include "ui/PrintPrompts.h"
 #include "ui/RecordNavigator.h"
@@ -45,6 +46,7 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
 
     m_selected = new RecordSource(m_state.database, Table::Purchase, this);
     m_selected->setObjectName(u"t1SelectedDataItems"_s);
+    m_selected->setFormatter(FieldText::shown);
     // Read-only: a quantity or price overtyped here is for the list only, never for the history.
     m_selected->setReadOnly(true);
     m_selected->setEnabled(true);

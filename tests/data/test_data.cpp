@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/HelpTexts.h"
 #include "data/RecordSource.h"
+#include "ui/FieldText.h"
 #include "ui/RecordNavigator.h"
 
 #include <QCheckBox>
@@ -26,6 +27,7 @@ struct PurchaseForm {
     explicit PurchaseForm(Database& db)
         : source(db, u"Purchase"_s)
     {
+        source.setFormatter(FieldText::shown);
         source.bind(&date, u"Purchase_Date"_s);
         source.bind(&item, u"Item"_s);
         source.bind(&price, u"Price"_s);
