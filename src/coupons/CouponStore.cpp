@@ -2,6 +2,7 @@
 
 #include "coupons/CouponStatements.h"
 #include "data/Schema.h"
+#include "text/ColumnLine.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,24 @@ QStringList CouponStore::readNames(const QString& sql, const QVariantList& param
         }
         names << name;
     });
+}
+
+QString ExpiryCleanUp::keptReport() const
+{
+    if (kept == 0)
+        return {};
+    QStringList lines;
+    for (const KeptCoupon& coupon : listed)
+        lines << ColumnLine::singleLine(
+            u"%1 (%2): %3"_s.arg(coupon.item.isEmpty() ? u"no item"_s : coupon.item,
+                coupon.store.isEmpty() ? u"no store"_s : coupon.store, coupon.expires));
+    if (kept > listed.size())
+        lines << u"and %1 more"_s.arg(kept - listed.size());
+    return kept == 1
+        ? u"1 coupon was kept because its expiry date could not be read as a date:\n\n%1\n\nEnter its expiry date again to have it deleted once it has expired."_s
+              .arg(lines.join(u'\n'))
+        : u"%1 coupons were kept because their expiry dates could not be read as dates:\n\n%2\n\nEnter their expiry dates again to have them deleted once they have expired."_s
+              .arg(QString::number(kept), lines.join(u'\n'));
 }
 
 RecordSelection CouponStore::byStoreItem(const QString& store, const QString& item)

@@ -29,6 +29,10 @@ struct ExpiryCleanUp {
     // Set when the deletion is done but the kept coupons could not be looked up (kept and listed
     // then say nothing).
     std::optional<DatabaseError> keptLookupError;
+
+    // What the user is told of the kept coupons ("2 coupons were kept because ..."), listing those
+    // in listed; empty when none was kept.
+    QString keptReport() const;
 };
 
 // The coupon file's statements for page 3 and the Records menu: plain values in and out. An empty

@@ -3,7 +3,6 @@
 #include "text/DateText.h"
 #include "text/NumericText.h"
 
-
 #include <QSet>
 #include <QStringList>
 #include <algorithm>

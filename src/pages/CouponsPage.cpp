@@ -6,7 +6,6 @@
 #include "printing/ListPrinting.h"
 #include "printing/PagedPrinting.h"
 #include "text/Clock.h"
-#include "text/ColumnLine.h"
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 #include "ui/AppState.h"
@@ -277,21 +276,9 @@ void CouponsPage::tellUnreadableExpiries(const ExpiryCleanUp& cleanUp)
             *cleanUp.keptLookupError);
         return;
     }
-    const int count = cleanUp.kept;
-    if (count == 0)
-        return;
-    QStringList listed;
-    for (const KeptCoupon& kept : cleanUp.listed)
-        listed << ColumnLine::singleLine(u"%1 (%2): %3"_s.arg(kept.item.isEmpty() ? u"no item"_s : kept.item,
-            kept.store.isEmpty() ? u"no store"_s : kept.store, kept.expires));
-    if (count > cleanUp.listed.size())
-        listed << u"and %1 more"_s.arg(count - cleanUp.listed.size());
-    const QString text = count == 1
-        ? u"1 coupon was kept because its expiry date could not be read as a date:\n\n%1\n\nEnter its expiry date again to have it deleted once it has expired."_s
-              .arg(listed.join(u'\n'))
-        : u"%1 coupons were kept because their expiry dates could not be read as dates:\n\n%2\n\nEnter their expiry dates again to have them deleted once they have expired."_s
-              .arg(QString::number(count), listed.join(u'\n'));
-    Messages::show(this, text, Messages::Icon::Information);
+    const QString report = cleanUp.keptReport();
+    if (!report.isEmpty())
+        Messages::show(this, report, Messages::Icon::Information);
 }
 
 // Coupon list
