@@ -22,6 +22,20 @@ namespace {
 
 const QString positionKey = u"window/position"_s;
 
+// The file that stands where folder, or one of the folders above it, should be; empty when none does.
+QString fileInPlaceOfFolder(const QString& folder)
+{
+    for (QString path = QDir::cleanPath(QDir(folder).absolutePath());;) {
+        const QFileInfo info(path);
+        if (info.exists())
+            return info.isDir() ? QString() : path;
+        const QString parent = info.absolutePath();
+        if (parent == path)
+            return {};
+        path = parent;
+    }
+}
+
 void restorePosition(QWidget& window)
 {
     const QVariant saved = Settings::open().value(positionKey);
@@ -114,6 +128,14 @@ QString dataFolder(const QString& folderOption, const QString& programFolder)
 
 bool offerDatabase(const QString& folder)
 {
+    const QString file = fileInPlaceOfFolder(folder);
+    if (!file.isEmpty()) {
+        Messages::show(nullptr,
+            u"%1 is a file, not a folder. The program keeps its data in a folder: name a folder with "
+            "--folder."_s.arg(QDir::toNativeSeparators(file)),
+            Messages::Icon::Critical);
+        return false;
+    }
     const QString path = QDir(folder).filePath(QLatin1String(Database::fileName));
     if (QFileInfo::exists(path))
         return true;

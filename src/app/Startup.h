@@ -34,6 +34,7 @@ Options parse(const QStringList& arguments);
 // folder, a copy kept with its data); else the user's data folder (QStandardPaths::AppDataLocation).
 QString dataFolder(const QString& folderOption, const QString& programFolder);
 
+// A file in folder's place (or in place of a folder above it) is said to be one, and gives false.
 // When folder holds no database: asks whether to make an empty one there and makes it on Yes. False
 // when making it failed (said in a message); on No nothing is done and the start goes on as without
 // the offer.

@@ -41,6 +41,8 @@ private slots:
     void offerToCreateDatabase_data();
     void offerToCreateDatabase();
     void offerNotMadeWhenDatabaseExists();
+    void folderThatIsAFileIsSaidToBeOne_data();
+    void folderThatIsAFileIsSaidToBeOne();
 
     void dailyBackupOncePerDay();
     void dailyBackupFailureAsks_data();
@@ -280,6 +282,35 @@ void TestStartup::offerNotMadeWhenDatabaseExists()
     QVERIFY(Startup::offerDatabase(folder.path()));
     QVERIFY(messages.boxes().isEmpty());
     QCOMPARE(folder.digest(), before);
+}
+
+void TestStartup::folderThatIsAFileIsSaidToBeOne_data()
+{
+    QTest::addColumn<QString>("below"); // the folder option, below the plain file
+    QTest::newRow("--folder names the file") << QString();
+    QTest::newRow("--folder names a folder inside the file") << u"/food/data"_s;
+}
+
+void TestStartup::folderThatIsAFileIsSaidToBeOne()
+{
+    QFETCH(QString, below);
+    QTemporaryDir root;
+    const QString file = root.filePath(u"notes.txt"_s);
+    {
+        QFile notes(file);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QCOMPARE(notes.write("kept"), qint64(4));
+    }
+    MessageRecorder messages;
+    messages.setBoxAnswers({ QMessageBox::Yes });
+    QVERIFY(!Startup::offerDatabase(Startup::dataFolder(file + below, root.path())));
+    QCOMPARE(messages.boxes().size(), 1);
+    QCOMPARE(messages.boxes().first().text,
+        u"%1 is a file, not a folder. The program keeps its data in a folder: name a folder with --folder."_s
+            .arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(
+        QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { u"notes.txt"_s });
+    QCOMPARE(QFileInfo(file).size(), qint64(4));
 }
 
 void TestStartup::dailyBackupOncePerDay()
