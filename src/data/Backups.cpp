@@ -27,6 +27,13 @@ const QRegularExpression& backupName()
     return re;
 }
 
+const QRegularExpression& partName()
+{
+    static const QRegularExpression re(
+        u"^Provendo2-\\d{4}-\\d{2}-\\d{2}-\\d{6}(?:-\\d+)?\\.mdb\\.part(?:-journal)?$"_s);
+    return re;
+}
+
 int sequenceFromName(const QString& fileName)
 {
     const auto match = backupName().match(fileName);
@@ -214,6 +221,8 @@ QString Backups::make(const QString& keep)
                         "written."_s.arg(QDir::toNativeSeparators(dir),
                             QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
 
+    removeStaleParts();
+
     // Two backups in one second get a sequence number.
     const QString stem = dir + u"/Provendo2-"_s + now.toString(timeFormat);
     QString target = stem + u".mdb"_s;
@@ -245,6 +254,15 @@ QString Backups::make(const QString& keep)
     }
     rotate(now, keep);
     return target;
+}
+
+void Backups::removeStaleParts() const
+{
+    const QFileInfoList files = QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files) {
+        if (partName().match(file.fileName()).hasMatch())
+            QFile::remove(file.absoluteFilePath());
+    }
 }
 
 void Backups::rotate(const QDateTime& now, const QString& keep)

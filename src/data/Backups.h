@@ -22,6 +22,8 @@ struct BackupInfo {
 // Contract:
 // - make() writes the copy to a ".part" file and gives it its name only when it is complete, so a
 //   failed backup leaves nothing that looks like one; it then drops what the rotation does not keep.
+//   The ".part" files (and their journals) of a backup that was interrupted are removed at the
+//   next one: one data folder has one running program (its lock), so no other backup owns them.
 // - The copy runs in steps of a few megabytes, so that other connections get the file between them.
 //   A window runs the work on a thread of its own (each call opens its own connections).
 // - restore() refuses a file that fails PRAGMA integrity_check or lacks a table, and otherwise
@@ -57,5 +59,8 @@ public:
     void writeOver(const QString& path);
 
 private:
+    // Removes the files of interrupted backups: only names a backup's ".part" file or its journal has.
+    void removeStaleParts() const;
+
     QString m_databasePath;
 };

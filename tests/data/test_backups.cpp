@@ -234,6 +234,40 @@ private slots:
         QVERIFY(QFileInfo::exists(other.fileName()));
     }
 
+    void interruptedBackupsAreRemovedAtTheNext()
+    {
+        Backups backups(m_folder->databasePath());
+        const QString earlier = backups.make();
+        // What a backup killed part way leaves: its part file (half a copy) and the part's journal;
+        // one of them named as the backup about to be made.
+        const QStringList stale { u"Provendo2-2026-12-20-101500.mdb.part"_s,
+            u"Provendo2-2026-12-20-101500.mdb.part-journal"_s, u"Provendo2-2026-12-20-101501-3.mdb.part"_s,
+            u"Provendo2-2026-12-21-093000-2.mdb.part"_s };
+        // Names that only look like it, which are not the program's.
+        const QStringList others { u"notes.part"_s, u"Provendo2-2026-12-20.mdb.part"_s,
+            u"MyProvendo2-2026-12-20-101500.mdb.part"_s, u"Provendo2-2026-12-20-101500.mdb.part.keep"_s,
+            u"Provendo2-2026-12-20-101500.mdb.part-wal"_s,
+            u".Provendo2-2026-12-19-080000.mdb.part-journal"_s };
+        QFile database(m_folder->databasePath());
+        QVERIFY(database.open(QIODevice::ReadOnly));
+        const QByteArray half = database.read(database.size() / 2);
+        for (const QString& name : stale + others) {
+            QFile file(backups.folder() + u'/' + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(half), half.size());
+        }
+        const QString made = backups.make();
+        QCOMPARE(QFileInfo(made).fileName(), u"Provendo2-2026-12-21-093000-2.mdb"_s);
+        QStringList left = others;
+        left << QFileInfo(earlier).fileName() << QFileInfo(made).fileName();
+        left.sort();
+        QStringList found = entries(backups.folder());
+        found.sort();
+        QCOMPARE(found, left);
+        QCOMPARE(backups.names().size(), 2);
+        Backups::check(made);
+    }
+
     void lockedDatabaseGivesUp()
     {
         // Another program writing: it holds the file until it commits.
