@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/MainForm.h"
+#include "app/SingleCopy.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "ui/Messages.h"
@@ -25,6 +26,18 @@ int main(int argc, char* argv[])
     const QString folder = Startup::dataFolder(options.folder, QCoreApplication::applicationDirPath());
     if (!Startup::offerDatabase(folder))
         return 1;
+    SingleCopy single(folder);
+    const SingleCopy::Lock lock = single.acquire();
+    if (lock == SingleCopy::Lock::HeldByAnother) {
+        const bool raised = single.askToRaise();
+        const QString text = SingleCopy::alreadyOpenText(folder, raised);
+        std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+        if (!raised)
+            Messages::show(nullptr, text, Messages::Icon::Information);
+        return raised ? 0 : 1;
+    }
+    if (lock == SingleCopy::Lock::Taken)
+        single.serve();
 
     // The splash deletes itself on its timer; the pointer tells whether it is still there.
     QPointer<Splash> splash = new Splash;
@@ -33,6 +46,7 @@ int main(int argc, char* argv[])
         // MainForm adds the trailing separator unless the folder (a root) already ends in one.
         std::unique_ptr<MainForm> form = Startup::openMainWindow(folder);
         if (form) {
+            single.setWindow(form.get());
             form->show();
             result = app.exec();
             Startup::saveWindowPosition(*form);
