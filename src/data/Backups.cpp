@@ -298,6 +298,8 @@ void Backups::check(const QString& path)
             if (!present)
                 throw DatabaseError(u"It has no table %1, so it is not a Provendo database."_s.arg(table));
         }
+        // Whatever else opening it at the next start would refuse.
+        Database::checkOpens(path);
     } catch (const DatabaseError& error) {
         throw DatabaseError(
             u"The backup %1 cannot be restored: %2"_s.arg(file, error.description()), error.code());

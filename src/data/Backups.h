@@ -26,7 +26,8 @@ struct BackupInfo {
 //   next one: one data folder has one running program (its lock), so no other backup owns them.
 // - The copy runs in steps of a few megabytes, so that other connections get the file between them.
 //   A window runs the work on a thread of its own (each call opens its own connections).
-// - restore() refuses a file that fails PRAGMA integrity_check or lacks a table, and otherwise
+// - restore() refuses a file that fails PRAGMA integrity_check, lacks a table or would not be
+//   opened at the next start (Database::checkOpens), and otherwise
 //   writes the backup into the database file through the backup API, under SQLite's locks.
 // - Failures throw DatabaseError (the engine) or FileError (the folder), described in plain words.
 class Backups {

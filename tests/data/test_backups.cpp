@@ -122,6 +122,9 @@ private slots:
         QTest::newRow("cut short") << u"truncate"_s << u"cannot be restored"_s;
         QTest::newRow("a page overwritten") << u"page"_s << u"cannot be restored"_s;
         QTest::newRow("a table missing") << u"table"_s << u"no table Coupon"_s;
+        // The tables all there, but keyed as the program does not open them.
+        QTest::newRow("Purchase without its ID") << u"purchase id"_s << u"no unique ID in table Purchase"_s;
+        QTest::newRow("Coupon without its ID") << u"coupon id"_s << u"no unique ID in table Coupon"_s;
     }
     void damagedBackupIsRefused()
     {
@@ -157,6 +160,19 @@ private slots:
             Database db;
             db.open(made);
             db.execute(u"DROP TABLE Coupon"_s);
+        } else if (damage.endsWith(u" id"_s)) {
+            const QString table = damage == u"purchase id"_s ? u"Purchase"_s : u"Coupon"_s;
+            QSqlDatabase copy = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"damage"_s);
+            copy.setDatabaseName(made);
+            QVERIFY(copy.open());
+            QSqlQuery q(copy);
+            QVERIFY(q.exec(u"CREATE TABLE Plain AS SELECT * FROM "_s + table));
+            QVERIFY(q.exec(u"DROP TABLE "_s + table));
+            QVERIFY(q.exec(u"ALTER TABLE Plain RENAME TO "_s + table));
+            q = QSqlQuery();
+            copy.close();
+            copy = QSqlDatabase();
+            QSqlDatabase::removeDatabase(u"damage"_s);
         }
         const QString before = m_folder->digest();
         const QByteArray bytes = [&] {
@@ -179,7 +195,7 @@ private slots:
         // The listing shows it without row counts.
         const QList<BackupInfo> listed = backups.list();
         QCOMPARE(listed.size(), 1);
-        if (damage != u"page"_s && damage != u"table"_s) {
+        if (damage != u"page"_s && damage != u"table"_s && !damage.endsWith(u" id"_s)) {
             QCOMPARE(listed.first().purchases, -1);
             QVERIFY(!listed.first().readError.isEmpty());
         }
