@@ -256,6 +256,50 @@ QString Backups::make(const QString& keep)
     return target;
 }
 
+bool Backups::notADatabase(const DatabaseError& error)
+{
+    return (error.code() & 0xff) == SQLITE_NOTADB;
+}
+
+void Backups::replaceDamaged(const QString& path)
+{
+    const QString fresh = m_databasePath + u".restoring"_s;
+    QFile::remove(fresh);
+    {
+        Connection from;
+        openForReading(from, path);
+        Connection to;
+        int rc = to.open(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (rc == SQLITE_OK)
+            rc = copyDatabase(to.handle(), from.handle());
+        const QString message = rc == SQLITE_OK ? QString() : to.message();
+        if (rc == SQLITE_OK)
+            rc = to.close();
+        if (rc != SQLITE_OK) {
+            to.close();
+            QFile::remove(fresh);
+            QFile::remove(fresh + u"-journal"_s);
+            throw describe(
+                rc, message.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : message, m_databasePath);
+        }
+    }
+    // A journal left beside the damaged file would be played into the new one.
+    const QString kept = m_databasePath + u".damaged"_s;
+    const QString journal = m_databasePath + u"-journal"_s;
+    QFile::remove(kept);
+    QFile::remove(kept + u"-journal"_s);
+    const bool moved = QFile::rename(m_databasePath, kept)
+        && (!QFileInfo::exists(journal) || QFile::rename(journal, kept + u"-journal"_s));
+    if (!moved || !QFile::rename(fresh, m_databasePath)) {
+        if (!QFileInfo::exists(m_databasePath))
+            QFile::rename(kept, m_databasePath);
+        QFile::remove(fresh);
+        throw FileError(u"%1 could not be replaced: check that the folder %2 can be written."_s.arg(
+            QDir::toNativeSeparators(m_databasePath),
+            QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
+    }
+}
+
 void Backups::removeStaleParts() const
 {
     const QFileInfoList files = QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden);

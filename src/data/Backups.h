@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class DatabaseError;
+
 // One backup in the Backups folder.
 struct BackupInfo {
     QString path;
@@ -58,6 +60,14 @@ public:
     void restore(const QString& path);
     // restore() without the check, for a backup the caller has just checked.
     void writeOver(const QString& path);
+
+    // Whether a restore failed because the database file is no database at all (junk, or cut short
+    // in its header), which writeOver() cannot write into.
+    static bool notADatabase(const DatabaseError& error);
+    // For such a file: the checked backup at path is copied to a new file beside it, which then
+    // takes the database's name; the damaged file (and any journal beside it) is kept with
+    // ".damaged" added to its name.
+    void replaceDamaged(const QString& path);
 
 private:
     // Removes the files of interrupted backups: only names a backup's ".part" file or its journal has.

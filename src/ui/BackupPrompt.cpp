@@ -104,7 +104,13 @@ std::optional<QString> copyBeforeRestore(
 
 void restoreOrPutBack(const QString& databasePath, const QString& backupPath, const QString& previousCopy)
 {
-    restoreCheckedBackup(databasePath, backupPath);
+    try {
+        restoreCheckedBackup(databasePath, backupPath);
+    } catch (const DatabaseError& error) {
+        if (!Backups::notADatabase(error))
+            throw;
+        runAside([&] { Backups(databasePath).replaceDamaged(backupPath); });
+    }
     try {
         runAside([&] { Database::checkOpens(databasePath); });
         return;

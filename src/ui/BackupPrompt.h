@@ -39,7 +39,8 @@ void restoreCheckedBackup(const QString& databasePath, const QString& backupPath
 std::optional<QString> copyBeforeRestore(
     const QString& databasePath, QWidget* parent, const QString& question, const QString& keep = {});
 // restoreCheckedBackup(), then the result is opened as the next start opens it. When that fails,
-// previousCopy (the copy made just before, if any) is written back, and a DatabaseError says so.
+// previousCopy (the copy made just before, if any) is written back, and a DatabaseError says so. A
+// database file that is no database at all is replaced whole, the damaged file kept beside it.
 // Throws UserError.
 void restoreOrPutBack(const QString& databasePath, const QString& backupPath, const QString& previousCopy);
 

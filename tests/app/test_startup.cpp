@@ -498,20 +498,29 @@ void TestStartup::restoreOptionStartsTheProgramOnTheBackup()
 
 void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened_data()
 {
+    QTest::addColumn<bool>("junk"); // the database no database at all, else without its IDs
     QTest::addColumn<bool>("backupsThere");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
-    QTest::newRow("Yes: the newest readable backup restored") << true << QMessageBox::Yes;
-    QTest::newRow("No: nothing done") << true << QMessageBox::No;
-    QTest::newRow("no backups: the failure as before") << false << QMessageBox::Ok;
+    QTest::newRow("Yes: the newest readable backup restored") << false << true << QMessageBox::Yes;
+    QTest::newRow("No: nothing done") << false << true << QMessageBox::No;
+    QTest::newRow("no backups: the failure as before") << false << false << QMessageBox::Ok;
+    QTest::newRow("junk, Yes: replaced by the backup, kept beside it") << true << true << QMessageBox::Yes;
 }
 
 void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened()
 {
+    QFETCH(bool, junk);
     QFETCH(bool, backupsThere);
     QFETCH(QMessageBox::StandardButton, answer);
     TestFolder folder;
     folder.addPurchase(u"2026-12-01"_s, u"Milk"_s);
     folder.dropIdKeys();
+    const QByteArray junkBytes = QByteArray("Shopping list: milk, eggs, bread.\n").repeated(300);
+    if (junk) {
+        QFile file(folder.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(junkBytes), junkBytes.size());
+    }
     TestFolder good;
     good.addPurchase(u"2026-11-30"_s, u"Tea"_s);
     const Backups backups(folder.databasePath());
@@ -523,7 +532,7 @@ void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened()
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(4096, 'x'));
     }
-    const QString before = folder.digest();
+    const QString before = junk ? QString() : folder.digest();
     std::optional<DatabaseError> failure;
     try {
         Startup::openMainWindow(folder.path());
@@ -533,7 +542,8 @@ void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened()
     QVERIFY(failure);
 
     MessageRecorder messages;
-    messages.setBoxAnswers({ answer, QMessageBox::Yes });
+    // The offer, the restore's question, and for junk whether to go on without a copy of it.
+    messages.setBoxAnswers({ answer, QMessageBox::Yes, QMessageBox::Yes });
     int windows = 0;
     RestoreBackupDialog::setHook([&](RestoreBackupDialog& dialog) {
         ++windows;
@@ -561,9 +571,16 @@ void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened()
         QCOMPARE(backups.names().size(), backupsThere ? 2 : 0);
         return;
     }
-    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts.size(), junk ? 4 : 3);
     QVERIFY2(texts.at(1).startsWith(u"Restore the backup made 2026-12-19"_s), qPrintable(texts.at(1)));
+    QVERIFY2(texts.last().startsWith(u"The backup made 2026-12-19"_s), qPrintable(texts.last()));
     QCOMPARE(folder.digest(), good.digest());
+    if (junk) {
+        QFile kept(folder.databasePath() + u".damaged"_s);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), junkBytes);
+        QVERIFY(!QFileInfo::exists(folder.databasePath() + u".restoring"_s));
+    }
     // The start goes on: the window opens on the restored file.
     QVERIFY(Startup::openMainWindow(folder.path()));
 }
