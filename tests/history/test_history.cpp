@@ -398,6 +398,8 @@ void TestHistory::importFollowsLinksButNotSpecialFiles_data()
     QTest::newRow("folder") << u"folder"_s << u"in.csv cannot be read: it is a folder, not a plain file."_s;
     QTest::newRow("link to a folder")
         << u"link to folder"_s << u"in.csv cannot be read: it is a folder, not a plain file."_s;
+    QTest::newRow("link to a device")
+        << u"link to device"_s << u"in.csv cannot be read: it is a device, not a plain file."_s;
     QTest::newRow("link to nothing") << u"dangling link"_s << u"File not found: in.csv"_s;
 }
 
@@ -425,6 +427,8 @@ void TestHistory::importFollowsLinksButNotSpecialFiles()
         QVERIFY(QDir().mkdir(path));
     else if (made == u"link to folder"_s)
         QVERIFY(QFile::link(elsewhere.path(), path));
+    else if (made == u"link to device"_s)
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
     else if (made == u"dangling link"_s)
         QVERIFY(QFile::link(elsewhere.filePath(u"gone.csv"_s), path));
 
