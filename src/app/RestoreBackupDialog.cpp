@@ -26,6 +26,7 @@ RestoreBackupDialog::Hook& hook()
 }
 
 constexpr int pathRole = Qt::UserRole;
+constexpr int readableRole = Qt::UserRole + 1;
 
 QString madeText(const QDateTime& made)
 {
@@ -86,6 +87,34 @@ void RestoreBackupDialog::run(AppState& state, QWidget* parent, const std::funct
     dialog.exec();
 }
 
+bool RestoreBackupDialog::runAtStart(AppState& state)
+{
+    RestoreBackupDialog dialog(state, nullptr);
+    dialog.chooseNewestReadable();
+    bool restored = false;
+    connect(&dialog, &RestoreBackupDialog::restored, &dialog, [&] {
+        restored = true;
+        dialog.accept();
+    });
+    if (hook())
+        hook()(dialog);
+    else
+        dialog.exec();
+    return restored;
+}
+
+bool RestoreBackupDialog::chooseNewestReadable()
+{
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_list->topLevelItem(i);
+        if (item->data(0, readableRole).toBool()) {
+            m_list->setCurrentItem(item);
+            return true;
+        }
+    }
+    return false;
+}
+
 void RestoreBackupDialog::refresh()
 {
     const Backups backups(m_state.databasePath());
@@ -109,6 +138,7 @@ void RestoreBackupDialog::refresh()
         for (int column = 1; column < 4; ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, pathRole, info.path);
+        item->setData(0, readableRole, info.readError.isEmpty());
     }
     for (int column = 1; column < 4; ++column)
         m_list->resizeColumnToContents(column);
@@ -137,13 +167,14 @@ bool RestoreBackupDialog::restoreChosen()
     if (Messages::show(this, question, Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return false;
-    if (!BackupPrompt::backUpOrAsk(m_state.databasePath(), this,
-            u"Restore the backup without one of the database as it is now? What was stored since the backup "
-            "is lost then."_s,
-            path))
+    const std::optional<QString> previous = BackupPrompt::copyBeforeRestore(m_state.databasePath(), this,
+        u"Restore the backup without one of the database as it is now? What was stored since the backup "
+        "is lost then."_s,
+        path);
+    if (!previous)
         return false;
     try {
-        BackupPrompt::restoreCheckedBackup(m_state.databasePath(), path);
+        BackupPrompt::restoreOrPutBack(m_state.databasePath(), path, *previous);
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);
         refresh();

@@ -1,9 +1,12 @@
 #include "app/Startup.h"
 
 #include "app/MainForm.h"
+#include "app/RestoreBackupDialog.h"
+#include "data/Backups.h"
 #include "data/Database.h"
 #include "data/NewDatabase.h"
 #include "data/Settings.h"
+#include "text/TextFile.h"
 #include "ui/BackupPrompt.h"
 #include "ui/Messages.h"
 
@@ -16,11 +19,27 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString positionKey = u"window/position"_s;
+
+// The file that stands where folder, or one of the folders above it, should be; empty when none does.
+QString fileInPlaceOfFolder(const QString& folder)
+{
+    for (QString path = QDir::cleanPath(QDir(folder).absolutePath());;) {
+        const QFileInfo info(path);
+        if (info.exists())
+            return info.isDir() ? QString() : path;
+        const QString parent = info.absolutePath();
+        if (parent == path)
+            return {};
+        path = parent;
+    }
+}
 
 void restorePosition(QWidget& window)
 {
@@ -56,6 +75,10 @@ Options parse(const QStringList& arguments)
         "holds Provendo2.mdb, otherwise the user's data folder."_s,
         u"dir"_s);
     parser.addOption(folder);
+    const QCommandLineOption restore(u"restore"_s,
+        u"Restore the backup <file> into the database, as File > Restore Backup does, then start."_s,
+        u"file"_s);
+    parser.addOption(restore);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -100,6 +123,15 @@ Options parse(const QStringList& arguments)
             options.output = u"%1: --folder needs a folder.\n"_s.arg(program);
         }
     }
+    if (parser.isSet(restore)) {
+        options.restore = parser.value(restore);
+        if (options.restore.isEmpty()) {
+            options.run = false;
+            options.exitCode = 2;
+            options.toStderr = true;
+            options.output = u"%1: --restore needs a backup file.\n"_s.arg(program);
+        }
+    }
     return options;
 }
 
@@ -114,6 +146,14 @@ QString dataFolder(const QString& folderOption, const QString& programFolder)
 
 bool offerDatabase(const QString& folder)
 {
+    const QString file = fileInPlaceOfFolder(folder);
+    if (!file.isEmpty()) {
+        Messages::show(nullptr,
+            u"%1 is a file, not a folder. The program keeps its data in a folder: name a folder with "
+            "--folder."_s.arg(QDir::toNativeSeparators(file)),
+            Messages::Icon::Critical);
+        return false;
+    }
     const QString path = QDir(folder).filePath(QLatin1String(Database::fileName));
     if (QFileInfo::exists(path))
         return true;
@@ -133,6 +173,64 @@ bool offerDatabase(const QString& folder)
         return false;
     }
     return true;
+}
+
+bool restoreFromCommandLine(const QString& folder, const QString& file)
+{
+    const QString databasePath = QDir(folder).filePath(QLatin1String(Database::fileName));
+    const QString backup = QFileInfo(file).absoluteFilePath();
+    const auto refuse = [](const UserError& error) {
+        Messages::showFailure(nullptr, u"The backup was not restored."_s, error);
+        return false;
+    };
+    try {
+        if (!QFileInfo(databasePath).isFile())
+            throw DatabaseError(u"There is no database in the folder %1 to restore it into."_s.arg(
+                QDir::toNativeSeparators(folder)));
+        if (TextFile::isSameFile(backup, databasePath))
+            throw DatabaseError(u"%1 is the database itself."_s.arg(QDir::toNativeSeparators(backup)));
+        BackupPrompt::checkBackup(backup);
+    } catch (const UserError& error) {
+        return refuse(error);
+    }
+    const std::optional<QString> previous = BackupPrompt::copyBeforeRestore(databasePath, nullptr,
+        u"Restore the backup without one of the database as it is now? What was stored since the backup "
+        "is lost then."_s,
+        backup);
+    if (!previous)
+        return false;
+    try {
+        BackupPrompt::restoreOrPutBack(databasePath, backup, *previous);
+    } catch (const UserError& error) {
+        return refuse(error);
+    }
+    std::fputs(
+        u"The backup %1 was restored.\n"_s.arg(QDir::toNativeSeparators(backup)).toLocal8Bit().constData(),
+        stdout);
+    std::fflush(stdout);
+    return true;
+}
+
+bool offerRestore(const QString& folder, const DatabaseError& error)
+{
+    const QString databasePath = QDir(folder).filePath(QLatin1String(Database::fileName));
+    // Busy or locked: another program has the file, and a restore would not get it either.
+    const int code = error.code() & 0xff;
+    const bool restorable = QFileInfo(databasePath).isFile() && code != 5 && code != 6
+        && !Backups(databasePath).names().isEmpty();
+    if (!restorable) {
+        Messages::show(nullptr, error.description(), Messages::Icon::Critical);
+        return false;
+    }
+    const QString question
+        = u"%1\n\nRestore a backup of the database? The newest backup that can be read "
+          "is chosen; the database as it is now is backed up first."_s.arg(error.description());
+    if (Messages::show(nullptr, question, Messages::Icon::Critical, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    Database unopened;
+    AppState state { unopened, QDir(folder).absolutePath() + u'/' };
+    return RestoreBackupDialog::runAtStart(state);
 }
 
 std::unique_ptr<MainForm> openMainWindow(const QString& folder)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class DatabaseError;
 class MainForm;
 class QWidget;
 
@@ -18,6 +19,8 @@ void nameProgram();
 struct Options {
     // Empty: the folder is chosen (dataFolder()).
     QString folder;
+    // The backup --restore names; empty without it.
+    QString restore;
     // False when the program ends after the options: --help, --version or a wrong option.
     bool run = true;
     int exitCode = 0;
@@ -26,18 +29,30 @@ struct Options {
     bool toStderr = false;
 };
 
-// provendo [--folder DIR] [--help] [--version]; arguments start with the program's name. Needs no
-// QCoreApplication, so --help and --version work without a display.
+// provendo [--folder DIR] [--restore FILE] [--help] [--version]; arguments start with the program's name.
+// Needs no QCoreApplication, so --help and --version work without a display.
 Options parse(const QStringList& arguments);
 
 // The folder given with --folder; else the program's own folder when it holds Provendo2.mdb (the build
 // folder, a copy kept with its data); else the user's data folder (QStandardPaths::AppDataLocation).
 QString dataFolder(const QString& folderOption, const QString& programFolder);
 
+// A file in folder's place (or in place of a folder above it) is said to be one, and gives false.
 // When folder holds no database: asks whether to make an empty one there and makes it on Yes. False
 // when making it failed (said in a message); on No nothing is done and the start goes on as without
 // the offer.
 bool offerDatabase(const QString& folder);
+
+// --restore FILE: writes the backup at file over the database in folder with the checks of File >
+// "Restore Backup...", after a backup of the database as it is; true when it was restored (said on
+// stdout), false when not (said in a message, nothing written).
+bool restoreFromCommandLine(const QString& folder, const QString& file);
+
+// The start failed with error. Where the database in folder is there, is not held by another
+// program, and has backups: offers to restore one in the restore window, the newest that can be
+// read chosen; true when one was restored, so the start may try again. Otherwise error is shown as
+// the start shows it and false given.
+bool offerRestore(const QString& folder, const DatabaseError& error);
 
 // The main window on folder, as the program starts it: backups before changes, today's backup, the
 // position it had when it last closed. Throws DatabaseError as MainForm does; nullptr when the user

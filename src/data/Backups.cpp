@@ -27,6 +27,13 @@ const QRegularExpression& backupName()
     return re;
 }
 
+const QRegularExpression& partName()
+{
+    static const QRegularExpression re(
+        u"^Provendo2-\\d{4}-\\d{2}-\\d{2}-\\d{6}(?:-\\d+)?\\.mdb\\.part(?:-journal)?$"_s);
+    return re;
+}
+
 int sequenceFromName(const QString& fileName)
 {
     const auto match = backupName().match(fileName);
@@ -214,6 +221,8 @@ QString Backups::make(const QString& keep)
                         "written."_s.arg(QDir::toNativeSeparators(dir),
                             QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
 
+    removeStaleParts();
+
     // Two backups in one second get a sequence number.
     const QString stem = dir + u"/Provendo2-"_s + now.toString(timeFormat);
     QString target = stem + u".mdb"_s;
@@ -245,6 +254,59 @@ QString Backups::make(const QString& keep)
     }
     rotate(now, keep);
     return target;
+}
+
+bool Backups::notADatabase(const DatabaseError& error)
+{
+    return (error.code() & 0xff) == SQLITE_NOTADB;
+}
+
+void Backups::replaceDamaged(const QString& path)
+{
+    const QString fresh = m_databasePath + u".restoring"_s;
+    QFile::remove(fresh);
+    {
+        Connection from;
+        openForReading(from, path);
+        Connection to;
+        int rc = to.open(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (rc == SQLITE_OK)
+            rc = copyDatabase(to.handle(), from.handle());
+        const QString message = rc == SQLITE_OK ? QString() : to.message();
+        if (rc == SQLITE_OK)
+            rc = to.close();
+        if (rc != SQLITE_OK) {
+            to.close();
+            QFile::remove(fresh);
+            QFile::remove(fresh + u"-journal"_s);
+            throw describe(
+                rc, message.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : message, m_databasePath);
+        }
+    }
+    // A journal left beside the damaged file would be played into the new one.
+    const QString kept = m_databasePath + u".damaged"_s;
+    const QString journal = m_databasePath + u"-journal"_s;
+    QFile::remove(kept);
+    QFile::remove(kept + u"-journal"_s);
+    const bool moved = QFile::rename(m_databasePath, kept)
+        && (!QFileInfo::exists(journal) || QFile::rename(journal, kept + u"-journal"_s));
+    if (!moved || !QFile::rename(fresh, m_databasePath)) {
+        if (!QFileInfo::exists(m_databasePath))
+            QFile::rename(kept, m_databasePath);
+        QFile::remove(fresh);
+        throw FileError(u"%1 could not be replaced: check that the folder %2 can be written."_s.arg(
+            QDir::toNativeSeparators(m_databasePath),
+            QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
+    }
+}
+
+void Backups::removeStaleParts() const
+{
+    const QFileInfoList files = QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : files) {
+        if (partName().match(file.fileName()).hasMatch())
+            QFile::remove(file.absoluteFilePath());
+    }
 }
 
 void Backups::rotate(const QDateTime& now, const QString& keep)
@@ -280,6 +342,8 @@ void Backups::check(const QString& path)
             if (!present)
                 throw DatabaseError(u"It has no table %1, so it is not a Provendo database."_s.arg(table));
         }
+        // Whatever else opening it at the next start would refuse.
+        Database::checkOpens(path);
     } catch (const DatabaseError& error) {
         throw DatabaseError(
             u"The backup %1 cannot be restored: %2"_s.arg(file, error.description()), error.code());

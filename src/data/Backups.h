@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class DatabaseError;
+
 // One backup in the Backups folder.
 struct BackupInfo {
     QString path;
@@ -22,9 +24,12 @@ struct BackupInfo {
 // Contract:
 // - make() writes the copy to a ".part" file and gives it its name only when it is complete, so a
 //   failed backup leaves nothing that looks like one; it then drops what the rotation does not keep.
+//   The ".part" files (and their journals) of a backup that was interrupted are removed at the
+//   next one: one data folder has one running program (its lock), so no other backup owns them.
 // - The copy runs in steps of a few megabytes, so that other connections get the file between them.
 //   A window runs the work on a thread of its own (each call opens its own connections).
-// - restore() refuses a file that fails PRAGMA integrity_check or lacks a table, and otherwise
+// - restore() refuses a file that fails PRAGMA integrity_check, lacks a table or would not be
+//   opened at the next start (Database::checkOpens), and otherwise
 //   writes the backup into the database file through the backup API, under SQLite's locks.
 // - Failures throw DatabaseError (the engine) or FileError (the folder), described in plain words.
 class Backups {
@@ -56,6 +61,17 @@ public:
     // restore() without the check, for a backup the caller has just checked.
     void writeOver(const QString& path);
 
+    // Whether a restore failed because the database file is no database at all (junk, or cut short
+    // in its header), which writeOver() cannot write into.
+    static bool notADatabase(const DatabaseError& error);
+    // For such a file: the checked backup at path is copied to a new file beside it, which then
+    // takes the database's name; the damaged file (and any journal beside it) is kept with
+    // ".damaged" added to its name.
+    void replaceDamaged(const QString& path);
+
 private:
+    // Removes the files of interrupted backups: only names a backup's ".part" file or its journal has.
+    void removeStaleParts() const;
+
     QString m_databasePath;
 };

@@ -94,7 +94,8 @@ void Database::openConnection()
 {
     m_connectionName = u"provendo-"_s + QUuid::createUuid().toString();
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
-    m_db.setDatabaseName(QUrl::fromLocalFile(m_path).toString() + u"?mode=rw"_s);
+    m_db.setDatabaseName(
+        QUrl::fromLocalFile(m_path).toString() + (m_readOnly ? u"?mode=ro"_s : u"?mode=rw"_s));
     m_db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"_s);
     if (!fileIdentity(m_path, m_device, m_inode))
         m_device = m_inode = 0;
@@ -127,6 +128,13 @@ void Database::reopen()
 {
     closeConnection();
     open(m_path);
+}
+
+void Database::checkOpens(const QString& path)
+{
+    Database db;
+    db.m_readOnly = true;
+    db.open(path);
 }
 
 bool Database::isOpen() const

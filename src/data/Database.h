@@ -87,6 +87,8 @@ public:
     // Closes the connection and opens the same file again, with the checks of open(); for a file
     // whose contents were replaced (a restored backup). Throws DatabaseError.
     void reopen();
+    // Throws the DatabaseError open() would throw for the file at path; reads it only, changes nothing.
+    static void checkOpens(const QString& path);
     QString path() const { return m_path; }
 
     using RowFn = std::function<void(const QSqlQuery&)>;
@@ -143,6 +145,7 @@ private:
     quint64 m_device = 0;
     quint64 m_inode = 0;
     bool m_inTransaction = false;
+    bool m_readOnly = false;
     QHash<QString, QSqlQuery> m_statements;
 };
 

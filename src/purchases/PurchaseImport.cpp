@@ -62,7 +62,7 @@ QStringList PurchaseImport::fields()
 
 PurchaseImport PurchaseImport::read(const QString& path)
 {
-    const QByteArray bytes = TextFile::readAll(path);
+    const QByteArray bytes = TextFile::readInput(path);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())

@@ -193,6 +193,39 @@ QByteArray readAll(const QString& path)
     return bytes;
 }
 
+QByteArray readInput(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st { };
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            throw FileError(u"File not found: %1"_s.arg(displayName(path)));
+        failRead(path, reason(errno));
+    }
+    const auto failNotReadable
+        = [&](mode_t mode) { failRead(path, u"it is %1, not a plain file."_s.arg(kindOf(mode))); };
+    // Opening a device can have effects of its own, and a FIFO would wait for a writer.
+    if (!S_ISREG(st.st_mode))
+        failNotReadable(st.st_mode);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        failRead(path, reason(errno));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        failRead(path, file.errorString());
+    }
+    // What was opened, in case another file took the name since the check.
+    if (::fstat(fd, &st) != 0)
+        failRead(path, reason(errno));
+    if (!S_ISREG(st.st_mode))
+        failNotReadable(st.st_mode);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        failRead(path, file.errorString());
+    return bytes;
+}
+
 void append(const QString& path, const QByteArray& bytes)
 {
     const QByteArray name = QFile::encodeName(path);

@@ -39,6 +39,11 @@ void requireReadable(const QString& path);
 // The whole content of the plain file at path, checked as requireReadable does. Throws FileError:
 // "<name> cannot be read: <reason>".
 QByteArray readAll(const QString& path);
+// The whole content of a file the program only reads (an import): a link is followed to its file.
+// Throws FileError: "File not found: <name>" when nothing is there, "<name> cannot be read: it is
+// a folder, not a plain file." (a FIFO, a device) without opening it, "<name> cannot be read:
+// <reason>" otherwise.
+QByteArray readInput(const QString& path);
 
 // Appends bytes to the plain file at path, created if missing. All or nothing: a write that fails
 // part way (a full disk) cuts the file back to its earlier length.

@@ -1,12 +1,14 @@
 #include "ui/BackupPrompt.h"
 
 #include "data/Backups.h"
+#include "data/Database.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QThread>
@@ -86,6 +88,48 @@ void restoreBackup(const QString& databasePath, const QString& backupPath)
 void restoreCheckedBackup(const QString& databasePath, const QString& backupPath)
 {
     runAside([&] { Backups(databasePath).writeOver(backupPath); });
+}
+
+std::optional<QString> copyBeforeRestore(
+    const QString& databasePath, QWidget* parent, const QString& question, const QString& keep)
+{
+    try {
+        return makeBackup(databasePath, keep);
+    } catch (const UserError& error) {
+        if (goOnWithout(parent, error, question))
+            return QString();
+        return std::nullopt;
+    }
+}
+
+void restoreOrPutBack(const QString& databasePath, const QString& backupPath, const QString& previousCopy)
+{
+    try {
+        restoreCheckedBackup(databasePath, backupPath);
+    } catch (const DatabaseError& error) {
+        if (!Backups::notADatabase(error))
+            throw;
+        runAside([&] { Backups(databasePath).replaceDamaged(backupPath); });
+    }
+    try {
+        runAside([&] { Database::checkOpens(databasePath); });
+        return;
+    } catch (const DatabaseError& error) {
+        if (previousCopy.isEmpty())
+            throw DatabaseError(
+                u"The database cannot be opened after the restore, and there is no copy of it as it was "
+                "before:\n\n%1"_s.arg(error.description()));
+        try {
+            restoreCheckedBackup(databasePath, previousCopy);
+        } catch (const UserError& putBack) {
+            throw DatabaseError(u"The database cannot be opened after the restore:\n\n%1\n\nThe copy made "
+                                "just before it, %2, could not be put back: %3"_s.arg(error.description(),
+                                    QDir::toNativeSeparators(previousCopy), putBack.description()));
+        }
+        throw DatabaseError(
+            u"The database cannot be opened after the restore, so the copy made just "
+            "before it was put back; the database is as it was.\n\n%1"_s.arg(error.description()));
+    }
 }
 
 bool beforeChange(AppState& state, QWidget* parent)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct AppState;
 class QWidget;
 
@@ -31,5 +33,15 @@ void checkBackup(const QString& backupPath);
 // UserError.
 void restoreBackup(const QString& databasePath, const QString& backupPath);
 void restoreCheckedBackup(const QString& databasePath, const QString& backupPath);
+
+// backUpOrAsk() before a restore: the copy made, an empty text when the user chose to go on
+// without one, nullopt when the restore is not to go on.
+std::optional<QString> copyBeforeRestore(
+    const QString& databasePath, QWidget* parent, const QString& question, const QString& keep = {});
+// restoreCheckedBackup(), then the result is opened as the next start opens it. When that fails,
+// previousCopy (the copy made just before, if any) is written back, and a DatabaseError says so. A
+// database file that is no database at all is replaced whole, the damaged file kept beside it.
+// Throws UserError.
+void restoreOrPutBack(const QString& databasePath, const QString& backupPath, const QString& previousCopy);
 
 }

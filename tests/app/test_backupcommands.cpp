@@ -10,6 +10,7 @@
 #include "text/Clock.h"
 #include "ui/AppState.h"
 #include "ui/FileChooser.h"
+#include "ui/Messages.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -64,6 +65,8 @@ private slots:
     void restoreRoundTrip();
     void restoreAnsweredNoChangesNothing();
     void damagedBackupIsNotRestored();
+    void backupTheStartWouldRefuseIsNotRestored();
+    void restoreThatCannotBeOpenedIsPutBack();
 
 private:
     void open(int page)
@@ -363,6 +366,84 @@ void TestBackupCommands::damagedBackupIsNotRestored()
     QCOMPARE(m_folder->digest(), before);
     // Refused before anything was done: no backup of the current file either.
     QCOMPARE(backups().size(), 1);
+}
+
+void TestBackupCommands::backupTheStartWouldRefuseIsNotRestored()
+{
+    // All three tables, with rows, but Purchase and Coupon without their IDs.
+    TestFolder unkeyed;
+    unkeyed.addPurchase(u"2001-05-01"_s, u"Tea"_s);
+    unkeyed.addCoupon(u"Tea"_s, {}, u"ABCD"_s, 0.25, u"2030-01-01"_s);
+    unkeyed.dropIdKeys();
+    const Backups folderBackups(m_folder->databasePath());
+    QVERIFY(QDir().mkpath(folderBackups.folder()));
+    const QString path = folderBackups.folder() + u"/Provendo2-2026-12-20-090000.mdb"_s;
+    QVERIFY(QFile::copy(unkeyed.databasePath(), path));
+    const QString before = m_folder->digest();
+    open(0);
+    m_messages->setBoxAnswers({ QMessageBox::Yes, QMessageBox::Yes });
+    RestoreBackupDialog::setHook([](RestoreBackupDialog& dialog) {
+        auto* list = WindowTest::child<QTreeWidget>(dialog, u"backupList"_s);
+        // Its rows can be counted; only the start's check tells what is wrong.
+        QCOMPARE(list->topLevelItem(0)->text(1), u"1"_s);
+        QVERIFY(!dialog.restoreChosen());
+    });
+    child<QAction>(u"mnuRestoreBackup"_s)->trigger();
+    QCOMPARE(m_messages->boxes().size(), 1);
+    const QString text = m_messages->boxes().first().text;
+    QVERIFY2(text.startsWith(u"The backup was not restored.\n\nThe backup %1 cannot be restored: "_s.arg(
+                 QDir::toNativeSeparators(path))),
+        qPrintable(text));
+    QVERIFY2(text.contains(u"no unique ID in table Purchase"_s), qPrintable(text));
+    QCOMPARE(m_folder->digest(), before);
+    QCOMPARE(backups().size(), 1);
+    // The next start opens the folder as before.
+    m_form.reset();
+    QVERIFY(openWindow(0));
+    QCOMPARE(child<QListWidget>(u"t0ItemsList"_s)->findItems(u"Bread"_s, Qt::MatchExactly).size(), 1);
+}
+
+void TestBackupCommands::restoreThatCannotBeOpenedIsPutBack()
+{
+    const QString path = Backups(m_folder->databasePath()).make();
+    m_folder->exec(u"DELETE FROM Coupon"_s);
+    const QString before = m_folder->digest();
+    TestFolder unkeyed;
+    unkeyed.dropIdKeys();
+    open(0);
+    // While the question is up, another program puts a file the start would refuse in the backup's
+    // place: the check made before the question no longer holds.
+    QStringList shown;
+    Messages::setBoxHook([&](QMessageBox& box) {
+        shown << box.text();
+        if (box.text().startsWith(u"Restore the backup made"_s)) {
+            QFile::remove(path);
+            QFile::copy(unkeyed.databasePath(), path);
+            return QMessageBox::Yes;
+        }
+        return QMessageBox::Ok;
+    });
+    bool reloaded = false;
+    RestoreBackupDialog::setHook([&](RestoreBackupDialog& dialog) {
+        connect(&dialog, &RestoreBackupDialog::restored, [&] { reloaded = true; });
+        QVERIFY(!dialog.restoreChosen());
+    });
+    child<QAction>(u"mnuRestoreBackup"_s)->trigger();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(
+        shown.at(1).startsWith(u"The backup was not restored.\n\nThe database cannot be opened after the "
+                               "restore, so the copy made just before it was put back"_s),
+        qPrintable(shown.at(1)));
+    QVERIFY2(shown.at(1).contains(u"no unique ID in table Purchase"_s), qPrintable(shown.at(1)));
+    QVERIFY(!reloaded);
+    QCOMPARE(m_folder->digest(), before);
+    Database::checkOpens(m_folder->databasePath());
+    // The window goes on with the file it has.
+    m_messages.reset();
+    m_messages.emplace();
+    run(Command::RenamePurchases);
+    QCOMPARE(m_folder->rows(purchaseRows),
+        QStringList({ u"1996-03-15|Milk"_s, u"1996-03-15|Rye Bread"_s, u"1996-03-16|Eggs"_s }));
 }
 
 QTEST_MAIN(TestBackupCommands)

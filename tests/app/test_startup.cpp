@@ -5,6 +5,7 @@
 #include "WindowTest.h"
 
 #include "app/MainForm.h"
+#include "app/RestoreBackupDialog.h"
 #include "app/Startup.h"
 #include "data/Backups.h"
 #include "data/Database.h"
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 #include <optional>
@@ -41,11 +43,20 @@ private slots:
     void offerToCreateDatabase_data();
     void offerToCreateDatabase();
     void offerNotMadeWhenDatabaseExists();
+    void folderThatIsAFileIsSaidToBeOne_data();
+    void folderThatIsAFileIsSaidToBeOne();
 
     void dailyBackupOncePerDay();
     void dailyBackupFailureAsks_data();
     void dailyBackupFailureAsks();
     void windowPositionIsKept();
+
+    void restoreOption();
+    void restoreFromTheCommandLine_data();
+    void restoreFromTheCommandLine();
+    void restoreOptionStartsTheProgramOnTheBackup();
+    void offerToRestoreWhenTheDatabaseCannotBeOpened_data();
+    void offerToRestoreWhenTheDatabaseCannotBeOpened();
 
 private:
     std::unique_ptr<QTemporaryDir> m_settings;
@@ -95,6 +106,12 @@ void TestStartup::options_data()
         << QStringList { u"--folder"_s } << false << 2 << QString() << u"Missing value after '--folder'"_s;
     QTest::newRow("--folder empty") << QStringList { u"--folder="_s } << false << 2 << QString()
                                     << u"--folder needs a folder"_s;
+    QTest::newRow("--restore without a file")
+        << QStringList { u"--restore"_s } << false << 2 << QString() << u"Missing value after '--restore'"_s;
+    QTest::newRow("--restore empty") << QStringList { u"--restore="_s } << false << 2 << QString()
+                                     << u"--restore needs a backup file"_s;
+    QTest::newRow("-h names --restore")
+        << QStringList { u"-h"_s } << false << 0 << QString() << u"--restore <file>"_s;
     QTest::newRow("unknown option") << QStringList { u"--colour"_s } << false << 2 << QString()
                                     << u"Unknown option 'colour'"_s;
     QTest::newRow("a stray argument") << QStringList { u"Provendo2.mdb"_s } << false << 2 << QString()
@@ -111,6 +128,7 @@ void TestStartup::options()
 
     const Startup::Options options = Startup::parse(QStringList { u"/usr/bin/provendo"_s } + arguments);
     QCOMPARE(options.run, runs);
+    QVERIFY(options.restore.isEmpty());
     QCOMPARE(options.exitCode, exitCode);
     QCOMPARE(options.folder, folder);
     QVERIFY2(options.output.contains(said), qPrintable(options.output));
@@ -282,6 +300,35 @@ void TestStartup::offerNotMadeWhenDatabaseExists()
     QCOMPARE(folder.digest(), before);
 }
 
+void TestStartup::folderThatIsAFileIsSaidToBeOne_data()
+{
+    QTest::addColumn<QString>("below"); // the folder option, below the plain file
+    QTest::newRow("--folder names the file") << QString();
+    QTest::newRow("--folder names a folder inside the file") << u"/food/data"_s;
+}
+
+void TestStartup::folderThatIsAFileIsSaidToBeOne()
+{
+    QFETCH(QString, below);
+    QTemporaryDir root;
+    const QString file = root.filePath(u"notes.txt"_s);
+    {
+        QFile notes(file);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QCOMPARE(notes.write("kept"), qint64(4));
+    }
+    MessageRecorder messages;
+    messages.setBoxAnswers({ QMessageBox::Yes });
+    QVERIFY(!Startup::offerDatabase(Startup::dataFolder(file + below, root.path())));
+    QCOMPARE(messages.boxes().size(), 1);
+    QCOMPARE(messages.boxes().first().text,
+        u"%1 is a file, not a folder. The program keeps its data in a folder: name a folder with --folder."_s
+            .arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(
+        QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { u"notes.txt"_s });
+    QCOMPARE(QFileInfo(file).size(), qint64(4));
+}
+
 void TestStartup::dailyBackupOncePerDay()
 {
     TestFolder folder;
@@ -360,6 +407,182 @@ void TestStartup::windowPositionIsKept()
     Startup::saveWindowPosition(*form);
     form = Startup::openMainWindow(folder.path());
     QCOMPARE(form->pos(), centred);
+}
+
+void TestStartup::restoreOption()
+{
+    const Startup::Options options = Startup::parse({ u"provendo"_s, u"--restore"_s,
+        u"/backups/Provendo2-2026-12-01-080000.mdb"_s, u"--folder"_s, u"/data"_s });
+    QVERIFY(options.run);
+    QCOMPARE(options.restore, u"/backups/Provendo2-2026-12-01-080000.mdb"_s);
+    QCOMPARE(options.folder, u"/data"_s);
+}
+
+void TestStartup::restoreFromTheCommandLine_data()
+{
+    QTest::addColumn<QString>("backup"); // good, unkeyed, missing, itself
+    QTest::addColumn<QString>("said"); // empty: restored
+    QTest::newRow("a backup the program opens") << u"good"_s << QString();
+    QTest::newRow("a backup without the IDs") << u"unkeyed"_s << u"no unique ID in table Purchase"_s;
+    QTest::newRow("a file that is not there") << u"missing"_s << u"was not found"_s;
+    QTest::newRow("the database itself") << u"itself"_s << u"is the database itself"_s;
+}
+
+void TestStartup::restoreFromTheCommandLine()
+{
+    QFETCH(QString, backup);
+    QFETCH(QString, said);
+    // The database as the start cannot open it: only a restore gets the user back in.
+    TestFolder folder;
+    folder.addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    folder.dropIdKeys();
+    const QString before = folder.digest();
+    TestFolder source;
+    source.addPurchase(u"2026-11-30"_s, u"Tea"_s);
+    if (backup == u"unkeyed"_s)
+        source.dropIdKeys();
+    const QString path = backup == u"missing"_s ? source.filePath(u"gone.mdb"_s)
+        : backup == u"itself"_s                 ? folder.databasePath()
+                                                : source.databasePath();
+    const Backups backups(folder.databasePath());
+    MessageRecorder messages;
+
+    const bool restored = Startup::restoreFromCommandLine(folder.path(), path);
+    QCOMPARE(restored, said.isEmpty());
+    if (restored) {
+        QVERIFY(messages.boxes().isEmpty());
+        QCOMPARE(folder.digest(), source.digest());
+        // The database as it was is kept as a backup.
+        QCOMPARE(backups.names().size(), 1);
+        QVERIFY(Startup::openMainWindow(folder.path()));
+        return;
+    }
+    QCOMPARE(messages.boxes().size(), 1);
+    const QString text = messages.boxes().first().text;
+    QVERIFY2(text.startsWith(u"The backup was not restored.\n\n"_s), qPrintable(text));
+    QVERIFY2(text.contains(said), qPrintable(text));
+    QCOMPARE(folder.digest(), before);
+    QVERIFY(backups.names().isEmpty());
+}
+
+void TestStartup::restoreOptionStartsTheProgramOnTheBackup()
+{
+    TestFolder folder;
+    folder.dropIdKeys();
+    TestFolder source;
+    source.addPurchase(u"2026-11-30"_s, u"Tea"_s);
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROVENDO_PATH),
+        { u"--folder"_s, folder.path(), u"--restore"_s, source.databasePath() });
+    QVERIFY(program.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput(),
+                                 out.contains("was restored") || program.state() == QProcess::NotRunning),
+        20000);
+    QTest::qWait(500);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(5000);
+    QVERIFY2(running, program.readAllStandardError().constData());
+    QVERIFY2(out.contains(QFile::encodeName(u"The backup %1 was restored."_s.arg(source.databasePath()))),
+        out.constData());
+    QCOMPARE(folder.digest(), source.digest());
+}
+
+void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened_data()
+{
+    QTest::addColumn<bool>("junk"); // the database no database at all, else without its IDs
+    QTest::addColumn<bool>("backupsThere");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Yes: the newest readable backup restored") << false << true << QMessageBox::Yes;
+    QTest::newRow("No: nothing done") << false << true << QMessageBox::No;
+    QTest::newRow("no backups: the failure as before") << false << false << QMessageBox::Ok;
+    QTest::newRow("junk, Yes: replaced by the backup, kept beside it") << true << true << QMessageBox::Yes;
+}
+
+void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened()
+{
+    QFETCH(bool, junk);
+    QFETCH(bool, backupsThere);
+    QFETCH(QMessageBox::StandardButton, answer);
+    TestFolder folder;
+    folder.addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    folder.dropIdKeys();
+    const QByteArray junkBytes = QByteArray("Shopping list: milk, eggs, bread.\n").repeated(300);
+    if (junk) {
+        QFile file(folder.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(junkBytes), junkBytes.size());
+    }
+    TestFolder good;
+    good.addPurchase(u"2026-11-30"_s, u"Tea"_s);
+    const Backups backups(folder.databasePath());
+    if (backupsThere) {
+        QVERIFY(QDir().mkpath(backups.folder()));
+        QVERIFY(QFile::copy(good.databasePath(), backups.folder() + u"/Provendo2-2026-12-19-080000.mdb"_s));
+        // Newer, but no database at all.
+        QFile junk(backups.folder() + u"/Provendo2-2026-12-20-080000.mdb"_s);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+    }
+    const QString before = junk ? QString() : folder.digest();
+    std::optional<DatabaseError> failure;
+    try {
+        Startup::openMainWindow(folder.path());
+    } catch (const DatabaseError& error) {
+        failure = error;
+    }
+    QVERIFY(failure);
+
+    MessageRecorder messages;
+    // The offer, the restore's question, and for junk whether to go on without a copy of it.
+    messages.setBoxAnswers({ answer, QMessageBox::Yes, QMessageBox::Yes });
+    int windows = 0;
+    RestoreBackupDialog::setHook([&](RestoreBackupDialog& dialog) {
+        ++windows;
+        auto* list = WindowTest::child<QTreeWidget>(dialog, u"backupList"_s);
+        QVERIFY(list->currentItem());
+        QVERIFY2(list->currentItem()->text(0).startsWith(u"2026-12-19"_s),
+            qPrintable(list->currentItem()->text(0)));
+        QVERIFY(dialog.restoreChosen());
+    });
+    const bool restored = Startup::offerRestore(folder.path(), *failure);
+    RestoreBackupDialog::setHook({});
+    QCOMPARE(restored, answer == QMessageBox::Yes);
+    QCOMPARE(windows, answer == QMessageBox::Yes ? 1 : 0);
+    const QStringList texts = messages.boxTexts();
+    QVERIFY(!texts.isEmpty());
+    QVERIFY2(texts.first().startsWith(failure->description()), qPrintable(texts.first()));
+    if (!backupsThere) {
+        QCOMPARE(texts, QStringList { failure->description() });
+        QCOMPARE(messages.boxes().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    } else {
+        QVERIFY2(texts.first().contains(u"Restore a backup of the database?"_s), qPrintable(texts.first()));
+    }
+    if (!restored) {
+        QCOMPARE(folder.digest(), before);
+        QCOMPARE(backups.names().size(), backupsThere ? 2 : 0);
+        return;
+    }
+    QCOMPARE(texts.size(), junk ? 4 : 3);
+    QVERIFY2(texts.at(1).startsWith(u"Restore the backup made 2026-12-19"_s), qPrintable(texts.at(1)));
+    QVERIFY2(texts.last().startsWith(u"The backup made 2026-12-19"_s), qPrintable(texts.last()));
+    QCOMPARE(folder.digest(), good.digest());
+    if (junk) {
+        QFile kept(folder.databasePath() + u".damaged"_s);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), junkBytes);
+        QVERIFY(!QFileInfo::exists(folder.databasePath() + u".restoring"_s));
+    }
+    // The start goes on: the window opens on the restored file.
+    QVERIFY(Startup::openMainWindow(folder.path()));
 }
 
 QTEST_MAIN(TestStartup)

@@ -122,6 +122,9 @@ private slots:
         QTest::newRow("cut short") << u"truncate"_s << u"cannot be restored"_s;
         QTest::newRow("a page overwritten") << u"page"_s << u"cannot be restored"_s;
         QTest::newRow("a table missing") << u"table"_s << u"no table Coupon"_s;
+        // The tables all there, but keyed as the program does not open them.
+        QTest::newRow("Purchase without its ID") << u"purchase id"_s << u"no unique ID in table Purchase"_s;
+        QTest::newRow("Coupon without its ID") << u"coupon id"_s << u"no unique ID in table Coupon"_s;
     }
     void damagedBackupIsRefused()
     {
@@ -157,6 +160,19 @@ private slots:
             Database db;
             db.open(made);
             db.execute(u"DROP TABLE Coupon"_s);
+        } else if (damage.endsWith(u" id"_s)) {
+            const QString table = damage == u"purchase id"_s ? u"Purchase"_s : u"Coupon"_s;
+            QSqlDatabase copy = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"damage"_s);
+            copy.setDatabaseName(made);
+            QVERIFY(copy.open());
+            QSqlQuery q(copy);
+            QVERIFY(q.exec(u"CREATE TABLE Plain AS SELECT * FROM "_s + table));
+            QVERIFY(q.exec(u"DROP TABLE "_s + table));
+            QVERIFY(q.exec(u"ALTER TABLE Plain RENAME TO "_s + table));
+            q = QSqlQuery();
+            copy.close();
+            copy = QSqlDatabase();
+            QSqlDatabase::removeDatabase(u"damage"_s);
         }
         const QString before = m_folder->digest();
         const QByteArray bytes = [&] {
@@ -179,7 +195,7 @@ private slots:
         // The listing shows it without row counts.
         const QList<BackupInfo> listed = backups.list();
         QCOMPARE(listed.size(), 1);
-        if (damage != u"page"_s && damage != u"table"_s) {
+        if (damage != u"page"_s && damage != u"table"_s && !damage.endsWith(u" id"_s)) {
             QCOMPARE(listed.first().purchases, -1);
             QVERIFY(!listed.first().readError.isEmpty());
         }
@@ -232,6 +248,40 @@ private slots:
         QCOMPARE(left.first().made, now);
         QCOMPARE(left.last().made, now.addSecs(-3600LL * oldestKeptHoursAgo));
         QVERIFY(QFileInfo::exists(other.fileName()));
+    }
+
+    void interruptedBackupsAreRemovedAtTheNext()
+    {
+        Backups backups(m_folder->databasePath());
+        const QString earlier = backups.make();
+        // What a backup killed part way leaves: its part file (half a copy) and the part's journal;
+        // one of them named as the backup about to be made.
+        const QStringList stale { u"Provendo2-2026-12-20-101500.mdb.part"_s,
+            u"Provendo2-2026-12-20-101500.mdb.part-journal"_s, u"Provendo2-2026-12-20-101501-3.mdb.part"_s,
+            u"Provendo2-2026-12-21-093000-2.mdb.part"_s };
+        // Names that only look like it, which are not the program's.
+        const QStringList others { u"notes.part"_s, u"Provendo2-2026-12-20.mdb.part"_s,
+            u"MyProvendo2-2026-12-20-101500.mdb.part"_s, u"Provendo2-2026-12-20-101500.mdb.part.keep"_s,
+            u"Provendo2-2026-12-20-101500.mdb.part-wal"_s,
+            u".Provendo2-2026-12-19-080000.mdb.part-journal"_s };
+        QFile database(m_folder->databasePath());
+        QVERIFY(database.open(QIODevice::ReadOnly));
+        const QByteArray half = database.read(database.size() / 2);
+        for (const QString& name : stale + others) {
+            QFile file(backups.folder() + u'/' + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(half), half.size());
+        }
+        const QString made = backups.make();
+        QCOMPARE(QFileInfo(made).fileName(), u"Provendo2-2026-12-21-093000-2.mdb"_s);
+        QStringList left = others;
+        left << QFileInfo(earlier).fileName() << QFileInfo(made).fileName();
+        left.sort();
+        QStringList found = entries(backups.folder());
+        found.sort();
+        QCOMPARE(found, left);
+        QCOMPARE(backups.names().size(), 2);
+        Backups::check(made);
     }
 
     void lockedDatabaseGivesUp()

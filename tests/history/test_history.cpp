@@ -8,11 +8,16 @@
 #include "text/Csv.h"
 #include "text/FileError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +87,8 @@ private slots:
     void importBadRowsStoreNothing();
     void importReadsShortDatesAndFlags();
     void importFileRefused();
+    void importFollowsLinksButNotSpecialFiles_data();
+    void importFollowsLinksButNotSpecialFiles();
     void importUnclosedQuoteIsABadRow();
     void importFailingPartWayStoresNothing();
 
@@ -376,6 +383,71 @@ void TestHistory::importFileRefused()
     }
     QVERIFY_THROWS_EXCEPTION(FileError, PurchaseImport::read(m_folder->filePath(u"missing.csv"_s)));
     QVERIFY_THROWS_EXCEPTION(FileError, PurchaseImport::read(m_folder->path()));
+}
+
+void TestHistory::importFollowsLinksButNotSpecialFiles_data()
+{
+    QTest::addColumn<QString>("made"); // what stands at in.csv
+    QTest::addColumn<QString>("refusal"); // empty: imported
+    QTest::newRow("link to a plain file elsewhere") << u"link to file"_s << QString();
+    QTest::newRow("link to a link to a plain file") << u"link to link"_s << QString();
+    QTest::newRow("FIFO") << u"fifo"_s
+                          << u"in.csv cannot be read: it is a named pipe (FIFO), not a plain file."_s;
+    QTest::newRow("link to a FIFO")
+        << u"link to fifo"_s << u"in.csv cannot be read: it is a named pipe (FIFO), not a plain file."_s;
+    QTest::newRow("folder") << u"folder"_s << u"in.csv cannot be read: it is a folder, not a plain file."_s;
+    QTest::newRow("link to a folder")
+        << u"link to folder"_s << u"in.csv cannot be read: it is a folder, not a plain file."_s;
+    QTest::newRow("link to a device")
+        << u"link to device"_s << u"in.csv cannot be read: it is a device, not a plain file."_s;
+    QTest::newRow("link to nothing") << u"dangling link"_s << u"File not found: in.csv"_s;
+}
+
+void TestHistory::importFollowsLinksButNotSpecialFiles()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, refusal);
+    QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath(u"history.csv"_s);
+    writeFile(file, QByteArray("Purchase_Date,Item\r\n2024-01-05,Tea\r\n"));
+    const QString fifo = elsewhere.filePath(u"pipe"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString path = m_folder->filePath(u"in.csv"_s);
+    const QString link = elsewhere.filePath(u"link.csv"_s);
+    QVERIFY(QFile::link(file, link));
+    if (made == u"link to file"_s)
+        QVERIFY(QFile::link(file, path));
+    else if (made == u"link to link"_s)
+        QVERIFY(QFile::link(link, path));
+    else if (made == u"fifo"_s)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (made == u"link to fifo"_s)
+        QVERIFY(QFile::link(fifo, path));
+    else if (made == u"folder"_s)
+        QVERIFY(QDir().mkdir(path));
+    else if (made == u"link to folder"_s)
+        QVERIFY(QFile::link(elsewhere.path(), path));
+    else if (made == u"link to device"_s)
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    else if (made == u"dangling link"_s)
+        QVERIFY(QFile::link(elsewhere.filePath(u"gone.csv"_s), path));
+
+    std::optional<QString> said;
+    std::optional<PurchaseImport> import;
+    try {
+        import = PurchaseImport::read(path);
+    } catch (const FileError& error) {
+        said = error.description();
+    }
+    if (refusal.isEmpty()) {
+        QVERIFY2(!said, qPrintable(said.value_or(QString())));
+        QCOMPARE(import->rows().size(), 1);
+        QCOMPARE(import->rows().first().values.at(1).toString(), u"Tea"_s);
+    } else {
+        QCOMPARE(said.value_or(u"imported"_s), refusal);
+    }
+    // Only read: the file a link names is as it was.
+    QCOMPARE(readAll(file), QByteArray("Purchase_Date,Item\r\n2024-01-05,Tea\r\n"));
 }
 
 void TestHistory::importUnclosedQuoteIsABadRow()

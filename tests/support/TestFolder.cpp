@@ -54,6 +54,16 @@ TestFolder::TestFolder(bool withDatabase)
 
 TestFolder::~TestFolder() = default;
 
+void TestFolder::dropIdKeys()
+{
+    for (const QString& table : { u"Purchase"_s, u"Coupon"_s }) {
+        exec(u"CREATE TABLE Plain AS SELECT * FROM "_s + table);
+        exec(u"ALTER TABLE Plain DROP COLUMN ID"_s);
+        exec(u"DROP TABLE "_s + table);
+        exec(u"ALTER TABLE Plain RENAME TO "_s + table);
+    }
+}
+
 QString TestFolder::path() const
 {
     return m_dir->path() + u'/';

@@ -33,6 +33,10 @@ public:
     qint64 addCoupon(const QVariant& item, const QVariant& manufacturer, const QVariant& store,
         const QVariant& value, const QVariant& expires, bool twoForOne = false);
 
+    // Purchase and Coupon become plain tables without their ID column, rows kept: a file of the
+    // three tables that the program does not open.
+    void dropIdKeys();
+
     // A digest of every table's rows, to show that nothing else changed.
     QString digest() const;
 
