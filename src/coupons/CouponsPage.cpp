@@ -319,11 +319,13 @@ void CouponsPage::printCouponList()
         return;
     const QString pdfPath = m_state.filePath(pdfFileName);
     bool toPdf = false;
+    QString printerName;
     QString failure;
     {
         const PrintPrompts::BusyPointer busy;
         try {
             const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+            printerName = printer->printerName();
             // QPrinter opens the PDF by its name when the first line is printed.
             if (toPdf)
                 TextFile::requirePlainOrMissing(pdfPath);
@@ -338,6 +340,8 @@ void CouponsPage::printCouponList()
         Messages::show(this, failure);
     else if (toPdf)
         PrintPrompts::tellPdfWritten(this, pdfPath);
+    else if (!printerName.isEmpty())
+        PrintPrompts::tellSentToPrinter(this, printerName);
 }
 
 // Entry

@@ -1,6 +1,7 @@
 #include "printing/QtLinePrinter.h"
 
 #include "printing/PagedPrinting.h"
+#include "printing/PrintJob.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +117,11 @@ QFont QtLinePrinter::listFont()
     return font;
 }
 
+QString QtLinePrinter::printerName() const
+{
+    return m_hasPrinter && m_pdfPath.isEmpty() ? m_printer->printerName() : QString();
+}
+
 QPrinter& QtLinePrinter::printer()
 {
     return *m_printer;
@@ -207,9 +213,12 @@ void QtLinePrinter::endDocument()
     m_ended = true;
     if (!m_painter.isActive())
         return;
+    const PrintJob job(*m_printer);
     // Qt's PDF engine ends "successfully" after failed writes, so the file itself is looked at too.
     if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
         throw PrintError(u"%1 could not finish the document."_s.arg(m_target));
+    if (const QString refusal = job.refusal(); !refusal.isEmpty())
+        throw PrintError(u"%1 refused the job, so nothing was printed: %2"_s.arg(m_target, refusal));
     if (!m_pdfPath.isEmpty())
         checkPdfComplete();
 }

@@ -25,7 +25,8 @@ class QPrinterInfo;
 // blanks and never need a second stop.
 //
 // endDocument() throws PrintError when the job did not finish: the painter or printer reports an
-// error, or the PDF file is missing or cut short (a full disk).
+// error, the print server refuses the job (with its reason), or the PDF file is missing or cut short
+// (a full disk).
 //
 // Destroyed before endDocument() (a failure on the way), it asks the printer to abort the job; Qt's
 // PDF and CUPS engines cannot abort, so there the pages printed so far are still sent.
@@ -58,6 +59,7 @@ public:
     // For settings before the first line (page size, font resolution).
     QPrinter& printer();
 
+    QString printerName() const override;
     void printLine(const QList<ColumnText>& parts) override;
     void newPage() override;
     void endDocument() override;

@@ -395,11 +395,13 @@ void ShoppingPage::printList()
     const QString path = listFilePath();
     const QString pdfPath = m_state.filePath(pdfFileName);
     bool toPdf = false;
+    QString printerName;
     try {
         // Looked at before the title is printed, so that a missing list (or a FIFO, which would never
         // give a line) prints nothing at all.
         TextFile::requireReadable(path);
         const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+        printerName = printer->printerName();
         // QPrinter opens the PDF by its name when the first line is printed, right below.
         if (toPdf)
             TextFile::requirePlainOrMissing(pdfPath);
@@ -417,4 +419,6 @@ void ShoppingPage::printList()
     }
     if (toPdf)
         PrintPrompts::tellPdfWritten(this, pdfPath);
+    else if (!printerName.isEmpty())
+        PrintPrompts::tellSentToPrinter(this, printerName);
 }
