@@ -77,7 +77,8 @@ QStringList PurchaseStore::allItems()
 
 QStringList PurchaseStore::itemsOf(const QDate& date)
 {
-    return readList<QString>(PurchaseStatements::dateItems, { DateText::isoForm(date) }, addText);
+    return readList<QString>(
+        PurchaseStatements::dateItems, PurchaseStatements::dayValues(DateText::isoForm(date)), addText);
 }
 
 std::optional<double> PurchaseStore::readSum(const QString& sql, const QVariantList& params)
@@ -89,7 +90,7 @@ std::optional<double> PurchaseStore::readSum(const QString& sql, const QVariantL
 
 std::optional<double> PurchaseStore::dateTotal(const QDate& date)
 {
-    return readSum(PurchaseStatements::listTotal, { DateText::isoForm(date) });
+    return readSum(PurchaseStatements::listTotal, PurchaseStatements::dayValues(DateText::isoForm(date)));
 }
 
 QStringList PurchaseStore::readNames(const QString& sql)
@@ -116,8 +117,8 @@ int PurchaseStore::renameItem(const QString& oldName, const QString& newName)
 
 int PurchaseStore::moveTrip(const QDate& from, const QDate& to)
 {
-    return m_database.execute(
-        PurchaseStatements::changeDate, { DateText::isoForm(to), DateText::isoForm(from) });
+    return m_database.execute(PurchaseStatements::changeDate,
+        QVariantList { DateText::isoForm(to) } + PurchaseStatements::dayValues(DateText::isoForm(from)));
 }
 
 std::optional<double> PurchaseStore::totalExpense()

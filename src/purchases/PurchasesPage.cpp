@@ -278,11 +278,11 @@ void PurchasesPage::chooseItem()
         else
             m_dataItems.setQuery(PurchaseStatements::itemCondition, { item });
     } else {
-        const QString date = DateText::isoForm(*choice.date);
+        const QVariantList day = PurchaseStatements::dayValues(DateText::isoForm(*choice.date));
         if (noName)
-            m_dataItems.setQuery(PurchaseStatements::noItemOnDateCondition, { date });
+            m_dataItems.setQuery(PurchaseStatements::noItemOnDateCondition, day);
         else
-            m_dataItems.setQuery(PurchaseStatements::itemOnDateCondition, { item, date });
+            m_dataItems.setQuery(PurchaseStatements::itemOnDateCondition, QVariantList { item } + day);
     }
     try {
         m_dataItems.rerun();
