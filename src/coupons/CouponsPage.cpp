@@ -302,9 +302,17 @@ void CouponsPage::tellUnreadableExpiries(const ExpiryCleanUp& cleanUp)
 void CouponsPage::printCouponList()
 {
     const QString listPath = m_state.filePath(listFileName);
+    const QString pdfPath = m_state.filePath(pdfFileName);
+    bool toPdf = false;
+    std::unique_ptr<LinePrinter> printer;
     try {
         CouponListFile file(listPath);
         file.begin();
+        // Where the pages go is settled before the earlier listing is replaced: a PDF that cannot be
+        // written leaves that listing as it was.
+        printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+        if (toPdf)
+            TextFile::requirePlainOrMissing(pdfPath);
         m_store.forEachListedCoupon([&](const CouponRow& row) { file.add(row); });
         file.finish();
     } catch (const DatabaseError& error) {
@@ -317,16 +325,13 @@ void CouponsPage::printCouponList()
 
     if (!PrintPrompts::askPrinterReady(this))
         return;
-    const QString pdfPath = m_state.filePath(pdfFileName);
-    bool toPdf = false;
-    QString printerName;
+    const QString printerName = printer->printerName();
     QString failure;
     {
         const PrintPrompts::BusyPointer busy;
         try {
-            const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
-            printerName = printer->printerName();
-            // QPrinter opens the PDF by its name when the first line is printed.
+            // QPrinter opens the PDF by its name when the first line is printed: looked at again, as
+            // the ready question took its time.
             if (toPdf)
                 TextFile::requirePlainOrMissing(pdfPath);
             printPaged(*printer, listPath, CouponListFile::pageHeading());
@@ -335,6 +340,7 @@ void CouponsPage::printCouponList()
         } catch (const PrintError& error) {
             failure = error.description();
         }
+        printer.reset();
     }
     if (!failure.isEmpty())
         Messages::show(this, failure);
