@@ -308,13 +308,14 @@ void CouponsPage::printCouponList()
     try {
         CouponListFile file(listPath);
         file.begin();
+        m_store.forEachListedCoupon([&](const CouponRow& row) { file.add(row); });
         // Where the pages go is settled before the earlier listing is replaced: a PDF that cannot be
         // written leaves that listing as it was.
-        printer = ListPrinting::makePrinter(pdfPath, &toPdf);
-        if (toPdf)
-            TextFile::requirePlainOrMissing(pdfPath);
-        m_store.forEachListedCoupon([&](const CouponRow& row) { file.add(row); });
-        file.finish();
+        file.finish([&] {
+            printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+            if (toPdf)
+                TextFile::requirePlainOrMissing(pdfPath);
+        });
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description());
         return;

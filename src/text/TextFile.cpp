@@ -309,11 +309,16 @@ void Rewrite::writeBuffered()
     m_buffer.clear();
 }
 
-void Rewrite::commit()
+void Rewrite::sync()
 {
     writeBuffered();
     if (::fsync(m_fd) != 0)
         failWrite(m_path, reason(errno));
+}
+
+void Rewrite::commit()
+{
+    sync();
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)

@@ -65,6 +65,9 @@ public:
     Rewrite& operator=(const Rewrite&) = delete;
 
     void write(const QByteArray& bytes);
+    // Puts every byte written so far on the disk (a full disk shows here), without replacing the
+    // earlier file yet.
+    void sync();
     void commit();
 
 private:
