@@ -251,8 +251,7 @@ void CouponsPage::deleteExpiredCoupons()
     // A correction to the coupon shown is stored first (the save rule decides, as when the coupon is
     // left): the refill that follows would otherwise drop it without a word.
     try {
-        if (!m_dataItems->isNewRow())
-            m_dataItems->settle();
+        settleShownRecord();
     } catch (const DatabaseError& error) {
         Messages::showFailure(this, u"The expired coupons were not deleted."_s, error);
         return;
@@ -546,6 +545,12 @@ void CouponsPage::deleteShownRecord()
 QString CouponsPage::selectedRecordItem() const
 {
     return selectedCouponItem();
+}
+
+void CouponsPage::settleShownRecord()
+{
+    if (!m_dataItems->isNewRow())
+        m_dataItems->settle();
 }
 
 int CouponsPage::renameItem(const QString& oldName, const QString& newName)
