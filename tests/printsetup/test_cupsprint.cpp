@@ -7,6 +7,7 @@
 #include "printing/ListPrinting.h"
 #include "printing/PrinterChoice.h"
 #include "printing/QtLinePrinter.h"
+#include "reports/SpendingWindow.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -255,6 +256,7 @@ private slots:
     void refusedJobIsAFailure_data();
     void refusedJobIsAFailure();
     void storedCopiesKeptWithinTheDialog();
+    void refusedChartJobIsShown();
 
 private:
     // Waits for the one PDF of the queue's job; empty (after a failed check) when none came.
@@ -599,6 +601,27 @@ void TestCupsPrint::storedCopiesKeptWithinTheDialog()
     trigger(u"mnuPrintList"_s);
     QCOMPARE(usedCopies, PrinterChoice::maxCopies);
     QVERIFY(recorded.ended);
+}
+
+void TestCupsPrint::refusedChartJobIsShown()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    openPage(0);
+    trigger(u"mnuSpending"_s);
+    auto* window = m_form->findChild<SpendingWindow*>();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->isReading());
+    QVERIFY(m_server.setAccepting(defaultQueue, false));
+
+    m_messages->clear();
+    QTest::mouseClick(WindowTest::child<QPushButton>(*window, u"spendingPrint"_s), Qt::LeftButton);
+    const QStringList texts = m_messages->boxTexts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(
+        texts.last().startsWith(u"The printer \"ProvendoTest\" refused the job, so nothing was printed: "_s),
+        qPrintable(texts.last()));
+    QVERIFY(m_server.idle(defaultQueue));
+    QVERIFY(m_server.pdfsOf(defaultQueue).isEmpty());
 }
 
 QTEST_MAIN(TestCupsPrint)
