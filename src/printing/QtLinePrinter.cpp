@@ -39,10 +39,6 @@ void setMargins(QPrinter& printer)
         QPageLayout::Point);
 }
 
-}
-
-namespace {
-
 // The index in text after its first columns characters, a surrogate pair counted once.
 int cutAt(const QString& text, int columns)
 {
