@@ -8,6 +8,7 @@ set -euo pipefail
 
 # Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
 # Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
+# libcups tells whether the print server took a job.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
@@ -15,6 +16,7 @@ packages=(
   libsqlite3-dev sqlite3
   libtesseract-dev libleptonica-dev tesseract-ocr-eng libpoppler-qt6-dev
   poppler-utils xvfb xauth fonts-dejavu-core
+  libcups2-dev
 )
 # Only the tests need a print server: the program prints on whatever the user's system offers, and
 # Qt's CUPS plugin comes with libqt6printsupport6 (a part of qt6-base-dev).

@@ -495,11 +495,11 @@ QVector<Scenario> page1(Bench& b)
                 .before = [&b] { b.chooseAll(); } },
             .bare = { .step =
                           [&b] {
-                              b.bare.run(Sql::dateItems, { b.largestDate });
-                              b.bare.run(Sql::listTotal, { b.largestDate });
+                              b.bare.run(Sql::dateItems, PurchaseStatements::dayValues(b.largestDate));
+                              b.bare.run(Sql::listTotal, PurchaseStatements::dayValues(b.largestDate));
                           } },
-            .plans = { { u"date choice"_s, Sql::dateItems, { b.largestDate } },
-                { u"date choice"_s, Sql::listTotal, { b.largestDate } } } },
+            .plans = { { u"date choice"_s, Sql::dateItems, PurchaseStatements::dayValues(b.largestDate) },
+                { u"date choice"_s, Sql::listTotal, PurchaseStatements::dayValues(b.largestDate) } } },
         { .name = u"item choice under All (busiest item)"_s,
             .rows = b.busiestLines,
             .ready = page1,
@@ -649,8 +649,8 @@ QVector<Scenario> purchasesStore(Bench& b)
                 b.purchases->dateTotal(largest);
             },
             [&b] {
-                b.bare.run(Sql::dateItems, { b.largestDate });
-                b.bare.run(Sql::listTotal, { b.largestDate });
+                b.bare.run(Sql::dateItems, PurchaseStatements::dayValues(b.largestDate));
+                b.bare.run(Sql::listTotal, PurchaseStatements::dayValues(b.largestDate));
             }),
         storeRow(
             u"total spent"_s, b.facts.lines, [&b] { b.purchases->totalExpense(); },
@@ -883,7 +883,9 @@ QVector<Scenario> queriesAndRecords(Bench& b)
     const auto renamedLines
         = [&b, renamed] { return b.count(u"SELECT Count(*) FROM Purchase WHERE Item = ?"_s, { renamed }); };
     const QString moved = u"2030-01-02"_s;
-    const auto redateBack = [&b, moved] { b.bare.run(Sql::redate, { b.largestDate, moved }); };
+    const auto redateBack = [&b, moved] {
+        b.bare.run(Sql::redate, QVariantList { b.largestDate } + PurchaseStatements::dayValues(moved));
+    };
     return {
         { .name = u"Total Expense"_s,
             .rows = b.facts.lines,
@@ -959,12 +961,14 @@ QVector<Scenario> queriesAndRecords(Bench& b)
                 .after = redateBack },
             .bare = { .step =
                           [&b, moved] {
-                              b.bare.run(Sql::redate, { moved, b.largestDate });
+                              b.bare.run(Sql::redate,
+                                  QVariantList { moved } + PurchaseStatements::dayValues(b.largestDate));
                               b.bare.run(Sql::dates);
                               b.bare.run(Sql::items);
                           },
                 .after = redateBack },
-            .plans = { { u"Change Date"_s, Sql::redate, { moved, b.largestDate } } } },
+            .plans = { { u"Change Date"_s, Sql::redate,
+                QVariantList { moved } + PurchaseStatements::dayValues(b.largestDate) } } },
     };
 }
 

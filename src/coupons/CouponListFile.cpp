@@ -86,12 +86,16 @@ void CouponListFile::add(const CouponRow& row)
     writeLine(lineFor(row));
 }
 
-void CouponListFile::finish()
+void CouponListFile::finish(const std::function<void()>& beforeReplacing)
 {
     if (!m_file)
         return;
     // Released either way: after a failed commit the Rewrite removes its new file.
     const std::unique_ptr<TextFile::Rewrite> file = std::move(m_file);
+    if (beforeReplacing) {
+        file->sync();
+        beforeReplacing();
+    }
     file->commit();
 }
 

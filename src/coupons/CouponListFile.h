@@ -35,9 +35,10 @@ public:
     // Starts the new file with its four opening lines.
     void begin();
     void add(const CouponRow& row);
-    // Puts the new file in place of the earlier one. Without it (a failure in between) the earlier
-    // file stays as it was.
-    void finish();
+    // Puts the new file on the disk, runs beforeReplacing (which may throw: the earlier file then
+    // stays), and puts the new file in place of the earlier one. Without it (a failure in between)
+    // the earlier file stays as it was.
+    void finish(const std::function<void()>& beforeReplacing = {});
 
     // begin(), add() for every row nextRow fills until it returns false, finish().
     void write(const std::function<bool(CouponRow&)>& nextRow);

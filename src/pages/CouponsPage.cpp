@@ -247,8 +247,7 @@ void CouponsPage::deleteExpiredCoupons()
     // A correction to the coupon shown is stored first (the save rule decides, as when the coupon is
     // left): the refill that follows would otherwise drop it without a word.
     try {
-        if (!m_dataItems->isNewRow())
-            m_dataItems->settle();
+        settleShownRecord();
     } catch (const DatabaseError& error) {
         Messages::showFailure(this, u"The expired coupons were not deleted."_s, error);
         return;
@@ -286,11 +285,20 @@ void CouponsPage::tellUnreadableExpiries(const ExpiryCleanUp& cleanUp)
 void CouponsPage::printCouponList()
 {
     const QString listPath = m_state.filePath(listFileName);
+    const QString pdfPath = m_state.filePath(pdfFileName);
+    bool toPdf = false;
+    std::unique_ptr<LinePrinter> printer;
     try {
         CouponListFile file(listPath);
         file.begin();
         m_store.forEachListedCoupon([&](const CouponRow& row) { file.add(row); });
-        file.finish();
+        // Where the pages go is settled before the earlier listing is replaced: a PDF that cannot be
+        // written leaves that listing as it was.
+        file.finish([&] {
+            printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+            if (toPdf)
+                TextFile::requirePlainOrMissing(pdfPath);
+        });
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description());
         return;
@@ -301,14 +309,13 @@ void CouponsPage::printCouponList()
 
     if (!PrintPrompts::askPrinterReady(this))
         return;
-    const QString pdfPath = m_state.filePath(pdfFileName);
-    bool toPdf = false;
+    const QString printerName = printer->printerName();
     QString failure;
     {
         const PrintPrompts::BusyPointer busy;
         try {
-            const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
-            // QPrinter opens the PDF by its name when the first line is printed.
+            // QPrinter opens the PDF by its name when the first line is printed: looked at again, as
+            // the ready question took its time.
             if (toPdf)
                 TextFile::requirePlainOrMissing(pdfPath);
             printPaged(*printer, listPath, CouponListFile::pageHeading());
@@ -317,11 +324,14 @@ void CouponsPage::printCouponList()
         } catch (const PrintError& error) {
             failure = error.description();
         }
+        printer.reset();
     }
     if (!failure.isEmpty())
         Messages::show(this, failure);
     else if (toPdf)
         PrintPrompts::tellPdfWritten(this, pdfPath);
+    else if (!printerName.isEmpty())
+        PrintPrompts::tellSentToPrinter(this, printerName);
 }
 
 // Entry
@@ -524,6 +534,12 @@ void CouponsPage::deleteShownRecord()
 QString CouponsPage::selectedRecordItem() const
 {
     return selectedCouponItem();
+}
+
+void CouponsPage::settleShownRecord()
+{
+    if (!m_dataItems->isNewRow())
+        m_dataItems->settle();
 }
 
 int CouponsPage::renameItem(const QString& oldName, const QString& newName)

@@ -49,6 +49,7 @@ public:
 
     // RecordsTarget: the coupons and their items; coupons have no date to move.
     void refillRecords() override;
+    void settleShownRecord() override;
     void deleteShownRecord() override;
     QString selectedRecordItem() const override;
     int renameItem(const QString& oldName, const QString& newName) override;

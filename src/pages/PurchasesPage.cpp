@@ -414,6 +414,13 @@ void PurchasesPage::refillRecords()
     fillDatesList();
 }
 
+void PurchasesPage::settleShownRecord()
+{
+    // A new row (receipt entry) is the refill's to settle, as it is for Refresh Records.
+    if (m_dataItems.isEnabled() && !m_dataItems.isNewRow())
+        m_dataItems.settle();
+}
+
 void PurchasesPage::deleteShownRecord()
 {
     // Messages of the Records commands belong to the main window, as their prompts do.

@@ -50,6 +50,7 @@ public:
 
     // RecordsTarget: the purchases, their items and their dates.
     void refillRecords() override;
+    void settleShownRecord() override;
     void deleteShownRecord() override;
     QString selectedRecordItem() const override;
     int renameItem(const QString& oldName, const QString& newName) override;

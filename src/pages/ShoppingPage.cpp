@@ -397,11 +397,13 @@ void ShoppingPage::printList()
     const QString path = listFilePath();
     const QString pdfPath = m_state.filePath(pdfFileName);
     bool toPdf = false;
+    QString printerName;
     try {
-        // Looked at before the title is printed, so that a missing list (or a FIFO, which would never
-        // give a line) prints nothing at all.
-        TextFile::requireReadable(path);
+        // Opened before the title is printed, so that a missing list (or a FIFO, which would never
+        // give a line) prints nothing at all; the pages come from the file opened here.
+        const std::unique_ptr<QFile> list = TextFile::openReadable(path);
         const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
+        printerName = printer->printerName();
         // QPrinter opens the PDF by its name when the first line is printed, right below.
         if (toPdf)
             TextFile::requirePlainOrMissing(pdfPath);
@@ -409,7 +411,7 @@ void ShoppingPage::printList()
         printer->printLine({ { 1, u"Provendo List"_s } });
         printer->printLine({});
         const PrintPrompts::BusyPointer busy;
-        printPaged(*printer, path, ShoppingListFile::pageHeading());
+        printPaged(*printer, *list, TextFile::displayName(path), ShoppingListFile::pageHeading());
     } catch (const FileError& error) {
         Messages::show(this, error.description(), Messages::Icon::None, QMessageBox::Ok);
         return;
@@ -419,4 +421,6 @@ void ShoppingPage::printList()
     }
     if (toPdf)
         PrintPrompts::tellPdfWritten(this, pdfPath);
+    else if (!printerName.isEmpty())
+        PrintPrompts::tellSentToPrinter(this, printerName);
 }

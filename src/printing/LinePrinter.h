@@ -16,6 +16,8 @@ public:
 class LinePrinter {
 public:
     virtual ~LinePrinter() = default;
+    // The printer's name as the user knows it; empty for a PDF file or a printer without one.
+    virtual QString printerName() const { return {}; }
     // Prints one line; an empty list is an empty line.
     virtual void printLine(const QList<ColumnText>& parts) = 0;
     virtual void newPage() = 0;

@@ -1,22 +1,24 @@
 #include "printing/PagedPrinting.h"
 
 #include "text/FileError.h"
+#include "text/TextFile.h"
 #include "text/Windows1252.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 void printPaged(LinePrinter& printer, const QString& filePath, const QList<ColumnText>& pageHeading)
 {
-    const QString name = QFileInfo(filePath).fileName();
-    QFile file(filePath);
-    if (!file.exists())
-        throw FileError(u"File not found: %1"_s.arg(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(u"%1 cannot be read: %2"_s.arg(name, file.errorString()));
+    const std::unique_ptr<QFile> file = TextFile::openReadable(filePath);
+    printPaged(printer, *file, TextFile::displayName(filePath), pageHeading);
+}
 
+void printPaged(
+    LinePrinter& printer, QFileDevice& file, const QString& name, const QList<ColumnText>& pageHeading)
+{
     int counter = 0;
     while (!file.atEnd()) {
         QByteArray bytes = file.readLine();

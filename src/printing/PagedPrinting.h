@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class QFileDevice;
+
 // File lines on the first page, and the room a page of printPaged's output needs: the file lines
 // under a three-line block (the caller's title on the first page, the heading block on the others),
 // each up to 80 characters wide (the widest line the list writers make in use: the shopping list's
@@ -23,3 +25,6 @@ constexpr int pagedLineColumns = 80;
 // failures come as PrintError. After a failure the document is not ended: the printer decides what
 // becomes of it.
 void printPaged(LinePrinter& printer, const QString& filePath, const QList<ColumnText>& pageHeading);
+// The same from a file already open for reading (TextFile::openReadable), named name in messages.
+void printPaged(
+    LinePrinter& printer, QFileDevice& file, const QString& name, const QList<ColumnText>& pageHeading);

@@ -8,6 +8,8 @@
 #include <QPrinterInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,7 +52,7 @@ std::optional<PrinterChoice> PrinterChoice::remembered()
                                                                               : QPageLayout::Portrait;
     bool counted = false;
     const int copies = s.value(copiesKey).toInt(&counted);
-    choice.copies = counted && copies >= 1 ? copies : 1;
+    choice.copies = counted && copies >= 1 ? std::min(copies, maxCopies) : 1;
     return choice;
 }
 

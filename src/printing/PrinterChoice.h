@@ -16,6 +16,8 @@ struct PrinterChoice {
     QPageSize pageSize;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     int copies = 1;
+    // The most copies Print Setup's dialog offers; a stored count beyond it is taken as this many.
+    static constexpr int maxCopies = 999;
 
     // The stored choice; nullopt when none was ever made or the stored one names no printer.
     static std::optional<PrinterChoice> remembered();

@@ -1,6 +1,8 @@
 #include "printing/QtLinePrinter.h"
 
 #include "printing/PagedPrinting.h"
+#include "printing/PrintJob.h"
+#include "text/ColumnLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +37,15 @@ void setMargins(QPrinter& printer)
     printer.setPageMargins(QMarginsF(std::max(halfInch, least.left()), std::max(halfInch, least.top()),
                                std::max(halfInch, least.right()), std::max(halfInch, least.bottom())),
         QPageLayout::Point);
+}
+
+// The index in text after its first columns characters, a surrogate pair counted once.
+int cutAt(const QString& text, int columns)
+{
+    int index = 0;
+    for (int counted = 0; counted < columns && index < text.size(); ++counted)
+        index += text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+    return index;
 }
 
 }
@@ -69,6 +82,18 @@ QtLinePrinter::~QtLinePrinter()
         m_printer->abort();
         m_painter.end();
     }
+    // A PDF left unfinished by a failure is no document: it goes, so that it is never taken for one.
+    if (m_begun && !m_ended)
+        discardPdf();
+}
+
+void QtLinePrinter::discardPdf() const
+{
+    // Only the plain file the printer wrote, never a device such as /dev/full given as its path.
+    const QByteArray name = QFile::encodeName(m_pdfPath);
+    struct stat st { };
+    if (!m_pdfPath.isEmpty() && ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        ::unlink(name.constData());
 }
 
 QPrinterInfo QtLinePrinter::systemPrinter()
@@ -116,6 +141,11 @@ QFont QtLinePrinter::listFont()
     return font;
 }
 
+QString QtLinePrinter::printerName() const
+{
+    return m_hasPrinter && m_pdfPath.isEmpty() ? m_printer->printerName() : QString();
+}
+
 QPrinter& QtLinePrinter::printer()
 {
     return *m_printer;
@@ -130,6 +160,7 @@ void QtLinePrinter::ensureBegun()
     if (m_ended)
         throw PrintError(u"%1: the document has already been ended."_s.arg(m_target));
     setMargins(*m_printer);
+    m_begun = true;
     if (!m_painter.begin(m_printer.get()))
         throw PrintError(u"%1 could not be started."_s.arg(m_target));
     fitFont();
@@ -166,6 +197,7 @@ void QtLinePrinter::fitFont()
     m_ascent = metrics.ascent();
     // Every character of a fixed-pitch font advances this far, the blanks of the file lines included.
     m_cellWidth = metrics.horizontalAdvance(u' ');
+    m_columns = std::max(1, int(std::floor(area.width() / m_cellWidth + 1e-6)));
 }
 
 void QtLinePrinter::breakPage()
@@ -179,14 +211,33 @@ void QtLinePrinter::breakPage()
     m_y = 0;
 }
 
+void QtLinePrinter::nextLine()
+{
+    m_y += m_lineSpacing;
+    if (m_y + m_lineSpacing > m_pageHeight)
+        breakPage();
+}
+
 void QtLinePrinter::printLine(const QList<ColumnText>& parts)
 {
     ensureBegun();
     if (m_y > 0 && m_y + m_lineSpacing > m_pageHeight)
         breakPage();
     for (const ColumnText& part : parts) {
-        if (!part.text.isEmpty())
-            m_painter.drawText(QPointF((part.column - 1) * m_cellWidth, m_y + m_ascent), part.text);
+        // What runs past the right margin goes on at the part's column on the next line, as the list
+        // file moves a field that does not fit its line.
+        const int column = std::clamp(part.column, 1, m_columns);
+        QString rest = part.text;
+        for (;;) {
+            const int room = m_columns - column + 1;
+            const int cut = ColumnLine::width(rest) > room ? cutAt(rest, room) : int(rest.size());
+            if (cut > 0)
+                m_painter.drawText(QPointF((column - 1) * m_cellWidth, m_y + m_ascent), rest.left(cut));
+            rest = rest.mid(cut);
+            if (rest.isEmpty())
+                break;
+            nextLine();
+        }
     }
     m_y += m_lineSpacing;
 }
@@ -207,11 +258,19 @@ void QtLinePrinter::endDocument()
     m_ended = true;
     if (!m_painter.isActive())
         return;
-    // Qt's PDF engine ends "successfully" after failed writes, so the file itself is looked at too.
-    if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
-        throw PrintError(u"%1 could not finish the document."_s.arg(m_target));
-    if (!m_pdfPath.isEmpty())
-        checkPdfComplete();
+    const PrintJob job(*m_printer);
+    try {
+        // Qt's PDF engine ends "successfully" after failed writes, so the file itself is looked at too.
+        if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
+            throw PrintError(u"%1 could not finish the document."_s.arg(m_target));
+        if (const QString refusal = job.refusal(); !refusal.isEmpty())
+            throw PrintError(u"%1 refused the job, so nothing was printed: %2"_s.arg(m_target, refusal));
+        if (!m_pdfPath.isEmpty())
+            checkPdfComplete();
+    } catch (const PrintError&) {
+        discardPdf();
+        throw;
+    }
 }
 
 void QtLinePrinter::checkPdfComplete() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/LinePrinter.h"
+#include "printing/PagedPrinting.h"
 
 #include <QFont>
 #include <QPageSize>
@@ -22,13 +23,16 @@ class QPrinterInfo;
 // The painter begins on the first line or page break, so nothing reaches the printer before
 // something is printed. A page that fills before the caller breaks it continues on a new page. A
 // text that runs past the next column stop is drawn where it is; the file lines carry their own
-// blanks and never need a second stop.
+// blanks and never need a second stop. A text that runs past the right margin goes on at its column
+// on the next line (a printed line of its own, on the page's line count).
 //
 // endDocument() throws PrintError when the job did not finish: the painter or printer reports an
-// error, or the PDF file is missing or cut short (a full disk).
+// error, the print server refuses the job (with its reason), or the PDF file is missing or cut short
+// (a full disk).
 //
 // Destroyed before endDocument() (a failure on the way), it asks the printer to abort the job; Qt's
-// PDF and CUPS engines cannot abort, so there the pages printed so far are still sent.
+// PDF and CUPS engines cannot abort, so there the pages printed so far are still sent. A PDF file
+// that was begun but not finished (that failure, or one of endDocument()) is removed.
 class QtLinePrinter : public LinePrinter {
 public:
     // The system's default printer (or its first one when none is the default). With no printer on
@@ -58,6 +62,7 @@ public:
     // For settings before the first line (page size, font resolution).
     QPrinter& printer();
 
+    QString printerName() const override;
     void printLine(const QList<ColumnText>& parts) override;
     void newPage() override;
     void endDocument() override;
@@ -67,13 +72,17 @@ private:
     void breakPage();
     void fitFont();
     void checkPdfComplete() const;
+    void discardPdf() const;
+    void nextLine();
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QString m_target;
     QString m_pdfPath;
     bool m_hasPrinter = true;
+    bool m_begun = false;
     bool m_ended = false;
+    int m_columns = pagedLineColumns;
     qreal m_y = 0;
     qreal m_pageHeight = 0;
     qreal m_lineSpacing = 0;

@@ -65,7 +65,8 @@ QStringList PurchaseStore::allItems()
 
 QStringList PurchaseStore::itemsOf(const QDate& date)
 {
-    return readList<QString>(m_database, PurchaseStatements::dateItems, { DateText::isoForm(date) }, addText);
+    return readList<QString>(m_database, PurchaseStatements::dateItems,
+        PurchaseStatements::dayValues(DateText::isoForm(date)), addText);
 }
 
 std::optional<double> PurchaseStore::readSum(const QString& sql, const QVariantList& params)
@@ -77,7 +78,7 @@ std::optional<double> PurchaseStore::readSum(const QString& sql, const QVariantL
 
 std::optional<double> PurchaseStore::dateTotal(const QDate& date)
 {
-    return readSum(PurchaseStatements::listTotal, { DateText::isoForm(date) });
+    return readSum(PurchaseStatements::listTotal, PurchaseStatements::dayValues(DateText::isoForm(date)));
 }
 
 QStringList PurchaseStore::readNames(const QString& sql)
@@ -140,10 +141,10 @@ RecordSelection PurchaseStore::byItem(const QString& item)
 
 RecordSelection PurchaseStore::byItemOnDate(const QString& item, const QDate& date)
 {
-    const QString day = DateText::isoForm(date);
+    const QVariantList day = PurchaseStatements::dayValues(DateText::isoForm(date));
     if (item.isEmpty())
-        return { PurchaseStatements::noItemOnDateCondition, { day } };
-    return { PurchaseStatements::itemOnDateCondition, { item, day } };
+        return { PurchaseStatements::noItemOnDateCondition, day };
+    return { PurchaseStatements::itemOnDateCondition, QVariantList { item } + day };
 }
 
 QStringList PurchaseStore::itemNames()
@@ -163,8 +164,8 @@ int PurchaseStore::renameItem(const QString& oldName, const QString& newName)
 
 int PurchaseStore::moveTrip(const QDate& from, const QDate& to)
 {
-    return m_database.execute(
-        PurchaseStatements::changeDate, { DateText::isoForm(to), DateText::isoForm(from) });
+    return m_database.execute(PurchaseStatements::changeDate,
+        QVariantList { DateText::isoForm(to) } + PurchaseStatements::dayValues(DateText::isoForm(from)));
 }
 
 std::optional<double> PurchaseStore::totalExpense()

@@ -1,6 +1,7 @@
 #include "reports/ChartOutput.h"
 
 #include "data/Settings.h"
+#include "printing/PrintJob.h"
 #include "printing/PrinterChoice.h"
 #include "text/FileError.h"
 #include "text/TextFile.h"
@@ -66,13 +67,17 @@ void write(QWidget& content, const QString& path)
         TextFile::failWrite(path, file.errorString());
 }
 
-void save(QWidget* parent, QWidget& content, const QString& suggestedName, const QString& databasePath)
+namespace {
+
+// The save dialog on suggestedName with the extension (the first of filter's kinds) added.
+void saveAs(QWidget* parent, QWidget& content, const QString& suggestedName, const QString& extension,
+    const QString& filter, const QString& databasePath)
 {
     FileChooser::Request request;
     request.save = true;
     request.caption = u"Save Chart"_s;
-    request.suggested = Settings::exportFolder().filePath(suggestedName + u".png"_s);
-    request.filter = u"PNG image (*.png);;PDF document (*.pdf)"_s;
+    request.suggested = Settings::exportFolder().filePath(suggestedName + extension);
+    request.filter = filter;
     const QString path = FileChooser::chooseFile(parent, request);
     if (path.isEmpty())
         return;
@@ -92,13 +97,25 @@ void save(QWidget* parent, QWidget& content, const QString& suggestedName, const
     Settings::rememberExportFolder(path);
 }
 
-void print(QWidget* parent, QWidget& content, const QString& documentName)
+}
+
+void save(QWidget* parent, QWidget& content, const QString& suggestedName, const QString& databasePath)
+{
+    saveAs(parent, content, suggestedName, u".png"_s, u"PNG image (*.png);;PDF document (*.pdf)"_s,
+        databasePath);
+}
+
+void print(QWidget* parent, QWidget& content, const QString& documentName, const QString& databasePath)
 {
     const QPrinterInfo info = PrinterChoice::printerToUse();
     if (info.isNull()) {
-        Messages::show(parent,
-            u"No printer is set up on this system, so nothing was printed. Save the chart as a PDF file instead."_s,
-            Messages::Icon::Exclamation);
+        // As the lists do without a printer: the pages as a PDF, here where the user chooses.
+        if (Messages::show(parent,
+                u"No printer is set up on this system, so the chart cannot be printed. Save it as a PDF file instead?"_s,
+                Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes)
+            saveAs(parent, content, documentName, u".pdf"_s, u"PDF document (*.pdf);;PNG image (*.png)"_s,
+                databasePath);
         return;
     }
     if (!PrintPrompts::askPrinterReady(parent))
@@ -115,7 +132,13 @@ void print(QWidget* parent, QWidget& content, const QString& documentName)
     }
     const PrintPrompts::BusyPointer busy;
     paintFitted(content, painter);
+    const PrintJob job(printer);
     painter.end();
+    if (const QString refusal = job.refusal(); !refusal.isEmpty())
+        Messages::show(parent,
+            u"The printer \"%1\" refused the job, so nothing was printed: %2"_s.arg(
+                info.printerName(), refusal),
+            Messages::Icon::Critical);
 }
 
 QHBoxLayout* buttonRow(QWidget& window, QWidget& content, const QString& documentName,
@@ -127,8 +150,9 @@ QHBoxLayout* buttonRow(QWidget& window, QWidget& content, const QString& documen
     save->setObjectName(namePrefix + u"Save"_s);
     auto* close = new QPushButton(u"&Close"_s, &window);
     close->setObjectName(namePrefix + u"Close"_s);
-    QObject::connect(print, &QPushButton::clicked, &window,
-        [&window, &content, documentName] { ChartOutput::print(&window, content, documentName); });
+    QObject::connect(print, &QPushButton::clicked, &window, [&window, &content, documentName, databasePath] {
+        ChartOutput::print(&window, content, documentName, databasePath);
+    });
     QObject::connect(save, &QPushButton::clicked, &window, [&window, &content, documentName, databasePath] {
         ChartOutput::save(&window, content, documentName, databasePath);
     });

@@ -17,8 +17,9 @@ void save(QWidget* parent, QWidget& content, const QString& suggestedName, const
 void write(QWidget& content, const QString& path);
 
 // Prints content on one page of the printer chosen in Print Setup (else the system's default),
-// after the ready question. Without a printer it says so and prints nothing.
-void print(QWidget* parent, QWidget& content, const QString& documentName);
+// after the ready question; a job the print server refuses is shown with its reason. Without a
+// printer it says so and offers to save content as a PDF file (as save does, a .pdf name suggested).
+void print(QWidget* parent, QWidget& content, const QString& documentName, const QString& databasePath);
 
 // The row of buttons under a chart window: "&Print...", "&Save As..." (save and print above, on
 // content, named documentName) and "&Close", right-aligned; the buttons' object names begin with

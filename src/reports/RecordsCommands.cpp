@@ -67,6 +67,7 @@ void RecordsCommands::changeDate(RecordsTarget& page)
         return;
     int changed = 0;
     try {
+        page.settleShownRecord();
         changed = page.moveDate(*from, *to);
     } catch (const DatabaseError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was changed."_s, error, Messages::Icon::None);
@@ -98,6 +99,7 @@ void RecordsCommands::changeItemName(RecordsTarget& page)
         return;
     int changed = 0;
     try {
+        page.settleShownRecord();
         changed = page.renameItem(oldName, newName);
     } catch (const DatabaseError& error) {
         tellFailure(u"The item could not be renamed."_s, error);

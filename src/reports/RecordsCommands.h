@@ -21,6 +21,7 @@ public:
 
     // Ends entry mode (the start buttons keep their captions) and refills the lists of the page, if any.
     void refreshRecords(RecordsTarget* page);
+    // Both bulk changes first store a correction typed into the record shown (the save rule decides).
     // Moves every purchase of the date chosen on the page to a date the user types.
     // When no purchase has that date any more, says so instead of confirming; the lists are
     // refilled either way.

@@ -42,6 +42,22 @@ QString kindOf(mode_t mode)
                     u"elsewhere, then try again."_s.arg(displayName(path), kindOf(mode)));
 }
 
+[[noreturn]] void failLinked(const QString& path, nlink_t names)
+{
+    throw FileError(u"%1 is a hard link: it is one of %2 names of the same file, so it was left as it "
+                    u"is. Remove it or move it elsewhere, then try again."_s.arg(displayName(path))
+                        .arg(qulonglong(names)));
+}
+
+// Throws unless st is of a plain file with only this one name.
+void requirePlainUnlinked(const QString& path, const struct stat& st)
+{
+    if (!S_ISREG(st.st_mode))
+        failNotPlain(path, st.st_mode);
+    if (st.st_nlink > 1)
+        failLinked(path, st.st_nlink);
+}
+
 [[noreturn]] void failRead(const QString& path, const QString& reason)
 {
     throw FileError(u"%1 cannot be read: %2"_s.arg(displayName(path), reason));
@@ -150,15 +166,13 @@ QByteArray line(const QString& text)
 void requirePlainOrMissing(const QString& path)
 {
     struct stat st { };
-    if (entryAt(QFile::encodeName(path), st)) {
-        if (!S_ISREG(st.st_mode))
-            failNotPlain(path, st.st_mode);
-    } else if (errno != ENOENT) {
+    if (entryAt(QFile::encodeName(path), st))
+        requirePlainUnlinked(path, st);
+    else if (errno != ENOENT)
         failWrite(path, reason(errno));
-    }
 }
 
-void requireReadable(const QString& path)
+std::unique_ptr<QFile> openReadable(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st { };
@@ -174,22 +188,31 @@ void requireReadable(const QString& path)
         failOpen(path, errno, true);
     const bool known = ::fstat(fd, &st) == 0;
     const int error = errno;
-    ::close(fd);
-    if (!known)
-        failRead(path, reason(error));
-    if (!S_ISREG(st.st_mode))
+    if (!known || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (!known)
+            failRead(path, reason(error));
         failNotPlain(path, st.st_mode);
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        failRead(path, file->errorString());
+    }
+    return file;
+}
+
+void requireReadable(const QString& path)
+{
+    openReadable(path);
 }
 
 QByteArray readAll(const QString& path)
 {
-    requireReadable(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(u"%1 cannot be read: %2"_s.arg(displayName(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(u"%1 cannot be read: %2"_s.arg(displayName(path), file.errorString()));
+    const std::unique_ptr<QFile> file = openReadable(path);
+    const QByteArray bytes = file->readAll();
+    if (file->error() != QFileDevice::NoError)
+        throw FileError(u"%1 cannot be read: %2"_s.arg(displayName(path), file->errorString()));
     return bytes;
 }
 
@@ -231,8 +254,8 @@ void append(const QString& path, const QByteArray& bytes)
     const QByteArray name = QFile::encodeName(path);
     struct stat st { };
     const bool existed = entryAt(name, st);
-    if (existed && !S_ISREG(st.st_mode))
-        failNotPlain(path, st.st_mode);
+    if (existed)
+        requirePlainUnlinked(path, st);
     if (!existed && errno != ENOENT)
         failWrite(path, reason(errno));
 
@@ -245,9 +268,9 @@ void append(const QString& path, const QByteArray& bytes)
         ::close(fd);
         failWrite(path, reason(error));
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (!S_ISREG(st.st_mode) || st.st_nlink > 1) {
         ::close(fd);
-        failNotPlain(path, st.st_mode);
+        requirePlainUnlinked(path, st);
     }
 
     // fsync() is part of the write: some file systems report a full disk only there.
@@ -319,11 +342,16 @@ void Rewrite::writeBuffered()
     m_buffer.clear();
 }
 
-void Rewrite::commit()
+void Rewrite::sync()
 {
     writeBuffered();
     if (::fsync(m_fd) != 0)
         failWrite(m_path, reason(errno));
+}
+
+void Rewrite::commit()
+{
+    sync();
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)

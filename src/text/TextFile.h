@@ -3,7 +3,10 @@
 #include "text/FileError.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+
+#include <memory>
 
 // Small helpers shared by the list-file writers: lines end in "\r\n", bytes are Windows-1252.
 //
@@ -11,8 +14,8 @@
 // file's place is refused without being opened for writing: opening a FIFO would wait for a reader
 // for good, and writing through a link would change a file elsewhere. Files are opened with
 // O_NOFOLLOW | O_NONBLOCK and the open descriptor is checked, so nothing can be swapped in between
-// the check and the write. Every write is checked through to fsync(): a full disk is reported and
-// leaves the earlier file as it was.
+// the check and the write. A file appended to must have no second name (hard link) either. Every write is
+// checked through to fsync(): a full disk is reported and leaves the earlier file as it was.
 namespace TextFile {
 
 // The file's name for messages ("Provendo.txt").
@@ -29,12 +32,16 @@ QString reason(int errorNumber);
 // text + "\r\n" in Windows-1252.
 QByteArray line(const QString& text);
 
-// Throws FileError unless path is a plain file or missing. For a file that another component opens
-// by its name (the PDF QPrinter writes): call it just before that component opens the file.
+// Throws FileError unless path is a plain file with no other name (hard link), or missing. For a
+// file that another component opens by its name (the PDF QPrinter writes): call it just before that
+// component opens the file.
 void requirePlainOrMissing(const QString& path);
 
-// Throws FileError unless path is a plain file that can be opened for reading: "File not found:
-// <name>" when it is missing.
+// The plain file at path, open for reading: what was checked is what is read, so nothing swapped in
+// by name afterwards (a FIFO that would block) is ever read. Throws FileError: "File not found:
+// <name>" when it is missing, else the reason it is not a plain file or cannot be opened.
+std::unique_ptr<QFile> openReadable(const QString& path);
+// Throws FileError unless path is a plain file that can be opened for reading, as openReadable.
 void requireReadable(const QString& path);
 // The whole content of the plain file at path, checked as requireReadable does. Throws FileError:
 // "<name> cannot be read: <reason>".
@@ -45,8 +52,9 @@ QByteArray readAll(const QString& path);
 // <reason>" otherwise.
 QByteArray readInput(const QString& path);
 
-// Appends bytes to the plain file at path, created if missing. All or nothing: a write that fails
-// part way (a full disk) cuts the file back to its earlier length.
+// Appends bytes to the plain file at path, created if missing. A file with a second name (a hard
+// link) is refused as a symbolic link is: the bytes would land in the other file too. All or nothing:
+// a write that fails part way (a full disk) cuts the file back to its earlier length.
 void append(const QString& path, const QByteArray& bytes);
 
 // A plain file rewritten whole. The new content goes to a new file beside it, which replaces the
@@ -62,6 +70,9 @@ public:
     Rewrite& operator=(const Rewrite&) = delete;
 
     void write(const QByteArray& bytes);
+    // Puts every byte written so far on the disk (a full disk shows here), without replacing the
+    // earlier file yet.
+    void sync();
     void commit();
 
 private:

@@ -24,6 +24,12 @@ void tellPdfWritten(QWidget* parent, const QString& pdfPath)
         Messages::Icon::Information);
 }
 
+void tellSentToPrinter(QWidget* parent, const QString& printerName)
+{
+    Messages::show(
+        parent, u"The list was sent to the printer %1."_s.arg(printerName), Messages::Icon::Information);
+}
+
 BusyPointer::BusyPointer()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -12,6 +12,8 @@ bool askPrinterReady(QWidget* parent);
 
 // Shows that the printout went to a PDF file, and where.
 void tellPdfWritten(QWidget* parent, const QString& pdfPath);
+// Shows that the list went to the named printer.
+void tellSentToPrinter(QWidget* parent, const QString& printerName);
 
 // The busy pointer for as long as it lives.
 class BusyPointer {

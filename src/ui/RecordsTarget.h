@@ -12,6 +12,9 @@ class RecordsTarget {
 public:
     // Refills the page's lists; entry mode is ended by the command, not here.
     virtual void refillRecords() = 0;
+    // Stores a correction typed into the record shown, as leaving the record would (the save rule
+    // decides), so that a bulk change and its refill do not drop it. Throws DatabaseError.
+    virtual void settleShownRecord() = 0;
     // Deletes the record shown and brings the page's lists and count up to date. Failures are shown.
     virtual void deleteShownRecord() = 0;
     // The item Change Item Name acts on; empty when none is selected.

@@ -536,10 +536,33 @@ void TestHistoryWindows::printWithoutPrinterSaysSo()
     QVERIFY(window);
     // The window shows at once; the figures follow once the history is read.
     QTRY_VERIFY(!window->isReading());
+    const QString offer
+        = u"No printer is set up on this system, so the chart cannot be printed. Save it as a PDF file instead?"_s;
+
+    // No: nothing is asked for and nothing written.
+    m_messages->answerBoxWithText(offer, QMessageBox::No);
+    m_chosenPath = m_folder->filePath(u"chart.pdf"_s);
     QTest::mouseClick(WindowTest::child<QPushButton>(*window, u"spendingPrint"_s), Qt::LeftButton);
-    QCOMPARE(m_messages->boxTexts(),
-        QStringList {
-            u"No printer is set up on this system, so nothing was printed. Save the chart as a PDF file instead."_s });
+    QCOMPARE(m_messages->boxTexts(), QStringList { offer });
+    QCOMPARE(m_messages->boxes().first().buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(m_requests.isEmpty());
+    QVERIFY(!QFile::exists(m_chosenPath));
+
+    // Yes: the save dialog offers a PDF under the chart's name, and the PDF is written.
+    m_messages->clear();
+    m_messages->answerBoxWithText(offer, QMessageBox::Yes);
+    QTest::mouseClick(WindowTest::child<QPushButton>(*window, u"spendingPrint"_s), Qt::LeftButton);
+    QCOMPARE(m_messages->boxTexts(), QStringList { offer });
+    QCOMPARE(m_requests.size(), 1);
+    QVERIFY(m_requests.first().save);
+    QVERIFY2(m_requests.first().suggested.endsWith(u"/Spending by Month.pdf"_s),
+        qPrintable(m_requests.first().suggested));
+    QVERIFY(m_requests.first().filter.startsWith(u"PDF document (*.pdf)"_s));
+    QFile pdf(m_chosenPath);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
 }
 
 void TestHistoryWindows::newCommandsFollowTheQueryMenu()

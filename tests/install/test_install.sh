@@ -44,6 +44,11 @@ if [ "$actual" != "$wanted" ]; then
 fi
 echo "installed: $(echo "$actual" | wc -l) files"
 
+# One licence everywhere a packager looks.
+grep -qx "License: GPL-3+" "$prefix/share/doc/provendo/copyright" || fail "the copyright file names no GPL-3+"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$prefix/share/metainfo/$id.metainfo.xml" \
+  || fail "the metainfo names no project_license GPL-3.0-or-later"
+
 # Each PNG has the size its folder names.
 for size in 16 22 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png

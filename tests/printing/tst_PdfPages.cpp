@@ -316,6 +316,8 @@ private slots:
     void unfinishedPdfFails();
     void printCommandsReportUnfinishedPdf_data();
     void printCommandsReportUnfinishedPdf();
+    void overlongLineStaysWithinTheMargins_data();
+    void overlongLineStaysWithinTheMargins();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -571,9 +573,11 @@ void TestPdfPages::unfinishedPdfFails()
     QCOMPARE(failure,
         u"The PDF file %1 could not be written completely. The disk may be full."_s.arg(
             QDir::toNativeSeparators(pdf)));
-    // What is on the disk is indeed no whole PDF.
-    if (canRead && !onDevFull)
-        QCOMPARE(pageCount(pdf), -1);
+    // The part written is no document: it is gone once the failure is known (a device stays).
+    if (onDevFull)
+        QVERIFY(QFileInfo(pdf).exists());
+    else
+        QVERIFY2(!QFileInfo::exists(pdf), qPrintable(QDir(mountPoint).entryList(QDir::Files).join(u", "_s)));
 }
 
 void TestPdfPages::printCommandsReportUnfinishedPdf_data()
@@ -614,6 +618,56 @@ void TestPdfPages::printCommandsReportUnfinishedPdf()
     QCOMPARE(messages.boxTexts(), (QStringList { u"Make sure that your printer is ready."_s, failure }));
     QCOMPARE(messages.boxes().last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestPdfPages::overlongLineStaysWithinTheMargins_data()
+{
+    QTest::addColumn<int>("quantityWidth");
+    QTest::addColumn<QPageSize>("paper");
+    QTest::newRow("a quantity of 34 characters, A4") << 34 << QPageSize(QPageSize::A4);
+    QTest::newRow("a quantity of 34 characters, Letter") << 34 << QPageSize(QPageSize::Letter);
+    QTest::newRow("a quantity of 150 characters, A5") << 150 << QPageSize(QPageSize::A5);
+}
+
+// A line wider than the page goes on at its column on the next printed line: nothing is cut and
+// nothing stands in the right margin.
+void TestPdfPages::overlongLineStaysWithinTheMargins()
+{
+    QFETCH(int, quantityWidth);
+    QFETCH(QPageSize, paper);
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed");
+
+    QString quantity;
+    for (int n = 0; n < quantityWidth; ++n)
+        quantity += QChar(u'0' + n % 10);
+    const QString listPath = m_dir->filePath(u"Provendo.txt"_s);
+    ShoppingListFile list(listPath);
+    list.begin();
+    list.append({ u"Milk"_s, u"Farm"_s, quantity, u"1.99"_s, QString(), u"3.98"_s, u"Yes"_s });
+    list.complete(u"3.98"_s);
+
+    const QString pdf = m_dir->filePath(u"list.pdf"_s);
+    {
+        QtLinePrinter printer(pdf);
+        printer.printer().setPageSize(paper);
+        printPaged(printer, listPath, ShoppingListFile::pageHeading());
+    }
+    const ToolRun boxes = runTool(u"pdftotext"_s, { u"-bbox"_s, pdf, u"-"_s });
+    QVERIFY2(boxes.ok, qPrintable(boxes.output));
+    const QList<BoxPage> pages = boxPages(boxes.output);
+    QCOMPARE(pages.size(), 1);
+    QString printed;
+    for (const QList<Word>& line : linesOf(pages.first().words)) {
+        for (const Word& word : line) {
+            QVERIFY2(word.xMax <= pages.first().width - halfInch + 0.5,
+                qPrintable(u"%1 ends at %2 of %3"_s.arg(word.text).arg(word.xMax).arg(pages.first().width)));
+            printed += word.text;
+        }
+    }
+    QString written = fileLines(listPath).join(QString());
+    written.remove(u' ');
+    QCOMPARE(printed, written);
 }
 
 int runPdfPagesTests(int argc, char** argv)

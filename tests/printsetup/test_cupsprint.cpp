@@ -1,10 +1,13 @@
+#include "RecordingPrinter.h"
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
 #include "app/PrintSetup.h"
+#include "data/Settings.h"
 #include "printing/ListPrinting.h"
 #include "printing/PrinterChoice.h"
 #include "printing/QtLinePrinter.h"
+#include "reports/SpendingWindow.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -72,7 +76,8 @@ public:
     {
         if (geteuid() != 0)
             return u"needs root: cups-pdf writes its files only under a print server run as root"_s;
-        for (const QString& tool : { u"cupsd"_s, u"lpadmin"_s, u"lpstat"_s, u"pdftotext"_s, u"pdfinfo"_s }) {
+        for (const QString& tool : { u"cupsd"_s, u"lpadmin"_s, u"lpstat"_s, u"cupsreject"_s, u"cupsaccept"_s,
+                 u"pdftotext"_s, u"pdfinfo"_s }) {
             const QString path = findTool(tool);
             if (path.isEmpty())
                 return u"%1 is missing (packages cups, printer-driver-cups-pdf, poppler-utils)"_s.arg(tool);
@@ -178,6 +183,12 @@ public:
     QString socket() const { return path(u"cups.sock"_s); }
     QString outFolder(const QString& queue) const { return path(u"out/"_s + queue); }
     QString tool(const QString& name) const { return m_tools.value(name); }
+    // Whether the queue takes new jobs (cupsaccept / cupsreject, with the reason the server keeps).
+    bool setAccepting(const QString& queue, bool accepting) const
+    {
+        return accepting ? runTool(m_tools.value(u"cupsaccept"_s), { queue }).ok
+                         : runTool(m_tools.value(u"cupsreject"_s), { u"-r"_s, u"out of toner"_s, queue }).ok;
+    }
 
     QStringList pdfsOf(const QString& queue) const
     {
@@ -242,6 +253,10 @@ private slots:
     void listsPrintOnDefaultPrinter();
     void chosenPrinterAndPaperReachPrinting();
     void goneChoiceFallsBackToDefault();
+    void refusedJobIsAFailure_data();
+    void refusedJobIsAFailure();
+    void storedCopiesKeptWithinTheDialog();
+    void refusedChartJobIsShown();
 
 private:
     // Waits for the one PDF of the queue's job; empty (after a failed check) when none came.
@@ -280,6 +295,7 @@ void TestCupsPrint::init()
         QSettings::setPath(format, QSettings::SystemScope, m_settings->filePath(u"system"_s));
     }
     m_server.clearOutput();
+    QVERIFY(m_server.setAccepting(defaultQueue, true));
     beginWindowTest(std::nullopt);
 }
 
@@ -365,8 +381,10 @@ void TestCupsPrint::listsPrintOnDefaultPrinter()
     // What the print command shows from here on.
     m_messages->clear();
     trigger(coupons ? u"mnuPrintCoupons"_s : u"mnuPrintList"_s);
-    // Only the ready question: the pages went to the printer, not to a PDF of the program's own.
-    QCOMPARE(m_messages->boxTexts(), QStringList { u"Make sure that your printer is ready."_s });
+    // The ready question, then where the pages went: the printer, not a PDF of the program's own.
+    QCOMPARE(m_messages->boxTexts(),
+        (QStringList { u"Make sure that your printer is ready."_s,
+            u"The list was sent to the printer ProvendoTest."_s }));
     QCOMPARE(m_messages->boxes().first().icon, QMessageBox::Warning);
     QCOMPARE(m_messages->boxes().first().buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QVERIFY(!QFile::exists(m_folder->filePath(coupons ? u"CoupList.pdf"_s : u"Provendo.pdf"_s)));
@@ -441,7 +459,9 @@ void TestCupsPrint::chosenPrinterAndPaperReachPrinting()
         return made;
     });
     trigger(u"mnuPrintList"_s);
-    QCOMPARE(m_messages->boxTexts(), QStringList { u"Make sure that your printer is ready."_s });
+    QCOMPARE(m_messages->boxTexts(),
+        (QStringList { u"Make sure that your printer is ready."_s,
+            u"The list was sent to the printer ProvendoOther."_s }));
     QCOMPARE(usedPrinter, otherQueue);
     QCOMPARE(usedPaper.id(), QPageSize::A5);
     QCOMPARE(usedOrientation, QPageLayout::Landscape);
@@ -490,8 +510,10 @@ void TestCupsPrint::goneChoiceFallsBackToDefault()
     // What the print command shows from here on.
     m_messages->clear();
     trigger(u"mnuPrintCoupons"_s);
-    // Printed on the default printer without a word beyond the ready question.
-    QCOMPARE(m_messages->boxTexts(), QStringList { u"Make sure that your printer is ready."_s });
+    // Printed on the default printer, and said so.
+    QCOMPARE(m_messages->boxTexts(),
+        (QStringList { u"Make sure that your printer is ready."_s,
+            u"The list was sent to the printer ProvendoTest."_s }));
     const QString pdf = waitForPdf(defaultQueue);
     QVERIFY(!pdf.isEmpty());
     QVERIFY(m_server.pdfsOf(otherQueue).isEmpty());
@@ -500,6 +522,106 @@ void TestCupsPrint::goneChoiceFallsBackToDefault()
     QVERIFY2(text.contains(u"Coupon List"_s), qPrintable(text));
     QVERIFY2(text.contains(u"Paper towels"_s), qPrintable(text));
     QCOMPARE(PrinterChoice::remembered()->printerName, u"Unplugged"_s);
+}
+
+void TestCupsPrint::refusedJobIsAFailure_data()
+{
+    QTest::addColumn<bool>("coupons");
+    QTest::newRow("Print List") << false;
+    QTest::newRow("Print Coupon List") << true;
+}
+
+void TestCupsPrint::refusedJobIsAFailure()
+{
+    QFETCH(bool, coupons);
+    if (coupons)
+        m_folder->addCoupon(u"Paper towels"_s, u"Soft Co"_s, u"VCP"_s, 0.5, u"2030-12-31"_s);
+    else
+        writeShoppingList(3);
+    openPage(coupons ? 2 : 1);
+    QVERIFY(m_server.setAccepting(defaultQueue, false));
+
+    m_messages->clear();
+    trigger(coupons ? u"mnuPrintCoupons"_s : u"mnuPrintList"_s);
+    // The failure path: the server's reason in a box with OK only and no icon; never "sent".
+    const QStringList texts = m_messages->boxTexts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.first(), u"Make sure that your printer is ready."_s);
+    QVERIFY2(
+        texts.last().startsWith(u"The printer \"ProvendoTest\" refused the job, so nothing was printed: "_s),
+        qPrintable(texts.last()));
+    QVERIFY2(texts.last().contains(u"not accepting jobs"_s), qPrintable(texts.last()));
+    QCOMPARE(m_messages->boxes().last().icon, QMessageBox::NoIcon);
+    QCOMPARE(m_messages->boxes().last().buttons, QMessageBox::Ok);
+    QVERIFY(m_server.idle(defaultQueue));
+    QVERIFY(m_server.pdfsOf(defaultQueue).isEmpty());
+    // The list file the command wrote stays for the next try.
+    QVERIFY(QFile::exists(m_folder->filePath(coupons ? u"CoupList.txt"_s : u"Provendo.txt"_s)));
+
+    // Taking jobs again, the same command prints.
+    QVERIFY(m_server.setAccepting(defaultQueue, true));
+    m_messages->clear();
+    trigger(coupons ? u"mnuPrintCoupons"_s : u"mnuPrintList"_s);
+    QCOMPARE(m_messages->boxTexts().last(), u"The list was sent to the printer ProvendoTest."_s);
+    QVERIFY(!waitForPdf(defaultQueue).isEmpty());
+}
+
+void TestCupsPrint::storedCopiesKeptWithinTheDialog()
+{
+    writeShoppingList(3);
+    openPage(1);
+    // A settings file edited by hand (or by another tool) asks for a million copies.
+    {
+        QSettings s = Settings::open();
+        s.setValue(u"Printer/name"_s, defaultQueue);
+        s.setValue(u"Printer/copies"_s, 1000000);
+    }
+
+    // Print Setup's dialog offers at most this many, and opens on it.
+    int offeredMost = 0;
+    int offered = 0;
+    PrintSetup::setDialogHook([&](QPrintDialog& dialog) {
+        if (auto* copies = dialog.findChild<QSpinBox*>(u"copies"_s))
+            offeredMost = copies->maximum();
+        offered = dialog.printer()->copyCount();
+        return int(QDialog::Rejected);
+    });
+    trigger(u"mnuPrintSetup"_s);
+    QCOMPARE(offeredMost, PrinterChoice::maxCopies);
+    QCOMPARE(offered, PrinterChoice::maxCopies);
+
+    // Print List asks the printer for that many; the pages go to a recording printer, not 999 sheets.
+    int usedCopies = 0;
+    RecordingPrinter recorded;
+    ListPrinting::setPrinterFactory([&](const QString& pdfPath, bool* toPdf) -> std::unique_ptr<LinePrinter> {
+        usedCopies = ListPrinting::makeSystemPrinter(pdfPath, toPdf)->printer().copyCount();
+        return std::make_unique<ForwardingPrinter>(recorded);
+    });
+    m_messages->clear();
+    trigger(u"mnuPrintList"_s);
+    QCOMPARE(usedCopies, PrinterChoice::maxCopies);
+    QVERIFY(recorded.ended);
+}
+
+void TestCupsPrint::refusedChartJobIsShown()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    openPage(0);
+    trigger(u"mnuSpending"_s);
+    auto* window = m_form->findChild<SpendingWindow*>();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->isReading());
+    QVERIFY(m_server.setAccepting(defaultQueue, false));
+
+    m_messages->clear();
+    QTest::mouseClick(WindowTest::child<QPushButton>(*window, u"spendingPrint"_s), Qt::LeftButton);
+    const QStringList texts = m_messages->boxTexts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(
+        texts.last().startsWith(u"The printer \"ProvendoTest\" refused the job, so nothing was printed: "_s),
+        qPrintable(texts.last()));
+    QVERIFY(m_server.idle(defaultQueue));
+    QVERIFY(m_server.pdfsOf(defaultQueue).isEmpty());
 }
 
 QTEST_MAIN(TestCupsPrint)

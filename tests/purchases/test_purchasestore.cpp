@@ -1,6 +1,7 @@
 #include "TestFolder.h"
 
 #include "data/Database.h"
+#include "purchases/PurchaseStatements.h"
 #include "purchases/PurchaseStore.h"
 
 #include <QTest>
@@ -47,6 +48,10 @@ private slots:
     void renameItem();
     void moveTrip_data();
     void moveTrip();
+
+    void dayAsOtherToolsWriteIt_data();
+    void dayAsOtherToolsWriteIt();
+    void dayStatementsReadTheDateIndex();
 
     void totalAndItemExpense_data();
     void totalAndItemExpense();
@@ -262,6 +267,71 @@ void TestPurchaseStore::moveTrip()
     QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item FROM Purchase "
                             u"ORDER BY Purchase_Date IS NULL, Purchase_Date, Item"_s),
         after);
+}
+
+void TestPurchaseStore::dayAsOtherToolsWriteIt_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("ofTheDay");
+
+    QTest::newRow("the day") << QVariant(u"2024-01-05"_s) << true;
+    QTest::newRow("with a time") << QVariant(u"2024-01-05 10:30"_s) << true;
+    QTest::newRow("with seconds after a T") << QVariant(u"2024-01-05T10:30:00"_s) << true;
+    QTest::newRow("blanks around") << QVariant(u" 2024-01-05 "_s) << true;
+    QTest::newRow("tab before, line end after") << QVariant(u"\t2024-01-05\r\n"_s) << true;
+    QTest::newRow("blanks before a time") << QVariant(u"  2024-01-05 08:00"_s) << true;
+    QTest::newRow("a digit more") << QVariant(u"2024-01-050"_s) << false;
+    QTest::newRow("a letter after") << QVariant(u"2024-01-05x"_s) << false;
+    QTest::newRow("a tab before a time") << QVariant(u"2024-01-05\t10:00"_s) << false;
+    QTest::newRow("the next day") << QVariant(u" 2024-01-06"_s) << false;
+    QTest::newRow("a number") << QVariant(20240105) << false;
+    QTest::newRow("empty") << QVariant(u""_s) << false;
+}
+
+// The date choice, its total and Change Date find exactly the rows the dates list shows as the day.
+void TestPurchaseStore::dayAsOtherToolsWriteIt()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, ofTheDay);
+    const QDate day(2024, 1, 5);
+    m_folder->exec(
+        u"INSERT INTO Purchase (Purchase_Date, Item, Quantity, TotalPrice) VALUES (?, 'Milk', 1, 1.25)"_s,
+        { stored });
+    m_folder->addPurchase(u"2024-01-06"_s, u"Tea"_s, {}, 1, {}, 100.0);
+
+    QCOMPARE(store().purchaseDates().contains(day), ofTheDay);
+    QCOMPARE(store().itemsOf(day), ofTheDay ? QStringList { u"Milk"_s } : QStringList());
+    QCOMPARE(store().dateTotal(day), ofTheDay ? std::optional(1.25) : none());
+    QCOMPARE(store().moveTrip(day, QDate(2024, 2, 1)), ofTheDay ? 1 : 0);
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase WHERE Purchase_Date = '2024-02-01'"_s),
+        ofTheDay ? QStringList { u"Milk"_s } : QStringList());
+    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date FROM Purchase WHERE Item = 'Tea'"_s),
+        QStringList { u"2024-01-06"_s });
+}
+
+void TestPurchaseStore::dayStatementsReadTheDateIndex()
+{
+    const QVariantList day = PurchaseStatements::dayValues(u"2024-01-05"_s);
+    // Both ranges read PurchaseByDate; the purchases without an item may be found by their item instead.
+    const struct {
+        QString sql;
+        QVariantList params;
+        bool byDate;
+    } statements[] = {
+        { PurchaseStatements::dateItems, day, true },
+        { PurchaseStatements::listTotal, day, true },
+        { PurchaseStatements::changeDate, QVariantList { u"2024-02-01"_s } + day, true },
+        { u"SELECT ID FROM Purchase WHERE "_s + PurchaseStatements::noItemOnDateCondition, day, false },
+    };
+    for (const auto& statement : statements) {
+        const QString plan
+            = m_folder->rows(u"EXPLAIN QUERY PLAN "_s + statement.sql, statement.params).join(u'\n');
+        const bool dateRanges
+            = plan.count(u"INDEX PurchaseByDate (Purchase_Date>? AND Purchase_Date<?)"_s) == 2;
+        QVERIFY2((dateRanges || !statement.byDate) && plan.contains(u"USING"_s)
+                && !plan.contains(u"SCAN Purchase"_s),
+            qPrintable(statement.sql + u'\n' + plan));
+    }
 }
 
 void TestPurchaseStore::totalAndItemExpense_data()

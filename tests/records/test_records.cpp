@@ -54,6 +54,8 @@ private slots:
     void couponChangedElsewhereNotOverwritten_data();
     void couponChangedElsewhereNotOverwritten();
     void correctionBeforeExpiredDeletionIsKept();
+    void correctionBeforeBulkChangeIsKept_data();
+    void correctionBeforeBulkChangeIsKept();
 
     void lineTotalWorkedOutWhicheverWayRowIsLeft_data();
     void lineTotalWorkedOutWhicheverWayRowIsLeft();
@@ -347,6 +349,50 @@ void TestRecords::correctionBeforeExpiredDeletionIsKept()
     trigger(u"mnuExpiredCoupons"_s);
     QCOMPARE(m_folder->rows(u"SELECT Item, Expires FROM Coupon ORDER BY ID"_s),
         (QStringList { u"Soap|1996-12-31"_s, u"Soup|1999-12-31"_s, u"Tea|1999-12-31"_s }));
+}
+
+void TestRecords::correctionBeforeBulkChangeIsKept_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("after");
+
+    const QString purchases = u"SELECT Purchase_Date, Item, Brand FROM Purchase ORDER BY ID"_s;
+    QTest::newRow("Change Date") << 0 << u"mnuChangeDate"_s << u"03/09/96"_s << purchases
+                                 << QStringList { u"1996-03-01|Milk|Dairy"_s, u"1996-03-09|Milk|Dairy"_s,
+                                        u"1996-03-09|Bread|Fresh"_s };
+    QTest::newRow("Change Item Name, purchases")
+        << 0 << u"mnuChangename"_s << u"Loaf"_s << purchases
+        << QStringList { u"1996-03-01|Milk|Dairy"_s, u"1996-03-08|Milk|Dairy"_s, u"1996-03-08|Loaf|Fresh"_s };
+    QTest::newRow("Change Item Name, coupons")
+        << int(couponsPage) << u"mnuChangename"_s << u"Hand soap"_s
+        << u"SELECT Item, Manufacturer FROM Coupon ORDER BY ID"_s
+        << QStringList { u"Hand soap|Fresh"_s, u"Soup|Can"_s, u"Tea|Leaf"_s };
+}
+
+// A correction typed into the record shown, then a bulk change: stored first, not dropped by the refill.
+void TestRecords::correctionBeforeBulkChangeIsKept()
+{
+    QFETCH(int, page);
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(QString, query);
+    QFETCH(QStringList, after);
+    QVERIFY(openWindow(page));
+    if (page == 0) {
+        if (command == u"mnuChangeDate"_s)
+            pickDate(u"3/8/96"_s);
+        clickListEntry(u"t0ItemsList"_s, u"Bread"_s);
+        type(u"t0txtBrand"_s, u"Fresh"_s);
+    } else {
+        clickListEntry(u"t2CouponsList"_s, u"Soap"_s);
+        type(u"t2txtCompany"_s, u"Fresh"_s);
+    }
+    m_messages->queuePromptAnswer(answer);
+    trigger(command);
+    QCOMPARE(m_folder->rows(query), after);
 }
 
 // The field with the caret is done with before its row is stored, however the row is left.

@@ -379,6 +379,10 @@ private slots:
     void listCommandsOnFullDisk();
     void listFilesThatAreNotPlain_data();
     void listFilesThatAreNotPlain();
+    void hardLinkedListLeftAsItIs_data();
+    void hardLinkedListLeftAsItIs();
+    void printListReadsTheFileItChecked();
+    void couponListKeptWhenThePdfCannotBeWritten();
 
     void killedAfterUpdateKeepsLine();
     void killedWriterIsRolledBackAtStart();
@@ -1502,6 +1506,108 @@ void TestReliability::listFilesThatAreNotPlain()
         fileName.endsWith(u".pdf"_s) || command == ListCommand::PrintList ? pdfPath : path);
     QVERIFY(written.isFile() && !written.isSymLink());
     QVERIFY(written.size() > 0);
+}
+
+void TestReliability::hardLinkedListLeftAsItIs_data()
+{
+    QTest::addColumn<ListCommand>("command");
+    QTest::newRow("Save to Provendo List") << ListCommand::Save;
+    QTest::newRow("List Complete") << ListCommand::Complete;
+}
+
+// An append through a second name would change the other file too.
+void TestReliability::hardLinkedListLeftAsItIs()
+{
+    QFETCH(ListCommand, command);
+    open(1);
+    startListWithMilk();
+    if (QTest::currentTestFailed())
+        return;
+    const QString path = m_folder->filePath(u"Provendo.txt"_s);
+    const QString other = m_folder->filePath(u"Other.txt"_s);
+    QVERIFY(QFile::rename(path, other));
+    QVERIFY(::link(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+    const QByteArray before = readBytes(other);
+    m_messages->clear();
+
+    runCommand(command);
+    const QStringList failures = failuresShown();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(failures.first().contains(
+                 u"Provendo.txt is a hard link: it is one of 2 names of the same file, "
+                 "so it was left as it is. Remove it or move it elsewhere, then try again."_s),
+        qPrintable(failures.first()));
+    QCOMPARE(readBytes(other), before);
+    QCOMPARE(readBytes(path), before);
+
+    // With the list a file of its own again, the command works.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(other, path));
+    m_messages->clear();
+    runCommand(command);
+    QCOMPARE(failuresShown(), QStringList());
+    QVERIFY(readBytes(path).size() > before.size());
+    QCOMPARE(readBytes(other), before);
+}
+
+// A list swapped by name after the check (for a FIFO that would block) is never the one printed.
+void TestReliability::printListReadsTheFileItChecked()
+{
+    open(1);
+    startListWithMilk();
+    if (QTest::currentTestFailed())
+        return;
+    const QString path = m_folder->filePath(u"Provendo.txt"_s);
+    RecordingPrinter printed;
+    ListPrinting::setPrinterFactory([&](const QString&, bool* toPdf) -> std::unique_ptr<LinePrinter> {
+        *toPdf = false;
+        // Between the check and the printing: another file takes the list's name.
+        QFile::rename(path, m_folder->filePath(u"Checked.txt"_s));
+        QFile swapped(path);
+        if (swapped.open(QIODevice::WriteOnly))
+            swapped.write("Swapped in\r\n");
+        return std::make_unique<ForwardingPrinter>(printed);
+    });
+    m_messages->clear();
+    runCommand(ListCommand::PrintList);
+    QCOMPARE(failuresShown(), QStringList());
+    QVERIFY(printed.ended);
+    const QString text = printed.pages.value(0).join(u'\n');
+    QVERIFY2(text.contains(u"Milk"_s) && !text.contains(u"Swapped"_s), qPrintable(text));
+}
+
+void TestReliability::couponListKeptWhenThePdfCannotBeWritten()
+{
+    ListPrinting::setPrinterFactory([&](const QString& pdfPath, bool* toPdf) -> std::unique_ptr<LinePrinter> {
+        *toPdf = true;
+        return std::make_unique<QtLinePrinter>(pdfPath);
+    });
+    open(2);
+    runCommand(ListCommand::PrintCoupons);
+    QCOMPARE(failuresShown(), QStringList());
+    const QString listPath = m_folder->filePath(u"CoupList.txt"_s);
+    const QString pdfPath = m_folder->filePath(u"CoupList.pdf"_s);
+    const QByteArray earlier = readBytes(listPath);
+    QVERIFY(earlier.contains("Milk"));
+
+    // A coupon the next listing would hold, and a PDF that cannot be written.
+    m_folder->addCoupon(u"Soap"_s, u"Clean Co"_s, u"VCP"_s, 1, u"1999-12-31"_s);
+    QVERIFY(QFile::remove(pdfPath));
+    QCOMPARE(makeSpecial(Special::Fifo, pdfPath, {}), QString());
+    m_messages->clear();
+    {
+        const Watchdog watchdog(QTest::currentDataTag(), std::chrono::seconds(30));
+        runCommand(ListCommand::PrintCoupons);
+    }
+    const QStringList failures = failuresShown();
+    QCOMPARE(failures.size(), 1);
+    QVERIFY2(
+        failures.first().startsWith(u"CoupList.pdf is not a plain file"_s), qPrintable(failures.first()));
+    // No ready question was asked for a print that could not happen, and the listing is the earlier one.
+    QCOMPARE(shown().size(), 1);
+    QCOMPARE(readBytes(listPath), earlier);
+    QCOMPARE(QDir(m_folder->path()).entryList({ u"CoupList.txt.*"_s }, QDir::Files), QStringList());
+    QVERIFY(QFile::remove(pdfPath));
 }
 
 // Killed processes.

@@ -94,6 +94,7 @@ private slots:
     void deleteGoesToThePageInFront();
 
     void changeDateMergesTrips();
+    void datesOtherToolsWroteAreChosen();
     void changeDateRefused_data();
     void changeDateRefused();
     void tripsOutsideTheYearWindowStayApart_data();
@@ -546,6 +547,34 @@ void TestReports::changeDateMergesTrips()
     pickDate(u"3/16/96"_s);
     QCOMPARE(field(u"t0txtLstTotal"_s)->text(), u"6.00"_s);
     QCOMPARE(entries(u"t0ItemsList"_s), QStringList({ u"Bread"_s, u"Eggs"_s, u"Milk"_s }));
+}
+
+void TestReports::datesOtherToolsWroteAreChosen()
+{
+    // Written by other tools: a time part, blanks around, a 'T' between date and time.
+    m_folder->addPurchase(u"1996-03-15 10:30"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u" 1996-03-15 "_s, u"Bread"_s, {}, 1, 1.0, 1.0);
+    m_folder->addPurchase(u"1996-03-15T08:00:00"_s, u"Eggs"_s, {}, 1, 3.0, 3.0);
+    m_folder->addPurchase(u"1996-03-20"_s, u"Soap"_s, {}, 1, 4.0, 4.0);
+    QVERIFY(open());
+    QCOMPARE(dates(), QStringList({ u"All"_s, u"3/15/96"_s, u"3/20/96"_s }));
+
+    pickDate(u"3/15/96"_s);
+    QCOMPARE(entries(u"t0ItemsList"_s), QStringList({ u"Bread"_s, u"Eggs"_s, u"Milk"_s }));
+    QCOMPARE(field(u"t0txtLstTotal"_s)->text(), u"6.00"_s);
+    for (const QString& item : { u"Bread"_s, u"Milk"_s }) {
+        selectListEntry(u"t0ItemsList"_s, item);
+        QCOMPARE(purchases().dataItems().rowCount(), 1);
+        QCOMPARE(field(u"t0txtItem"_s)->text(), item);
+    }
+
+    m_messages->queuePromptAnswer(u"03/16/96"_s);
+    trigger(u"mnuChangeDate"_s);
+    QCOMPARE(boxTexts(), QStringList { u"All entries for 3/15/96 have been changed to -> 03/16/96"_s });
+    QCOMPARE(m_folder->rows(purchaseRows),
+        QStringList({ u"1996-03-16|Milk|2"_s, u"1996-03-16|Bread|1"_s, u"1996-03-16|Eggs|3"_s,
+            u"1996-03-20|Soap|4"_s }));
+    QCOMPARE(dates(), QStringList({ u"All"_s, u"3/16/96"_s, u"3/20/96"_s }));
 }
 
 void TestReports::changeDateRefused_data()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+
+// Whether the print server took the job a QPrinter sends as its painter ends. Qt's CUPS engine sends
+// it then and drops the server's answer (a queue that rejects jobs, a copy count the server refuses),
+// so the answer is read back from the CUPS library, which the engine shares with the program: its
+// last answer on this thread.
+class PrintJob {
+public:
+    // Call before the painter ends. A PDF file, or a system without a print server, is not checked.
+    explicit PrintJob(const QPrinter& printer);
+
+    // Call after the painter ended: the server's reason when it refused the job, else empty.
+    QString refusal() const;
+
+private:
+    bool m_checked = false;
+};
