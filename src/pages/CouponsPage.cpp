@@ -285,9 +285,7 @@ void CouponsPage::tellUnreadableExpiries(const ExpiryCleanUp& cleanUp)
 void CouponsPage::printCouponList()
 {
     const QString listPath = m_state.filePath(listFileName);
-    const QString pdfPath = m_state.filePath(pdfFileName);
-    bool toPdf = false;
-    std::unique_ptr<LinePrinter> printer;
+    std::optional<PrintPrompts::ListOutput> output;
     try {
         CouponListFile file(listPath);
         file.begin();
@@ -295,9 +293,8 @@ void CouponsPage::printCouponList()
         // Where the pages go is settled before the earlier listing is replaced: a PDF that cannot be
         // written leaves that listing as it was.
         file.finish([&] {
-            printer = ListPrinting::makePrinter(pdfPath, &toPdf);
-            if (toPdf)
-                TextFile::requirePlainOrMissing(pdfPath);
+            output.emplace(m_state.filePath(pdfFileName));
+            output->checkPdf();
         });
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description());
@@ -309,29 +306,23 @@ void CouponsPage::printCouponList()
 
     if (!PrintPrompts::askPrinterReady(this))
         return;
-    const QString printerName = printer->printerName();
     QString failure;
     {
         const PrintPrompts::BusyPointer busy;
         try {
-            // QPrinter opens the PDF by its name when the first line is printed: looked at again, as
-            // the ready question took its time.
-            if (toPdf)
-                TextFile::requirePlainOrMissing(pdfPath);
-            printPaged(*printer, listPath, CouponListFile::pageHeading());
-        } catch (const FileError& error) {
+            // Looked at again: the ready question took its time.
+            output->checkPdf();
+            printPaged(output->printer(), listPath, CouponListFile::pageHeading());
+        } catch (const UserError& error) {
             failure = error.description();
-        } catch (const PrintError& error) {
-            failure = error.description();
+            // An unfinished PDF is removed before the user is told.
+            output.reset();
         }
-        printer.reset();
     }
     if (!failure.isEmpty())
         Messages::show(this, failure);
-    else if (toPdf)
-        PrintPrompts::tellPdfWritten(this, pdfPath);
-    else if (!printerName.isEmpty())
-        PrintPrompts::tellSentToPrinter(this, printerName);
+    else
+        output->tellWhereItWent(this);
 }
 
 // Entry

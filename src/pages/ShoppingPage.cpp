@@ -395,32 +395,24 @@ void ShoppingPage::printList()
         return;
 
     const QString path = listFilePath();
-    const QString pdfPath = m_state.filePath(pdfFileName);
-    bool toPdf = false;
-    QString printerName;
+    std::optional<PrintPrompts::ListOutput> output;
     try {
         // Opened before the title is printed, so that a missing list (or a FIFO, which would never
         // give a line) prints nothing at all; the pages come from the file opened here.
         const std::unique_ptr<QFile> list = TextFile::openReadable(path);
-        const std::unique_ptr<LinePrinter> printer = ListPrinting::makePrinter(pdfPath, &toPdf);
-        printerName = printer->printerName();
-        // QPrinter opens the PDF by its name when the first line is printed, right below.
-        if (toPdf)
-            TextFile::requirePlainOrMissing(pdfPath);
-        printer->printLine({});
-        printer->printLine({ { 1, u"Provendo List"_s } });
-        printer->printLine({});
+        output.emplace(m_state.filePath(pdfFileName));
+        output->checkPdf();
+        LinePrinter& printer = output->printer();
+        printer.printLine({});
+        printer.printLine({ { 1, u"Provendo List"_s } });
+        printer.printLine({});
         const PrintPrompts::BusyPointer busy;
-        printPaged(*printer, *list, TextFile::displayName(path), ShoppingListFile::pageHeading());
-    } catch (const FileError& error) {
-        Messages::show(this, error.description(), Messages::Icon::None, QMessageBox::Ok);
-        return;
-    } catch (const PrintError& error) {
+        printPaged(printer, *list, TextFile::displayName(path), ShoppingListFile::pageHeading());
+    } catch (const UserError& error) {
+        // Let go first: an unfinished PDF is removed before the user is told.
+        output.reset();
         Messages::show(this, error.description(), Messages::Icon::None, QMessageBox::Ok);
         return;
     }
-    if (toPdf)
-        PrintPrompts::tellPdfWritten(this, pdfPath);
-    else if (!printerName.isEmpty())
-        PrintPrompts::tellSentToPrinter(this, printerName);
+    output->tellWhereItWent(this);
 }

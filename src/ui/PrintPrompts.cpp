@@ -1,5 +1,7 @@
 #include "ui/PrintPrompts.h"
 
+#include "printing/ListPrinting.h"
+#include "text/TextFile.h"
 #include "ui/Messages.h"
 
 #include <QApplication>
@@ -28,6 +30,30 @@ void tellSentToPrinter(QWidget* parent, const QString& printerName)
 {
     Messages::show(
         parent, u"The list was sent to the printer %1."_s.arg(printerName), Messages::Icon::Information);
+}
+
+ListOutput::ListOutput(const QString& pdfPath)
+    : m_printer(ListPrinting::makePrinter(pdfPath, &m_toPdf))
+    , m_pdfPath(pdfPath)
+    , m_printerName(m_printer->printerName())
+{
+}
+
+ListOutput::~ListOutput() = default;
+
+void ListOutput::checkPdf() const
+{
+    if (m_toPdf)
+        TextFile::requirePlainOrMissing(m_pdfPath);
+}
+
+void ListOutput::tellWhereItWent(QWidget* parent)
+{
+    m_printer.reset();
+    if (m_toPdf)
+        tellPdfWritten(parent, m_pdfPath);
+    else if (!m_printerName.isEmpty())
+        tellSentToPrinter(parent, m_printerName);
 }
 
 BusyPointer::BusyPointer()
