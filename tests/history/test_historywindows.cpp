@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -88,6 +89,7 @@ private slots:
     void importThroughMenuRefreshesLists();
     void importWithBadRowsStoresNothing();
     void importRefusedDuringEntry();
+    void importPreviewFitsTheScreen();
     void printWithoutPrinterSaysSo();
     void newCommandsFollowTheQueryMenu();
     void accessKeysUniqueWithinEachMenu();
@@ -525,6 +527,42 @@ void TestHistoryWindows::importRefusedDuringEntry()
     // Entry goes on with the line as typed.
     QCOMPARE(child<QPushButton>(u"t0StartTransaction"_s)->text(), u"Finished Entering"_s);
     QCOMPARE(child<QLineEdit>(u"t0txtItem"_s)->text(), u"Half typed"_s);
+}
+
+void TestHistoryWindows::importPreviewFitsTheScreen()
+{
+    open();
+    // Many unknown columns, each of many lines.
+    QString header = u"Purchase_Date,Item"_s;
+    for (int i = 0; i < 60; ++i)
+        header += u",\"Note %1"_s.arg(i) + QString(u"\nmore"_s).repeated(20) + u'"';
+    const QString path = m_folder->filePath(u"in.csv"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((header + u"\r\n"_s).toUtf8());
+        for (int i = 0; i < 60; ++i)
+            file.write(u"2024-02-01,Tea"_s.append(QString(u","_s).repeated(60)).append(u"\r\n"_s).toUtf8());
+    }
+    m_chosenPath = path;
+    QRect frame;
+    QRect room;
+    QString summary;
+    ImportPreviewDialog::setHook([&](ImportPreviewDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        frame = dialog.frameGeometry();
+        room = dialog.screen()->availableGeometry();
+        summary = WindowTest::child<QLabel>(dialog, u"importSummary"_s)->text();
+        return int(QDialog::Rejected);
+    });
+    trigger(u"mnuImportCsv"_s);
+    QVERIFY2(frame.height() <= room.height() && frame.width() <= room.width(),
+        qPrintable(
+            u"%1x%2 on %3x%4"_s.arg(frame.width()).arg(frame.height()).arg(room.width()).arg(room.height())));
+    QVERIFY2(summary.contains(u"in.csv: 60 purchases will be stored."_s), qPrintable(summary));
+    QVERIFY2(summary.contains(u"Columns that are not imported: Note 0 more more"_s), qPrintable(summary));
+    QVERIFY2(summary.endsWith(u" and 48 more"_s), qPrintable(summary));
 }
 
 void TestHistoryWindows::printWithoutPrinterSaysSo()
