@@ -1,6 +1,7 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
+#include "data/Settings.h"
 #include "reports/ImportPreviewDialog.h"
 #include "reports/PriceHistoryWindow.h"
 #include "reports/SpendingWindow.h"
@@ -14,6 +15,7 @@
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QImage>
@@ -23,6 +25,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -30,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <memory>
@@ -90,6 +94,8 @@ private slots:
     void importWithBadRowsStoresNothing();
     void importRefusedDuringEntry();
     void importPreviewFitsTheScreen();
+    void saveDialogAsksWithTheWholeName_data();
+    void saveDialogAsksWithTheWholeName();
     void printWithoutPrinterSaysSo();
     void newCommandsFollowTheQueryMenu();
     void accessKeysUniqueWithinEachMenu();
@@ -563,6 +569,122 @@ void TestHistoryWindows::importPreviewFitsTheScreen()
     QVERIFY2(summary.contains(u"in.csv: 60 purchases will be stored."_s), qPrintable(summary));
     QVERIFY2(summary.contains(u"Columns that are not imported: Note 0 more more"_s), qPrintable(summary));
     QVERIFY2(summary.endsWith(u" and 48 more"_s), qPrintable(summary));
+}
+
+void TestHistoryWindows::saveDialogAsksWithTheWholeName_data()
+{
+    QTest::addColumn<bool>("chart");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filterDowns"); // filters passed in the dialog's list, by key
+    QTest::addColumn<QString>("written");
+    QTest::newRow("export, no extension typed") << false << u"Purchases"_s << 0 << u"Purchases.csv"_s;
+    QTest::newRow("export, the extension typed") << false << u"Purchases.csv"_s << 0 << u"Purchases.csv"_s;
+    QTest::newRow("export, all files listed") << false << u"Purchases"_s << 1 << u"Purchases.csv"_s;
+    QTest::newRow("chart as PNG") << true << u"Chart"_s << 0 << u"Chart.png"_s;
+    QTest::newRow("chart as PDF") << true << u"Chart"_s << 1 << u"Chart.pdf"_s;
+}
+
+// The system's own save dialog, typed into: a name that becomes an existing file's name once its
+// extension is added is asked about; No leaves the file, Yes replaces it.
+void TestHistoryWindows::saveDialogAsksWithTheWholeName()
+{
+    QFETCH(bool, chart);
+    QFETCH(QString, typed);
+    QFETCH(int, filterDowns);
+    QFETCH(QString, written);
+    FileChooser::setHook({});
+    // The dialog opens on the folder: the name alone is typed.
+    Settings::rememberExportFolder(m_folder->filePath(u"earlier.csv"_s));
+    const QString target = m_folder->filePath(written);
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    const auto earlier = [&target] {
+        QFile file(target);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "earlier";
+    };
+
+    QStringList questions;
+    QList<bool> earlierWhenAsked;
+    int typedTimes = 0;
+    bool pressing = false;
+    int retries = 0;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            auto* types = dialog->findChild<QComboBox*>(u"fileTypeCombo"_s);
+            if (!name || !types)
+                return;
+            const auto pressReturn = [&pressing, name] {
+                // Later: the dialog's question runs its own loop, in which this timer would not fire.
+                pressing = true;
+                QTimer::singleShot(0, name, [&pressing, name] {
+                    QTest::keyClick(name, Qt::Key_Return);
+                    pressing = false;
+                });
+            };
+            if (pressing)
+                return;
+            if (typedTimes > questions.size()) {
+                // Return came before the dialog had looked at the folder, and did nothing; a dialog
+                // that never takes it is given up on after a few seconds.
+                if (++retries > 60)
+                    dialog->reject();
+                else
+                    pressReturn();
+                return;
+            }
+            if (typedTimes == 2)
+                return;
+            ++typedTimes;
+            types->setFocus();
+            for (int i = 0; i < filterDowns; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            // Return is for the dialog: the list of names a typed start matches would complete it.
+            name->setCompleter(nullptr);
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, typed);
+            pressReturn();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal);
+                   box && qobject_cast<QFileDialog*>(box->parentWidget())) {
+            questions << box->text();
+            earlierWhenAsked << earlier();
+            // No the first time: the dialog stays and is answered again.
+            box->button(questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+        }
+    });
+    driver.start(50);
+
+    if (chart) {
+        QVERIFY(openMilkHistory());
+        QTest::mouseClick(
+            WindowTest::child<QPushButton>(*priceWindow(), u"priceHistorySave"_s), Qt::LeftButton);
+    } else {
+        m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+        open();
+        m_messages->setBoxAnswers({ QMessageBox::Yes }); // the purchases
+        trigger(u"mnuExportCsv"_s);
+    }
+    driver.stop();
+
+    QCOMPARE(typedTimes, 2);
+    QCOMPARE(questions.size(), 2);
+    QVERIFY2(questions.first().contains(written + u" already exists"_s), qPrintable(questions.first()));
+    QCOMPARE(earlierWhenAsked, (QList<bool> { true, true }));
+    QVERIFY(!earlier());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray start = file.read(8);
+    QVERIFY2(chart ? start.startsWith(written.endsWith(u".pdf"_s) ? "%PDF" : "\x89PNG")
+                   : start.startsWith("Purchase"),
+        start.constData());
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).filter(u"Purchases"_s).size(), chart ? 0 : 1);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).filter(u"Chart"_s).size(), chart ? 1 : 0);
 }
 
 void TestHistoryWindows::printWithoutPrinterSaysSo()
