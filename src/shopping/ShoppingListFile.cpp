@@ -92,9 +92,12 @@ ShoppingListFile::Progress ShoppingListFile::progress() const
     // Read up to the bound only, should the file grow while it is read.
     while (read < largestFile && !file.atEnd()) {
         const QByteArray bytes = file.readLine(largestFile - read + 1);
-        if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
-            throw FileError(
-                u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
+        if (bytes.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                throw FileError(
+                    u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
+            break;
+        }
         read += bytes.size();
         // The first line is the heading.
         if (++number == 1)
