@@ -1,5 +1,6 @@
 #include "ocr/ReceiptReader.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,9 +110,24 @@ void refuseTooLarge(const QString& path, qint64 width, qint64 height)
             .arg(largestPixels / 1'000'000));
 }
 
+std::atomic<int> pdfBudget { 0 };
+
+// What the drawing asks after every few drawing operations.
+struct DrawingStop {
+    const std::atomic<bool>* cancel = nullptr;
+    QDeadlineTimer deadline;
+    bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
+};
+
+bool stopDrawing(const QVariant& payload)
+{
+    const auto* stop = reinterpret_cast<const DrawingStop*>(payload.value<quintptr>());
+    return stop->cancelled() || stop->deadline.hasExpired();
+}
+
 // A scan saved as a one-page PDF: the page drawn at 300 dpi, or less where that would pass
 // readPixels.
-QImage loadPdf(const QString& path)
+QImage loadPdf(const QString& path, const std::atomic<bool>* cancel)
 {
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
     if (!document)
@@ -128,7 +144,16 @@ QImage loadPdf(const QString& path)
         refuse(path, u"its page is empty."_s);
     const double inches = (points.width() / 72.0) * (points.height() / 72.0);
     const double dpi = std::min(300.0, std::sqrt(double(readPixels) / inches));
-    const QImage image = page->renderToImage(dpi, dpi);
+    const int budget = pdfBudget.load() > 0 ? pdfBudget.load() : pdfDrawMilliseconds;
+    DrawingStop stop { cancel, QDeadlineTimer(budget) };
+    const QImage image = page->renderToImage(dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0, nullptr,
+        nullptr, &stopDrawing, QVariant::fromValue(reinterpret_cast<quintptr>(&stop)));
+    if (stop.cancelled())
+        return {};
+    if (stop.deadline.hasExpired())
+        refuse(path,
+            u"its page could not be drawn within %1 seconds; it holds far more drawing than a scan. "
+            "Save the receipt as an image (PNG or JPEG) and try again."_s.arg(budget / 1000.0));
     if (image.isNull())
         refuse(path, u"its page could not be drawn."_s);
     return image.convertToFormat(QImage::Format_Grayscale8);
@@ -309,7 +334,12 @@ QString missingModelText()
            "Install the Debian package tesseract-ocr-eng (./deps.sh does) and try again."_s;
 }
 
-QImage loadImage(const QString& path)
+void setPdfDrawBudget(int milliseconds)
+{
+    pdfBudget.store(milliseconds);
+}
+
+QImage loadImage(const QString& path, const std::atomic<bool>* cancel)
 {
     requirePlainFile(path);
     // Qt decodes at most 128 MB by default; an image up to largestPixels is decoded whole (4 bytes a
@@ -324,7 +354,7 @@ QImage loadImage(const QString& path)
         if (isTiff(path))
             return loadTiff(path);
         if (isPdf(path))
-            return loadPdf(path);
+            return loadPdf(path, cancel);
         refuse(path, u"it is not an image file (PNG, JPEG or TIFF) or a PDF."_s);
     }
 

@@ -36,10 +36,18 @@ void setModelFolders(const QStringList& folders);
 // "The English OCR model ... is not installed ..." as shown when modelFolder() is empty.
 QString missingModelText();
 
+// A PDF page is drawn for at most this long: a scan draws in well under a second, a page of
+// drawings may take minutes.
+inline constexpr int pdfDrawMilliseconds = 15'000;
+// Tests shorten it; 0 restores pdfDrawMilliseconds.
+void setPdfDrawBudget(int milliseconds);
+
 // Loads a PNG, JPEG, TIFF (or any other format Qt reads) or a one-page PDF from path, scaled down to
 // readPixels when larger, as an 8-bit grey image. Throws ReceiptReadError naming the file: missing,
-// empty, not an image, damaged, too large, a PDF of more than one page or locked.
-QImage loadImage(const QString& path);
+// empty, not an image, damaged, too large, a PDF of more than one page or locked, or a PDF page
+// that cannot be drawn within the budget. A PDF page stops drawing soon after cancel is set (when
+// given); the image is null then.
+QImage loadImage(const QString& path, const std::atomic<bool>* cancel = nullptr);
 
 // What the reading thread shares with the window: the progress so far (0 to 100) and a cancel flag
 // the reading checks after each word.

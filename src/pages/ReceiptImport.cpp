@@ -21,6 +21,35 @@ namespace {
 
 ReceiptImport::FileHook fileHook;
 
+// The progress window: Escape and the close box cancel as its Cancel button does, and it stays
+// up (as "Stopping ...") until the reading has ended.
+class ReadingProgress : public QDialog {
+public:
+    using QDialog::QDialog;
+    std::function<void()> onCancel;
+    // The reading has ended: the window closes.
+    void finish()
+    {
+        m_finished = true;
+        close();
+    }
+
+protected:
+    void reject() override
+    {
+        if (m_finished)
+            QDialog::reject();
+        else if (onCancel)
+            onCancel();
+    }
+
+private:
+    bool m_finished = false;
+};
+
+const QString busyText = u"A receipt is being read. Wait until it has been read, or cancel it, before "
+                         "entering another one."_s;
+
 }
 
 struct ReceiptImport::Job {
@@ -54,8 +83,10 @@ ReceiptImport::~ReceiptImport()
 
 void ReceiptImport::run()
 {
-    if (m_thread)
+    if (m_thread) {
+        Messages::show(m_window, busyText, Messages::Icon::Exclamation);
         return;
+    }
     // A line half typed on the page would be stored under the refreshed lists' feet.
     if (m_state.enteringRecords) {
         Messages::show(m_window,
@@ -81,8 +112,10 @@ void ReceiptImport::run()
 
 void ReceiptImport::readFile(const QString& path)
 {
-    if (m_thread)
+    if (m_thread) {
+        Messages::show(m_window, busyText, Messages::Icon::Exclamation);
         return;
+    }
     if (ReceiptReader::modelFolder().isEmpty()) {
         Messages::show(m_window, ReceiptReader::missingModelText(), Messages::Icon::Critical);
         emit readingEnded();
@@ -91,7 +124,7 @@ void ReceiptImport::readFile(const QString& path)
     m_job = std::make_shared<Job>();
     m_job->path = path;
 
-    auto* progress = new QDialog(m_window);
+    auto* progress = new ReadingProgress(m_window);
     progress->setObjectName(u"receiptProgress"_s);
     progress->setWindowTitle(Messages::title());
     progress->setAttribute(Qt::WA_DeleteOnClose);
@@ -107,18 +140,18 @@ void ReceiptImport::readFile(const QString& path)
     layout->addWidget(cancel, 0, Qt::AlignRight);
     progress->setMinimumWidth(360);
     const std::shared_ptr<Job> job = m_job;
-    connect(cancel, &QPushButton::clicked, progress, [this, job, cancel] {
+    QLabel* label = m_label;
+    progress->onCancel = [job, cancel, label] {
         job->progress.cancel = true;
         cancel->setEnabled(false);
-        m_label->setText(u"Stopping ..."_s);
-    });
-    // Closing the window (Escape, the close box) cancels as the button does.
-    connect(progress, &QDialog::rejected, this, [job] { job->progress.cancel = true; });
+        label->setText(u"Stopping ..."_s);
+    };
+    connect(cancel, &QPushButton::clicked, progress, [progress] { progress->onCancel(); });
     m_progress = progress;
 
     m_thread = QThread::create([job] {
         try {
-            job->image = ReceiptReader::loadImage(job->path);
+            job->image = ReceiptReader::loadImage(job->path, &job->progress.cancel);
             if (job->progress.cancel)
                 return;
             job->lines = ReceiptReader::readLines(job->image, job->progress);
@@ -150,10 +183,8 @@ void ReceiptImport::finishReading()
     m_thread->deleteLater();
     m_thread = nullptr;
     const std::shared_ptr<Job> job = std::move(m_job);
-    if (m_progress) {
-        m_progress->disconnect(this);
-        m_progress->close();
-    }
+    if (auto* progress = static_cast<ReadingProgress*>(m_progress.data()))
+        progress->finish();
     m_bar = nullptr;
     m_label = nullptr;
 

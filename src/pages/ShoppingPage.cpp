@@ -347,6 +347,12 @@ void ShoppingPage::resumeList()
     }
     if (!progress.hasLines || progress.complete)
         return;
+    if (progress.unreadableTotalLine != 0)
+        Messages::show(this,
+            u"The total of the list in %1 cannot be read: line %2 holds no amount of money that can be "
+            "added up. The list goes on from 0.00."_s.arg(TextFile::displayName(listFilePath()))
+                .arg(progress.unreadableTotalLine),
+            Messages::Icon::Exclamation);
     showListTotal(NumericText::fixed(progress.total));
     showListStarted(true);
 }

@@ -38,6 +38,19 @@ QString reason(const Purchase::Problem& problem)
     return u"%1 \"%2\" is not a number"_s.arg(column, text);
 }
 
+// Header names for a message: each on one line and cut short, at most a dozen of them.
+QString shownNames(const QStringList& names)
+{
+    constexpr qsizetype most = 12;
+    QStringList shownOnes;
+    for (qsizetype i = 0; i < std::min(most, names.size()); ++i)
+        shownOnes << UserError::quoted(names.at(i).simplified());
+    QString text = shownOnes.join(u", "_s);
+    if (names.size() > most)
+        text += u" and %1 more"_s.arg(names.size() - most);
+    return text;
+}
+
 std::optional<int> readFlag(const QString& text)
 {
     const QString t = text.trimmed().toLower();
@@ -83,6 +96,11 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
 
     // The records are checked as they are read, so the file's text is the only copy held whole.
     const auto readHeader = [&](const Csv::Record& record) {
+        // The open quote took the whole file: its columns and rows are not to be guessed at.
+        if (record.unclosedQuoteLine != 0)
+            throw FileError(u"The header of %1: the quoted field that starts on line %2 never ends; its "
+                            "closing quote is missing."_s.arg(fileName)
+                                .arg(record.unclosedQuoteLine));
         header = record.fields;
         for (int i = 0; i < header.size(); ++i) {
             const QString name = header.at(i).trimmed();
@@ -102,7 +120,7 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
         }
         if (columnOf[Date] < 0 || columnOf[Item] < 0)
             throw FileError(u"The header of %1 (line 1) needs the columns %2 and %3; it has: %4."_s.arg(
-                fileName, PurchaseField::Date, PurchaseField::Item, header.join(u", "_s)));
+                fileName, PurchaseField::Date, PurchaseField::Item, shownNames(header)));
     };
 
     const auto readRow = [&](const Csv::Record& record) {
@@ -133,17 +151,29 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
     };
 
     int unclosed = 0;
-    Csv::forEachRecord(
-        text,
-        [&](const Csv::Record& record) {
-            if (headerRead) {
-                readRow(record);
-                return;
-            }
-            readHeader(record);
-            headerRead = true;
-        },
-        &unclosed);
+    try {
+        Csv::forEachRecord(
+            text,
+            [&](const Csv::Record& record) {
+                if (headerRead) {
+                    readRow(record);
+                    return;
+                }
+                readHeader(record);
+                headerRead = true;
+            },
+            &unclosed);
+    } catch (const Csv::FieldTooLong& tooLong) {
+        if (tooLong.quoted())
+            throw FileError(u"%1: the quoted field that starts on line %2 runs past %3 characters; its "
+                            "closing quote is probably missing."_s.arg(fileName)
+                                .arg(tooLong.line())
+                                .arg(Csv::longestField));
+        throw FileError(u"%1: a field on line %2 is longer than %3 characters, more than a purchase "
+                        "can hold."_s.arg(fileName)
+                            .arg(tooLong.line())
+                            .arg(Csv::longestField));
+    }
     if (!headerRead)
         throw FileError(u"%1 holds no header row."_s.arg(fileName));
     // A quote that never closed swallowed the rest of the file into the last record: whatever it
@@ -167,4 +197,9 @@ qint64 PurchaseImport::store(Database& database) const
     for (const Row& row : m_rows)
         purchases << row.purchase;
     return PurchaseStore(database).add(purchases).size();
+}
+
+QString PurchaseImport::ignoredColumnsText() const
+{
+    return shownNames(m_ignored);
 }

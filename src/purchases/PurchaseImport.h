@@ -32,8 +32,9 @@ public:
     // The fields a row stores, in order.
     static QStringList fields();
 
-    // Reads and checks the file. Throws FileError when it cannot be read, is not UTF-8 text, or its
-    // header lacks a date or item column or names one twice.
+    // Reads and checks the file. Throws FileError when it cannot be read, is not UTF-8 text, its
+    // header lacks a date or item column, names one twice or has a quote that never closes, or a
+    // field is longer than Csv::longestField.
     static PurchaseImport read(const QString& path);
     // The same for a text already read; fileName names it in messages.
     static PurchaseImport parse(const QString& text, const QString& fileName);
@@ -42,6 +43,8 @@ public:
     const QList<BadRow>& badRows() const { return m_badRows; }
     // Header names that match no field, as the file spells them.
     const QStringList& ignoredColumns() const { return m_ignored; }
+    // The same for a message: each on one line and cut short, at most a dozen named.
+    QString ignoredColumnsText() const;
 
     // Stores every row in one transaction (none when any row is bad: nothing is stored then); returns
     // the number stored. Throws DatabaseError, having stored nothing.

@@ -4,10 +4,12 @@
 #include "ui/Messages.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,7 +50,7 @@ ImportPreviewDialog::ImportPreviewDialog(
         summary = good == 1 ? u"%1: 1 purchase will be stored."_s.arg(fileName)
                             : u"%1: %2 purchases will be stored."_s.arg(fileName).arg(good);
     if (!import.ignoredColumns().isEmpty())
-        summary += u"\nColumns that are not imported: "_s + import.ignoredColumns().join(u", "_s);
+        summary += u"\nColumns that are not imported: "_s + import.ignoredColumnsText();
     auto* label = new QLabel(summary, this);
     label->setObjectName(u"importSummary"_s);
     label->setTextFormat(Qt::PlainText);
@@ -100,6 +102,12 @@ ImportPreviewDialog::ImportPreviewDialog(
     layout->addWidget(problems, 1);
     layout->addWidget(buttons);
     resize(760, 480);
+    // Within the screen whatever the file holds; the table and the list scroll.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size();
+        setMaximumSize(room);
+        resize(size().boundedTo(room));
+    }
 }
 
 int ImportPreviewDialog::run()

@@ -5,7 +5,12 @@
 #include "text/TextFile.h"
 #include "text/Windows1252.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,21 +49,61 @@ QList<ColumnText> ShoppingListFile::pageHeading()
         { 66, u"Total"_s }, { 73, u"Coupon"_s } };
 }
 
+namespace {
+
+// A line's total, read at its column: nullopt when there is none, NaN when it is no money amount.
+std::optional<double> lineTotal(const QString& line)
+{
+    constexpr int totalColumn = 66;
+    // A line total stands at its column after a blank (a field that would start past its column
+    // begins a new line at it), up to the next blank.
+    if (line.size() < totalColumn || line.at(totalColumn - 2) != u' ')
+        return std::nullopt;
+    const QString text = line.mid(totalColumn - 1).section(u' ', 0, 0).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    const std::optional<double> value = NumericText::parse(text);
+    if (!value || std::abs(*value) >= ShoppingListFile::largestAmount)
+        return std::numeric_limits<double>::quiet_NaN();
+    return value;
+}
+
+}
+
 ShoppingListFile::Progress ShoppingListFile::progress() const
 {
     Progress found;
     // A dangling link is no list, but it is no missing file either: the check below refuses it.
     if (const QFileInfo entry(m_path); !entry.exists() && !entry.isSymLink())
         return found;
-    const QString text = fromWindows1252(TextFile::readAll(m_path));
+    TextFile::requireReadable(m_path);
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
+    if (file.size() > largestFile)
+        throw FileError(u"%1 is %2 MB, larger than a shopping list can be (%3 MB); it was not read. "
+                        "Start a new list."_s.arg(TextFile::displayName(m_path))
+                            .arg(file.size() / (1024 * 1024))
+                            .arg(largestFile / (1024 * 1024)));
     found.exists = true;
-    constexpr int totalColumn = 66;
-    const QStringList lines = text.split(u'\n');
-    // The first line is the heading. A line total stands at its column after a blank (a field that
-    // would start past its column begins a new line at it), up to the next blank.
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed().isEmpty() ? QString() : lines.at(i);
-        if (line.isEmpty())
+
+    qint64 read = 0;
+    int number = 0;
+    // Read up to the bound only, should the file grow while it is read.
+    while (read < largestFile && !file.atEnd()) {
+        const QByteArray bytes = file.readLine(largestFile - read + 1);
+        if (bytes.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                throw FileError(
+                    u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
+            break;
+        }
+        read += bytes.size();
+        // The first line is the heading.
+        if (++number == 1)
+            continue;
+        const QString line = fromWindows1252(bytes);
+        if (line.trimmed().isEmpty())
             continue;
         if (line.startsWith(u"Total:"_s)) {
             found.complete = true;
@@ -66,8 +111,15 @@ ShoppingListFile::Progress ShoppingListFile::progress() const
         }
         found.hasLines = true;
         found.complete = false;
-        if (line.size() >= totalColumn && line.at(totalColumn - 2) == u' ')
-            found.total += NumericText::valueOf(line.mid(totalColumn - 1).section(u' ', 0, 0));
+        if (found.unreadableTotalLine != 0)
+            continue;
+        if (const std::optional<double> total = lineTotal(line)) {
+            found.total += *total;
+            if (!std::isfinite(found.total) || std::abs(found.total) >= largestAmount) {
+                found.unreadableTotalLine = number;
+                found.total = 0;
+            }
+        }
     }
     return found;
 }

@@ -38,15 +38,24 @@ public:
     // The column heading printed at the top of every further page of the printed list.
     static QList<ColumnText> pageHeading();
 
+    // A list file larger than this is no list this program wrote; it is not read.
+    static constexpr qint64 largestFile = 4 * 1024 * 1024;
+    // Line totals at or beyond this are no money amount: cents are no longer exact in a double.
+    static constexpr double largestAmount = 1e13;
+
     // What the file holds so far, for going on with it after a restart: whether it has item lines,
     // the sum of their totals, and whether a total line ends it. A missing file holds nothing.
+    // unreadableTotalLine is the first line (from 1) whose total is no money amount, or whose total
+    // makes the sum one; total is 0 then.
     struct Progress {
         bool exists = false;
         bool hasLines = false;
         bool complete = false;
         double total = 0;
+        int unreadableTotalLine = 0;
     };
-    // Throws FileError when the file is there but is no plain file or cannot be read.
+    // Read line by line. Throws FileError when the file is there but is no plain file, cannot be
+    // read or is larger than largestFile.
     Progress progress() const;
 
 private:

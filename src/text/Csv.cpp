@@ -18,6 +18,14 @@ bool needsQuotes(const QString& field)
 
 }
 
+FieldTooLong::FieldTooLong(int line, bool quoted)
+    : UserError(
+        u"The field that starts on line %1 is longer than %2 characters."_s.arg(line).arg(longestField))
+    , m_line(line)
+    , m_quoted(quoted)
+{
+}
+
 QString record(const QStringList& fields)
 {
     QString line;
@@ -59,6 +67,10 @@ void forEachRecord(
     bool quoted = false;
     int quoteLine = 0;
 
+    const auto checkLength = [&] {
+        if (field.size() > longestField)
+            throw FieldTooLong(quoted ? quoteLine : line, quoted);
+    };
     const auto endField = [&] {
         current.fields << field;
         field.clear();
@@ -99,10 +111,12 @@ void forEachRecord(
                 field += text.mid(i, breakLength);
                 i += breakLength;
                 ++line;
+                checkLength();
                 continue;
             }
             field += c;
             ++i;
+            checkLength();
             continue;
         }
         if (c == u'"' && field.isEmpty()) {
@@ -124,9 +138,13 @@ void forEachRecord(
         }
         field += c;
         ++i;
+        checkLength();
     }
-    if (quoted && unclosedQuoteLine)
-        *unclosedQuoteLine = quoteLine;
+    if (quoted) {
+        current.unclosedQuoteLine = quoteLine;
+        if (unclosedQuoteLine)
+            *unclosedQuoteLine = quoteLine;
+    }
     if (recordStarted)
         endRecord();
 }

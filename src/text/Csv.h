@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UserError.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,10 +18,30 @@ namespace Csv {
 // One record as it is written: fields joined and quoted where needed, ended by CR LF.
 QString record(const QStringList& fields);
 
+// The most characters one field may hold, as in a spreadsheet cell. A quote left open would
+// otherwise take the whole rest of a file into one field.
+inline constexpr qsizetype longestField = 32767;
+
 struct Record {
     // The line of the text the record starts on, counted from 1.
     int line = 0;
     QStringList fields;
+    // The line of a quoted field that never ends and holds the rest of the text (only the last
+    // record can have one), 0 otherwise.
+    int unclosedQuoteLine = 0;
+};
+
+// A field longer than longestField: the reading stops at it. line is where the field starts;
+// quoted tells whether it began with a quote (then most likely its closing quote is missing).
+class FieldTooLong : public UserError {
+public:
+    FieldTooLong(int line, bool quoted);
+    int line() const { return m_line; }
+    bool quoted() const { return m_quoted; }
+
+private:
+    int m_line;
+    bool m_quoted;
 };
 
 // The records of a whole text. A line break ends a record as CR LF, LF or CR; one inside quotes is
@@ -28,7 +50,7 @@ struct Record {
 // mark at the start is dropped.
 //
 // unclosedQuoteLine is set to the line of a quoted field that never ends (the last record then
-// holds the rest of the text), 0 otherwise.
+// holds the rest of the text), 0 otherwise. Throws FieldTooLong, the records before it handed on.
 QList<Record> parse(const QString& text, int* unclosedQuoteLine = nullptr);
 // The same, each record handed to onRecord as it is read instead of kept.
 void forEachRecord(const QString& text, const std::function<void(const Record&)>& onRecord,

@@ -2,6 +2,7 @@
 
 #include "ui/Messages.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -25,23 +26,46 @@ QString firstSuffix(const QString& filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+bool askReplace(QWidget* parent, const QString& path)
+{
+    return Messages::choose(parent,
+               u"%1 already exists.\nDo you want to replace it?"_s.arg(QDir::toNativeSeparators(path)),
+               { { QMessageBox::Yes, u"&Yes"_s }, { QMessageBox::No, u"&No"_s } })
+        == QMessageBox::Yes;
+}
+
 }
 
 QString chooseFile(QWidget* parent, const Request& request)
 {
     if (hook())
         return hook()(request);
-    QString selectedFilter;
-    const QString caption = Messages::title() + u" - "_s + request.caption;
-    QString path = request.save
-        ? QFileDialog::getSaveFileName(parent, caption, request.suggested, request.filter, &selectedFilter)
-        : QFileDialog::getOpenFileName(parent, caption, request.suggested, request.filter, &selectedFilter);
-    if (request.save && !path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        const QString suffix = firstSuffix(selectedFilter.isEmpty() ? request.filter : selectedFilter);
-        if (!suffix.isEmpty())
-            path += u'.' + suffix;
+    QFileDialog dialog(
+        parent, Messages::title() + u" - "_s + request.caption, request.suggested, request.filter);
+    dialog.setObjectName(u"fileChooser"_s);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QString firstOfAll = firstSuffix(request.filter);
+    if (request.save) {
+        // Added inside the dialog, so that its question about replacing a file sees the whole name.
+        dialog.setDefaultSuffix(firstOfAll);
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, firstOfAll](const QString& filter) {
+                const QString suffix = firstSuffix(filter);
+                dialog.setDefaultSuffix(suffix.isEmpty() ? firstOfAll : suffix);
+            });
     }
-    return path;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        QString path = dialog.selectedFiles().constFirst();
+        if (!request.save || !QFileInfo(path).suffix().isEmpty() || dialog.defaultSuffix().isEmpty())
+            return path;
+        // A dialog of the desktop may hand the name back bare, having asked about that name only.
+        path += u'.' + dialog.defaultSuffix();
+        if (!QFileInfo::exists(path) || askReplace(parent, path))
+            return path;
+    }
 }
 
 void setHook(Hook h)

@@ -19,7 +19,8 @@ struct Request {
 };
 
 // The chosen path, or the empty text when the user cancelled. A name typed without a suffix gets
-// the first suffix of the chosen filter.
+// the first suffix of the chosen filter, inside the dialog, so that the question whether to
+// replace an existing file is asked about the whole name.
 QString chooseFile(QWidget* parent, const Request& request);
 
 // Tests answer in place of the user: the hook returns the path (empty: Cancel).

@@ -79,6 +79,8 @@ private slots:
     void csvRecords();
     void csvReadsWhatItWrites();
     void csvUnclosedQuote();
+    void csvFieldBound_data();
+    void csvFieldBound();
 
     void exportWritesFieldsAsStored();
     void exportImportRoundTrip();
@@ -266,6 +268,43 @@ void TestHistory::csvUnclosedQuote()
     QCOMPARE(records.last().line, 3);
 }
 
+void TestHistory::csvFieldBound_data()
+{
+    const QString full(Csv::longestField, u'x');
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("records"); // read before the reading stops
+    QTest::addColumn<int>("line"); // of the field too long, 0 for none
+    QTest::addColumn<bool>("quoted");
+    QTest::newRow("field at the bound") << u"a\r\n"_s + full + u"\r\nb\r\n"_s << 3 << 0 << false;
+    QTest::newRow("quoted, with line breaks, at the bound")
+        << u"a\r\n\"\n"_s + full.mid(1) + u"\"\r\nb\r\n"_s << 3 << 0 << false;
+    QTest::newRow("field just past it") << u"a\r\nb,"_s + full + u"x\r\nc\r\n"_s << 1 << 2 << false;
+    QTest::newRow("open quote past it") << u"a\r\nb\r\n\"open\n"_s + full << 2 << 3 << true;
+}
+
+void TestHistory::csvFieldBound()
+{
+    QFETCH(QString, text);
+    QFETCH(int, records);
+    QFETCH(int, line);
+    QFETCH(bool, quoted);
+    int read = 0;
+    int tooLongLine = 0;
+    bool tooLongQuoted = false;
+    try {
+        Csv::forEachRecord(text, [&](const Csv::Record& record) {
+            ++read;
+            QVERIFY(record.fields.front().size() <= Csv::longestField);
+        });
+    } catch (const Csv::FieldTooLong& error) {
+        tooLongLine = error.line();
+        tooLongQuoted = error.quoted();
+    }
+    QCOMPARE(read, records);
+    QCOMPARE(tooLongLine, line);
+    QCOMPARE(tooLongQuoted, quoted);
+}
+
 void TestHistory::exportWritesFieldsAsStored()
 {
     TestFolder& f = *m_folder;
@@ -316,6 +355,22 @@ void TestHistory::importHeaderRefused_data()
         << u"The header of in.csv (line 1) needs the columns Purchase_Date and Item; it has: Purchase_Date, Name."_s;
     QTest::newRow("a column twice") << u"item,Purchase_Date,ITEM\r\n"_s
                                     << u"The header of in.csv names the column Item twice."_s;
+    // An open quote in the header used to take every row as one ignored column: "no purchases".
+    QTest::newRow("open quote in the header")
+        << u"Purchase_Date,Item,\"Brand\r\n2024-01-01,Tea,x\r\n2024-01-02,Milk,y\r\n"_s
+        << u"The header of in.csv: the quoted field that starts on line 1 never ends; its closing quote is missing."_s;
+    QTest::newRow("open quote on the header's second line")
+        << u"Purchase_Date,\"It\nem\",\"Brand\r\n2024-01-01,Tea,x\r\n"_s
+        << u"The header of in.csv: the quoted field that starts on line 2 never ends; its closing quote is missing."_s;
+    QString rows;
+    while (rows.size() <= Csv::longestField)
+        rows += u"2024-01-01,Tea,x\r\n"_s;
+    QTest::newRow("open quote in the header, a long file")
+        << u"Purchase_Date,Item,\"Brand\r\n"_s + rows
+        << u"in.csv: the quoted field that starts on line 1 runs past 32767 characters; its closing quote is probably missing."_s;
+    QTest::newRow("a row's field past the bound")
+        << u"Purchase_Date,Item\r\n2024-01-01,Tea\r\n2024-01-02,"_s + QString(Csv::longestField + 1, u'x')
+        << u"in.csv: a field on line 3 is longer than 32767 characters, more than a purchase can hold."_s;
 }
 
 void TestHistory::importHeaderRefused()

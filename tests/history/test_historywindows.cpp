@@ -1,6 +1,7 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
+#include "data/Settings.h"
 #include "reports/ImportPreviewDialog.h"
 #include "reports/PriceHistoryWindow.h"
 #include "reports/SpendingWindow.h"
@@ -14,6 +15,7 @@
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QImage>
@@ -23,12 +25,15 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <memory>
@@ -88,6 +93,9 @@ private slots:
     void importThroughMenuRefreshesLists();
     void importWithBadRowsStoresNothing();
     void importRefusedDuringEntry();
+    void importPreviewFitsTheScreen();
+    void saveDialogAsksWithTheWholeName_data();
+    void saveDialogAsksWithTheWholeName();
     void printWithoutPrinterSaysSo();
     void newCommandsFollowTheQueryMenu();
     void accessKeysUniqueWithinEachMenu();
@@ -525,6 +533,158 @@ void TestHistoryWindows::importRefusedDuringEntry()
     // Entry goes on with the line as typed.
     QCOMPARE(child<QPushButton>(u"t0StartTransaction"_s)->text(), u"Finished Entering"_s);
     QCOMPARE(child<QLineEdit>(u"t0txtItem"_s)->text(), u"Half typed"_s);
+}
+
+void TestHistoryWindows::importPreviewFitsTheScreen()
+{
+    open();
+    // Many unknown columns, each of many lines.
+    QString header = u"Purchase_Date,Item"_s;
+    for (int i = 0; i < 60; ++i)
+        header += u",\"Note %1"_s.arg(i) + QString(u"\nmore"_s).repeated(20) + u'"';
+    const QString path = m_folder->filePath(u"in.csv"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((header + u"\r\n"_s).toUtf8());
+        for (int i = 0; i < 60; ++i)
+            file.write(u"2024-02-01,Tea"_s.append(QString(u","_s).repeated(60)).append(u"\r\n"_s).toUtf8());
+    }
+    m_chosenPath = path;
+    QRect frame;
+    QRect room;
+    QString summary;
+    ImportPreviewDialog::setHook([&](ImportPreviewDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        frame = dialog.frameGeometry();
+        room = dialog.screen()->availableGeometry();
+        summary = WindowTest::child<QLabel>(dialog, u"importSummary"_s)->text();
+        return int(QDialog::Rejected);
+    });
+    trigger(u"mnuImportCsv"_s);
+    QVERIFY2(frame.height() <= room.height() && frame.width() <= room.width(),
+        qPrintable(
+            u"%1x%2 on %3x%4"_s.arg(frame.width()).arg(frame.height()).arg(room.width()).arg(room.height())));
+    QVERIFY2(summary.contains(u"in.csv: 60 purchases will be stored."_s), qPrintable(summary));
+    QVERIFY2(summary.contains(u"Columns that are not imported: Note 0 more more"_s), qPrintable(summary));
+    QVERIFY2(summary.endsWith(u" and 48 more"_s), qPrintable(summary));
+}
+
+void TestHistoryWindows::saveDialogAsksWithTheWholeName_data()
+{
+    QTest::addColumn<bool>("chart");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filterDowns"); // filters passed in the dialog's list, by key
+    QTest::addColumn<QString>("written");
+    QTest::newRow("export, no extension typed") << false << u"Purchases"_s << 0 << u"Purchases.csv"_s;
+    QTest::newRow("export, the extension typed") << false << u"Purchases.csv"_s << 0 << u"Purchases.csv"_s;
+    QTest::newRow("export, all files listed") << false << u"Purchases"_s << 1 << u"Purchases.csv"_s;
+    QTest::newRow("chart as PNG") << true << u"Chart"_s << 0 << u"Chart.png"_s;
+    QTest::newRow("chart as PDF") << true << u"Chart"_s << 1 << u"Chart.pdf"_s;
+}
+
+// The system's own save dialog, typed into: a name that becomes an existing file's name once its
+// extension is added is asked about; No leaves the file, Yes replaces it.
+void TestHistoryWindows::saveDialogAsksWithTheWholeName()
+{
+    QFETCH(bool, chart);
+    QFETCH(QString, typed);
+    QFETCH(int, filterDowns);
+    QFETCH(QString, written);
+    FileChooser::setHook({});
+    // The dialog opens on the folder: the name alone is typed.
+    Settings::rememberExportFolder(m_folder->filePath(u"earlier.csv"_s));
+    const QString target = m_folder->filePath(written);
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    const auto earlier = [&target] {
+        QFile file(target);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == "earlier";
+    };
+
+    QStringList questions;
+    QList<bool> earlierWhenAsked;
+    int typedTimes = 0;
+    bool pressing = false;
+    int retries = 0;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            auto* types = dialog->findChild<QComboBox*>(u"fileTypeCombo"_s);
+            if (!name || !types)
+                return;
+            const auto pressReturn = [&pressing, name] {
+                // Later: the dialog's question runs its own loop, in which this timer would not fire.
+                pressing = true;
+                QTimer::singleShot(0, name, [&pressing, name] {
+                    QTest::keyClick(name, Qt::Key_Return);
+                    pressing = false;
+                });
+            };
+            if (pressing)
+                return;
+            if (typedTimes > questions.size()) {
+                // Return came before the dialog had looked at the folder, and did nothing; a dialog
+                // that never takes it is given up on after a few seconds.
+                if (++retries > 60)
+                    dialog->reject();
+                else
+                    pressReturn();
+                return;
+            }
+            if (typedTimes == 2)
+                return;
+            ++typedTimes;
+            types->setFocus();
+            for (int i = 0; i < filterDowns; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            // Return is for the dialog: the list of names a typed start matches would complete it.
+            name->setCompleter(nullptr);
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, typed);
+            pressReturn();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal);
+                   box && qobject_cast<QFileDialog*>(box->parentWidget())) {
+            questions << box->text();
+            earlierWhenAsked << earlier();
+            // No the first time: the dialog stays and is answered again.
+            box->button(questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+        }
+    });
+    driver.start(50);
+
+    if (chart) {
+        QVERIFY(openMilkHistory());
+        QTest::mouseClick(
+            WindowTest::child<QPushButton>(*priceWindow(), u"priceHistorySave"_s), Qt::LeftButton);
+    } else {
+        m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+        open();
+        m_messages->setBoxAnswers({ QMessageBox::Yes }); // the purchases
+        trigger(u"mnuExportCsv"_s);
+    }
+    driver.stop();
+
+    QCOMPARE(typedTimes, 2);
+    QCOMPARE(questions.size(), 2);
+    QVERIFY2(questions.first().contains(written + u" already exists"_s), qPrintable(questions.first()));
+    QCOMPARE(earlierWhenAsked, (QList<bool> { true, true }));
+    QVERIFY(!earlier());
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray start = file.read(8);
+    QVERIFY2(chart ? start.startsWith(written.endsWith(u".pdf"_s) ? "%PDF" : "\x89PNG")
+                   : start.startsWith("Purchase"),
+        start.constData());
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).filter(u"Purchases"_s).size(), chart ? 0 : 1);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).filter(u"Chart"_s).size(), chart ? 1 : 0);
 }
 
 void TestHistoryWindows::printWithoutPrinterSaysSo()

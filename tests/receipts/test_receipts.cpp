@@ -1,3 +1,4 @@
+#include "HeavyPdf.h"
 #include "ReceiptDrawing.h"
 #include "WindowTestCase.h"
 
@@ -163,6 +164,9 @@ private slots:
     void hugeImageIsScaledNotRefused();
     void missingModelIsTold();
     void cancelWhileReading();
+    void heavyPdfStopsAtOnce_data();
+    void heavyPdfStopsAtOnce();
+    void heavyPdfPastItsBudgetIsTold();
 
 private:
     void open() { QVERIFY(openWindow()); }
@@ -197,6 +201,7 @@ void TestReceipts::cleanup()
     endWindowTest();
     ReceiptImport::setFileHook({});
     ReceiptReader::setModelFolders({});
+    ReceiptReader::setPdfDrawBudget(0);
 }
 
 bool TestReceipts::needsModel()
@@ -842,6 +847,76 @@ void TestReceipts::cancelWhileReading()
     QCOMPARE(m_folder->digest(), before);
     // A reading cancelled, the command works again.
     QVERIFY(reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s)));
+}
+
+void TestReceipts::heavyPdfStopsAtOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << u"cancel"_s;
+    QTest::newRow("Escape") << u"escape"_s;
+    QTest::newRow("close box") << u"close"_s;
+}
+
+// A page that takes the PDF library a minute to draw: the reading ends within moments of the
+// user's Cancel however it is given, and the command says so when asked again meanwhile.
+void TestReceipts::heavyPdfStopsAtOnce()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    QFETCH(QString, how);
+    const QString path = m_images.filePath(u"drawing.pdf"_s);
+    QVERIFY(writeHeavyPdf(path));
+    open();
+    ReceiptImport::setFileHook([path](QFileDialog&) { return std::optional<QString>(path); });
+    QSignalSpy opened(m_form->receiptImport(), &ReceiptImport::reviewOpened);
+    QSignalSpy ended(m_form->receiptImport(), &ReceiptImport::readingEnded);
+    QAction* command = child<QAction>(*m_form, u"mnuEnterReceiptImage"_s);
+    command->trigger();
+    QTest::qWait(300);
+    QVERIFY(m_form->receiptImport()->isReading());
+
+    // Asked again while it reads.
+    command->trigger();
+    QCOMPARE(m_messages->boxes().size(), 1);
+    QVERIFY2(m_messages->boxes().first().text.startsWith(u"A receipt is being read."_s),
+        qPrintable(m_messages->boxes().first().text));
+    m_messages->clear();
+
+    auto* progress = child<QDialog>(*m_form, u"receiptProgress"_s);
+    if (how == u"cancel"_s)
+        child<QPushButton>(*progress, u"receiptProgressCancel"_s)->click();
+    else if (how == u"escape"_s)
+        QTest::keyClick(progress, Qt::Key_Escape);
+    else
+        progress->close();
+    // The window stays up, saying so, until the reading has ended.
+    QVERIFY(progress->isVisible());
+    QVERIFY(!child<QPushButton>(*progress, u"receiptProgressCancel"_s)->isEnabled());
+    QVERIFY(progress->findChild<QLabel*>()->text().startsWith(u"Stopping"_s));
+
+    // A generous bound: the drawing goes on for a minute when it is not stopped.
+    QVERIFY(QTest::qWaitFor([&] { return !ended.isEmpty(); }, 5000));
+    QVERIFY(!m_form->receiptImport()->isReading());
+    QTRY_VERIFY(!m_form->findChild<QDialog*>(u"receiptProgress"_s));
+    QVERIFY(opened.isEmpty());
+    QVERIFY(m_messages->boxTexts().isEmpty());
+}
+
+void TestReceipts::heavyPdfPastItsBudgetIsTold()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    const QString path = m_images.filePath(u"drawing.pdf"_s);
+    QVERIFY(writeHeavyPdf(path));
+    ReceiptReader::setPdfDrawBudget(500);
+    open();
+    QVERIFY(readingEnds(path));
+    QCOMPARE(m_messages->boxes().size(), 1);
+    const QString text = m_messages->boxes().first().text;
+    QVERIFY2(
+        text.contains(
+            u"drawing.pdf cannot be read as a receipt: its page could not be drawn within 0.5 seconds"_s),
+        qPrintable(text));
 }
 
 QTEST_MAIN(TestReceipts)

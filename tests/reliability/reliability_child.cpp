@@ -7,18 +7,24 @@
 //   reliability_child outofmemory FOLDER   main window on FOLDER, a receipt line typed but not stored,
 //                                          then an event whose handler throws std::bad_alloc; prints
 //                                          "posted", and each box shown as "box: TITLE|ICON|TEXT"
+//   reliability_child receipt FOLDER IMAGE main window on FOLDER, "Enter Receipt from Image..." on
+//                                          IMAGE; prints "reading", then File > Exit is chosen
 #include "app/Application.h"
 #include "app/MainForm.h"
 #include "data/Database.h"
+#include "pages/ReceiptImport.h"
 #include "ui/Messages.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSqlDatabase>
+#include <QTimer>
 
 #include <cstdio>
 #include <new>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +106,25 @@ int outOfMemory(const QString& folder)
     say("posted");
     return QApplication::exec();
 }
+int receipt(const QString& folder, const QString& image)
+{
+    Messages::setBoxHook([](QMessageBox& box) {
+        std::fprintf(stdout, "message: %s\n", qPrintable(box.text()));
+        std::fflush(stdout);
+        return QMessageBox::Ok;
+    });
+    MainForm form(folder);
+    form.show();
+    ReceiptImport::setFileHook([image](QFileDialog&) { return std::optional<QString>(image); });
+    form.findChild<QAction*>(u"mnuEnterReceiptImage"_s)->trigger();
+    if (!form.receiptImport()->isReading())
+        return 3;
+    say("reading");
+    // The user leaves while the image is still being read.
+    QTimer::singleShot(300, &form, [&form] { form.findChild<QAction*>(u"mnuExit"_s)->trigger(); });
+    return QApplication::exec();
+}
+
 }
 
 int main(int argc, char** argv)
@@ -113,11 +138,15 @@ int main(int argc, char** argv)
             return writer(args.at(2), args.at(3).toInt());
         if (args.size() == 3 && args.at(1) == u"outofmemory"_s)
             return outOfMemory(args.at(2));
+        if (args.size() == 4 && args.at(1) == u"receipt"_s)
+            return receipt(args.at(2), args.at(3));
     } catch (const DatabaseError& error) {
         std::fprintf(stdout, "failed: %s\n", error.what());
         return 1;
     }
     std::fputs(
-        "usage: reliability_child store FOLDER ITEM | writer FOLDER COUNT | outofmemory FOLDER\n", stderr);
+        "usage: reliability_child store FOLDER ITEM | writer FOLDER COUNT | outofmemory FOLDER | receipt "
+        "FOLDER IMAGE\n",
+        stderr);
     return 2;
 }

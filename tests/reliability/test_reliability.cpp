@@ -1,7 +1,9 @@
+#include "HeavyPdf.h"
 #include "RecordingPrinter.h"
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
+#include "ocr/ReceiptReader.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "printing/ListPrinting.h"
@@ -385,6 +387,7 @@ private slots:
     void couponListKeptWhenThePdfCannotBeWritten();
 
     void killedAfterUpdateKeepsLine();
+    void exitWhileReadingReceiptEnds();
     void killedWriterIsRolledBackAtStart();
     void secondWriterWhileRunning();
     void outOfMemoryEndsWithAMessage();
@@ -1631,6 +1634,33 @@ void TestReliability::killedAfterUpdateKeepsLine()
         m_folder->rows(u"SELECT Purchase_Date, Item, Price FROM Purchase WHERE ID > ?"_s, { m_lastPurchase }),
         QStringList { DateText::isoForm(QDate::currentDate()) + u"|Crash Milk|2.5"_s });
     QCOMPARE(integrity(), u"ok"_s);
+}
+
+void TestReliability::exitWhileReadingReceiptEnds()
+{
+    if (ReceiptReader::modelFolder().isEmpty())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    // A page the PDF library takes a minute to draw.
+    const QString image = m_folder->filePath(u"drawing.pdf"_s);
+    QVERIFY(writeHeavyPdf(image));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RELIABILITY_CHILD), { u"receipt"_s, m_folder->path(), image });
+    QVERIFY(program.waitForStarted());
+    const auto stop = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished(10000);
+    });
+    QByteArray said;
+    QVERIFY2(waitForOutput(program, said, "reading\n"), said.constData());
+    // A generous bound: without the drawing stopped the process runs on for a minute.
+    QVERIFY2(program.waitForFinished(10000), "still running after File > Exit");
+    said += program.readAllStandardOutput();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(!said.contains("message:"), said.constData());
 }
 
 void TestReliability::killedWriterIsRolledBackAtStart()

@@ -6,6 +6,7 @@
 #include "pages/ShoppingPage.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
+#include "shopping/ShoppingListFile.h"
 #include "text/NumericText.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -126,6 +128,9 @@ private slots:
     void saveAfterListCompleteFollowsTotal();
     void listGoesOnAfterRestart_data();
     void listGoesOnAfterRestart();
+    void unaddableTotalsGoOnFromZero_data();
+    void unaddableTotalsGoOnFromZero();
+    void oversizedListFileIsNotRead();
     void unwritableFileKeepsTotal();
     void startNewListFailureKeepsState();
 
@@ -148,6 +153,7 @@ private:
     void startNewList();
     void typeQuantity(const QString& text);
     void printList() { trigger(u"mnuPrintList"_s); }
+    void restartOnPage2();
 };
 
 void TestShoppingPage::init()
@@ -635,6 +641,63 @@ void TestShoppingPage::listGoesOnAfterRestart()
     QVERIFY(listFile().startsWith(before));
     QVERIFY(listFile().endsWith(fileLine({ { 1, "Total: " }, { 66, newTotal.toLatin1() } })));
     QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
+}
+
+void TestShoppingPage::restartOnPage2()
+{
+    m_form.reset();
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
+    child<QTabWidget>(u"SSTab1"_s)->setCurrentIndex(1);
+}
+
+void TestShoppingPage::unaddableTotalsGoOnFromZero_data()
+{
+    QTest::addColumn<QByteArrayList>("totals");
+    QTest::addColumn<int>("line");
+    // Each one finite, their sum not: it used to show as 0.00 with no word said. The first such
+    // line is named.
+    QTest::newRow("sum past a double") << QByteArrayList { "1.50", "1e308", "1e308" } << 4;
+    QTest::newRow("sum past whole cents") << QByteArrayList { "9e12", "9e12" } << 4;
+    QTest::newRow("amount past whole cents") << QByteArrayList { "1.50", "2e13" } << 4;
+    QTest::newRow("no number") << QByteArrayList { "1.50", "12,50" } << 4;
+}
+
+void TestShoppingPage::unaddableTotalsGoOnFromZero()
+{
+    QFETCH(QByteArrayList, totals);
+    QFETCH(int, line);
+    QByteArray file = headingLine + "\r\n";
+    for (const QByteArray& total : totals)
+        file += itemLine("Milk", "", "1", "1.5", "", total, "");
+    writeListFile(file);
+    restartOnPage2();
+
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY2(boxes().first().text.contains(u"cannot be read: line %1 "_s.arg(line)),
+        qPrintable(boxes().first().text));
+    QVERIFY(boxes().first().text.contains(u"goes on from 0.00"_s));
+    QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"List Complete"_s);
+    QCOMPARE(text(u"t1TotalListCost"_s), u"0.00"_s);
+    QCOMPARE(listFile(), file);
+}
+
+void TestShoppingPage::oversizedListFileIsNotRead()
+{
+    // Sparse: past the bound without writing it.
+    QFile file(m_folder->filePath(u"Provendo.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(headingLine + "\r\n" + itemLine("Milk", "", "1", "1.5", "", "1.50", "")) > 0);
+    QVERIFY(file.resize(ShoppingListFile::largestFile + 1));
+    file.close();
+    restartOnPage2();
+
+    QCOMPARE(boxes().size(), 1);
+    QVERIFY2(boxes().first().text.contains(u"larger than a shopping list can be"_s),
+        qPrintable(boxes().first().text));
+    QVERIFY(boxes().first().text.contains(u"Provendo.txt"_s));
+    QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
+    QCOMPARE(text(u"t1TotalListCost"_s), QString());
+    QCOMPARE(QFileInfo(file).size(), ShoppingListFile::largestFile + 1);
 }
 
 void TestShoppingPage::unwritableFileKeepsTotal()
