@@ -10,6 +10,7 @@
 #include "purchases/PurchasesPage.h"
 #include "receipts/ReceiptImport.h"
 #include "reports/CsvCommands.h"
+#include "reports/DueWindow.h"
 #include "reports/ExpenseQueries.h"
 #include "reports/PriceHistoryWindow.h"
 #include "reports/RecordsCommands.h"
@@ -114,6 +115,9 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
             showPriceHistory(item, std::nullopt);
     });
     connect(m_ui->mnuSpending, &QAction::triggered, this, &MainForm::showSpending);
+    // It reads the history once shown, and tells a failure itself.
+    connect(m_ui->mnuDue, &QAction::triggered, this,
+        [this] { (new DueWindow(m_database, *m_shopping, this))->show(); });
     connect(m_shopping, &ShoppingPage::priceHistoryRequested, this,
         [this](const QString& item, const QString& brand) {
             showPriceHistory(item, brand.isEmpty() ? std::nullopt : std::optional<QString>(brand));
