@@ -417,6 +417,9 @@ bool ShoppingPage::addToList(const QString& item, const QString& brand, const QS
         return false;
     };
     QListWidgetItem* itemEntry = entryNamed(m_ui->t1SelectItems, item);
+    // Bought for the first time since the list was filled: the list is read again.
+    if (!itemEntry && fillItemList())
+        itemEntry = entryNamed(m_ui->t1SelectItems, item);
     if (!itemEntry)
         return gone(item);
     {

@@ -277,19 +277,24 @@ void TestDueWindow::addGoesOnWithTheListBeingMade()
     saveByHand(u"Soap"_s, {}, u"2"_s);
     const QByteArray before = listFile();
     QCOMPARE(text(u"t1TotalListCost"_s), u"7.00"_s);
+    // First bought since page 2 listed its items.
+    for (const QString& day : daysBack(QDate(1996, 3, 5), { 10, 10, 10 }))
+        m_folder->addPurchase(day, u"Salt"_s, QVariant(), 1, 1.2, 1.2);
 
     DueWindow* window = openDue();
     QVERIFY(window);
     auto* table = child<QTableWidget>(u"dueTable"_s);
+    QCOMPARE(table->item(2, 0)->text(), u"Salt"_s);
     setTick(table, 0, false);
-    setTick(table, 3, true);
+    setTick(table, 4, true);
     click(u"dueAdd"_s);
     QCOMPARE(boxTexts(), QStringList());
     QCOMPARE(listFile(),
         before + itemLine("Coffee", "Acme", "1", "5.49", "", "5.49", "Yes")
+            + itemLine("Salt", "", "1", "1.2", "", "1.20", "")
             + itemLine("Milk", "", "2", "1.99", "", "3.98", "Yes")
             + itemLine("Coffee", "Best", "1", "4.25", "", "4.25", ""));
-    QCOMPARE(text(u"t1TotalListCost"_s), u"20.72"_s);
+    QCOMPARE(text(u"t1TotalListCost"_s), u"21.92"_s);
     QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"List Complete"_s);
 }
 
