@@ -122,14 +122,20 @@ std::optional<Rhythm> ofGaps(QList<int> gaps)
     if (gaps.size() > maxGaps)
         gaps = gaps.mid(gaps.size() - maxGaps);
     QList<double> values(gaps.cbegin(), gaps.cend());
-    Rhythm rhythm;
-    rhythm.interval = median(values);
+    const double interval = median(values);
     for (double& value : values)
-        value = std::abs(value - rhythm.interval);
-    rhythm.spread = median(values);
-    const double share = rhythm.interval > 0 ? rhythm.spread / rhythm.interval : 0;
+        value = std::abs(value - interval);
+    return rhythmOf(interval, median(values));
+}
+
+Rhythm rhythmOf(double interval, double spread)
+{
+    Rhythm rhythm;
+    rhythm.interval = interval;
+    rhythm.spread = spread;
+    const double share = interval > 0 ? spread / interval : 0;
     const double kept = std::clamp((fadedShare - share) / (fadedShare - fullMarginShare), 0.0, 1.0);
-    rhythm.margin = rhythm.spread * kept;
+    rhythm.margin = spread * kept;
     rhythm.irregular = share > irregularShare;
     return rhythm;
 }

@@ -48,6 +48,8 @@ struct Rhythm {
 };
 inline constexpr int maxGaps = 50;
 
+// The rhythm of an interval and a spread (both in days): the margin and whether it can be told.
+Rhythm rhythmOf(double interval, double spread);
 // The rhythm of gaps (in days, any order); none with fewer than two gaps.
 std::optional<Rhythm> ofGaps(QList<int> gaps);
 // The rhythm of distinct days in date order.
