@@ -5,7 +5,10 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -83,14 +86,41 @@ bool ShoppingLookups::couponOfMaker(const QString& item, const QString& maker)
 
 namespace {
 
-// NOCASE: ASCII letters only, as the column compares them.
-QString foldedAsColumn(const QString& text)
+QByteArrayView columnBytes(sqlite3_stmt* row, int column)
 {
-    QString folded = text;
-    for (QChar& c : folded)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    return folded;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
+}
+
+// Equal as the NOCASE column compares: ASCII letters in any case.
+bool sameAsColumn(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i) != b.at(i) && lower(a.at(i)) != lower(b.at(i)))
+            return false;
+    return true;
+}
+
+// A stored date; a time after it is ignored.
+std::optional<QDate> isoDate(QByteArrayView text)
+{
+    const auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text.at(i) < '0' || text.at(i) > '9')
+                return -1;
+            value = value * 10 + (text.at(i) - '0');
+        }
+        return value;
+    };
+    if (text.size() == 10 && text.at(4) == '-' && text.at(7) == '-') {
+        const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
+        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    }
+    return DateText::fromIso(QString::fromUtf8(text));
 }
 
 // Adds a day of the brand (the days come in date order); a day already there (a brand missing
@@ -112,28 +142,35 @@ void addDay(BuyingRhythm::BrandDays& brand, const BuyingRhythm::Day& day)
 QList<BuyingRhythm::ItemDays> ShoppingLookups::purchaseDays()
 {
     QList<BuyingRhythm::ItemDays> items;
-    QString itemKey;
-    QString brandKey;
-    m_database.readInTransaction(ShoppingStatements::purchaseDays, {}, [&](const QSqlQuery& row) {
-        const std::optional<QDate> date = DateText::fromIso(row.value(2).toString());
-        if (!date)
+    // The bytes of the last item, brand and date read: most rows repeat them, and are told apart
+    // from them without a text of their own.
+    std::string item;
+    std::string brand;
+    std::string date;
+    m_database.scanInTransaction(ShoppingStatements::purchaseDays, [&](sqlite3_stmt* row) {
+        const QByteArrayView itemNow = columnBytes(row, 0);
+        const QByteArrayView brandNow = columnBytes(row, 1);
+        const QByteArrayView dateNow = columnBytes(row, 2);
+        const bool sameItem = !items.isEmpty() && sameAsColumn(itemNow, item);
+        const bool sameBrand = sameItem && sameAsColumn(brandNow, brand);
+        if (sameBrand && dateNow == QByteArrayView(date))
             return;
-        const QString item = row.value(0).toString();
-        const QString brand = row.value(1).toString();
-        if (items.isEmpty() || foldedAsColumn(item) != itemKey) {
-            itemKey = foldedAsColumn(item);
-            items.append({ item, {} });
-            brandKey = QString();
-            items.last().brands.append({ brand, {} });
-        } else if (foldedAsColumn(brand) != brandKey) {
-            items.last().brands.append({ brand, {} });
+        if (!sameItem) {
+            item.assign(itemNow.data(), size_t(itemNow.size()));
+            items.append({ QString::fromUtf8(itemNow), {} });
         }
-        brandKey = foldedAsColumn(brand);
-        BuyingRhythm::Day day;
-        day.date = *date;
-        day.firstId = row.value(3).toLongLong();
-        addDay(items.last().brands.last(), day);
+        if (!sameBrand) {
+            brand.assign(brandNow.data(), size_t(brandNow.size()));
+            items.last().brands.append({ QString::fromUtf8(brandNow), {} });
+        }
+        date.assign(dateNow.data(), size_t(dateNow.size()));
+        if (const std::optional<QDate> day = isoDate(dateNow))
+            addDay(items.last().brands.last(), { *day, sqlite3_column_int64(row, 3) });
     });
+    // A brand missing and an empty one read as one, so an item can begin with an empty list.
+    for (BuyingRhythm::ItemDays& found : items)
+        found.brands.removeIf([](const BuyingRhythm::BrandDays& b) { return b.days.isEmpty(); });
+    items.removeIf([](const BuyingRhythm::ItemDays& i) { return i.brands.isEmpty(); });
 
     QHash<qint64, BuyingRhythm::Day*> wanted;
     QStringList ids;

@@ -15,8 +15,10 @@ using BuyingRhythm::Status;
 namespace {
 
 const QDate today(2026, 12, 21);
+const QString emptyBrand = u"<empty>"_s;
 
-// One purchase line: item, brand (empty: none), date, quantity, price.
+// One purchase line: item, brand (empty: none, stored as NULL; emptyBrand: the empty text), date,
+// quantity, price.
 struct Line {
     QString item;
     QString brand;
@@ -178,6 +180,17 @@ void TestBuyingRhythm::rowsFromHistory_data()
     QTest::newRow("purchases on and after the as-of date")
         << butter << lastOf(butter).addDays(-1) << QStringList { u"Butter||9|9|due|1|2.5"_s };
 
+    // The column ignores letter case; a brand missing and an empty one are no brand; an item without
+    // a name is no item.
+    QList<Line> cased = series(u"Tea"_s, {}, start, { 7, 7, 7 });
+    cased[1].item = u"TEA"_s;
+    cased[1].brand = emptyBrand;
+    cased[2].item = u"tea"_s;
+    cased[3].brand = emptyBrand;
+    cased << series(QString(), {}, start, { 7, 7, 7 }) << series(u""_s, emptyBrand, start, { 7, 7, 7 });
+    QTest::newRow("letter case, a brand missing or empty, no item name")
+        << cased << lastOf(cased).addDays(7) << QStringList { u"Tea||7|7|due|1|2.5"_s };
+
     // Sorted by days over; those listed apart after the others.
     QList<Line> several = series(u"Apples"_s, {}, start, { 7, 7, 7 });
     several << series(u"Beans"_s, {}, start, { 20, 20, 20 })
@@ -199,7 +212,10 @@ void TestBuyingRhythm::rowsFromHistory()
     QFETCH(QStringList, expected);
     TestFolder folder;
     for (const Line& line : lines)
-        folder.addPurchase(line.date, line.item, line.brand.isEmpty() ? QVariant() : QVariant(line.brand),
+        folder.addPurchase(line.date, line.item.isNull() ? QVariant() : QVariant(line.item),
+            line.brand.isEmpty()           ? QVariant()
+                : line.brand == emptyBrand ? QVariant(u""_s)
+                                           : QVariant(line.brand),
             line.quantity, line.price, line.quantity * line.price);
     folder.addPurchase(u"next week"_s, u"Milk"_s, QVariant(), 1, 1, 1);
     Database database;
