@@ -90,7 +90,11 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     m_asOf = new QDateEdit(Clock::today(), this);
     m_asOf->setObjectName(u"dueAsOf"_s);
     m_asOf->setCalendarPopup(true);
-    m_asOf->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    // With four digits for the year: the box would read a two-digit one into the 1900s.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(u"yyyy"_s))
+        format.replace(u"yy"_s, u"yyyy"_s);
+    m_asOf->setDisplayFormat(format);
     m_asOf->setEnabled(false);
     auto* asOfLabel = new QLabel(u"Due &as of:"_s, this);
     asOfLabel->setBuddy(m_asOf);

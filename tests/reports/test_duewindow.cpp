@@ -215,7 +215,14 @@ void TestDueWindow::asOfDate()
     QVERIFY(window);
     auto* date = child<QDateEdit>(u"dueAsOf"_s);
     QCOMPARE(date->date(), QDate(1996, 3, 15));
-    date->setDate(asOf);
+    // Typed as a user types it: two digits fill a section and move on to the next; the year has four.
+    QVERIFY(WindowTest::showActive(*window));
+    date->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(date->hasFocus());
+    date->setCurrentSection(QDateTimeEdit::MonthSection);
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(date, asOf.toString(u"MMddyyyy"_s));
+    QCOMPARE(date->date(), asOf);
 
     QStringList tickedNow;
     QStringList apartNow;
