@@ -64,6 +64,7 @@ private slots:
     void addWritesWhatPageTwoSaves();
     void addGoesOnWithTheListBeingMade();
     void itemGoneSinceTheWindowRead();
+    void readFailureIsShownAndCloses();
 
 private:
     // Query > "What's Due..." from page 1, once the rows are shown; nullptr (after a failure) if not.
@@ -321,6 +322,21 @@ void TestDueWindow::itemGoneSinceTheWindowRead()
             + itemLine("Coffee", "Acme", "1", "5.49", "", "5.49", "Yes"));
     QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 1, total 3.98"_s);
     QCOMPARE(text(u"t1TotalListCost"_s), u"7.72"_s);
+}
+
+void TestDueWindow::readFailureIsShownAndCloses()
+{
+    // The file lost its purchases under the running program.
+    m_folder->exec(u"ALTER TABLE Purchase RENAME TO Gone"_s);
+    showPage(purchasesPage);
+    trigger(u"mnuDue"_s);
+    QPointer<DueWindow> window = m_form->findChild<DueWindow*>();
+    QVERIFY(window);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(m_messages->boxes().size(), 1);
+    QCOMPARE(m_messages->boxes().first().icon, QMessageBox::Critical);
+    QVERIFY2(m_messages->boxes().first().text.contains(u"Purchase"_s),
+        qPrintable(m_messages->boxes().first().text));
 }
 
 QTEST_MAIN(TestDueWindow)
