@@ -64,8 +64,8 @@ QTableWidget* makeTable(QWidget* parent, const QString& name, const QStringList&
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The item takes the room the others leave.
+    table->horizontalHeader()->setSectionResizeMode(itemColumn, QHeaderView::Stretch);
     return table;
 }
 
@@ -242,6 +242,11 @@ void DueWindow::fillTable(QTableWidget* table, const QList<int>& rowIndexes)
         item->setCheckState(row.status == Status::Due ? Qt::Checked : Qt::Unchecked);
         item->setData(rowIndexRole, rowIndexes.at(r));
     }
+    // Once, not as each cell comes in: sized to their contents cell by cell, a few hundred rows take
+    // seconds.
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (c != itemColumn)
+            table->resizeColumnToContents(c);
 }
 
 QList<int> DueWindow::tickedRows() const
