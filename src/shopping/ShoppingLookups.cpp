@@ -167,7 +167,7 @@ QList<BuyingRhythm::ItemDays> ShoppingLookups::purchaseDays()
         if (const std::optional<QDate> day = isoDate(dateNow))
             addDay(items.last().brands.last(), { *day, sqlite3_column_int64(row, 3) });
     });
-    // A brand missing and an empty one read as one, so an item can begin with an empty list.
+    // A brand (or item) whose stored dates are none of them dates is no rhythm at all.
     for (BuyingRhythm::ItemDays& found : items)
         found.brands.removeIf([](const BuyingRhythm::BrandDays& b) { return b.days.isEmpty(); });
     items.removeIf([](const BuyingRhythm::ItemDays& i) { return i.brands.isEmpty(); });

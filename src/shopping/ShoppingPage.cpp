@@ -439,7 +439,11 @@ bool ShoppingPage::addToList(const QString& item, const QString& brand, const QS
         chosenBrand = brandEntry->text();
     } else if (m_ui->t1SelectBrand->count() > 0) {
         // Bought under brands since: which one is for the user to choose.
-        return gone(item);
+        Messages::show(this,
+            u"%1 has been bought under a brand since, so it was not added to the list: choose its brand "
+            "on Make Provendo List."_s.arg(item),
+            Messages::Icon::Exclamation);
+        return false;
     }
     if (!showLatestPurchase(itemEntry->text(), chosenBrand))
         return gone(item);

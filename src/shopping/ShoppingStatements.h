@@ -34,8 +34,8 @@ inline const QString couponOfBrand = u"SELECT Item FROM Coupon WHERE Item = ? AN
 // The days each item was bought under each brand, in one pass over PurchaseByItemBrandDate alone
 // (the ID is in every index entry): every purchase in order of item, brand, date and ID, the first
 // line of a day first. Grouped as they are read, which costs the engine far less than GROUP BY on
-// three columns. Item > '' leaves out the items without a name, as a range of the index. A brand missing
-// sorts before the empty one, so the two stand next to each other.
+// three columns. Item > '' leaves out the items without a name, as a range of the index. A brand
+// missing sorts before the empty one, so the two stand next to each other.
 inline const QString purchaseDays = u"SELECT Item, Brand, Purchase_Date, ID FROM Purchase WHERE Item > '' "
                                     u"ORDER BY Item, Brand, Purchase_Date, ID"_s;
 // The price and per-pound flag of the given first lines of days (a JSON array of IDs), with the

@@ -64,6 +64,7 @@ private slots:
     void addWritesWhatPageTwoSaves();
     void addGoesOnWithTheListBeingMade();
     void itemGoneSinceTheWindowRead();
+    void itemBoughtUnderABrandSince();
     void readFailureIsShownAndCloses();
 
 private:
@@ -322,6 +323,22 @@ void TestDueWindow::itemGoneSinceTheWindowRead()
             + itemLine("Coffee", "Acme", "1", "5.49", "", "5.49", "Yes"));
     QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 1, total 3.98"_s);
     QCOMPARE(text(u"t1TotalListCost"_s), u"7.72"_s);
+}
+
+void TestDueWindow::itemBoughtUnderABrandSince()
+{
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    m_folder->addPurchase(u"1996-03-14"_s, u"Milk"_s, u"Dairy Co"_s, 1, 2.29, 2.29);
+    setTick(child<QTableWidget>(u"dueTable"_s), 0, false);
+    setTick(child<QTableWidget>(u"dueTable"_s), 1, false);
+    click(u"dueAdd"_s);
+    QCOMPARE(boxTexts(),
+        QStringList {
+            u"Milk has been bought under a brand since, so it was not added to the list: choose its "
+            u"brand on Make Provendo List."_s });
+    QCOMPARE(listFile(), QByteArray("<no file>"));
+    QCOMPARE(text(u"t1TotalListCost"_s), QString());
 }
 
 void TestDueWindow::readFailureIsShownAndCloses()
