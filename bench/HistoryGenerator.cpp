@@ -1,11 +1,15 @@
 #include "HistoryGenerator.h"
 
+#include "shopping/BuyingRhythm.h"
+
 #include <QDate>
 #include <QHash>
 #include <QStringList>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -190,4 +194,153 @@ HistoryFacts generateHistory(const QString& databasePath, const HistoryShape& sh
             facts.itemOfBusiestStore = it.key();
         }
     return facts;
+}
+
+namespace {
+
+const QDate householdStart(2018, 12, 20);
+const QDate householdEnd(2026, 12, 19);
+
+// A purchase falling in a holiday is made the day after it.
+QDate afterHolidays(const QDate& day, const QList<std::pair<QDate, QDate>>& holidays)
+{
+    for (const auto& [from, to] : holidays)
+        if (day >= from && day <= to)
+            return to.addDays(1);
+    return day;
+}
+
+// The median of the gaps a series draws and their median distance from it, by drawing many.
+std::pair<double, double> trueRhythm(int interval, double regularity, std::mt19937& random)
+{
+    std::uniform_real_distribution<double> off(-regularity, regularity);
+    QList<double> gaps;
+    for (int i = 0; i < 4001; ++i)
+        gaps << std::max(1.0, double(qRound(interval * (1 + off(random)))));
+    std::sort(gaps.begin(), gaps.end());
+    const double median = gaps.at(gaps.size() / 2);
+    for (double& gap : gaps)
+        gap = std::abs(gap - median);
+    std::sort(gaps.begin(), gaps.end());
+    return { median, gaps.at(gaps.size() / 2) };
+}
+
+}
+
+RhythmHousehold generateRhythmHousehold(const QString& databasePath)
+{
+    std::mt19937 random(20261221);
+    const auto uniform = [&](int from, int to) { return from + int(random() % unsigned(to - from + 1)); };
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+
+    QList<std::pair<QDate, QDate>> holidays;
+    for (int year = householdStart.year() + 1; year <= householdEnd.year(); ++year) {
+        const QDate from(year, 7, uniform(1, 20));
+        holidays.append({ from, from.addDays(uniform(13, 20)) });
+    }
+
+    sqlite3* db = nullptr;
+    check(sqlite3_open(databasePath.toUtf8().constData(), &db), db);
+    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    sqlite3_stmt* insert = nullptr;
+    check(sqlite3_prepare_v2(db,
+              "INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer)"
+              " VALUES (?, ?, ?, ?, ?, ?, ?)",
+              -1, &insert, nullptr),
+        db);
+    RhythmHousehold household;
+    const auto write = [&](const QDate& day, const QString& item, const QString& brand, double price) {
+        const double quantity = double(uniform(1, 3));
+        sqlite3_reset(insert);
+        bindText(insert, 1, day.toString(Qt::ISODate));
+        bindText(insert, 2, item);
+        bindText(insert, 3, brand);
+        sqlite3_bind_double(insert, 4, quantity);
+        sqlite3_bind_double(insert, 5, price);
+        sqlite3_bind_double(insert, 6, double(qRound64(price * quantity * 100)) / 100.0);
+        sqlite3_bind_int(insert, 7, 0);
+        check(sqlite3_step(insert), db);
+        ++household.lines;
+    };
+    // A series on its own rhythm from the start; brandAt names the brand of each day.
+    const auto rhythmic = [&](const QString& item, const QString& key,
+                              const std::function<QString(QDate)>& brandAt, const QDate& stop) {
+        RhythmSeries series;
+        series.key = key;
+        series.stopped = stop;
+        const int interval = uniform(3, 90);
+        const double regularity = 0.05 + 0.55 * unit(random);
+        std::tie(series.interval, series.spread) = trueRhythm(interval, regularity, random);
+        const double price = 0.5 + double(uniform(0, 1200)) / 100.0;
+        std::uniform_real_distribution<double> off(-regularity, regularity);
+        for (QDate day = afterHolidays(householdStart.addDays(uniform(0, interval)), holidays);
+             day <= householdEnd && (!stop.isValid() || day <= stop); day
+             = afterHolidays(day.addDays(std::max(1, int(qRound(interval * (1 + off(random)))))), holidays)) {
+            write(day, item, brandAt(day), price);
+            series.days << day;
+        }
+        if (stop.isValid() && !series.days.isEmpty())
+            series.stopped = series.days.last();
+        household.series << series;
+    };
+
+    for (int i = 0; i < 150; ++i) {
+        const QString item
+            = u"%1 %2"_s.arg(QString::fromLatin1(itemWords[i % std::size(itemWords)])).arg(i + 1);
+        const QString brand = QString::fromLatin1(brands[i % std::size(brands)]);
+        const QString other = QString::fromLatin1(brands[(i + 3) % std::size(brands)]);
+        const int kind = i % 10;
+        if (kind == 0) {
+            // Two brands side by side.
+            rhythmic(item, item + u'|' + brand, [brand](QDate) { return brand; }, {});
+            rhythmic(item, item + u'|' + other, [other](QDate) { return other; }, {});
+        } else if (kind == 1) {
+            // A change of brand, once, somewhere in the middle.
+            const QDate change = householdStart.addDays(uniform(700, 2200));
+            rhythmic(item, item, [=](QDate day) { return day < change ? brand : other; }, {});
+        } else if (kind == 2) {
+            // No longer bought after a day in the last four years.
+            rhythmic(
+                item, item, [brand](QDate) { return brand; }, householdEnd.addDays(-uniform(30, 1400)));
+        } else if (kind == 3) {
+            // Bought once or twice.
+            RhythmSeries series { item, {}, 0, 0, {}, true };
+            for (int n = uniform(1, 2); n > 0; --n)
+                series.days << householdStart.addDays(uniform(0, int(householdStart.daysTo(householdEnd))));
+            std::sort(series.days.begin(), series.days.end());
+            for (const QDate& day : series.days)
+                write(day, item, QString(), 9.99);
+            household.series << series;
+        } else if (kind == 4 && i % 20 == 4) {
+            // At random: gaps of any length, 30 days on average.
+            RhythmSeries series { item, {}, 0, 0, {}, true };
+            std::exponential_distribution<double> gap(1.0 / 30);
+            for (QDate day = householdStart; day <= householdEnd;
+                 day = afterHolidays(day.addDays(1 + int(gap(random))), holidays)) {
+                write(day, item, QString(), 4.5);
+                series.days << day;
+            }
+            household.series << series;
+        } else {
+            const bool branded = i % 2 == 0;
+            rhythmic(item, item, [=](QDate) { return branded ? brand : QString(); }, {});
+        }
+        ++household.items;
+    }
+    sqlite3_finalize(insert);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    check(sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+    return household;
+}
+
+bool trulyDue(const RhythmSeries& series, const QDate& asOf)
+{
+    if (series.noRhythm || (series.stopped.isValid() && series.stopped < asOf))
+        return false;
+    const auto after = std::lower_bound(series.days.cbegin(), series.days.cend(), asOf);
+    if (after == series.days.cbegin())
+        return false;
+    const BuyingRhythm::Rhythm rhythm = BuyingRhythm::rhythmOf(series.interval, series.spread);
+    return std::prev(after)->daysTo(asOf) >= rhythm.interval - rhythm.margin;
 }

@@ -27,6 +27,7 @@
 #include "purchases/PurchaseImport.h"
 #include "purchases/PurchaseStatements.h"
 #include "purchases/PurchaseStore.h"
+#include "reports/DueWindow.h"
 #include "reports/ImportPreviewDialog.h"
 #include "reports/PriceHistoryWindow.h"
 #include "reports/SpendingWindow.h"
@@ -44,6 +45,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -55,9 +57,11 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1171,6 +1175,155 @@ double longestStallMs(const Step& work)
     return double(longest) / 1e6;
 }
 
+// What's Due: the window until it shows and until its rows show, and the rows again for another
+// date; bare: the two statements it reads with.
+QVector<Scenario> whatsDue(Bench& b)
+{
+    struct Controls {
+        QAction* due = nullptr;
+        QString dayLineIds;
+        qint64 days = 0;
+    };
+    const auto c = std::make_shared<Controls>();
+    const auto closeWindows = [&b] { qDeleteAll(b.form->findChildren<DueWindow*>()); };
+    const auto openAndWait = [&b, c] {
+        c->due->trigger();
+        auto* window = b.form->findChild<DueWindow*>();
+        if (window && window->isReading()) {
+            QEventLoop shown;
+            QObject::connect(window, &DueWindow::rowsShown, &shown, &QEventLoop::quit);
+            shown.exec();
+        }
+        return window;
+    };
+    const auto ready = [&b, c] {
+        c->due = control<QAction>(*b.form, u"mnuDue"_s);
+        if (!b.page1 || !c->due)
+            return false;
+        // The first lines of each brand's last days, as the window asks for them.
+        QStringList ids;
+        for (const BuyingRhythm::ItemDays& item : ShoppingLookups(b.form->state().database).purchaseDays())
+            for (const BuyingRhythm::BrandDays& brand : item.brands) {
+                c->days += brand.days.size();
+                for (qsizetype i = std::max<qsizetype>(0, brand.days.size() - BuyingRhythm::daysWithLines);
+                     i < brand.days.size(); ++i)
+                    ids << QString::number(brand.days.at(i).firstId);
+            }
+        c->dayLineIds = u"["_s + ids.join(u',') + u"]"_s;
+        return true;
+    };
+    const Timing bare { .step = [&b, c] {
+        b.bare.run(ShoppingStatements::purchaseDays);
+        b.bare.run(ShoppingStatements::dayLines, { c->dayLineIds });
+    } };
+    return {
+        { .name = u"What's Due window until it shows (the history still being read; bare: its reading)"_s,
+            .rows = b.facts.lines,
+            .ready = ready,
+            .program = { .step =
+                             [&b, c] {
+                                 c->due->trigger();
+                                 if (auto* window = b.form->findChild<DueWindow*>()) [[maybe_unused]]
+                                     const bool shown = QTest::qWaitForWindowExposed(window);
+                             },
+                .after = closeWindows },
+            .bare = bare,
+            .plans = { { u"what's due"_s, ShoppingStatements::purchaseDays },
+                { u"what's due"_s, ShoppingStatements::dayLines, { u"[1,2,3]"_s } } } },
+        { .name = u"What's Due window until its rows show (read on a thread of its own)"_s,
+            .rows = b.facts.lines,
+            .ready = [c] { return c->due != nullptr; },
+            .program = { .step = [openAndWait] { openAndWait(); }, .after = closeWindows },
+            .bare = bare },
+        { .name = u"What's Due, another as-of date (the rows worked out again; bare: the reading)"_s,
+            .rows = b.facts.lines,
+            .ready = [c, openAndWait] { return c->due && openAndWait(); },
+            .program = { .step =
+                             [&b] {
+                                 if (auto* date
+                                     = control<QDateEdit>(*b.form->findChild<DueWindow*>(), u"dueAsOf"_s))
+                                     date->setDate(date->date().addDays(1));
+                             } },
+            .bare = bare },
+    };
+}
+
+// The window's due ticks against the rhythms the household was made with, on 50 dates two weeks
+// apart, beside a list of the items bought most often of the same length.
+void scoreWhatsDue()
+{
+    QTemporaryDir folder;
+    const QString programFolder = folder.path() + u'/';
+    const QString path = programFolder + QLatin1String(Database::fileName);
+    Schema::createDatabase(path);
+    const RhythmHousehold household = generateRhythmHousehold(path);
+    MainForm form(programFolder);
+    form.show();
+    control<QAction>(form, u"mnuDue"_s)->trigger();
+    auto* window = form.findChild<DueWindow*>();
+    if (!window) {
+        std::printf("\nWhat's Due: the window did not open\n");
+        return;
+    }
+    if (window->isReading()) {
+        QEventLoop shown;
+        QObject::connect(window, &DueWindow::rowsShown, &shown, &QEventLoop::quit);
+        shown.exec();
+    }
+    auto* date = control<QDateEdit>(*window, u"dueAsOf"_s);
+    const QList<QTableWidget*> tables { control<QTableWidget>(*window, u"dueTable"_s),
+        control<QTableWidget>(*window, u"dueApartTable"_s) };
+    struct Score {
+        qint64 ticked = 0;
+        qint64 right = 0;
+    };
+    Score ours;
+    Score naive;
+    qint64 truth = 0;
+    for (int n = 0; n < 50; ++n) {
+        const QDate asOf = QDate(2026, 12, 19).addDays(-7 - 14 * n);
+        date->setDate(asOf);
+        QSet<QString> due;
+        for (const RhythmSeries& series : household.series)
+            if (trulyDue(series, asOf))
+                due.insert(series.key);
+        truth += due.size();
+        QStringList ticked;
+        for (const QTableWidget* table : tables)
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QTableWidgetItem* cell = table->item(r, 0);
+                if (cell->checkState() != Qt::Checked)
+                    continue;
+                const BuyingRhythm::DueRow& row = window->rows().at(cell->data(Qt::UserRole).toInt());
+                ticked << (row.ownBrandRhythm ? row.item + u'|' + row.brand : row.item);
+            }
+        ours.ticked += ticked.size();
+        for (const QString& key : ticked)
+            ours.right += due.contains(key);
+        // The naive list: the series bought on the most days before the date, as many as were ticked.
+        QList<std::pair<qsizetype, QString>> often;
+        for (const RhythmSeries& series : household.series)
+            often.append(
+                { std::lower_bound(series.days.cbegin(), series.days.cend(), asOf) - series.days.cbegin(),
+                    series.key });
+        std::sort(often.begin(), often.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        for (qsizetype i = 0; i < ticked.size() && i < often.size(); ++i) {
+            ++naive.ticked;
+            naive.right += due.contains(often.at(i).second);
+        }
+    }
+    const auto ratio = [](qint64 a, qint64 b) { return b > 0 ? double(a) / double(b) : 0.0; };
+    std::printf("\nWhat's Due against the known rhythms: %d items (%lld series), %d lines, 50 dates two "
+                "weeks apart\n",
+        household.items, qlonglong(household.series.size()), household.lines);
+    std::printf("  truly due %lld; the window ticked %lld: precision %.3f, recall %.3f\n", truth, ours.ticked,
+        ratio(ours.right, ours.ticked), ratio(ours.right, truth));
+    std::printf("  bought most often, as many a date: precision %.3f, recall %.3f\n",
+        ratio(naive.right, naive.ticked), ratio(naive.right, truth));
+}
+
 QVector<Scenario> backups(Bench& b)
 {
     const QString backupsFolder = Backups(b.dbPath).folder();
@@ -1359,6 +1512,7 @@ QVector<Group> scenarios(Bench& b)
                 b.findMenus();
             },
             [] { ImportPreviewDialog::setHook({}); }, historyAndCsv(b) },
+        { u"what's due"_s, [&b] { b.tabs->setCurrentIndex(0); }, {}, whatsDue(b) },
         { u"backups"_s, {}, [&b] { QDir(Backups(b.dbPath).folder()).removeRecursively(); }, backups(b) },
         { u"receipt from an image"_s,
             [&b] {
@@ -1462,6 +1616,7 @@ int main(int argc, char* argv[])
                 for (const QString& line : bench.bare.plan(p.sql, p.params))
                     std::printf("    %s\n", line.toUtf8().constData());
             }
+    scoreWhatsDue();
     std::printf("\nPeak memory (ru_maxrss): %ld kB\n", peakKb());
     Messages::setBoxHook({});
     Messages::setPromptHook({});

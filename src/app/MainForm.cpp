@@ -11,6 +11,7 @@
 #include "pages/ReceiptImport.h"
 #include "pages/ShoppingPage.h"
 #include "reports/CsvCommands.h"
+#include "reports/DueWindow.h"
 #include "reports/ExpenseQueries.h"
 #include "reports/PriceHistoryWindow.h"
 #include "reports/RecordsCommands.h"
@@ -115,6 +116,9 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
             showPriceHistory(item, std::nullopt);
     });
     connect(m_ui->mnuSpending, &QAction::triggered, this, &MainForm::showSpending);
+    // It reads the history once shown, and tells a failure itself.
+    connect(m_ui->mnuDue, &QAction::triggered, this,
+        [this] { (new DueWindow(m_database, *m_shopping, this))->show(); });
     connect(m_shopping, &ShoppingPage::priceHistoryRequested, this,
         [this](const QString& item, const QString& brand) {
             showPriceHistory(item, brand.isEmpty() ? std::nullopt : std::optional<QString>(brand));

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 #include <QUuid>
 
 #ifdef Q_OS_UNIX
+#include <sqlite3.h>
+
 #include <sys/stat.h>
 #endif
 
@@ -230,6 +233,32 @@ void Database::readInTransaction(const QString& sql, const QVariantList& params,
     const std::function<void()>& onAnswered)
 {
     runInTransaction([&] { forEachRow(sql, params, onRow, onAnswered); });
+}
+
+void Database::scanInTransaction(const QString& sql, const std::function<void(sqlite3_stmt* row)>& onRow)
+{
+    runInTransaction([&] {
+        const QVariant handle = m_db.driver()->handle();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            throw DatabaseError(u"The database driver gives no access to its engine."_s);
+        sqlite3* db = *static_cast<sqlite3* const*>(handle.data());
+        const auto failed = [db](int rc) {
+            return DatabaseError(describe(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
+                                     QSqlError::StatementError, QString::number(rc))),
+                rc);
+        };
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr);
+            rc != SQLITE_OK)
+            throw failed(rc);
+        const auto finalized = qScopeGuard([statement] { sqlite3_finalize(statement); });
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+            onRow(statement);
+        if (rc != SQLITE_DONE)
+            throw failed(rc);
+    });
 }
 
 void Database::writeInTransaction(const std::function<void()>& work)

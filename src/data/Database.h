@@ -72,6 +72,8 @@ private:
 // - Statements are prepared once per text and kept; a read statement is finished as soon as its rows
 //   are read, so no read lock outlives the call.
 // - Every failure throws DatabaseError with a description in plain words.
+struct sqlite3_stmt;
+
 class Database {
 public:
     static constexpr auto fileName = "Provendo2.mdb";
@@ -103,6 +105,11 @@ public:
     // once the rows are read (and rolled back if reading fails).
     void readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow,
         const std::function<void()>& onAnswered = {});
+
+    // The engine's own cursor over a read query without parameters, for a pass over so many rows that
+    // QSqlQuery's cost per row would outweigh the engine's: onRow reads each row's columns from the
+    // statement. Bracketed by a transaction like readInTransaction.
+    void scanInTransaction(const QString& sql, const std::function<void(sqlite3_stmt* row)>& onRow);
 
     // Runs work (statements of this connection) as one transaction: committed when work returns,
     // rolled back when it throws (the exception then goes on) or the commit fails (DatabaseError).

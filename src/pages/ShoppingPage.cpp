@@ -27,6 +27,22 @@ const QString completeCaption = u"List Complete"_s;
 const QString listFileName = u"Provendo.txt"_s;
 const QString pdfFileName = u"Provendo.pdf"_s;
 
+// The entry of list whose text is name, letter case aside as the history compares names.
+QListWidgetItem* entryNamed(QListWidget* list, const QString& name)
+{
+    const auto folded = [](QString text) {
+        for (QChar& c : text)
+            if (c >= u'A' && c <= u'Z')
+                c = QChar(c.unicode() + (u'a' - u'A'));
+        return text;
+    };
+    const QString wanted = folded(name);
+    for (int row = 0; row < list->count(); ++row)
+        if (folded(list->item(row)->text()) == wanted)
+            return list->item(row);
+    return nullptr;
+}
+
 void showDatabaseError(QWidget* parent, const DatabaseError& error)
 {
     Messages::show(parent, error.description(), Messages::Icon::Critical);
@@ -205,22 +221,24 @@ void ShoppingPage::itemChosen()
         return;
     m_ui->t1HaveCoupon->setChecked(false);
     const QString item = selectedItem();
+    // With brands, the user goes on by choosing one; the purchase shown so far stays.
+    if (listBrandsOf(item) && m_ui->t1SelectBrand->count() == 0)
+        showLatestPurchase(item, std::nullopt);
+}
 
+bool ShoppingPage::listBrandsOf(const QString& item)
+{
     QStringList brands;
     try {
         brands = m_lookups.brandsOf(item);
     } catch (const DatabaseError& error) {
         showDatabaseError(this, error);
-        return;
+        return false;
     }
-    {
-        const QSignalBlocker blocker(m_ui->t1SelectBrand);
-        m_ui->t1SelectBrand->clear();
-        m_ui->t1SelectBrand->addItems(brands);
-    }
-    // With brands, the user goes on by choosing one; the purchase shown so far stays.
-    if (brands.isEmpty())
-        showLatestPurchase(item, std::nullopt);
+    const QSignalBlocker blocker(m_ui->t1SelectBrand);
+    m_ui->t1SelectBrand->clear();
+    m_ui->t1SelectBrand->addItems(brands);
+    return true;
 }
 
 void ShoppingPage::brandChosen()
@@ -231,7 +249,7 @@ void ShoppingPage::brandChosen()
     showLatestPurchase(selectedItem(), selectedBrand());
 }
 
-void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<QString>& brand)
+bool ShoppingPage::showLatestPurchase(const QString& item, const std::optional<QString>& brand)
 {
     try {
         // No purchase left (renamed or deleted since the lists were filled): no row matches, so the
@@ -245,8 +263,10 @@ void ShoppingPage::showLatestPurchase(const QString& item, const std::optional<Q
         updateItemCost();
         if (latest)
             checkCoupon(0);
+        return latest.has_value();
     } catch (const DatabaseError& error) {
         showDatabaseError(this, error);
+        return false;
     }
 }
 
@@ -381,6 +401,62 @@ bool ShoppingPage::saveItemToList()
     showListTotal(NumericText::fixed(total));
     m_ui->t1TotalListCost->setFocus();
     return true;
+}
+
+bool ShoppingPage::startNewList()
+{
+    resumeList();
+    if (!beginListFile())
+        return false;
+    m_ui->t1TotalListCost->clear();
+    m_ui->t0StartNew->setText(completeCaption);
+    return true;
+}
+
+bool ShoppingPage::addToList(const QString& item, const QString& brand, const QString& quantity)
+{
+    resumeList();
+    if (m_ui->t1SelectItems->count() == 0 && !fillItemList())
+        return false;
+    const auto gone = [this](const QString& name) {
+        Messages::show(this,
+            u"%1 is no longer in the purchase history, so it was not added to the list."_s.arg(name),
+            Messages::Icon::Exclamation);
+        return false;
+    };
+    QListWidgetItem* itemEntry = entryNamed(m_ui->t1SelectItems, item);
+    // Bought for the first time since the list was filled: the list is read again.
+    if (!itemEntry && fillItemList())
+        itemEntry = entryNamed(m_ui->t1SelectItems, item);
+    if (!itemEntry)
+        return gone(item);
+    {
+        const QSignalBlocker blocker(m_ui->t1SelectItems);
+        m_ui->t1SelectItems->setCurrentItem(itemEntry);
+    }
+    m_ui->t1HaveCoupon->setChecked(false);
+    if (!listBrandsOf(itemEntry->text()))
+        return false;
+    std::optional<QString> chosenBrand;
+    if (!brand.isEmpty()) {
+        QListWidgetItem* brandEntry = entryNamed(m_ui->t1SelectBrand, brand);
+        if (!brandEntry)
+            return gone(u"%1 (%2)"_s.arg(item, brand));
+        const QSignalBlocker blocker(m_ui->t1SelectBrand);
+        m_ui->t1SelectBrand->setCurrentItem(brandEntry);
+        chosenBrand = brandEntry->text();
+    } else if (m_ui->t1SelectBrand->count() > 0) {
+        // Bought under brands since: which one is for the user to choose.
+        Messages::show(this,
+            u"%1 has been bought under a brand since, so it was not added to the list: choose its brand "
+            "on Make Provendo List."_s.arg(item),
+            Messages::Icon::Exclamation);
+        return false;
+    }
+    if (!showLatestPurchase(itemEntry->text(), chosenBrand))
+        return gone(item);
+    m_ui->t1Quantity->setText(quantity);
+    return saveItemToList();
 }
 
 bool ShoppingPage::completeListFile()

@@ -40,6 +40,15 @@ public:
     // read again; the list file is not touched.
     void refillItemList();
 
+    // Adds item (of brand; empty: bought without one) to the list as a user of this page would:
+    // chooses it (and its brand), types quantity over the quantity shown and saves it, so the line,
+    // the coupon check and the running total are those of "Save to Provendo List". The list is gone on
+    // with first, as when the page comes to the front. False, after a message, when the item (or
+    // brand) is no longer in the history or the list file could not be written.
+    bool addToList(const QString& item, const QString& brand, const QString& quantity);
+    // "Start New List", whatever the state of the list. False after the page's message.
+    bool startNewList();
+
     // The price box's tooltip: the lowest and the average price paid for the item chosen (of the
     // brand chosen, if one is), and when the lowest was paid. Empty without an item chosen.
     QString priceToolTip();
@@ -72,8 +81,11 @@ private:
     void showListTotal(const QString& total);
     void itemChosen();
     void brandChosen();
-    // Shows the purchases of item (and brand) on its latest date; none when there is none.
-    void showLatestPurchase(const QString& item, const std::optional<QString>& brand);
+    // Fills the brand list with the brands of item; false after a message.
+    bool listBrandsOf(const QString& item);
+    // Shows the purchases of item (and brand) on its latest date; none when there is none. False
+    // when there is none or it could not be read (after a message).
+    bool showLatestPurchase(const QString& item, const std::optional<QString>& brand);
     void updateItemCost();
     void watchClicks(QListWidget* list, void (ShoppingPage::*chosen)());
     void offerPriceHistory();

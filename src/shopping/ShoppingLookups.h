@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/RecordSource.h"
+#include "shopping/BuyingRhythm.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,12 @@ public:
     bool couponOfItem(const QString& item);
     bool couponWithoutMaker(const QString& item);
     bool couponOfMaker(const QString& item, const QString& maker);
+
+    // Every day each item was bought under each brand (items without a name left out), items and
+    // brands in order (letter case aside), a brand missing counted as the empty one; the last
+    // BuyingRhythm::daysWithLines days of each brand with their quantity and price. Two statements,
+    // however long the history: the days in one pass, then the lines of those last days.
+    QList<BuyingRhythm::ItemDays> purchaseDays();
 
 private:
     bool anyRow(const QString& sql, const QVariantList& params);

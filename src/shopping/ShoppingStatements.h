@@ -31,4 +31,22 @@ inline const QString couponWithoutMaker
     = u"SELECT Item FROM Coupon WHERE Item = ? AND (Manufacturer IS NULL OR Manufacturer = '')"_s;
 inline const QString couponOfBrand = u"SELECT Item FROM Coupon WHERE Item = ? AND Manufacturer = ?"_s;
 
+// The days each item was bought under each brand, in one pass over PurchaseByItemBrandDate alone
+// (the ID is in every index entry): every purchase in order of item, brand, date and ID, the first
+// line of a day first. Grouped as they are read, which costs the engine far less than GROUP BY on
+// three columns. Item > '' leaves out the items without a name, as a range of the index. A brand
+// missing sorts before the empty one, so the two stand next to each other.
+inline const QString purchaseDays = u"SELECT Item, Brand, Purchase_Date, ID FROM Purchase WHERE Item > '' "
+                                    u"ORDER BY Item, Brand, Purchase_Date, ID"_s;
+// The price and per-pound flag of the given first lines of days (a JSON array of IDs), with the
+// quantity of the whole day of that item and brand (a brand missing and an empty one are one).
+inline const QString dayLines
+    = u"SELECT p.ID, p.Price, p.PricePer, CASE WHEN COALESCE(p.Brand, '') = '' THEN "
+      u"(SELECT TOTAL(q.Quantity) FROM Purchase q WHERE q.Item = p.Item AND q.Brand IS NULL "
+      u"AND q.Purchase_Date = p.Purchase_Date) + (SELECT TOTAL(q.Quantity) FROM Purchase q "
+      u"WHERE q.Item = p.Item AND q.Brand = '' AND q.Purchase_Date = p.Purchase_Date) "
+      u"ELSE (SELECT TOTAL(q.Quantity) FROM Purchase q WHERE q.Item = p.Item AND q.Brand = p.Brand "
+      u"AND q.Purchase_Date = p.Purchase_Date) END FROM Purchase p "
+      u"WHERE p.ID IN (SELECT value FROM json_each(?))"_s;
+
 }

@@ -507,7 +507,7 @@ void TestApp::menusAtStart()
     QCOMPARE(captionsOf(u"mnuQuery"_s),
         (QStringList { u"&Average Expense=mnuAverageExpense"_s, u"Total Cost (&Item)=mnuSpentItem"_s,
             u"&Total Expense=mnuTotalSpent"_s, u"Price &History...=mnuPriceHistory"_s,
-            u"Spending by &Month...=mnuSpending"_s }));
+            u"Spending by &Month...=mnuSpending"_s, u"What's &Due...=mnuDue"_s }));
     QCOMPARE(
         captionsOf(u"mnuInstruction"_s), (QStringList { u"&Program Instructions=mnuProgramInstructions"_s }));
     for (QAction* a : form().findChildren<QAction*>())

@@ -6,8 +6,10 @@
 #include "ocr/ReceiptReader.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
+#include "pages/ShoppingPage.h"
 #include "printing/ListPrinting.h"
 #include "printing/QtLinePrinter.h"
+#include "reports/DueWindow.h"
 #include "text/Clock.h"
 #include "text/DateText.h"
 #include "ui/Messages.h"
@@ -15,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -191,7 +194,7 @@ bool setImmutable(const QString& path, bool on)
 enum class Fault { Locked, Junk, Deleted, ReadOnlyFile, ReadOnlyFolder };
 
 // The list-file commands of pages 2 and 3, as the full-disk and plain-file cases run them.
-enum class ListCommand { StartNew, Save, Complete, PrintList, PrintCoupons };
+enum class ListCommand { StartNew, Save, Complete, PrintList, PrintCoupons, AddDue, AddDueNewList };
 
 const QString readyQuestion = u"Make sure that your printer is ready."_s;
 
@@ -416,6 +419,8 @@ private:
     static QString listEntries(const QListWidget* list);
     // Start New List, then Milk saved to the list: a total of 2.50.
     void startListWithMilk();
+    // Soap, bought every two weeks, is due; What's Due is open on it.
+    void openDueWithSoap();
     void runCommand(ListCommand command);
     // The boxes shown but the ready question and the note that a PDF was written.
     QStringList failuresShown() const;
@@ -1254,9 +1259,32 @@ void TestReliability::startListWithMilk()
     QCOMPARE(shown().size(), 0);
 }
 
+void TestReliability::openDueWithSoap()
+{
+    for (const QString& day :
+        { u"1996-01-05"_s, u"1996-01-19"_s, u"1996-02-02"_s, u"1996-02-16"_s, u"1996-03-01"_s })
+        m_folder->addPurchase(day, u"Soap"_s, QVariant(), 1, 2, 2);
+    // Listed on page 2 already, so that the command's failure is the file's alone.
+    m_form->shoppingPage()->refillItemList();
+    child<QAction>(u"mnuDue"_s)->trigger();
+    auto* window = m_form->findChild<DueWindow*>();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->isReading());
+    QCOMPARE(window->rows().size(), 1);
+    QCOMPARE(window->rows().first().status, BuyingRhythm::Status::Due);
+}
+
 void TestReliability::runCommand(ListCommand command)
 {
     switch (command) {
+    case ListCommand::AddDue:
+    case ListCommand::AddDueNewList: {
+        auto* window = m_form->findChild<DueWindow*>();
+        QVERIFY(window);
+        window->findChild<QCheckBox*>(u"dueStartNew"_s)->setChecked(command == ListCommand::AddDueNewList);
+        window->findChild<QAbstractButton*>(u"dueAdd"_s)->click();
+        break;
+    }
     case ListCommand::StartNew:
     case ListCommand::Complete:
         click(u"t0StartNew"_s);
@@ -1291,6 +1319,8 @@ void TestReliability::listCommandsOnFullDisk_data()
     QTest::newRow("Save to Provendo List") << ListCommand::Save << u"Provendo.txt"_s;
     QTest::newRow("List Complete") << ListCommand::Complete << u"Provendo.txt"_s;
     QTest::newRow("Print Coupon List") << ListCommand::PrintCoupons << u"CoupList.txt"_s;
+    QTest::newRow("Add to Provendo List") << ListCommand::AddDue << u"Provendo.txt"_s;
+    QTest::newRow("Add to Provendo List, new list first") << ListCommand::AddDueNewList << u"Provendo.txt"_s;
 }
 
 void TestReliability::listCommandsOnFullDisk()
@@ -1321,6 +1351,8 @@ void TestReliability::listCommandsOnFullDisk()
         if (command == ListCommand::StartNew)
             click(u"t0StartNew"_s);
         m_folder->addPurchase(u"1996-03-10"_s, u"Tea"_s, QVariant(), 1, 4, 4);
+        if (command == ListCommand::AddDue || command == ListCommand::AddDueNewList)
+            openDueWithSoap();
     }
     if (QTest::currentTestFailed())
         return;
@@ -1392,6 +1424,23 @@ void TestReliability::listCommandsOnFullDisk()
         QVERIFY(written.startsWith("Coupon List\r\n"));
         QVERIFY(written.contains("\r\nSoap "));
         break;
+    case ListCommand::AddDue: {
+        QVERIFY(written.startsWith(earlier));
+        const QByteArray added = written.mid(earlier.size());
+        QVERIFY2(added.startsWith("Soap ") && added.indexOf("\r\n") == added.size() - 2, added.constData());
+        QCOMPARE(field(u"t1TotalListCost"_s)->text(), u"4.50"_s);
+        break;
+    }
+    case ListCommand::AddDueNewList: {
+        // The heading, an empty line and Soap's line: the earlier list is gone.
+        const QList<QByteArray> lines = written.split('\n');
+        QVERIFY2(lines.size() == 4 && lines.at(0).startsWith("Item ") && lines.at(1) == "\r"
+                && lines.at(2).startsWith("Soap ") && lines.at(3).isEmpty(),
+            written.left(300).constData());
+    }
+        QCOMPARE(field(u"t1TotalListCost"_s)->text(), u"2.00"_s);
+        QCOMPARE(child<QAbstractButton>(u"t0StartNew"_s)->text(), u"List Complete"_s);
+        break;
     case ListCommand::PrintList:
         break;
     }
@@ -1410,6 +1459,8 @@ void TestReliability::listFilesThatAreNotPlain_data()
         { "Print List", ListCommand::PrintList, u"Provendo.pdf"_s },
         { "Print Coupon List", ListCommand::PrintCoupons, u"CoupList.txt"_s },
         { "Print Coupon List", ListCommand::PrintCoupons, u"CoupList.pdf"_s },
+        { "Add to Provendo List", ListCommand::AddDue, u"Provendo.txt"_s },
+        { "Add to Provendo List, new list first", ListCommand::AddDueNewList, u"Provendo.txt"_s },
     };
     const QList<std::pair<const char*, Special>> specials {
         { "FIFO", Special::Fifo },
@@ -1442,6 +1493,8 @@ void TestReliability::listFilesThatAreNotPlain()
         startListWithMilk();
         if (command == ListCommand::StartNew)
             click(u"t0StartNew"_s);
+        if (command == ListCommand::AddDue || command == ListCommand::AddDueNewList)
+            openDueWithSoap();
     }
     if (QTest::currentTestFailed())
         return;

@@ -189,6 +189,7 @@ void TestShoppingLookups::failuresThrow()
     QVERIFY_THROWS_EXCEPTION(DatabaseError, lookups().couponOfItem(u"Milk"_s));
     QVERIFY_THROWS_EXCEPTION(DatabaseError, lookups().couponWithoutMaker(u"Milk"_s));
     QVERIFY_THROWS_EXCEPTION(DatabaseError, lookups().couponOfMaker(u"Milk"_s, u"Acme"_s));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, lookups().purchaseDays());
 }
 
 QTEST_GUILESS_MAIN(TestShoppingLookups)

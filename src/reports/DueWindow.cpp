@@ -1,0 +1,295 @@
+#include "reports/DueWindow.h"
+
+#include "data/Database.h"
+#include "pages/ShoppingPage.h"
+#include "shopping/ShoppingLookups.h"
+#include "text/Clock.h"
+#include "text/DateText.h"
+#include "text/NumericText.h"
+#include "ui/Messages.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using BuyingRhythm::DueRow;
+using BuyingRhythm::Status;
+
+namespace {
+
+// The cell of the item holds the tick and the row's index into the rows.
+constexpr int itemColumn = 0;
+constexpr int rowIndexRole = Qt::UserRole;
+
+// As the shopping page's boxes show a number.
+QString numberText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString daysText(double days)
+{
+    return QString::number(std::round(days * 10) / 10, 'f', std::fmod(days, 1.0) == 0 ? 0 : 1);
+}
+
+QString overText(const DueRow& row)
+{
+    const QString days = daysText(std::abs(row.over));
+    if (row.over > 0)
+        return u"+"_s + days;
+    return row.over < 0 ? u"-"_s + days : u"0"_s;
+}
+
+QString whyApart(const DueRow& row)
+{
+    return row.status == Status::NoLongerBought ? u"no longer bought"_s : u"too irregular to tell"_s;
+}
+
+QTableWidget* makeTable(QWidget* parent, const QString& name, const QStringList& headings)
+{
+    auto* table = new QTableWidget(0, int(headings.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(headings);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // The item takes the room the others leave.
+    table->horizontalHeader()->setSectionResizeMode(itemColumn, QHeaderView::Stretch);
+    return table;
+}
+
+const QStringList headings { u"Item"_s, u"Brand"_s, u"Every (days)"_s, u"Last Bought"_s, u"Days Over"_s,
+    u"Quantity"_s, u"Price"_s, u"Cost"_s };
+
+}
+
+struct DueWindow::Outcome {
+    QList<BuyingRhythm::ItemDays> history;
+    QString failure;
+};
+
+DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_shopping(shopping)
+{
+    setObjectName(u"dueWindow"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"What's Due"_s);
+
+    m_asOf = new QDateEdit(Clock::today(), this);
+    m_asOf->setObjectName(u"dueAsOf"_s);
+    m_asOf->setCalendarPopup(true);
+    // With four digits for the year: the box would read a two-digit one into the 1900s.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(u"yyyy"_s))
+        format.replace(u"yy"_s, u"yyyy"_s);
+    m_asOf->setDisplayFormat(format);
+    m_asOf->setEnabled(false);
+    auto* asOfLabel = new QLabel(u"Due &as of:"_s, this);
+    asOfLabel->setBuddy(m_asOf);
+    m_note = new QLabel(u"Reading the purchase history..."_s, this);
+    m_note->setObjectName(u"dueNote"_s);
+    m_note->setTextFormat(Qt::PlainText);
+    auto* top = new QHBoxLayout;
+    top->addWidget(asOfLabel);
+    top->addWidget(m_asOf);
+    top->addWidget(m_note, 1);
+
+    m_table = makeTable(this, u"dueTable"_s, headings);
+    m_table->setMinimumSize(720, 300);
+    m_apart = makeTable(this, u"dueApartTable"_s, QStringList(headings) << u"Why"_s);
+    m_apart->setMinimumHeight(120);
+    auto* apartLabel = new QLabel(u"Listed apart, not ticked:"_s, this);
+
+    m_total = new QLabel(this);
+    m_total->setObjectName(u"dueTotal"_s);
+    m_startNew = new QCheckBox(u"Start a &new list first"_s, this);
+    m_startNew->setObjectName(u"dueStartNew"_s);
+    m_add = new QPushButton(u"Add to Provendo List"_s, this);
+    m_add->setObjectName(u"dueAdd"_s);
+    m_add->setEnabled(false);
+    auto* close = new QPushButton(u"&Close"_s, this);
+    close->setObjectName(u"dueClose"_s);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_total, 1);
+    buttons->addWidget(m_startNew);
+    buttons->addWidget(m_add);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_table, 3);
+    layout->addWidget(apartLabel);
+    layout->addWidget(m_apart, 1);
+    layout->addLayout(buttons);
+
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_add, &QPushButton::clicked, this, &DueWindow::addTicked);
+    for (QTableWidget* table : { m_table, m_apart })
+        connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+            if (cell->column() == itemColumn)
+                showTotal();
+        });
+
+    // Its own connection, made and closed on the reading thread: a connection belongs to one thread.
+    const auto outcome = std::make_shared<Outcome>();
+    m_reader = QThread::create([outcome, path = database.path()] {
+        try {
+            Database own;
+            own.open(path);
+            outcome->history = ShoppingLookups(own).purchaseDays();
+        } catch (const DatabaseError& error) {
+            outcome->failure = error.description();
+        }
+    });
+    connect(m_reader, &QThread::finished, this, [this, outcome] {
+        m_reader->deleteLater();
+        m_reader = nullptr;
+        showOutcome(*outcome);
+    });
+    m_reader->start();
+}
+
+DueWindow::~DueWindow()
+{
+    // Closed before the history was read: the reading ends before its thread goes.
+    if (m_reader) {
+        m_reader->wait();
+        delete m_reader;
+    }
+}
+
+QString DueWindow::quantityText(const DueRow& row)
+{
+    return numberText(row.quantity);
+}
+
+QString DueWindow::priceText(const DueRow& row)
+{
+    return numberText(row.price);
+}
+
+QString DueWindow::costText(const DueRow& row)
+{
+    return NumericText::fixed(NumericText::valueOf(priceText(row)) * NumericText::valueOf(quantityText(row)));
+}
+
+void DueWindow::showOutcome(const Outcome& outcome)
+{
+    if (!outcome.failure.isEmpty()) {
+        Messages::show(parentWidget() ? parentWidget() : this, outcome.failure, Messages::Icon::Critical);
+        emit rowsShown();
+        close();
+        return;
+    }
+    m_history = outcome.history;
+    m_asOf->setEnabled(true);
+    m_add->setEnabled(true);
+    connect(m_asOf, &QDateEdit::dateChanged, this, &DueWindow::showRows);
+    showRows();
+}
+
+void DueWindow::showRows()
+{
+    const QDate asOf = m_asOf->date();
+    m_rows = BuyingRhythm::rowsAsOf(m_history, asOf, Clock::today());
+    QList<int> told;
+    QList<int> apart;
+    for (int i = 0; i < m_rows.size(); ++i)
+        (m_rows.at(i).listedApart() ? apart : told) << i;
+    fillTable(m_table, told);
+    fillTable(m_apart, apart);
+    const qsizetype due = std::count_if(
+        m_rows.cbegin(), m_rows.cend(), [](const DueRow& row) { return row.status == Status::Due; });
+    m_note->setText(m_rows.isEmpty()
+            ? u"No item was bought on three different days before %1."_s.arg(DateText::shortForm(asOf))
+            : u"%1 of %2 items due on %3."_s.arg(due).arg(told.size()).arg(DateText::shortForm(asOf)));
+    showTotal();
+    emit rowsShown();
+}
+
+void DueWindow::fillTable(QTableWidget* table, const QList<int>& rowIndexes)
+{
+    const QSignalBlocker blocker(table);
+    table->clearContents();
+    table->setRowCount(int(rowIndexes.size()));
+    for (int r = 0; r < rowIndexes.size(); ++r) {
+        const DueRow& row = m_rows.at(rowIndexes.at(r));
+        QStringList cells { row.item, row.brand, daysText(row.rhythm.interval),
+            DateText::shortForm(row.lastBought), overText(row), quantityText(row), priceText(row),
+            costText(row) };
+        if (row.listedApart())
+            cells << whyApart(row);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* cell = new QTableWidgetItem(cells.at(c));
+            if (c >= 2 && c <= 7)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, cell);
+        }
+        QTableWidgetItem* item = table->item(r, itemColumn);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(row.status == Status::Due ? Qt::Checked : Qt::Unchecked);
+        item->setData(rowIndexRole, rowIndexes.at(r));
+    }
+    // Once, not as each cell comes in: sized to their contents cell by cell, a few hundred rows take
+    // seconds.
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (c != itemColumn)
+            table->resizeColumnToContents(c);
+}
+
+QList<int> DueWindow::tickedRows() const
+{
+    QList<int> ticked;
+    for (const QTableWidget* table : { m_table, m_apart })
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (const QTableWidgetItem* item = table->item(r, itemColumn); item->checkState() == Qt::Checked)
+                ticked << item->data(rowIndexRole).toInt();
+    return ticked;
+}
+
+void DueWindow::showTotal()
+{
+    // Summed as the page's running total adds the line costs.
+    double total = 0;
+    const QList<int> ticked = tickedRows();
+    for (int i : ticked)
+        total += NumericText::valueOf(costText(m_rows.at(i)));
+    m_total->setText(u"Ticked: %1, total %2"_s.arg(ticked.size()).arg(NumericText::fixed(total)));
+}
+
+void DueWindow::addTicked()
+{
+    const QList<int> ticked = tickedRows();
+    if (ticked.isEmpty()) {
+        Messages::show(this, u"No row is ticked."_s, Messages::Icon::Exclamation);
+        return;
+    }
+    if (m_startNew->isChecked()) {
+        if (!m_shopping.startNewList())
+            return;
+        m_startNew->setChecked(false);
+    }
+    // A row on the list is unticked, so that adding again adds only what had not gone on yet.
+    for (int i : ticked) {
+        const DueRow& row = m_rows.at(i);
+        if (!m_shopping.addToList(row.item, row.brand, quantityText(row)))
+            return;
+        for (QTableWidget* table : { m_table, m_apart })
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (QTableWidgetItem* item = table->item(r, itemColumn);
+                    item->data(rowIndexRole).toInt() == i)
+                    item->setCheckState(Qt::Unchecked);
+    }
+}

@@ -1,0 +1,360 @@
+#include "WindowTestCase.h"
+
+#include "app/MainForm.h"
+#include "pages/ShoppingPage.h"
+#include "reports/DueWindow.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fileLine(const QList<std::pair<int, QByteArray>>& parts)
+{
+    QByteArray line;
+    for (const auto& [column, text] : parts)
+        line += QByteArray(std::max<qsizetype>(0, column - 1 - line.size()), ' ') + text;
+    return line + "\r\n";
+}
+
+const QByteArray headingLine
+    = "Item" + QByteArray(19, ' ') + "Brand" + QByteArray(17, ' ') + "Quant  Price  Lbs   Total  Coupon\r\n";
+
+QByteArray itemLine(const QByteArray& item, const QByteArray& brand, const QByteArray& quant,
+    const QByteArray& price, const QByteArray& lbs, const QByteArray& total, const QByteArray& coupon)
+{
+    return fileLine({ { 1, item }, { 24, brand }, { 46, quant }, { 53, price }, { 60, lbs }, { 66, total },
+        { 73, coupon } });
+}
+
+// The days from last back by the gaps given, oldest first, as stored.
+QStringList daysBack(const QDate& last, const QList<int>& gaps)
+{
+    QStringList days { last.toString(Qt::ISODate) };
+    QDate day = last;
+    for (int gap : gaps) {
+        day = day.addDays(-gap);
+        days.prepend(day.toString(Qt::ISODate));
+    }
+    return days;
+}
+
+}
+
+class TestDueWindow : public WindowTestCase {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rowsTicksAndOrder();
+    void asOfDate_data();
+    void asOfDate();
+    void addWritesWhatPageTwoSaves();
+    void addGoesOnWithTheListBeingMade();
+    void itemGoneSinceTheWindowRead();
+    void itemBoughtUnderABrandSince();
+    void readFailureIsShownAndCloses();
+
+private:
+    // Query > "What's Due..." from page 1, once the rows are shown; nullptr (after a failure) if not.
+    DueWindow* openDue();
+    // Each row of a table: "x" when ticked (else "-"), then its cells, joined by '|'.
+    static QStringList tableRows(const QTableWidget* table);
+    void setTick(QTableWidget* table, int row, bool ticked);
+    QByteArray listFile() const;
+    // On page 2, as a user: the item (and brand) chosen, the quantity typed, saved.
+    void saveByHand(const QString& item, const QString& brand, const QString& quantity);
+    void clickEntry(const QString& listName, const QString& entry);
+};
+
+void TestDueWindow::init()
+{
+    // The clock stands at Friday, 15 March 1996.
+    beginWindowTest();
+    TestFolder& f = *m_folder;
+    const QDate today(1996, 3, 15);
+    const auto buy = [&f](const QStringList& days, const QString& item, const QVariant& brand,
+                         double quantity, double price, bool perPound = false) {
+        for (const QString& day : days)
+            f.addPurchase(day, item, brand, quantity, price, quantity * price, perPound);
+    };
+    // Every 7 days, give or take one: due a day early.
+    buy(daysBack(today.addDays(-6), { 7, 8, 6, 7, 8, 6, 7 }), u"Milk"_s, QVariant(), 2, 1.99);
+    // Two coffees bought side by side, each on its own rhythm.
+    buy(daysBack(today.addDays(-14), { 14, 14, 14, 14 }), u"Coffee"_s, u"Acme"_s, 1, 5.49);
+    buy(daysBack(today.addDays(-7), { 10, 10, 10, 10 }), u"Coffee"_s, u"Best"_s, 1, 4.25);
+    buy(daysBack(today.addDays(-7), { 7, 7, 7 }), u"Apples"_s, QVariant(), 2.5, 0.89, true);
+    buy(daysBack(today.addDays(-19), { 30, 30, 30 }), u"Soap"_s, QVariant(), 1, 3.5);
+    buy(daysBack(today.addDays(-5), { 45, 14, 60, 5, 30, 2 }), u"Jam"_s, QVariant(), 1, 2.75);
+    buy(daysBack(QDate(1995, 12, 1), { 7, 7, 7 }), u"Flour"_s, QVariant(), 1, 1.1);
+    f.addPurchase(u"1996-03-01"_s, u"Caviar"_s, QVariant(), 1, 40, 40);
+    f.addCoupon(u"Milk"_s, QVariant(), u"VCP"_s, 0.25, u"1996-12-31"_s);
+    f.addCoupon(u"Coffee"_s, u"Acme"_s, u"VCP"_s, 0.5, u"1996-12-31"_s);
+    QVERIFY(openWindow(purchasesPage));
+}
+
+void TestDueWindow::cleanup()
+{
+    endWindowTest();
+}
+
+DueWindow* TestDueWindow::openDue()
+{
+    showPage(purchasesPage);
+    trigger(u"mnuDue"_s);
+    auto* window = m_form->findChild<DueWindow*>();
+    if (!window) {
+        QTest::qFail("no What's Due window opened", __FILE__, __LINE__);
+        return nullptr;
+    }
+    if (!QTest::qWaitFor([window] { return !window->isReading(); }, 10000)) {
+        QTest::qFail("the history was never read", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return window;
+}
+
+QStringList TestDueWindow::tableRows(const QTableWidget* table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells { table->item(r, 0)->checkState() == Qt::Checked ? u"x"_s : u"-"_s };
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+void TestDueWindow::setTick(QTableWidget* table, int row, bool ticked)
+{
+    // As a click on the tick box does it.
+    table->item(row, 0)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+QByteArray TestDueWindow::listFile() const
+{
+    QFile file(m_folder->filePath(u"Provendo.txt"_s));
+    if (!file.open(QIODevice::ReadOnly))
+        return "<no file>";
+    return file.readAll();
+}
+
+void TestDueWindow::clickEntry(const QString& listName, const QString& entry)
+{
+    auto* list = child<QListWidget>(listName);
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QCOMPARE(list->currentItem(), found.first());
+}
+
+void TestDueWindow::saveByHand(const QString& item, const QString& brand, const QString& quantity)
+{
+    clickEntry(u"t1SelectItems"_s, item);
+    if (!brand.isEmpty())
+        clickEntry(u"t1SelectBrand"_s, brand);
+    type(u"t1Quantity"_s, quantity);
+    click(u"t1SavetoList"_s);
+}
+
+void TestDueWindow::rowsTicksAndOrder()
+{
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    // Over by the same days, by name; then the days still to go.
+    QCOMPARE(tableRows(child<QTableWidget>(u"dueTable"_s)),
+        (QStringList { u"x|Apples||7|3/8/96|0|2.5|0.89|2.23"_s, u"x|Coffee|Acme|14|3/1/96|0|1|5.49|5.49"_s,
+            u"x|Milk||7|3/9/96|-1|2|1.99|3.98"_s, u"-|Coffee|Best|10|3/8/96|-3|1|4.25|4.25"_s,
+            u"-|Soap||30|2/25/96|-11|1|3.5|3.50"_s }));
+    QCOMPARE(tableRows(child<QTableWidget>(u"dueApartTable"_s)),
+        (QStringList { u"-|Flour||7|12/1/95|+98|1|1.1|1.10|no longer bought"_s,
+            u"-|Jam||22|3/10/96|-17|1|2.75|2.75|too irregular to tell"_s }));
+    QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 3, total 11.70"_s);
+    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(), u"3 of 5 items due on 3/15/96."_s);
+
+    // Ticking a row apart counts it in; unticking one takes it out.
+    setTick(child<QTableWidget>(u"dueApartTable"_s), 1, true);
+    setTick(child<QTableWidget>(u"dueTable"_s), 0, false);
+    QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 3, total 12.22"_s);
+}
+
+void TestDueWindow::asOfDate_data()
+{
+    QTest::addColumn<QDate>("asOf");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QStringList>("apart");
+    QTest::newRow("earlier in the week")
+        << QDate(1996, 3, 12) << QStringList() << QStringList { u"Flour"_s, u"Jam"_s };
+    QTest::newRow("Monday after") << QDate(
+        1996, 3, 18) << QStringList { u"Apples"_s, u"Coffee|Acme"_s, u"Milk"_s, u"Coffee|Best"_s }
+                                  << QStringList { u"Flour"_s, u"Jam"_s };
+    // Before the last trip: that trip's purchases are not known as of then.
+    QTest::newRow("before the last purchases")
+        << QDate(1996, 3, 8) << QStringList { u"Apples"_s, u"Coffee|Best"_s, u"Milk"_s }
+        << QStringList { u"Flour"_s, u"Jam"_s };
+}
+
+void TestDueWindow::asOfDate()
+{
+    QFETCH(QDate, asOf);
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, apart);
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    auto* date = child<QDateEdit>(u"dueAsOf"_s);
+    QCOMPARE(date->date(), QDate(1996, 3, 15));
+    // Typed as a user types it: two digits fill a section and move on to the next; the year has four.
+    QVERIFY(WindowTest::showActive(*window));
+    date->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(date->hasFocus());
+    date->setCurrentSection(QDateTimeEdit::MonthSection);
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(date, asOf.toString(u"MMddyyyy"_s));
+    QCOMPARE(date->date(), asOf);
+
+    QStringList tickedNow;
+    QStringList apartNow;
+    for (const QTableWidget* table :
+        { child<QTableWidget>(u"dueTable"_s), child<QTableWidget>(u"dueApartTable"_s) })
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString brand = table->item(r, 1)->text();
+            const QString name = table->item(r, 0)->text() + (brand.isEmpty() ? QString() : u"|"_s + brand);
+            if (table->objectName() == u"dueApartTable"_s)
+                apartNow << name;
+            if (table->item(r, 0)->checkState() == Qt::Checked)
+                tickedNow << name;
+        }
+    QCOMPARE(tickedNow, ticked);
+    QCOMPARE(apartNow, apart);
+    for (const BuyingRhythm::DueRow& row : window->rows())
+        QVERIFY2(row.lastBought < asOf, qPrintable(row.item));
+}
+
+void TestDueWindow::addWritesWhatPageTwoSaves()
+{
+    // By hand on page 2 first: the due rows, in the window's order, with the window's quantities.
+    showPage(shoppingPage);
+    click(u"t0StartNew"_s);
+    saveByHand(u"Apples"_s, {}, u"2.5"_s);
+    saveByHand(u"Coffee"_s, u"Acme"_s, u"1"_s);
+    saveByHand(u"Milk"_s, {}, u"2"_s);
+    const QByteArray byHand = listFile();
+    const QString totalByHand = text(u"t1TotalListCost"_s);
+    QCOMPARE(byHand,
+        headingLine + "\r\n" + itemLine("Apples", "", "2.5", "0.89", "Yes", "2.23", "")
+            + itemLine("Coffee", "Acme", "1", "5.49", "", "5.49", "Yes")
+            + itemLine("Milk", "", "2", "1.99", "", "3.98", "Yes"));
+    QCOMPARE(totalByHand, u"11.70"_s);
+    click(u"t0StartNew"_s);
+    QVERIFY(listFile().endsWith(fileLine({ { 1, "Total: " }, { 66, "11.70" } })));
+
+    // The same through the window, on a new list.
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    child<QCheckBox>(u"dueStartNew"_s)->setChecked(true);
+    click(u"dueAdd"_s);
+    QCOMPARE(boxTexts(), QStringList());
+    QCOMPARE(listFile(), byHand);
+    QCOMPARE(text(u"t1TotalListCost"_s), totalByHand);
+    QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"List Complete"_s);
+    // What went on the list is ticked no more: a second click adds nothing.
+    QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 0, total 0.00"_s);
+    QVERIFY(!child<QCheckBox>(u"dueStartNew"_s)->isChecked());
+    click(u"dueAdd"_s);
+    QCOMPARE(boxTexts(), QStringList { u"No row is ticked."_s });
+    QCOMPARE(listFile(), byHand);
+}
+
+void TestDueWindow::addGoesOnWithTheListBeingMade()
+{
+    showPage(shoppingPage);
+    click(u"t0StartNew"_s);
+    saveByHand(u"Soap"_s, {}, u"2"_s);
+    const QByteArray before = listFile();
+    QCOMPARE(text(u"t1TotalListCost"_s), u"7.00"_s);
+    // First bought since page 2 listed its items.
+    for (const QString& day : daysBack(QDate(1996, 3, 5), { 10, 10, 10 }))
+        m_folder->addPurchase(day, u"Salt"_s, QVariant(), 1, 1.2, 1.2);
+
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    auto* table = child<QTableWidget>(u"dueTable"_s);
+    QCOMPARE(table->item(2, 0)->text(), u"Salt"_s);
+    setTick(table, 0, false);
+    setTick(table, 4, true);
+    click(u"dueAdd"_s);
+    QCOMPARE(boxTexts(), QStringList());
+    QCOMPARE(listFile(),
+        before + itemLine("Coffee", "Acme", "1", "5.49", "", "5.49", "Yes")
+            + itemLine("Salt", "", "1", "1.2", "", "1.20", "")
+            + itemLine("Milk", "", "2", "1.99", "", "3.98", "Yes")
+            + itemLine("Coffee", "Best", "1", "4.25", "", "4.25", ""));
+    QCOMPARE(text(u"t1TotalListCost"_s), u"21.92"_s);
+    QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"List Complete"_s);
+}
+
+void TestDueWindow::itemGoneSinceTheWindowRead()
+{
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    // Renamed on page 1 after the window read the history.
+    m_folder->exec(u"UPDATE Purchase SET Item = 'Whole Milk' WHERE Item = 'Milk'"_s);
+    m_form->shoppingPage()->refillItemList();
+    click(u"dueAdd"_s);
+    QCOMPARE(boxTexts(),
+        QStringList { u"Milk is no longer in the purchase history, so it was not added to the list."_s });
+    // The rows before it went on; it and those after it stay ticked for another try.
+    QCOMPARE(listFile(),
+        itemLine("Apples", "", "2.5", "0.89", "Yes", "2.23", "")
+            + itemLine("Coffee", "Acme", "1", "5.49", "", "5.49", "Yes"));
+    QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 1, total 3.98"_s);
+    QCOMPARE(text(u"t1TotalListCost"_s), u"7.72"_s);
+}
+
+void TestDueWindow::itemBoughtUnderABrandSince()
+{
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    m_folder->addPurchase(u"1996-03-14"_s, u"Milk"_s, u"Dairy Co"_s, 1, 2.29, 2.29);
+    setTick(child<QTableWidget>(u"dueTable"_s), 0, false);
+    setTick(child<QTableWidget>(u"dueTable"_s), 1, false);
+    click(u"dueAdd"_s);
+    QCOMPARE(boxTexts(),
+        QStringList {
+            u"Milk has been bought under a brand since, so it was not added to the list: choose its "
+            u"brand on Make Provendo List."_s });
+    QCOMPARE(listFile(), QByteArray("<no file>"));
+    QCOMPARE(text(u"t1TotalListCost"_s), QString());
+}
+
+void TestDueWindow::readFailureIsShownAndCloses()
+{
+    // The file lost its purchases under the running program.
+    m_folder->exec(u"ALTER TABLE Purchase RENAME TO Gone"_s);
+    showPage(purchasesPage);
+    trigger(u"mnuDue"_s);
+    QPointer<DueWindow> window = m_form->findChild<DueWindow*>();
+    QVERIFY(window);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(m_messages->boxes().size(), 1);
+    QCOMPARE(m_messages->boxes().first().icon, QMessageBox::Critical);
+    QVERIFY2(m_messages->boxes().first().text.contains(u"Purchase"_s),
+        qPrintable(m_messages->boxes().first().text));
+}
+
+QTEST_MAIN(TestDueWindow)
+#include "test_duewindow.moc"
