@@ -14,6 +14,7 @@
 #include "ui/BackupPrompt.h"
 #include "ui/EntryMode.h"
 #include "ui/FieldBehaviours.h"
+#include "ui/ListKeys.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
 #include "ui/PrintPrompts.h"
@@ -85,6 +86,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     m_navigator = new RecordNavigator(*m_dataItems, this);
     m_navigator->placeAt(navigatorTwips);
     m_navigator->setErrorHandler([this](const DatabaseError& error) { showDatabaseError(error); });
+    m_navigator->takeKeysOn(this);
 
     FieldBehaviours::onFocusLost(m_ui->t2txtType, [this] { completeStoreCode(); });
     FieldBehaviours::onFocusLost(m_ui->t2txtValue, [this] { completeValue(); });
@@ -103,6 +105,8 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
         if (row == m_rowAtPress && row == m_chosenRow && item->isSelected())
             showItemCoupons();
     });
+
+    ListKeys::chooseWithEnter(list, [this] { showItemCoupons(); });
 
     connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &CouponsPage::scrollAction);
 }

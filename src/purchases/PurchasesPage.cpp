@@ -8,6 +8,7 @@
 #include "ui/AppState.h"
 #include "ui/EntryMode.h"
 #include "ui/FieldBehaviours.h"
+#include "ui/ListKeys.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
 #include "ui/RecordNavigator.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScopeGuard>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +68,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     m_navigator = new RecordNavigator(m_dataItems, this);
     m_navigator->placeAt(navigatorTwips);
     m_navigator->setErrorHandler([this](const DatabaseError& error) { reportFailure(error); });
+    m_navigator->takeKeysOn(this);
 
     // The focus leaves a field before the control that took it handles its event, so a click on
     // "&Update Record" stores the total worked out from what was just typed.
@@ -73,6 +76,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     FieldBehaviours::onFocusLost(m_ui->t0txtPrice, [this] { showLineTotal(true); });
     for (ClickableLabel* tag : { m_ui->t0SixPack, m_ui->t0dozen, m_ui->t0Case })
         connect(tag, &ClickableLabel::clicked, this, [this, tag] { appendPackTag(tag); });
+    takePackTagKeys();
 
     // activated is the user's pick (mouse or keys); a routine that selects an entry runs the choice itself.
     connect(m_ui->t0DatesCombo, &QComboBox::activated, this, &PurchasesPage::chooseDate);
@@ -80,6 +84,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
         m_ui->t0ItemsList, &QListWidget::itemSelectionChanged, this, &PurchasesPage::itemSelectionChanged);
     connect(m_ui->t0ItemsList, &QListWidget::itemClicked, this, &PurchasesPage::itemClicked);
     m_ui->t0ItemsList->viewport()->installEventFilter(this);
+    ListKeys::chooseWithEnter(m_ui->t0ItemsList, [this] { chooseItem(); });
 }
 
 PurchasesPage::~PurchasesPage() = default;
@@ -409,6 +414,25 @@ void PurchasesPage::showLineTotal(bool reformatPrice)
     if (reformatPrice)
         m_ui->t0txtPrice->setText(NumericText::fixed(m_ui->t0txtPrice->text()));
     m_ui->t0txtTotPrice->setText(NumericText::fixed(total));
+}
+
+void PurchasesPage::takePackTagKeys()
+{
+    // The captions are fixed, so the keys are shortcuts: the first digit of each tag. The labels
+    // take no focus and stay out of the Tab order.
+    const std::pair<ClickableLabel*, Qt::Key> keys[] = {
+        { m_ui->t0SixPack, Qt::Key_6 },
+        { m_ui->t0dozen, Qt::Key_1 },
+        { m_ui->t0Case, Qt::Key_2 },
+    };
+    for (const auto& [tag, digit] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | digit), this);
+        shortcut->setObjectName(tag->objectName() + u"Key"_s);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, tag] { appendPackTag(tag); });
+        tag->setToolTip(u"Adds %1 to the item name (%2)"_s.arg(
+            tag->text().trimmed(), shortcut->key().toString(QKeySequence::NativeText)));
+    }
 }
 
 void PurchasesPage::appendPackTag(const QLabel* tag)

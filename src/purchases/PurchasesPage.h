@@ -91,6 +91,8 @@ private:
     void showPrices();
     void showLineTotal(bool reformatPrice);
     void appendPackTag(const QLabel* tag);
+    // Alt+6, Alt+1 and Alt+2 add [6], [12] and [24] as a click on the tag does.
+    void takePackTagKeys();
 
     // Refills the items list with what read gives; throws what read throws.
     void listItems(const std::function<QStringList()>& read);
