@@ -92,6 +92,13 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(m_ui->mnuDelete, &QAction::triggered, this, [this] {
         if (RecordsTarget* page = currentRecordsTarget())
             page->deleteShownRecord();
+        followUndoDelete();
+    });
+    connect(m_ui->mnuUndoDelete, &QAction::triggered, this, [this] {
+        if (RecordsTarget* page = currentRecordsTarget())
+            page->undoDelete();
+        followUndoDelete();
+        m_shopping->refillItemList();
     });
     connect(m_ui->mnuChangeDate, &QAction::triggered, records, [this, records] {
         if (RecordsTarget* page = currentRecordsTarget())
@@ -160,6 +167,8 @@ void MainForm::pageChanged(int index)
     if (index != 1)
         m_ui->mnuChangeDate->setEnabled(index == 0);
 
+    followUndoDelete();
+
     if (index == 1)
         m_shopping->resumeList();
     if (index == 2 && m_coupons->storeListIsEmpty())
@@ -169,6 +178,12 @@ void MainForm::pageChanged(int index)
 RecordsTarget* MainForm::currentRecordsTarget() const
 {
     return dynamic_cast<RecordsTarget*>(m_ui->SSTab1->currentWidget());
+}
+
+void MainForm::followUndoDelete()
+{
+    const RecordsTarget* page = currentRecordsTarget();
+    m_ui->mnuUndoDelete->setEnabled(page && page->canUndoDelete());
 }
 
 void MainForm::showPriceHistory(const QString& item, const std::optional<QString>& brand)
@@ -205,6 +220,10 @@ void MainForm::reloadAfterRestore()
             this, u"The backup was restored, but the database could not be opened again."_s, error);
         return;
     }
+    // What was deleted belongs to the file that was replaced.
+    m_purchases->forgetDeleted();
+    m_coupons->forgetDeleted();
+    followUndoDelete();
     m_purchases->refillRecords();
     if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == 2)
         m_coupons->refillRecords();

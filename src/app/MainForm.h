@@ -52,6 +52,8 @@ private:
     void reloadAfterRestore();
     // The page in front when it takes Records commands; nullptr otherwise.
     RecordsTarget* currentRecordsTarget() const;
+    // Records > Undo Delete is available while the page in front has a deleted record to put back.
+    void followUndoDelete();
 
     const std::unique_ptr<Ui::MainForm> m_ui;
     Database m_database;

@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 // A refused store: a bound text that its field cannot hold. The engine's error number for this is 3426.
 class RecordError : public DatabaseError {
 public:
@@ -66,8 +68,14 @@ public:
     // Writes the bound texts into the current row and stores it, without raising aboutToLeave.
     void storeNow();
 
-    // Deletes the current row. A new row that was never stored is only discarded.
-    void deleteCurrent();
+    // A row as it stood in its table: every field but ID.
+    struct StoredRow {
+        QStringList fields;
+        QVariantList values;
+    };
+    // Deletes the current row and returns it as it was stored; a new row that was never stored is
+    // only discarded (nothing is returned then).
+    std::optional<StoredRow> deleteCurrent();
 
     // Begins a new row from what the bound controls show now, when the source holds no row (it is
     // enabled for it): every filled control counts as typed, so the next store or leave writes them

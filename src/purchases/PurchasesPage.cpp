@@ -38,6 +38,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     , m_ui(std::make_unique<Ui::PurchasesPage>())
     , m_store(state.database)
     , m_dataItems(state.database, Table::Purchase)
+    , m_deleted(state.database, Table::Purchase)
 {
     m_ui->setupUi(this);
 
@@ -464,7 +465,8 @@ void PurchasesPage::deleteShownRecord()
         return;
     }
     try {
-        m_dataItems.deleteCurrent();
+        if (const auto deleted = m_dataItems.deleteCurrent())
+            m_deleted.push(*deleted);
     } catch (const DatabaseError& error) {
         Messages::showFailure(parent, u"The purchase could not be deleted."_s, error);
         return;
@@ -485,6 +487,42 @@ void PurchasesPage::deleteShownRecord()
         chooseDate();
     else
         fillDatesList();
+}
+
+bool PurchasesPage::canUndoDelete() const
+{
+    return !m_deleted.isEmpty();
+}
+
+void PurchasesPage::undoDelete()
+{
+    QWidget* parent = window();
+    if (m_deleted.isEmpty())
+        return;
+    RecordSource::StoredRow row;
+    try {
+        row = m_deleted.restoreLast();
+    } catch (const DatabaseError& error) {
+        Messages::showFailure(parent, u"The purchase could not be put back."_s, error);
+        return;
+    }
+    const auto value = [&row](const QString& field) {
+        const qsizetype at = row.fields.indexOf(field);
+        return at >= 0 ? row.values.at(at) : QVariant();
+    };
+    const QDate date = QDate::fromString(value(PurchaseField::Date).toString(), Qt::ISODate);
+    Messages::show(parent,
+        u"The purchase of %1 on %2 was put back."_s.arg(value(PurchaseField::Item).toString(),
+            date.isValid() ? DateText::shortForm(date, Clock::today())
+                           : value(PurchaseField::Date).toString()));
+    // A line being entered stays; finishing entry reads the lists again.
+    if (!m_dataItems.isNewRow())
+        fillDatesList();
+}
+
+void PurchasesPage::forgetDeleted()
+{
+    m_deleted.clear();
 }
 
 QString PurchasesPage::selectedRecordItem() const

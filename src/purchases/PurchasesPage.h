@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DeletedRows.h"
 #include "data/RecordSource.h"
 #include "purchases/PurchaseStore.h"
 #include "ui/EntryMode.h"
@@ -51,6 +52,9 @@ public:
     // RecordsTarget: the purchases, their items and their dates.
     void refillRecords() override;
     void deleteShownRecord() override;
+    bool canUndoDelete() const override;
+    void undoDelete() override;
+    void forgetDeleted() override;
     QString selectedRecordItem() const override;
     int renameItem(const QString& oldName, const QString& newName) override;
     QString nothingRenamedText(const QString& oldName) const override;
@@ -105,6 +109,7 @@ private:
     EntryMode* m_entry = nullptr;
     PurchaseStore m_store;
     RecordSource m_dataItems;
+    DeletedRows m_deleted;
     RecordNavigator* m_navigator = nullptr;
     NameCompleter* m_itemNames = nullptr;
     NameCompleter* m_brandNames = nullptr;
