@@ -132,9 +132,14 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
             records->refreshRecords(m_purchases);
             m_shopping->refillItemList();
         },
+        [this] {
+            if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == 2)
+                m_coupons->refillRecords();
+        },
         this);
     connect(m_ui->mnuExportCsv, &QAction::triggered, csv, &CsvCommands::exportToCsv);
     connect(m_ui->mnuImportCsv, &QAction::triggered, csv, &CsvCommands::importPurchases);
+    connect(m_ui->mnuImportCoupons, &QAction::triggered, csv, &CsvCommands::importCoupons);
 
     adjustSize();
     centreOnScreen(this);

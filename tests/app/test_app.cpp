@@ -499,17 +499,21 @@ void TestApp::menusAtStart()
         (QStringList { u"Enter Receipt from &Image...=mnuEnterReceiptImage"_s,
             u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
             u"Export to &CSV...=mnuExportCsv"_s, u"I&mport Purchases from CSV...=mnuImportCsv"_s,
-            u"&Restore Backup...=mnuRestoreBackup"_s, u"&Exit=mnuExit"_s }));
+            u"Import C&oupons from CSV...=mnuImportCoupons"_s, u"&Restore Backup...=mnuRestoreBackup"_s,
+            u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),
         (QStringList { u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,
-            u"&Change Date=mnuChangeDate"_s, u"Change Item &Name=mnuChangename"_s,
-            u"Delete &Expired Coupons=mnuExpiredCoupons"_s }));
+            u"&Undo Delete=mnuUndoDelete"_s, u"&Change Date=mnuChangeDate"_s,
+            u"Change Item &Name=mnuChangename"_s, u"Delete &Expired Coupons=mnuExpiredCoupons"_s }));
     QCOMPARE(captionsOf(u"mnuQuery"_s),
         (QStringList { u"&Average Expense=mnuAverageExpense"_s, u"Total Cost (&Item)=mnuSpentItem"_s,
             u"&Total Expense=mnuTotalSpent"_s, u"Price &History...=mnuPriceHistory"_s,
             u"Spending by &Month...=mnuSpending"_s }));
-    QCOMPARE(
-        captionsOf(u"mnuInstruction"_s), (QStringList { u"&Program Instructions=mnuProgramInstructions"_s }));
+    QCOMPARE(captionsOf(u"mnuInstruction"_s),
+        (QStringList {
+            u"&Program Instructions=mnuProgramInstructions"_s, u"&About Provendo List...=mnuAbout"_s }));
+    // Nothing deleted yet: nothing to put back.
+    QVERIFY(!child<QAction>(u"mnuUndoDelete"_s)->isEnabled());
     for (QAction* a : form().findChildren<QAction*>())
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
 }

@@ -88,6 +88,8 @@ private slots:
     void importThroughMenuRefreshesLists();
     void importWithBadRowsStoresNothing();
     void importRefusedDuringEntry();
+    void couponImportThroughMenu();
+    void couponImportWithBadRowsStoresNothing();
     void printWithoutPrinterSaysSo();
     void newCommandsFollowTheQueryMenu();
     void accessKeysUniqueWithinEachMenu();
@@ -525,6 +527,92 @@ void TestHistoryWindows::importRefusedDuringEntry()
     // Entry goes on with the line as typed.
     QCOMPARE(child<QPushButton>(u"t0StartTransaction"_s)->text(), u"Finished Entering"_s);
     QCOMPARE(child<QLineEdit>(u"t0txtItem"_s)->text(), u"Half typed"_s);
+}
+
+void TestHistoryWindows::couponImportThroughMenu()
+{
+    m_folder->addCoupon(u"Soap"_s, u"Suds"_s, u"ABCD"_s, 0.5, u"2027-01-31"_s);
+    open(couponsPage);
+    const QString path = m_folder->filePath(u"coupons.csv"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Columns in another order and spelling, an ID column, Manufacturer missing.
+        file.write(u"ID,store, EXPIRES ,item,Value,TwoForOne\r\n7,VCP,2027-03-01,Tea,1.25,0\r\n"
+                   "8,VCP,3/5/27,Joe's Jam,,yes\r\n"_s.toUtf8());
+    }
+    m_chosenPath = path;
+    QString title;
+    QString summary;
+    ImportPreviewDialog::setHook([&](ImportPreviewDialog& dialog) {
+        title = dialog.windowTitle();
+        summary = WindowTest::child<QLabel>(dialog, u"importSummary"_s)->text();
+        return int(QDialog::Accepted);
+    });
+    trigger(u"mnuImportCoupons"_s);
+    QCOMPARE(title, u"Provendo List - Import Coupons"_s);
+    QCOMPARE(summary, u"coupons.csv: 2 coupons will be stored.\nColumns that are not imported: ID"_s);
+    QCOMPARE(m_folder->rows(
+                 u"SELECT Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s),
+        (QStringList { u"Soap|Suds|ABCD|0.5|2027-01-31|0"_s, u"Tea|<null>|VCP|1.25|2027-03-01|0"_s,
+            u"Joe's Jam|<null>|VCP|<null>|2027-03-05|1"_s }));
+    QCOMPARE(m_messages->boxTexts(), QStringList { u"2 coupons were imported from coupons.csv."_s });
+    // The page reads its stores again.
+    QCOMPARE(comboEntries(u"t2CouponType"_s), (QStringList { u"ABCD"_s, u"VCP"_s }));
+}
+
+void TestHistoryWindows::couponImportWithBadRowsStoresNothing()
+{
+    m_folder->addCoupon(u"Soap"_s, u"Suds"_s, u"ABCD"_s, 0.5, u"2027-01-31"_s);
+    open(couponsPage);
+    const QString path = m_folder->filePath(u"coupons.csv"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(u"Item,Manufacturer,Store,Value,Expires,TwoForOne\r\n"
+                   "Tea,Leafco,VCP,1,2027-03-01,0\r\n" // good
+                   "Jam,,,1,2027-03-01,0\r\n" // no store code
+                   ",Leafco,VCP,abc,13/45/96,maybe\r\n" // everything wrong
+                   "Milk,Cowco,VCP,1,,0\r\n" // no expiry
+                   "Bread,VCP,1\r\n"_s // too few fields
+                       .toUtf8());
+    }
+    const QString before = m_folder->digest();
+    m_chosenPath = path;
+    QStringList listed;
+    bool confirmable = true;
+    ImportPreviewDialog::setHook([&](ImportPreviewDialog& dialog) {
+        const QListWidget* bad = WindowTest::child<QListWidget>(dialog, u"importBadRows"_s);
+        for (int i = 0; i < bad->count(); ++i)
+            listed << bad->item(i)->text();
+        confirmable = WindowTest::child<QPushButton>(dialog, u"importConfirm"_s)->isEnabled();
+        // Pressed all the same: nothing may go in.
+        return int(QDialog::Accepted);
+    });
+    trigger(u"mnuImportCoupons"_s);
+    QCOMPARE(listed,
+        (QStringList { u"Line 3: it has no store code"_s,
+            u"Line 4: it has no item; Value \"abc\" is not a number; \"13/45/96\" is not a date; "
+            "TwoForOne \"maybe\" is neither 0 nor 1"_s,
+            u"Line 5: it has no expiry date"_s, u"Line 6: it has 3 fields where the header has 6"_s }));
+    QVERIFY(!confirmable);
+    QCOMPARE(m_folder->digest(), before);
+    QVERIFY(m_messages->boxTexts().isEmpty());
+
+    // A header without the store code column is refused before any preview.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Item,Expires\r\nTea,2027-03-01\r\n");
+    }
+    listed.clear();
+    trigger(u"mnuImportCoupons"_s);
+    QVERIFY(listed.isEmpty());
+    QCOMPARE(m_messages->boxTexts().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().contains(
+                 u"The header of coupons.csv (line 1) needs the columns Item, Store and Expires"_s),
+        qPrintable(m_messages->boxTexts().first()));
+    QCOMPARE(m_folder->digest(), before);
 }
 
 void TestHistoryWindows::printWithoutPrinterSaysSo()
