@@ -18,6 +18,8 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -82,6 +85,9 @@ private slots:
     void spendingByMonth();
     void spendingWithoutAnyTotal();
     void spendingReadFailureIsShown();
+    void spendingLineBreaksWithoutTrips();
+    void spendingTableShowsLatestMonth();
+    void chartWindowsCloseOnEscape();
 
     void exportCouponsThroughMenu();
     void databaseIsNeverWrittenOver();
@@ -344,12 +350,102 @@ void TestHistoryWindows::spendingByMonth()
     auto* average = qobject_cast<QLineSeries*>(chart->series().at(1));
     QVERIFY(average);
     QCOMPARE(average->name(), u"Average per trip"_s);
-    QCOMPARE(average->count(), 12);
+    // Only January had a trip (March's line has no total): one point, none at 0 for the others.
+    QCOMPARE(average->count(), 1);
     QCOMPARE(average->at(0).y(), 4.75);
 
     year->setCurrentIndex(year->findText(SpendingWindow::allYears()));
     QCOMPARE(tableRows(table), (QStringList { u"2024|9.50|2|4.75"_s, u"2025|10.00|1|10.00"_s }));
     QCOMPARE(table->horizontalHeaderItem(0)->text(), u"Year"_s);
+}
+
+void TestHistoryWindows::spendingLineBreaksWithoutTrips()
+{
+    TestFolder& f = *m_folder;
+    // 2024: trips in Jan, Feb, Apr and Nov; March only a line without a total.
+    f.addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    f.addPurchase(u"2024-02-05"_s, u"Milk"_s, {}, 1, 3.0, 3.00);
+    f.addPurchase(u"2024-02-19"_s, u"Milk"_s, {}, 1, 5.0, 5.00);
+    f.addPurchase(u"2024-03-02"_s, u"Eggs"_s, {}, 1, 1.0, {});
+    f.addPurchase(u"2024-04-09"_s, u"Tea"_s, {}, 1, 6.0, 6.00);
+    f.addPurchase(u"2024-11-30"_s, u"Tea"_s, {}, 1, 7.0, 7.00);
+    open();
+    trigger(u"mnuSpending"_s);
+    auto* window = m_form->findChild<SpendingWindow*>();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->isReading());
+    QChart* chart = WindowTest::child<QChartView>(*window, u"spendingChart"_s)->chart();
+
+    QList<QList<QPointF>> runs;
+    QColor colour;
+    int shownMarkers = 0;
+    for (QAbstractSeries* series : chart->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (!line)
+            continue;
+        QCOMPARE(line->name(), u"Average per trip"_s);
+        runs << line->points();
+        if (!colour.isValid())
+            colour = line->color();
+        QCOMPARE(line->color(), colour);
+        for (QLegendMarker* marker : chart->legend()->markers(line))
+            shownMarkers += marker->isVisible() ? 1 : 0;
+    }
+    // Jan and Feb joined, Apr and Nov alone; no point for the months without a trip.
+    const QList<QList<QPointF>> expected { { QPointF(0, 2.0), QPointF(1, 4.0) }, { QPointF(3, 6.0) },
+        { QPointF(10, 7.0) } };
+    QCOMPARE(runs, expected);
+    // One entry in the legend for the line, however many pieces it has.
+    QCOMPARE(shownMarkers, 1);
+}
+
+void TestHistoryWindows::spendingTableShowsLatestMonth()
+{
+    TestFolder& f = *m_folder;
+    f.addPurchase(u"2023-05-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    f.addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    f.addPurchase(u"2024-11-30"_s, u"Tea"_s, {}, 1, 7.0, 7.00);
+    open();
+    trigger(u"mnuSpending"_s);
+    auto* window = m_form->findChild<SpendingWindow*>();
+    QVERIFY(window);
+    QVERIFY(WindowTest::showActive(*window));
+    QTRY_VERIFY(!window->isReading());
+    QTableWidget* table = WindowTest::child<QTableWidget>(*window, u"spendingTable"_s);
+    const auto latestInView = [table](int row) {
+        QCOMPARE(table->currentRow(), row);
+        const QRect cell = table->visualItemRect(table->item(row, 0));
+        QVERIFY(table->viewport()->rect().contains(cell));
+    };
+    // The table is shorter than a year: November is scrolled into view, December (no trip) after it.
+    QVERIFY(table->verticalScrollBar()->maximum() > 0);
+    QVERIFY(table->verticalScrollBar()->value() > 0);
+    latestInView(10);
+
+    QComboBox* year = WindowTest::child<QComboBox>(*window, u"spendingYear"_s);
+    year->setCurrentIndex(year->findText(u"2023"_s));
+    latestInView(4);
+    year->setCurrentIndex(year->findText(SpendingWindow::allYears()));
+    latestInView(1);
+}
+
+void TestHistoryWindows::chartWindowsCloseOnEscape()
+{
+    seedMilk();
+    open();
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
+    trigger(u"mnuPriceHistory"_s);
+    trigger(u"mnuSpending"_s);
+    const QList<QPointer<QWidget>> windows { priceWindow(), m_form->findChild<SpendingWindow*>() };
+    for (const QPointer<QWidget>& window : windows) {
+        QVERIFY(window);
+        QVERIFY(WindowTest::showActive(*window));
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.data(), Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull());
+    }
+    // The main window stays.
+    QVERIFY(m_form->isVisible());
 }
 
 void TestHistoryWindows::spendingReadFailureIsShown()
