@@ -23,6 +23,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLayout>
 #include <QPushButton>
 
@@ -76,6 +77,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
 
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuProgramInstructions, &QAction::triggered, this, &MainForm::showInstructions);
+    connect(m_ui->mnuAbout, &QAction::triggered, this, &MainForm::showAbout);
     connect(m_ui->mnuPrintList, &QAction::triggered, m_shopping, &ShoppingPage::printList);
     connect(m_ui->mnuPrintCoupons, &QAction::triggered, m_coupons, &CouponsPage::printCouponList);
     connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });
@@ -233,6 +235,17 @@ void MainForm::reloadAfterRestore()
     if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == 2)
         m_coupons->refillRecords();
     m_shopping->refillItemList();
+}
+
+void MainForm::showAbout()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    Messages::show(this,
+        u"Provendo List%1\n\nData folder: %2\nDatabase: %3\n\nTo work on the data of another folder, start the program with provendo --folder FOLDER."_s
+            .arg(version.isEmpty() ? QString() : u" "_s + version,
+                QDir::toNativeSeparators(QDir::cleanPath(m_state.programFolder)),
+                QDir::toNativeSeparators(m_state.databasePath())),
+        Messages::Icon::Information);
 }
 
 void MainForm::showInstructions()

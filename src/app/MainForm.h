@@ -43,6 +43,8 @@ protected:
 private:
     void pageChanged(int index);
     void showInstructions();
+    // Instructions > About: the version and the data folder in use, and how to open another.
+    void showAbout();
     // The chart windows. A failure to read the price history is shown and no window opens; the
     // spending window reads in the background and tells its own failure.
     void showPriceHistory(const QString& item, const std::optional<QString>& brand);

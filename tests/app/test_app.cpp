@@ -149,6 +149,7 @@ private slots:
     void packLabelsClick();
 
     void menusAtStart();
+    void aboutTellsTheDataFolder();
     void menusFollowPage_data();
     void menusFollowPage();
     void printSetupAccessKeyIsItsOwn();
@@ -220,6 +221,21 @@ bool TestApp::available(const QString& name)
         return menu->menuAction()->isEnabled() && menu->isEnabled();
     auto* action = find<QAction>(name);
     return action && action->isEnabled();
+}
+
+void TestApp::aboutTellsTheDataFolder()
+{
+    MessageRecorder messages;
+    child<QAction>(u"mnuAbout"_s)->trigger();
+    QCOMPARE(messages.boxTexts().size(), 1);
+    const QString text = messages.boxTexts().first();
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(m_folder->path()));
+    QVERIFY2(text.contains(u"Data folder: "_s + folder + u'\n'), qPrintable(text));
+    QVERIFY2(text.contains(u"Database: "_s + QDir::toNativeSeparators(m_folder->databasePath())),
+        qPrintable(text));
+    QVERIFY(text.contains(u"provendo --folder"_s));
+    // The caption stays the program's own.
+    QCOMPARE(form().windowTitle(), u"Provendo List Version 2.0"_s);
 }
 
 void TestApp::windowLayout()
