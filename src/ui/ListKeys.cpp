@@ -18,6 +18,7 @@ public:
     {
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
+        m_viewport = list->viewport();
         // A change by a routine is a choice of its own; nothing to go back to.
         connect(list, &QListWidget::currentRowChanged, this, [this] { m_moved = false; });
         connect(list, &QListWidget::itemSelectionChanged, this, [this] { m_moved = false; });
@@ -26,13 +27,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_list->viewport()) {
+        if (watched == m_viewport) {
             // A press chooses as it always did, before the list's signals tell of it.
             if (event->type() == QEvent::MouseButtonPress)
                 m_moved = false;
             return false;
         }
-        if (watched != m_list)
+        // Events that reach a list being destroyed (no longer a list) are none of its keys.
+        if (watched != m_list || !qobject_cast<QListWidget*>(watched))
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
@@ -124,6 +126,8 @@ private:
     }
 
     QListWidget* m_list;
+    // Only compared with: it may be on its way out when an event names it.
+    const QObject* m_viewport = nullptr;
     std::function<void()> m_choose;
     // The highlight was moved by keys since the last choice; m_chosenRow is where it stood then.
     bool m_moved = false;
