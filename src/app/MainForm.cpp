@@ -24,6 +24,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLayout>
 #include <QPushButton>
 
@@ -77,6 +78,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
 
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuProgramInstructions, &QAction::triggered, this, &MainForm::showInstructions);
+    connect(m_ui->mnuAbout, &QAction::triggered, this, &MainForm::showAbout);
     connect(m_ui->mnuPrintList, &QAction::triggered, m_shopping, &ShoppingPage::printList);
     connect(m_ui->mnuPrintCoupons, &QAction::triggered, m_coupons, &CouponsPage::printCouponList);
     connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });
@@ -93,6 +95,13 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(m_ui->mnuDelete, &QAction::triggered, this, [this] {
         if (RecordsTarget* page = currentRecordsTarget())
             page->deleteShownRecord();
+        followUndoDelete();
+    });
+    connect(m_ui->mnuUndoDelete, &QAction::triggered, this, [this] {
+        if (RecordsTarget* page = currentRecordsTarget())
+            page->undoDelete();
+        followUndoDelete();
+        m_shopping->refillItemList();
     });
     connect(m_ui->mnuChangeDate, &QAction::triggered, records, [this, records] {
         if (RecordsTarget* page = currentRecordsTarget())
@@ -130,9 +139,14 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
             records->refreshRecords(m_purchases);
             m_shopping->refillItemList();
         },
+        [this] {
+            if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == 2)
+                m_coupons->refillRecords();
+        },
         this);
     connect(m_ui->mnuExportCsv, &QAction::triggered, csv, &CsvCommands::exportToCsv);
     connect(m_ui->mnuImportCsv, &QAction::triggered, csv, &CsvCommands::importPurchases);
+    connect(m_ui->mnuImportCoupons, &QAction::triggered, csv, &CsvCommands::importCoupons);
 
     adjustSize();
     centreOnScreen(this);
@@ -165,6 +179,8 @@ void MainForm::pageChanged(int index)
     if (index != Shopping)
         m_ui->mnuChangeDate->setEnabled(index == Purchases);
 
+    followUndoDelete();
+
     if (index == Shopping)
         m_shopping->resumeList();
     if (index == Coupons && m_coupons->storeListIsEmpty())
@@ -174,6 +190,12 @@ void MainForm::pageChanged(int index)
 RecordsTarget* MainForm::currentRecordsTarget() const
 {
     return dynamic_cast<RecordsTarget*>(m_ui->SSTab1->currentWidget());
+}
+
+void MainForm::followUndoDelete()
+{
+    const RecordsTarget* page = currentRecordsTarget();
+    m_ui->mnuUndoDelete->setEnabled(page && page->canUndoDelete());
 }
 
 void MainForm::showPriceHistory(const QString& item, const std::optional<QString>& brand)
@@ -210,10 +232,25 @@ void MainForm::reloadAfterRestore()
             this, u"The backup was restored, but the database could not be opened again."_s, error);
         return;
     }
+    // What was deleted belongs to the file that was replaced.
+    m_purchases->forgetDeleted();
+    m_coupons->forgetDeleted();
+    followUndoDelete();
     m_purchases->refillRecords();
     if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == Coupons)
         m_coupons->refillRecords();
     m_shopping->refillItemList();
+}
+
+void MainForm::showAbout()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    Messages::show(this,
+        u"Provendo List%1\n\nData folder: %2\nDatabase: %3\n\nTo work on the data of another folder, start the program with provendo --folder FOLDER."_s
+            .arg(version.isEmpty() ? QString() : u" "_s + version,
+                QDir::toNativeSeparators(QDir::cleanPath(m_state.programFolder)),
+                QDir::toNativeSeparators(m_state.databasePath())),
+        Messages::Icon::Information);
 }
 
 void MainForm::showInstructions()

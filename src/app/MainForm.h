@@ -46,6 +46,8 @@ protected:
 private:
     void pageChanged(int index);
     void showInstructions();
+    // Instructions > About: the version and the data folder in use, and how to open another.
+    void showAbout();
     // The chart windows. A failure to read the price history is shown and no window opens; the
     // spending window reads in the background and tells its own failure.
     void showPriceHistory(const QString& item, const std::optional<QString>& brand);
@@ -55,6 +57,8 @@ private:
     void reloadAfterRestore();
     // The page in front when it takes Records commands; nullptr otherwise.
     RecordsTarget* currentRecordsTarget() const;
+    // Records > Undo Delete is available while the page in front has a deleted record to put back.
+    void followUndoDelete();
 
     const std::unique_ptr<Ui::MainForm> m_ui;
     Database m_database;

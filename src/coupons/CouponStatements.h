@@ -53,4 +53,8 @@ inline const QString couponList = u"SELECT * FROM Coupon ORDER BY Store, Item"_s
 // New and old name go in as parameters; NOCASE on the column makes "milk" match "Milk".
 inline const QString renameItem = u"UPDATE Coupon SET Item = ? WHERE Item = ?"_s;
 
+// One coupon read from a CSV file.
+inline const QString insertCoupon
+    = u"INSERT INTO Coupon (Item, Manufacturer, Store, Value, Expires, TwoForOne) VALUES (?, ?, ?, ?, ?, ?)"_s;
+
 }

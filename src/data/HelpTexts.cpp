@@ -4,7 +4,39 @@
 
 #include <QSqlQuery>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sentences of the help that databases were first made with, and what a new database says in their
+// place. Each is replaced where it still stands, so a text the user rewrote keeps what was rewritten.
+const std::pair<QString, QString> keyboardNotes[] = {
+    { u"3. Click [6], [12] or [24] to add a pack size to the item name.\n"_s,
+        u"3. Click [6], [12] or [24], or press Alt+6, Alt+1 or Alt+2, to add a pack size to the item name.\n"_s },
+    { u"Click an item to see its purchases; step through them with the arrows below the fields. "_s,
+        u"Click an item (or highlight it with the arrow keys and press Enter) to see its purchases; step "
+        "through them with the arrows below the fields, or with PageUp and PageDown (Ctrl+Home and "
+        "Ctrl+End for the first and the last). "_s },
+    { u"The Records menu refreshes the lists, deletes the purchase shown, moves"_s,
+        u"The Records menu refreshes the lists, deletes the purchase shown (\"Undo Delete\" puts it back), moves"_s },
+    { u"the cost per item follows.\n3. "_s,
+        u"the cost per item follows.\nIn the lists the arrow keys move and Enter or Space chooses.\n3. "_s },
+    { u"steps from item to item.\n"_s,
+        u"steps from item to item. PageUp and PageDown step through the coupons shown.\n"_s },
+    { u"The Records menu deletes the coupon shown and deletes"_s,
+        u"The Records menu deletes the coupon shown (\"Undo Delete\" puts it back) and deletes"_s },
+};
+
+}
+
+QString HelpTexts::withKeyboardNotes(QString help)
+{
+    for (const auto& [first, now] : keyboardNotes)
+        help.replace(first, now);
+    return help;
+}
 
 QString HelpTexts::pageHelp(int tabnum)
 {
@@ -17,5 +49,5 @@ QString HelpTexts::pageHelp(int tabnum)
                 help = row.value(0).toString();
             first = false;
         });
-    return help;
+    return withKeyboardNotes(help);
 }

@@ -12,8 +12,12 @@ public:
     {
     }
 
-    // The help of page tabnum (1 to 3); empty when the table holds none. Throws DatabaseError.
+    // The help of page tabnum (1 to 3); empty when the table holds none. A text of an older database
+    // is shown with the keyboard notes of the present one. Throws DatabaseError.
     QString pageHelp(int tabnum);
+
+    // The sentences of the first edition's help replaced by their present form, wherever they stand.
+    static QString withKeyboardNotes(QString help);
 
 private:
     Database& m_database;

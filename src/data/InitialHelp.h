@@ -18,7 +18,8 @@ inline QString page(int tabnum)
             "2. Type the item, its brand or type, the price and the quantity. Leaving the price or the "
             "quantity works out the line total. Tick \"Price Per Pound\" when the price is per pound and "
             "type the weight as the quantity.\n"
-            "3. Click [6], [12] or [24] to add a pack size to the item name.\n"
+            "3. Click [6], [12] or [24], or press Alt+6, Alt+1 or Alt+2, to add a pack size to the item "
+            "name.\n"
             "4. Click \"Update Record\" to store the line; the next line opens with the same date. A line "
             "without a date or an item is not stored.\n"
             "5. Click \"Finished Entering\" when the receipt is done. A line not yet stored with \"Update "
@@ -26,11 +27,14 @@ inline QString page(int tabnum)
             "\n"
             "Looking back:\n"
             "Choose a date under \"Purchase Dates\" to list what was bought that day and see the trip's "
-            "total, or choose \"All\" to list every item. Click an item to see its purchases; step "
-            "through them with the arrows below the fields. Correct a purchase and click \"Update "
+            "total, or choose \"All\" to list every item. Click an item (or highlight it with the arrow "
+            "keys and press Enter) to see its purchases; step through them with the arrows below the "
+            "fields, or with PageUp and PageDown (Ctrl+Home and Ctrl+End for the first and the last). "
+            "Correct a purchase and click \"Update "
             "Record\" to store the correction.\n"
             "\n"
-            "The Records menu refreshes the lists, deletes the purchase shown, moves a whole trip to "
+            "The Records menu refreshes the lists, deletes the purchase shown (\"Undo Delete\" puts it "
+            "back), moves a whole trip to "
             "another date and renames an item. The Query menu shows what you have spent.");
     case 2:
         return QStringLiteral(
@@ -41,6 +45,7 @@ inline QString page(int tabnum)
             "2. Click an item. If it was bought under brand names, its brands are listed below: click "
             "one. The latest purchase is shown with its price and quantity; type the quantity you need "
             "and the cost per item follows.\n"
+            "In the lists the arrow keys move and Enter or Space chooses.\n"
             "3. \"Have Coupon\" is ticked when a coupon for the item and brand is on file. \"Query for "
             "Coupon\" looks for a coupon of any brand.\n"
             "4. Click \"Save to Provendo List\" to add the line to the list; the total list cost grows.\n"
@@ -64,9 +69,10 @@ inline QString page(int tabnum)
             "Looking through them:\n"
             "Choose a store under \"Coupon Type\" to list the items it has coupons for, then click an "
             "item to see its coupons and how many there are. The scroll bar under the list steps from "
-            "item to item.\n"
+            "item to item. PageUp and PageDown step through the coupons shown.\n"
             "\n"
-            "The Records menu deletes the coupon shown and deletes every expired coupon. File > Print "
+            "The Records menu deletes the coupon shown (\"Undo Delete\" puts it back) and deletes every "
+            "expired coupon. File > Print "
             "Coupon List writes CoupList.txt and prints it (without a printer: CoupList.pdf).");
     default:
         return {};

@@ -3,6 +3,10 @@
 #include "text/DateText.h"
 #include "text/NumericText.h"
 
+#include <QLocale>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -181,7 +185,7 @@ void RecordSource::storeNow()
     writeRow();
 }
 
-void RecordSource::deleteCurrent()
+std::optional<RecordSource::StoredRow> RecordSource::deleteCurrent()
 {
     ensureKeys();
     if (m_isNew) {
@@ -190,14 +194,28 @@ void RecordSource::deleteCurrent()
         const int back = m_positionBeforeNew;
         m_position = -1;
         moveTo(back);
-        return;
+        return std::nullopt;
     }
     if (!m_onStoredRow || m_readOnly || !m_enabled)
-        return;
+        return std::nullopt;
     QVariantList params { m_currentKey };
     const QString unchanged = unchangedCondition(params);
-    if (m_db.execute(u"DELETE FROM %1 WHERE ID = ? AND %2"_s.arg(m_table, unchanged), params) == 0)
-        throw changedElsewhere(u"nothing was deleted"_s);
+    StoredRow deleted;
+    // Read and deleted in one transaction, so that what is returned is what went.
+    m_db.writeInTransaction([&] {
+        m_db.forEachRow(
+            u"SELECT * FROM %1 WHERE ID = ?"_s.arg(m_table), { m_currentKey }, [&](const QSqlQuery& row) {
+                const QSqlRecord record = row.record();
+                for (int i = 0; i < record.count(); ++i) {
+                    if (record.fieldName(i).compare(u"ID"_s, Qt::CaseInsensitive) == 0)
+                        continue;
+                    deleted.fields << record.fieldName(i);
+                    deleted.values << record.value(i);
+                }
+            });
+        if (m_db.execute(u"DELETE FROM %1 WHERE ID = ? AND %2"_s.arg(m_table, unchanged), params) == 0)
+            throw changedElsewhere(u"nothing was deleted"_s);
+    });
     const int found = int(m_keys.indexOf(m_currentKey));
     const int at = found >= 0 ? found : m_position;
     if (found >= 0)
@@ -205,6 +223,7 @@ void RecordSource::deleteCurrent()
     m_onStoredRow = false;
     m_position = -1;
     moveTo(m_keys.isEmpty() ? -1 : std::clamp(at, 0, int(m_keys.size()) - 1));
+    return deleted;
 }
 
 void RecordSource::adoptAsNew()

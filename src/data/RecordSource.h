@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 // The rows a record source shows: an SQL condition over its table with ? placeholders and no values
 // of its own, and the values bound to them in order. The stores make them; the pages only pass them on.
@@ -66,8 +67,14 @@ public:
     // Writes the bound texts into the current row and stores it, without raising aboutToLeave.
     void storeNow();
 
-    // Deletes the current row. A new row that was never stored is only discarded.
-    void deleteCurrent();
+    // A row as it stood in its table: every field but ID.
+    struct StoredRow {
+        QStringList fields;
+        QVariantList values;
+    };
+    // Deletes the current row and returns it as it was stored; a new row that was never stored is
+    // only discarded (nothing is returned then).
+    std::optional<StoredRow> deleteCurrent();
 
     // Begins a new row from what the bound controls show now, when the source holds no row (it is
     // enabled for it): every filled control counts as typed, so the next store or leave writes them

@@ -13,6 +13,7 @@
 #include "ui/EntryMode.h"
 #include "ui/FieldBehaviours.h"
 #include "ui/FieldText.h"
+#include "ui/ListKeys.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
 #include "ui/PrintPrompts.h"
@@ -43,6 +44,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     , m_state(state)
     , m_store(state.database)
     , m_ui(std::make_unique<Ui::CouponsPage>())
+    , m_deleted(state.database, Table::Coupon)
 {
     m_ui->setupUi(this);
 
@@ -74,6 +76,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     m_navigator = new RecordNavigator(*m_dataItems, this);
     m_navigator->placeAt(navigatorTwips);
     m_navigator->setErrorHandler([this](const DatabaseError& error) { showDatabaseError(error); });
+    m_navigator->takeKeysOn(this);
 
     FieldBehaviours::onFocusLost(m_ui->t2txtType, [this] { completeStoreCode(); });
     FieldBehaviours::onFocusLost(m_ui->t2txtValue, [this] { completeValue(); });
@@ -92,6 +95,8 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
         if (row == m_rowAtPress && row == m_chosenRow && item->isSelected())
             showItemCoupons();
     });
+
+    ListKeys::chooseWithEnter(list, [this] { showItemCoupons(); });
 
     connect(m_ui->HScroll1, &QScrollBar::valueChanged, this, &CouponsPage::scrollAction);
 }
@@ -492,7 +497,8 @@ void CouponsPage::deleteShownRecord()
         return;
     }
     try {
-        source.deleteCurrent();
+        if (const auto deleted = source.deleteCurrent())
+            m_deleted.push(*deleted);
     } catch (const DatabaseError& error) {
         Messages::showFailure(parent, u"The coupon could not be deleted."_s, error);
         return;
@@ -520,6 +526,39 @@ void CouponsPage::deleteShownRecord()
         hideCouponCount();
         clearCouponsList();
     }
+}
+
+bool CouponsPage::canUndoDelete() const
+{
+    return !m_deleted.isEmpty();
+}
+
+void CouponsPage::undoDelete()
+{
+    QWidget* parent = window();
+    if (m_deleted.isEmpty())
+        return;
+    RecordSource::StoredRow row;
+    try {
+        row = m_deleted.restoreLast();
+    } catch (const DatabaseError& error) {
+        Messages::showFailure(parent, u"The coupon could not be put back."_s, error);
+        return;
+    }
+    const auto value = [&row](const QString& field) {
+        const qsizetype at = row.fields.indexOf(field);
+        return at >= 0 ? row.values.at(at).toString() : QString();
+    };
+    Messages::show(parent,
+        u"The coupon for %1 (%2) was put back."_s.arg(value(CouponField::Item), value(CouponField::Store)));
+    // A coupon being entered stays; finishing entry reads the lists again.
+    if (!m_dataItems->isNewRow())
+        fillStoreList();
+}
+
+void CouponsPage::forgetDeleted()
+{
+    m_deleted.clear();
 }
 
 QString CouponsPage::selectedRecordItem() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coupons/CouponStore.h"
+#include "data/DeletedRows.h"
 #include "ui/EntryMode.h"
 #include "ui/RecordsTarget.h"
 
@@ -51,6 +52,9 @@ public:
     void refillRecords() override;
     void settleShownRecord() override;
     void deleteShownRecord() override;
+    bool canUndoDelete() const override;
+    void undoDelete() override;
+    void forgetDeleted() override;
     QString selectedRecordItem() const override;
     int renameItem(const QString& oldName, const QString& newName) override;
     QString nothingRenamedText(const QString& oldName) const override;
@@ -100,6 +104,7 @@ private:
     const std::unique_ptr<Ui::CouponsPage> m_ui;
     EntryMode* m_entry = nullptr;
     RecordSource* m_dataItems;
+    DeletedRows m_deleted;
     RecordNavigator* m_navigator;
     // The entry of t2CouponsList whose coupons were last asked for; -1 after a refill.
     int m_chosenRow = -1;

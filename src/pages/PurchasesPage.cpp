@@ -8,6 +8,7 @@
 #include "ui/EntryMode.h"
 #include "ui/FieldBehaviours.h"
 #include "ui/FieldText.h"
+#include "ui/ListKeys.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
 #include "ui/RecordNavigator.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScopeGuard>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +38,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     , m_ui(std::make_unique<Ui::PurchasesPage>())
     , m_store(state.database)
     , m_dataItems(state.database, Table::Purchase)
+    , m_deleted(state.database, Table::Purchase)
 {
     m_ui->setupUi(this);
 
@@ -68,6 +71,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     m_navigator = new RecordNavigator(m_dataItems, this);
     m_navigator->placeAt(navigatorTwips);
     m_navigator->setErrorHandler([this](const DatabaseError& error) { reportFailure(error); });
+    m_navigator->takeKeysOn(this);
 
     // The focus leaves a field before the control that took it handles its event, so a click on
     // "&Update Record" stores the total worked out from what was just typed.
@@ -75,6 +79,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     FieldBehaviours::onFocusLost(m_ui->t0txtPrice, [this] { showLineTotal(true); });
     for (ClickableLabel* tag : { m_ui->t0SixPack, m_ui->t0dozen, m_ui->t0Case })
         connect(tag, &ClickableLabel::clicked, this, [this, tag] { appendPackTag(tag); });
+    takePackTagKeys();
 
     // activated is the user's pick (mouse or keys); a routine that selects an entry runs the choice itself.
     connect(m_ui->t0DatesCombo, &QComboBox::activated, this, &PurchasesPage::chooseDate);
@@ -82,6 +87,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
         m_ui->t0ItemsList, &QListWidget::itemSelectionChanged, this, &PurchasesPage::itemSelectionChanged);
     connect(m_ui->t0ItemsList, &QListWidget::itemClicked, this, &PurchasesPage::itemClicked);
     m_ui->t0ItemsList->viewport()->installEventFilter(this);
+    ListKeys::chooseWithEnter(m_ui->t0ItemsList, [this] { chooseItem(); });
 }
 
 PurchasesPage::~PurchasesPage() = default;
@@ -402,6 +408,25 @@ void PurchasesPage::showLineTotal(bool reformatPrice)
     m_ui->t0txtTotPrice->setText(NumericText::fixed(total));
 }
 
+void PurchasesPage::takePackTagKeys()
+{
+    // The captions are fixed, so the keys are shortcuts: the first digit of each tag. The labels
+    // take no focus and stay out of the Tab order.
+    const std::pair<ClickableLabel*, Qt::Key> keys[] = {
+        { m_ui->t0SixPack, Qt::Key_6 },
+        { m_ui->t0dozen, Qt::Key_1 },
+        { m_ui->t0Case, Qt::Key_2 },
+    };
+    for (const auto& [tag, digit] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | digit), this);
+        shortcut->setObjectName(tag->objectName() + u"Key"_s);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, tag] { appendPackTag(tag); });
+        tag->setToolTip(u"Adds %1 to the item name (%2)"_s.arg(
+            tag->text().trimmed(), shortcut->key().toString(QKeySequence::NativeText)));
+    }
+}
+
 void PurchasesPage::appendPackTag(const QLabel* tag)
 {
     m_ui->t0txtItem->setText(m_ui->t0txtItem->text() + u' ' + tag->text());
@@ -438,7 +463,8 @@ void PurchasesPage::deleteShownRecord()
         return;
     }
     try {
-        m_dataItems.deleteCurrent();
+        if (const auto deleted = m_dataItems.deleteCurrent())
+            m_deleted.push(*deleted);
     } catch (const DatabaseError& error) {
         Messages::showFailure(parent, u"The purchase could not be deleted."_s, error);
         return;
@@ -459,6 +485,42 @@ void PurchasesPage::deleteShownRecord()
         chooseDate();
     else
         fillDatesList();
+}
+
+bool PurchasesPage::canUndoDelete() const
+{
+    return !m_deleted.isEmpty();
+}
+
+void PurchasesPage::undoDelete()
+{
+    QWidget* parent = window();
+    if (m_deleted.isEmpty())
+        return;
+    RecordSource::StoredRow row;
+    try {
+        row = m_deleted.restoreLast();
+    } catch (const DatabaseError& error) {
+        Messages::showFailure(parent, u"The purchase could not be put back."_s, error);
+        return;
+    }
+    const auto value = [&row](const QString& field) {
+        const qsizetype at = row.fields.indexOf(field);
+        return at >= 0 ? row.values.at(at) : QVariant();
+    };
+    const QDate date = QDate::fromString(value(PurchaseField::Date).toString(), Qt::ISODate);
+    Messages::show(parent,
+        u"The purchase of %1 on %2 was put back."_s.arg(value(PurchaseField::Item).toString(),
+            date.isValid() ? DateText::shortForm(date, Clock::today())
+                           : value(PurchaseField::Date).toString()));
+    // A line being entered stays; finishing entry reads the lists again.
+    if (!m_dataItems.isNewRow())
+        fillDatesList();
+}
+
+void PurchasesPage::forgetDeleted()
+{
+    m_deleted.clear();
 }
 
 QString PurchasesPage::selectedRecordItem() const

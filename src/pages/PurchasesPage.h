@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DeletedRows.h"
 #include "data/RecordSource.h"
 #include "purchases/PurchaseStore.h"
 #include "ui/EntryMode.h"
@@ -52,6 +53,9 @@ public:
     void refillRecords() override;
     void settleShownRecord() override;
     void deleteShownRecord() override;
+    bool canUndoDelete() const override;
+    void undoDelete() override;
+    void forgetDeleted() override;
     QString selectedRecordItem() const override;
     int renameItem(const QString& oldName, const QString& newName) override;
     QString nothingRenamedText(const QString& oldName) const override;
@@ -92,6 +96,8 @@ private:
     void showPrices();
     void showLineTotal(bool reformatPrice);
     void appendPackTag(const QLabel* tag);
+    // Alt+6, Alt+1 and Alt+2 add [6], [12] and [24] as a click on the tag does.
+    void takePackTagKeys();
 
     // Refills the items list with what read gives; throws what read throws.
     void listItems(const std::function<QStringList()>& read);
@@ -104,6 +110,7 @@ private:
     EntryMode* m_entry = nullptr;
     PurchaseStore m_store;
     RecordSource m_dataItems;
+    DeletedRows m_deleted;
     RecordNavigator* m_navigator = nullptr;
     NameCompleter* m_itemNames = nullptr;
     NameCompleter* m_brandNames = nullptr;

@@ -254,8 +254,16 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     recheck();
+    // It opens where the work is: on the first row the reader was unsure of, else the first row,
+    // with the keys in the table (F2 edits, typing replaces).
+    int first = 0;
+    while (first < m_table->rowCount() && !isMarkedUnsure(first))
+        ++first;
+    if (first == m_table->rowCount())
+        first = 0;
     if (m_table->rowCount() > 0)
-        m_table->setCurrentCell(0, ItemColumn);
+        m_table->setCurrentCell(first, ItemColumn);
+    m_table->setFocus();
 }
 
 ReceiptReview::~ReceiptReview() = default;

@@ -10,6 +10,7 @@
 #include "text/TextFile.h"
 #include "ui/AppState.h"
 #include "ui/FieldText.h"
+#include "ui/ListKeys.h"
 #include "ui/Messages.h"
 #include "ui/PrintPrompts.h"
 #include "ui/RecordNavigator.h"
@@ -115,7 +116,7 @@ void ShoppingPage::fitCheckBoxCaptions()
 
 void ShoppingPage::watchClicks(QListWidget* list, void (ShoppingPage::*chosen)())
 {
-    // A row change covers the arrow keys, a click on another entry and a routine setting the row;
+    // A row change covers a click on another entry and a routine setting the row;
     // a click on the entry already current chooses it again. Refills block the list's signals.
     connect(list, &QListWidget::currentRowChanged, this, [this, chosen](int row) {
         if (row >= 0)
@@ -127,6 +128,7 @@ void ShoppingPage::watchClicks(QListWidget* list, void (ShoppingPage::*chosen)()
             (this->*chosen)();
     });
     list->viewport()->installEventFilter(this);
+    ListKeys::chooseWithEnter(list, [this, chosen] { (this->*chosen)(); });
 }
 
 void ShoppingPage::offerPriceHistory()

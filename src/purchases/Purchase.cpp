@@ -1,10 +1,12 @@
 #include "purchases/Purchase.h"
 
+#include "data/Schema.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
 #include "text/UserError.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <optional>
@@ -52,6 +54,31 @@ QString fieldName(Purchase::Field field)
     return {};
 }
 
+}
+
+Purchase Purchase::fromValues(const QStringList& fields, const QVariantList& values)
+{
+    Purchase purchase;
+    const std::pair<QString, QString*> texts[]
+        = { { PurchaseField::Date, &purchase.date }, { PurchaseField::Item, &purchase.item },
+              { PurchaseField::Brand, &purchase.brand }, { PurchaseField::Quantity, &purchase.quantity },
+              { PurchaseField::Price, &purchase.price }, { PurchaseField::TotalPrice, &purchase.lineTotal } };
+    for (qsizetype i = 0; i < fields.size() && i < values.size(); ++i) {
+        const QVariant& value = values.at(i);
+        if (fields.at(i).compare(PurchaseField::PricePer, Qt::CaseInsensitive) == 0) {
+            purchase.perPound = value.toInt() != 0;
+            continue;
+        }
+        // Numbers come as doubles; the shortest form reads back as the same double.
+        const QString text = value.typeId() == QMetaType::Double
+            ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
+            : value.toString();
+        for (const auto& [field, target] : texts) {
+            if (field.compare(fields.at(i), Qt::CaseInsensitive) == 0)
+                *target = text;
+        }
+    }
+    return purchase;
 }
 
 QList<Purchase::Problem> Purchase::problems() const

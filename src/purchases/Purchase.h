@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // One purchase as a receipt line, a reviewed receipt row or a CSV row gives it: its texts as typed or
@@ -24,6 +25,11 @@ struct Purchase {
         // The text that was refused; empty for a missing field.
         QString text;
     };
+
+    // The purchase of the Purchase columns fields holding values (as the record source or a CSV
+    // import read them: a date as YYYY-MM-DD, numbers as doubles, PricePer as 0 or 1). A column not
+    // named is empty.
+    static Purchase fromValues(const QStringList& fields, const QVariantList& values);
 
     // Every reason it cannot be stored, in the order of the fields; none when it can.
     QList<Problem> problems() const;

@@ -1,57 +1,29 @@
 #pragma once
 
-#include "data/Database.h"
-#include "purchases/Purchase.h"
+#include "data/CsvImport.h"
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QVariantList>
-
-// Purchases read from a CSV file with a header row, checked as receipt entry checks a line, then
-// stored all together.
+// Purchases read from a CSV file, checked as receipt entry checks a line, then stored all together.
 //
-// Columns are found by their field names (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice,
-// PricePer), letter case and blanks aside; Purchase_Date and Item must be there, the others may
-// be missing (empty), and any other column (an ID) is ignored. A row is stored only with a date
-// (YYYY-MM-DD, or a date text as the date fields read it: the short date form, month/day/year) and an
-// item; Quantity, Price and TotalPrice are empty or numbers; PricePer is empty, a whole number,
-// true/false or yes/no.
-class PurchaseImport {
+// The columns are Purchase_Date, Item, Brand, Quantity, Price, TotalPrice and PricePer; a row needs
+// a date and an item (CsvImport says how each kind of value is read).
+class PurchaseImport : public CsvImport {
 public:
-    struct Row {
-        int line = 0;
-        // Its values, in the order of fields(), are purchase.values().
-        Purchase purchase;
-    };
-    struct BadRow {
-        int line = 0;
-        QString reason;
-    };
-
+    static const Layout& purchases();
     // The fields a row stores, in order.
     static QStringList fields();
 
-    // Reads and checks the file. Throws FileError when it cannot be read, is not UTF-8 text, its
-    // header lacks a date or item column, names one twice or has a quote that never closes, or a
-    // field is longer than Csv::longestField.
-    static PurchaseImport read(const QString& path);
-    // The same for a text already read; fileName names it in messages.
-    static PurchaseImport parse(const QString& text, const QString& fileName);
-
-    const QList<Row>& rows() const { return m_rows; }
-    const QList<BadRow>& badRows() const { return m_badRows; }
-    // Header names that match no field, as the file spells them.
-    const QStringList& ignoredColumns() const { return m_ignored; }
-    // The same for a message: each on one line and cut short, at most a dozen named.
-    QString ignoredColumnsText() const;
-
-    // Stores every row in one transaction (none when any row is bad: nothing is stored then); returns
-    // the number stored. Throws DatabaseError, having stored nothing.
-    qint64 store(Database& database) const;
+    static PurchaseImport read(const QString& path)
+    {
+        return PurchaseImport(CsvImport::read(purchases(), path));
+    }
+    static PurchaseImport parse(const QString& text, const QString& fileName)
+    {
+        return PurchaseImport(CsvImport::parse(purchases(), text, fileName));
+    }
 
 private:
-    QList<Row> m_rows;
-    QList<BadRow> m_badRows;
-    QStringList m_ignored;
+    explicit PurchaseImport(CsvImport import)
+        : CsvImport(std::move(import))
+    {
+    }
 };

@@ -108,27 +108,7 @@ QList<qint64> PurchaseStore::add(const QList<Purchase>& purchases)
 RecordSource::Inserter PurchaseStore::newRowInserter()
 {
     return [this](const QStringList& fields, const QVariantList& values) {
-        Purchase purchase;
-        const std::pair<QString, QString*> texts[] = { { PurchaseField::Date, &purchase.date },
-            { PurchaseField::Item, &purchase.item }, { PurchaseField::Brand, &purchase.brand },
-            { PurchaseField::Quantity, &purchase.quantity }, { PurchaseField::Price, &purchase.price },
-            { PurchaseField::TotalPrice, &purchase.lineTotal } };
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            const QVariant& value = values.at(i);
-            if (fields.at(i) == PurchaseField::PricePer) {
-                purchase.perPound = value.toInt() != 0;
-                continue;
-            }
-            // Numbers come as doubles; the shortest form reads back as the same double.
-            const QString text = value.typeId() == QMetaType::Double
-                ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
-                : value.toString();
-            for (const auto& [field, target] : texts) {
-                if (field == fields.at(i))
-                    *target = text;
-            }
-        }
-        return add({ purchase }).constFirst();
+        return add({ Purchase::fromValues(fields, values) }).constFirst();
     };
 }
 

@@ -20,6 +20,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
@@ -157,6 +158,10 @@ QHBoxLayout* buttonRow(QWidget& window, QWidget& content, const QString& documen
         ChartOutput::save(&window, content, documentName, databasePath);
     });
     QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
+    // A window of its own has no dialog's Escape: the key closes it as Close does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(print);

@@ -23,7 +23,7 @@ void print(QWidget* parent, QWidget& content, const QString& documentName, const
 
 // The row of buttons under a chart window: "&Print...", "&Save As..." (save and print above, on
 // content, named documentName) and "&Close", right-aligned; the buttons' object names begin with
-// namePrefix ("…Print", "…Save", "…Close").
+// namePrefix ("…Print", "…Save", "…Close"). Escape closes the window as Close does.
 QHBoxLayout* buttonRow(QWidget& window, QWidget& content, const QString& documentName,
     const QString& databasePath, const QString& namePrefix);
 

@@ -1,5 +1,6 @@
 #include "reports/CsvCommands.h"
 
+#include "coupons/CouponImport.h"
 #include "data/Schema.h"
 #include "data/Settings.h"
 #include "data/TableCsv.h"
@@ -29,12 +30,13 @@ QString counted(qint64 n, const QString& one, const QString& many)
 
 }
 
-CsvCommands::CsvCommands(
-    AppState& state, QWidget* messageParent, std::function<void()> refreshLists, QObject* parent)
+CsvCommands::CsvCommands(AppState& state, QWidget* messageParent, std::function<void()> refreshLists,
+    std::function<void()> refreshCoupons, QObject* parent)
     : QObject(parent)
     , m_state(state)
     , m_messageParent(messageParent)
     , m_refreshLists(std::move(refreshLists))
+    , m_refreshCoupons(std::move(refreshCoupons))
 {
 }
 
@@ -87,25 +89,36 @@ void CsvCommands::exportToCsv()
 
 void CsvCommands::importPurchases()
 {
+    importRows(PurchaseImport::purchases(), m_refreshLists);
+}
+
+void CsvCommands::importCoupons()
+{
+    importRows(CouponImport::coupons(), m_refreshCoupons);
+}
+
+void CsvCommands::importRows(const CsvImport::Layout& layout, const std::function<void()>& refresh)
+{
     // The lists are refilled afterwards, which would end entry and drop the line being typed.
     if (m_state.enteringRecords) {
         Messages::show(m_messageParent,
-            u"Finish entering first (\"Finished Entering\"), then import the purchases."_s,
+            u"Finish entering first (\"Finished Entering\"), then import the %1."_s.arg(layout.many),
             Messages::Icon::Exclamation);
         return;
     }
+    const QString titled = layout.many.first(1).toUpper() + layout.many.sliced(1);
     FileChooser::Request request;
-    request.caption = u"Import Purchases"_s;
+    request.caption = u"Import "_s + titled;
     request.suggested = QDir::homePath();
     request.filter = csvFilter;
     const QString path = FileChooser::chooseFile(m_messageParent, request);
     if (path.isEmpty())
         return;
 
-    std::optional<PurchaseImport> import;
+    std::optional<CsvImport> import;
     try {
         const PrintPrompts::BusyPointer busy;
-        import = PurchaseImport::read(path);
+        import = CsvImport::read(layout, path);
     } catch (const UserError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was imported."_s, error);
         return;
@@ -126,10 +139,10 @@ void CsvCommands::importPurchases()
         Messages::showFailure(m_messageParent, u"Nothing was imported."_s, error);
         return;
     }
-    if (m_refreshLists)
-        m_refreshLists();
+    if (refresh)
+        refresh();
     Messages::show(m_messageParent,
         u"%1 imported from %2."_s.arg(
-            counted(stored, u"purchase was"_s, u"purchases were"_s), TextFile::displayName(path)),
+            counted(stored, layout.one + u" was"_s, layout.many + u" were"_s), TextFile::displayName(path)),
         Messages::Icon::Information);
 }

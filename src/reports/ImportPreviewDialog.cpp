@@ -1,6 +1,6 @@
 #include "reports/ImportPreviewDialog.h"
 
-#include "purchases/PurchaseImport.h"
+#include "data/CsvImport.h"
 #include "ui/Messages.h"
 
 #include <QDialogButtonBox>
@@ -30,12 +30,13 @@ QString cellText(const QVariant& value)
 
 }
 
-ImportPreviewDialog::ImportPreviewDialog(
-    const PurchaseImport& import, const QString& fileName, QWidget* parent)
+ImportPreviewDialog::ImportPreviewDialog(const CsvImport& import, const QString& fileName, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(u"importPreview"_s);
-    setWindowTitle(Messages::title() + u" - Import Purchases"_s);
+    const CsvImport::Layout& rowsOf = import.layout();
+    setWindowTitle(
+        Messages::title() + u" - Import "_s + rowsOf.many.first(1).toUpper() + rowsOf.many.sliced(1));
 
     const auto good = import.rows().size();
     const auto bad = import.badRows().size();
@@ -45,10 +46,10 @@ ImportPreviewDialog::ImportPreviewDialog(
                   "Correct them in the file and import it again."_s.arg(fileName)
                       .arg(bad);
     else if (good == 0)
-        summary = u"%1 holds no purchases to import."_s.arg(fileName);
+        summary = u"%1 holds no %2 to import."_s.arg(fileName, rowsOf.many);
     else
-        summary = good == 1 ? u"%1: 1 purchase will be stored."_s.arg(fileName)
-                            : u"%1: %2 purchases will be stored."_s.arg(fileName).arg(good);
+        summary = good == 1 ? u"%1: 1 %2 will be stored."_s.arg(fileName, rowsOf.one)
+                            : u"%1: %2 %3 will be stored."_s.arg(fileName).arg(good).arg(rowsOf.many);
     if (!import.ignoredColumns().isEmpty())
         summary += u"\nColumns that are not imported: "_s + import.ignoredColumnsText();
     auto* label = new QLabel(summary, this);
@@ -56,17 +57,17 @@ ImportPreviewDialog::ImportPreviewDialog(
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
 
-    auto* table = new QTableWidget(0, int(PurchaseImport::fields().size()), this);
+    auto* table = new QTableWidget(0, int(import.fields().size()), this);
     table->setObjectName(u"importRows"_s);
-    table->setHorizontalHeaderLabels(PurchaseImport::fields());
+    table->setHorizontalHeaderLabels(import.fields());
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const auto shown = std::min<qsizetype>(good, previewRows);
     table->setRowCount(int(shown));
     QStringList lines;
     for (int r = 0; r < shown; ++r) {
-        const PurchaseImport::Row& row = import.rows().at(r);
+        const CsvImport::Row& row = import.rows().at(r);
         lines << QString::number(row.line);
-        const QVariantList values = row.purchase.values();
+        const QVariantList& values = row.values;
         for (int c = 0; c < values.size(); ++c)
             table->setItem(r, c, new QTableWidgetItem(cellText(values.at(c))));
     }
@@ -83,7 +84,7 @@ ImportPreviewDialog::ImportPreviewDialog(
     problemsLabel->setVisible(bad > 0);
     auto* problems = new QListWidget(this);
     problems->setObjectName(u"importBadRows"_s);
-    for (const PurchaseImport::BadRow& row : import.badRows())
+    for (const CsvImport::BadRow& row : import.badRows())
         problems->addItem(u"Line %1: %2"_s.arg(row.line).arg(row.reason));
     problems->setVisible(bad > 0);
 

@@ -4,14 +4,14 @@
 
 #include <functional>
 
-class PurchaseImport;
+class CsvImport;
 
 // What an import would store: the first rows as they will go in, and every row that cannot be
 // stored with its line and the reason. "Import" is offered only when every row can be stored.
 class ImportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportPreviewDialog(const PurchaseImport& import, const QString& fileName, QWidget* parent = nullptr);
+    ImportPreviewDialog(const CsvImport& import, const QString& fileName, QWidget* parent = nullptr);
 
     static constexpr int previewRows = 20;
 

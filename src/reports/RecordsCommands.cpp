@@ -1,6 +1,7 @@
 #include "reports/RecordsCommands.h"
 
 #include "data/Database.h"
+#include "text/Clock.h"
 #include "text/DateText.h"
 #include "ui/AppState.h"
 #include "ui/BackupPrompt.h"
@@ -43,8 +44,14 @@ void RecordsCommands::changeDate(RecordsTarget& page)
     const QString oldDate = *chosen;
     // The prompt's label breaks lines at line feeds only (carriage returns leave the text on one
     // line), so the empty line before the request is made with two line feeds.
-    const QString answer = Messages::prompt(m_messageParent,
-        u"Change all entries for "_s + oldDate + u" to:"_s + u"\n\n"_s + u"Please enter the new date!"_s);
+    QString label
+        = u"Change all entries for "_s + oldDate + u" to:"_s + u"\n\n"_s + u"Please enter the new date!"_s;
+    // Where the dates are shown in another order, the form a reply is read in is said, so the old
+    // date and the new one are never taken for the same form.
+    if (!DateText::shortFormIsEntryOrder())
+        label += u"\nType it as %1, for example %2."_s.arg(
+            DateText::entryPattern(), DateText::entryForm(DateText::read(oldDate).value_or(Clock::today())));
+    const QString answer = Messages::prompt(m_messageParent, label);
     if (answer.isEmpty())
         return;
 

@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QTableWidget>
@@ -175,19 +177,39 @@ void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QSt
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     auto* spent = new QBarSet(u"Spent"_s);
-    auto* average = new QLineSeries;
-    average->setName(u"Average per trip"_s);
-    average->setPointsVisible(true);
+    // A period without a trip has no average: the line breaks there instead of dropping to 0, one
+    // series for each run of periods with trips.
+    QList<QLineSeries*> average;
+    bool inRun = false;
     double highest = 0.0;
     for (qsizetype i = 0; i < periods.size(); ++i) {
         spent->append(periods.at(i).total);
-        average->append(qreal(i), periods.at(i).averagePerTrip());
         highest = std::max({ highest, periods.at(i).total, periods.at(i).averagePerTrip() });
+        if (periods.at(i).trips == 0) {
+            inRun = false;
+            continue;
+        }
+        if (!inRun) {
+            average.append(new QLineSeries);
+            average.last()->setObjectName(u"spendingAverage"_s);
+            average.last()->setName(u"Average per trip"_s);
+            average.last()->setPointsVisible(true);
+            inRun = true;
+        }
+        average.last()->append(qreal(i), periods.at(i).averagePerTrip());
     }
     auto* bars = new QBarSeries;
     bars->append(spent);
     chart->addSeries(bars);
-    chart->addSeries(average);
+    for (QLineSeries* run : average) {
+        chart->addSeries(run);
+        // Same colour as the first run: a series added later would take the next colour of the theme.
+        if (run != average.first()) {
+            run->setColor(average.first()->color());
+            for (QLegendMarker* marker : chart->legend()->markers(run))
+                marker->setVisible(false);
+        }
+    }
     auto* categories = new QBarCategoryAxis;
     categories->append(names);
     auto* money = new QValueAxis;
@@ -198,8 +220,10 @@ void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QSt
     chart->addAxis(money, Qt::AlignLeft);
     bars->attachAxis(categories);
     bars->attachAxis(money);
-    average->attachAxis(categories);
-    average->attachAxis(money);
+    for (QLineSeries* run : average) {
+        run->attachAxis(categories);
+        run->attachAxis(money);
+    }
 
     m_table->clear();
     m_table->setHorizontalHeaderLabels({ period, u"Spent"_s, u"Trips"_s, u"Average per trip"_s });
@@ -214,5 +238,13 @@ void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QSt
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(r, c, cell);
         }
+    }
+    // The latest period with spending is what the user looks for first.
+    int latest = int(periods.size()) - 1;
+    while (latest > 0 && periods.at(latest).trips == 0 && periods.at(latest).total == 0.0)
+        --latest;
+    if (latest >= 0) {
+        m_table->setCurrentCell(latest, 0);
+        m_table->scrollToItem(m_table->item(latest, 0), QAbstractItemView::PositionAtBottom);
     }
 }

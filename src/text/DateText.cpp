@@ -283,6 +283,27 @@ QString entryForm(const QDate& date)
     return entryText(date, s);
 }
 
+QString entryPattern()
+{
+    // The separator stands between month and day, whatever the date.
+    const QChar s = entryForm(QDate(2003, 5, 7)).at(2);
+    return u"MM"_s + s + u"DD"_s + s + u"YY"_s;
+}
+
+bool shortFormIsEntryOrder()
+{
+    // A date whose fields tell apart, read without leading zeros or century.
+    const QDate probe(2003, 5, 7);
+    const auto fields = [](const QString& text) {
+        QStringList parts = text.split(QRegularExpression(u"[^0-9]+"_s), Qt::SkipEmptyParts);
+        for (QString& part : parts)
+            part = QString::number(part.toInt() % 100);
+        const qsizetype firstSeparator = text.indexOf(QRegularExpression(u"[^0-9]"_s));
+        return parts.join(u' ') + u' ' + (firstSeparator >= 0 ? text.at(firstSeparator) : QChar());
+    };
+    return fields(shortForm(probe, probe)) == fields(entryForm(probe));
+}
+
 std::optional<QDate> read(const QString& text, const QDate& today)
 {
     const QString trimmed = text.trimmed();

@@ -24,6 +24,11 @@ QChar separator();
 // as another date (dd.MM.yy reads 03.05.96 as 3 May), joined by the first of '/', '-', '.' that
 // reads back as the date.
 QString entryForm(const QDate& date);
+// The pattern of entryForm() with its separator: "MM/DD/YY".
+QString entryPattern();
+// Whether the short date form puts month, day and year in the order and with the separator of the
+// entry form, leading zeros aside (M/d/yy does; dd.MM.yy, dd/MM/yyyy and yyyy-MM-dd do not).
+bool shortFormIsEntryOrder();
 
 // Reads a date text back (blanks trimmed). Accepted, in this order:
 // - what shortForm() shows in the current locale, with the year of the short date format or with a

@@ -5,7 +5,10 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -74,8 +77,52 @@ void RecordNavigator::setErrorHandler(std::function<void(const DatabaseError&)> 
     m_onError = std::move(handler);
 }
 
+void RecordNavigator::takeKeysOn(QWidget* area)
+{
+    const auto key = [&](QKeyCombination combination, void (RecordSource::*move)()) {
+        auto* shortcut = new QShortcut(QKeySequence(combination), area);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, move] { run(move); });
+        m_keys.append(shortcut);
+    };
+    key(Qt::Key_PageUp, &RecordSource::movePrevious);
+    key(Qt::Key_PageDown, &RecordSource::moveNext);
+    key(Qt::CTRL | Qt::Key_Home, &RecordSource::moveFirst);
+    key(Qt::CTRL | Qt::Key_End, &RecordSource::moveLast);
+    // A text box claims Ctrl+Home and Ctrl+End for its caret; while a row is shown they are the bar's.
+    for (QLineEdit* field : area->findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+    followKeys();
+}
+
+bool RecordNavigator::keysOn() const
+{
+    return m_source.isVisible() && m_source.isEnabled();
+}
+
+bool RecordNavigator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && keysOn()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier
+            && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RecordNavigator::followKeys()
+{
+    // Off, the keys do what they do in the control with the focus (a list pages through itself).
+    for (QShortcut* shortcut : std::as_const(m_keys))
+        shortcut->setEnabled(keysOn());
+}
+
 void RecordNavigator::follow()
 {
+    followKeys();
     setVisible(m_source.isVisible());
     setEnabled(m_source.isEnabled());
     // The count costs a read of every key of the query (a million for receipt entry): the bar shows

@@ -6,6 +6,7 @@
 
 class DatabaseError;
 class QLabel;
+class QShortcut;
 class QToolButton;
 class RecordSource;
 
@@ -24,8 +25,14 @@ public:
     // Without a handler the description is shown in a message box.
     void setErrorHandler(std::function<void(const DatabaseError&)> handler);
 
+    // The bar's moves by key anywhere on area while the bar is shown and enabled: PageUp and
+    // PageDown the previous and next row, Ctrl+Home and Ctrl+End the first and last. They leave
+    // the row as the arrows do (the save rule decides).
+    void takeKeysOn(QWidget* area);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int unfitted = -2;
@@ -34,6 +41,8 @@ private:
     void follow();
     void fitCaption(int count);
     int captionWidth() const;
+    void followKeys();
+    bool keysOn() const;
     void run(void (RecordSource::*move)());
 
     RecordSource& m_source;
@@ -42,6 +51,7 @@ private:
     QToolButton* m_next;
     QToolButton* m_last;
     QLabel* m_caption;
+    QList<QShortcut*> m_keys;
     std::function<void(const DatabaseError&)> m_onError;
     int m_fittedCount = unfitted;
 };

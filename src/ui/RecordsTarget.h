@@ -17,6 +17,13 @@ public:
     virtual void settleShownRecord() = 0;
     // Deletes the record shown and brings the page's lists and count up to date. Failures are shown.
     virtual void deleteShownRecord() = 0;
+    // Whether a record deleted by deleteShownRecord in this run is there to be put back.
+    virtual bool canUndoDelete() const = 0;
+    // Puts back the record deleted last (as a new row), says so and brings the lists up to date;
+    // each call puts back one more. Failures are shown.
+    virtual void undoDelete() = 0;
+    // Forgets the deleted records: the database they came from was replaced.
+    virtual void forgetDeleted() = 0;
     // The item Change Item Name acts on; empty when none is selected.
     virtual QString selectedRecordItem() const = 0;
     // Renames the item in every record of the page's kind; returns how many changed. Throws DatabaseError.

@@ -149,6 +149,7 @@ private slots:
     void packLabelsClick();
 
     void menusAtStart();
+    void aboutTellsTheDataFolder();
     void menusFollowPage_data();
     void menusFollowPage();
     void printSetupAccessKeyIsItsOwn();
@@ -220,6 +221,21 @@ bool TestApp::available(const QString& name)
         return menu->menuAction()->isEnabled() && menu->isEnabled();
     auto* action = find<QAction>(name);
     return action && action->isEnabled();
+}
+
+void TestApp::aboutTellsTheDataFolder()
+{
+    MessageRecorder messages;
+    child<QAction>(u"mnuAbout"_s)->trigger();
+    QCOMPARE(messages.boxTexts().size(), 1);
+    const QString text = messages.boxTexts().first();
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(m_folder->path()));
+    QVERIFY2(text.contains(u"Data folder: "_s + folder + u'\n'), qPrintable(text));
+    QVERIFY2(text.contains(u"Database: "_s + QDir::toNativeSeparators(m_folder->databasePath())),
+        qPrintable(text));
+    QVERIFY(text.contains(u"provendo --folder"_s));
+    // The caption stays the program's own.
+    QCOMPARE(form().windowTitle(), u"Provendo List Version 2.0"_s);
 }
 
 void TestApp::windowLayout()
@@ -499,17 +515,21 @@ void TestApp::menusAtStart()
         (QStringList { u"Enter Receipt from &Image...=mnuEnterReceiptImage"_s,
             u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
             u"Export to &CSV...=mnuExportCsv"_s, u"I&mport Purchases from CSV...=mnuImportCsv"_s,
-            u"&Restore Backup...=mnuRestoreBackup"_s, u"&Exit=mnuExit"_s }));
+            u"Import C&oupons from CSV...=mnuImportCoupons"_s, u"&Restore Backup...=mnuRestoreBackup"_s,
+            u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),
         (QStringList { u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,
-            u"&Change Date=mnuChangeDate"_s, u"Change Item &Name=mnuChangename"_s,
-            u"Delete &Expired Coupons=mnuExpiredCoupons"_s }));
+            u"&Undo Delete=mnuUndoDelete"_s, u"&Change Date=mnuChangeDate"_s,
+            u"Change Item &Name=mnuChangename"_s, u"Delete &Expired Coupons=mnuExpiredCoupons"_s }));
     QCOMPARE(captionsOf(u"mnuQuery"_s),
         (QStringList { u"&Average Expense=mnuAverageExpense"_s, u"Total Cost (&Item)=mnuSpentItem"_s,
             u"&Total Expense=mnuTotalSpent"_s, u"Price &History...=mnuPriceHistory"_s,
             u"Spending by &Month...=mnuSpending"_s, u"What's &Due...=mnuDue"_s }));
-    QCOMPARE(
-        captionsOf(u"mnuInstruction"_s), (QStringList { u"&Program Instructions=mnuProgramInstructions"_s }));
+    QCOMPARE(captionsOf(u"mnuInstruction"_s),
+        (QStringList {
+            u"&Program Instructions=mnuProgramInstructions"_s, u"&About Provendo List...=mnuAbout"_s }));
+    // Nothing deleted yet: nothing to put back.
+    QVERIFY(!child<QAction>(u"mnuUndoDelete"_s)->isEnabled());
     for (QAction* a : form().findChildren<QAction*>())
         QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
 }

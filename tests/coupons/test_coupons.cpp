@@ -416,9 +416,11 @@ void TestCoupons::browsingStoreAndItems()
     QCOMPARE(field(u"t2txtCompany"_s)->text(), u"Bakeco"_s);
     QCOMPARE(field(u"t2txtValue"_s)->text(), u"1.00"_s);
 
-    // Keys in the list choose as well.
+    // By keys in the list: the arrow moves, Enter chooses.
     itemList()->setFocus();
     QTest::keyClick(itemList(), Qt::Key_Down);
+    QCOMPARE(countLabel()->text(), u"1"_s);
+    QTest::keyClick(itemList(), Qt::Key_Return);
     QCOMPARE(page()->selectedCouponItem(), u"Milk"_s);
     QCOMPARE(countLabel()->text(), u"2"_s);
     QCOMPARE(scrollBar()->value(), 1);

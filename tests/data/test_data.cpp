@@ -1,8 +1,10 @@
 // The database layer against real database files: the connection, the bound record source, initdb.
+#include "FirstHelp.h"
 #include "TestFolder.h"
 
 #include "data/Database.h"
 #include "data/HelpTexts.h"
+#include "data/InitialHelp.h"
 #include "data/RecordSource.h"
 #include "ui/FieldText.h"
 #include "ui/RecordNavigator.h"
@@ -489,6 +491,29 @@ private slots:
         QCOMPARE(help.pageHelp(2), QString());
         m_folder->exec(u"DROP TABLE Instruct"_s);
         QVERIFY_THROWS_EXCEPTION(DatabaseError, help.pageHelp(1));
+    }
+
+    void olderHelpShowsTheKeyboardNotes()
+    {
+        m_folder->exec(u"DELETE FROM Instruct"_s);
+        for (int tabnum = 1; tabnum <= 3; ++tabnum)
+            m_folder->exec(
+                u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s, { tabnum, FirstHelp::page(tabnum) });
+        HelpTexts help(*m_db);
+        for (int tabnum = 1; tabnum <= 3; ++tabnum) {
+            QVERIFY(FirstHelp::page(tabnum) != InitialHelp::page(tabnum));
+            QCOMPARE(help.pageHelp(tabnum), InitialHelp::page(tabnum));
+        }
+        // A text the user rewrote keeps its own words; a stock sentence still in it is brought up to date.
+        const QString own
+            = u"My notes.\n3. Click [6], [12] or [24] to add a pack size to the item name.\nEnd."_s;
+        m_folder->exec(u"UPDATE Instruct SET Help = ? WHERE Tabnum = 1"_s, { own });
+        QCOMPARE(help.pageHelp(1),
+            u"My notes.\n3. Click [6], [12] or [24], or press Alt+6, Alt+1 or Alt+2, to add a pack size to "
+            u"the "
+            "item name.\nEnd."_s);
+        // Shown twice, the same.
+        QCOMPARE(HelpTexts::withKeyboardNotes(help.pageHelp(1)), help.pageHelp(1));
     }
 
 private:

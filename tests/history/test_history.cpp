@@ -497,7 +497,7 @@ void TestHistory::importFollowsLinksButNotSpecialFiles()
     if (refusal.isEmpty()) {
         QVERIFY2(!said, qPrintable(said.value_or(QString())));
         QCOMPARE(import->rows().size(), 1);
-        QCOMPARE(import->rows().first().purchase.item, u"Tea"_s);
+        QCOMPARE(import->rows().first().values.at(1).toString(), u"Tea"_s);
     } else {
         QCOMPARE(said.value_or(u"imported"_s), refusal);
     }

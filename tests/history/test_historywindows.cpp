@@ -20,6 +20,8 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -87,6 +90,9 @@ private slots:
     void spendingByMonth();
     void spendingWithoutAnyTotal();
     void spendingReadFailureIsShown();
+    void spendingLineBreaksWithoutTrips();
+    void spendingTableShowsLatestMonth();
+    void chartWindowsCloseOnEscape();
 
     void exportCouponsThroughMenu();
     void databaseIsNeverWrittenOver();
@@ -96,6 +102,8 @@ private slots:
     void importPreviewFitsTheScreen();
     void saveDialogAsksWithTheWholeName_data();
     void saveDialogAsksWithTheWholeName();
+    void couponImportThroughMenu();
+    void couponImportWithBadRowsStoresNothing();
     void printWithoutPrinterSaysSo();
     void newCommandsFollowTheQueryMenu();
     void accessKeysUniqueWithinEachMenu();
@@ -350,12 +358,110 @@ void TestHistoryWindows::spendingByMonth()
     auto* average = qobject_cast<QLineSeries*>(chart->series().at(1));
     QVERIFY(average);
     QCOMPARE(average->name(), u"Average per trip"_s);
-    QCOMPARE(average->count(), 12);
+    // Only January had a trip (March's line has no total): one point, none at 0 for the others.
+    QCOMPARE(average->count(), 1);
     QCOMPARE(average->at(0).y(), 4.75);
 
     year->setCurrentIndex(year->findText(SpendingWindow::allYears()));
     QCOMPARE(tableRows(table), (QStringList { u"2024|9.50|2|4.75"_s, u"2025|10.00|1|10.00"_s }));
     QCOMPARE(table->horizontalHeaderItem(0)->text(), u"Year"_s);
+}
+
+void TestHistoryWindows::spendingLineBreaksWithoutTrips()
+{
+    TestFolder& f = *m_folder;
+    // 2024: trips in Jan, Feb, Apr and Nov; March only a line without a total.
+    f.addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    f.addPurchase(u"2024-02-05"_s, u"Milk"_s, {}, 1, 3.0, 3.00);
+    f.addPurchase(u"2024-02-19"_s, u"Milk"_s, {}, 1, 5.0, 5.00);
+    f.addPurchase(u"2024-03-02"_s, u"Eggs"_s, {}, 1, 1.0, {});
+    f.addPurchase(u"2024-04-09"_s, u"Tea"_s, {}, 1, 6.0, 6.00);
+    f.addPurchase(u"2024-11-30"_s, u"Tea"_s, {}, 1, 7.0, 7.00);
+    open();
+    trigger(u"mnuSpending"_s);
+    auto* window = m_form->findChild<SpendingWindow*>();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->isReading());
+    QChart* chart = WindowTest::child<QChartView>(*window, u"spendingChart"_s)->chart();
+
+    QList<QList<QPointF>> runs;
+    QList<QLineSeries*> lines;
+    QColor colour;
+    for (QAbstractSeries* series : chart->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (!line)
+            continue;
+        QCOMPARE(line->name(), u"Average per trip"_s);
+        runs << line->points();
+        lines << line;
+        if (!colour.isValid())
+            colour = line->color();
+        QCOMPARE(line->color(), colour);
+    }
+    // Jan and Feb joined, Apr and Nov alone; no point for the months without a trip.
+    const QList<QList<QPointF>> expected { { QPointF(0, 2.0), QPointF(1, 4.0) }, { QPointF(3, 6.0) },
+        { QPointF(10, 7.0) } };
+    QCOMPARE(runs, expected);
+    // One entry in the legend for the line, however many pieces it has (a marker shows once the
+    // legend is laid out on the shown window).
+    const auto shownMarkers = [&] {
+        int shown = 0;
+        for (QLineSeries* line : lines)
+            for (QLegendMarker* marker : chart->legend()->markers(line))
+                shown += marker->isVisible() ? 1 : 0;
+        return shown;
+    };
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(shownMarkers(), 1);
+}
+
+void TestHistoryWindows::spendingTableShowsLatestMonth()
+{
+    TestFolder& f = *m_folder;
+    f.addPurchase(u"2023-05-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    f.addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
+    f.addPurchase(u"2024-11-30"_s, u"Tea"_s, {}, 1, 7.0, 7.00);
+    open();
+    trigger(u"mnuSpending"_s);
+    auto* window = m_form->findChild<SpendingWindow*>();
+    QVERIFY(window);
+    QVERIFY(WindowTest::showActive(*window));
+    QTRY_VERIFY(!window->isReading());
+    QTableWidget* table = WindowTest::child<QTableWidget>(*window, u"spendingTable"_s);
+    const auto latestInView = [table](int row) {
+        QCOMPARE(table->currentRow(), row);
+        const QRect cell = table->visualItemRect(table->item(row, 0));
+        QVERIFY(table->viewport()->rect().contains(cell));
+    };
+    // The table is shorter than a year: November is scrolled into view, December (no trip) after it.
+    QVERIFY(table->verticalScrollBar()->maximum() > 0);
+    QVERIFY(table->verticalScrollBar()->value() > 0);
+    latestInView(10);
+
+    QComboBox* year = WindowTest::child<QComboBox>(*window, u"spendingYear"_s);
+    year->setCurrentIndex(year->findText(u"2023"_s));
+    latestInView(4);
+    year->setCurrentIndex(year->findText(SpendingWindow::allYears()));
+    latestInView(1);
+}
+
+void TestHistoryWindows::chartWindowsCloseOnEscape()
+{
+    seedMilk();
+    open();
+    selectListEntry(u"t0ItemsList"_s, u"Milk"_s);
+    trigger(u"mnuPriceHistory"_s);
+    trigger(u"mnuSpending"_s);
+    const QList<QPointer<QWidget>> windows { priceWindow(), m_form->findChild<SpendingWindow*>() };
+    for (const QPointer<QWidget>& window : windows) {
+        QVERIFY(window);
+        QVERIFY(WindowTest::showActive(*window));
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window.data(), Qt::Key_Escape);
+        QTRY_VERIFY(window.isNull());
+    }
+    // The main window stays.
+    QVERIFY(m_form->isVisible());
 }
 
 void TestHistoryWindows::spendingReadFailureIsShown()
@@ -685,6 +791,92 @@ void TestHistoryWindows::saveDialogAsksWithTheWholeName()
         start.constData());
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).filter(u"Purchases"_s).size(), chart ? 0 : 1);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).filter(u"Chart"_s).size(), chart ? 1 : 0);
+}
+
+void TestHistoryWindows::couponImportThroughMenu()
+{
+    m_folder->addCoupon(u"Soap"_s, u"Suds"_s, u"ABCD"_s, 0.5, u"2027-01-31"_s);
+    open(couponsPage);
+    const QString path = m_folder->filePath(u"coupons.csv"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Columns in another order and spelling, an ID column, Manufacturer missing.
+        file.write(u"ID,store, EXPIRES ,item,Value,TwoForOne\r\n7,VCP,2027-03-01,Tea,1.25,0\r\n"
+                   "8,VCP,3/5/27,Joe's Jam,,yes\r\n"_s.toUtf8());
+    }
+    m_chosenPath = path;
+    QString title;
+    QString summary;
+    ImportPreviewDialog::setHook([&](ImportPreviewDialog& dialog) {
+        title = dialog.windowTitle();
+        summary = WindowTest::child<QLabel>(dialog, u"importSummary"_s)->text();
+        return int(QDialog::Accepted);
+    });
+    trigger(u"mnuImportCoupons"_s);
+    QCOMPARE(title, u"Provendo List - Import Coupons"_s);
+    QCOMPARE(summary, u"coupons.csv: 2 coupons will be stored.\nColumns that are not imported: ID"_s);
+    QCOMPARE(m_folder->rows(
+                 u"SELECT Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s),
+        (QStringList { u"Soap|Suds|ABCD|0.5|2027-01-31|0"_s, u"Tea|<null>|VCP|1.25|2027-03-01|0"_s,
+            u"Joe's Jam|<null>|VCP|<null>|2027-03-05|1"_s }));
+    QCOMPARE(m_messages->boxTexts(), QStringList { u"2 coupons were imported from coupons.csv."_s });
+    // The page reads its stores again.
+    QCOMPARE(comboEntries(u"t2CouponType"_s), (QStringList { u"ABCD"_s, u"VCP"_s }));
+}
+
+void TestHistoryWindows::couponImportWithBadRowsStoresNothing()
+{
+    m_folder->addCoupon(u"Soap"_s, u"Suds"_s, u"ABCD"_s, 0.5, u"2027-01-31"_s);
+    open(couponsPage);
+    const QString path = m_folder->filePath(u"coupons.csv"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(u"Item,Manufacturer,Store,Value,Expires,TwoForOne\r\n"
+                   "Tea,Leafco,VCP,1,2027-03-01,0\r\n" // good
+                   "Jam,,,1,2027-03-01,0\r\n" // no store code
+                   ",Leafco,VCP,abc,13/45/96,maybe\r\n" // everything wrong
+                   "Milk,Cowco,VCP,1,,0\r\n" // no expiry
+                   "Bread,VCP,1\r\n"_s // too few fields
+                       .toUtf8());
+    }
+    const QString before = m_folder->digest();
+    m_chosenPath = path;
+    QStringList listed;
+    bool confirmable = true;
+    ImportPreviewDialog::setHook([&](ImportPreviewDialog& dialog) {
+        const QListWidget* bad = WindowTest::child<QListWidget>(dialog, u"importBadRows"_s);
+        for (int i = 0; i < bad->count(); ++i)
+            listed << bad->item(i)->text();
+        confirmable = WindowTest::child<QPushButton>(dialog, u"importConfirm"_s)->isEnabled();
+        // Pressed all the same: nothing may go in.
+        return int(QDialog::Accepted);
+    });
+    trigger(u"mnuImportCoupons"_s);
+    QCOMPARE(listed,
+        (QStringList { u"Line 3: it has no store code"_s,
+            u"Line 4: it has no item; Value \"abc\" is not a number; \"13/45/96\" is not a date; "
+            "TwoForOne \"maybe\" is neither 0 nor 1"_s,
+            u"Line 5: it has no expiry date"_s, u"Line 6: it has 3 fields where the header has 6"_s }));
+    QVERIFY(!confirmable);
+    QCOMPARE(m_folder->digest(), before);
+    QVERIFY(m_messages->boxTexts().isEmpty());
+
+    // A header without the store code column is refused before any preview.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Item,Expires\r\nTea,2027-03-01\r\n");
+    }
+    listed.clear();
+    trigger(u"mnuImportCoupons"_s);
+    QVERIFY(listed.isEmpty());
+    QCOMPARE(m_messages->boxTexts().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().contains(
+                 u"The header of coupons.csv (line 1) needs the columns Item, Store and Expires"_s),
+        qPrintable(m_messages->boxTexts().first()));
+    QCOMPARE(m_folder->digest(), before);
 }
 
 void TestHistoryWindows::printWithoutPrinterSaysSo()

@@ -156,6 +156,8 @@ private slots:
     void storeWritesAllRowsAndRefreshesPage();
     void storeIsOneTransaction();
     void cancelStoresNothing();
+    void reviewOpensOnFirstUnsureRow_data();
+    void reviewOpensOnFirstUnsureRow();
     void learnedNameOfferedForNextReceipt();
     void unreadableNamesFileIsLeftAlone();
     void badInput_data();
@@ -642,6 +644,57 @@ void TestReceipts::learnedNameOfferedForNextReceipt()
     QVERIFY(offered.contains(u"Bread"_s));
     QCOMPARE(offered.count(u"Milk"_s), 1);
     review->reject();
+}
+
+void TestReceipts::reviewOpensOnFirstUnsureRow_data()
+{
+    QTest::addColumn<QList<bool>>("unsure");
+    QTest::addColumn<int>("current");
+    QTest::newRow("the second unsure") << QList<bool> { false, true, true } << 1;
+    QTest::newRow("none unsure: the first row") << QList<bool> { false, false } << 0;
+    QTest::newRow("the first unsure") << QList<bool> { true, false } << 0;
+    QTest::newRow("no rows") << QList<bool> {} << -1;
+}
+
+void TestReceipts::reviewOpensOnFirstUnsureRow()
+{
+    QFETCH(QList<bool>, unsure);
+    QFETCH(int, current);
+    QList<ReceiptParser::RecognisedLine> lines;
+    ReceiptParser::Receipt receipt;
+    receipt.date = Clock::today();
+    for (int i = 0; i < unsure.size(); ++i) {
+        ReceiptParser::RecognisedLine line;
+        line.text = u"ITEM%1 1.00"_s.arg(i);
+        line.box = QRect(0, 20 * i, 200, 20);
+        lines << line;
+        ReceiptParser::ItemLine item;
+        item.name = u"ITEM%1"_s.arg(i);
+        item.price = 1.0;
+        item.lineTotal = 1.0;
+        item.sourceLines = { i };
+        item.unsure = unsure.at(i);
+        receipt.items << item;
+    }
+    open();
+    auto* review = new ReceiptReview(m_form->state(), QImage(), lines, receipt, m_form.get());
+    review->setAttribute(Qt::WA_DeleteOnClose);
+    review->open();
+    QVERIFY(QTest::qWaitForWindowActive(review));
+    QTableWidget* rows = table(*review);
+    QTRY_COMPARE(QApplication::focusWidget(), rows);
+    QCOMPARE(rows->currentRow(), current);
+    if (current >= 0) {
+        // The keys work at once: F2 edits the current cell.
+        QTest::keyClick(rows, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != rows);
+        QCOMPARE(editor->parentWidget(), rows->viewport());
+        QVERIFY(rows->visualRect(rows->model()->index(current, ReceiptReview::ItemColumn))
+                    .contains(editor->geometry().center()));
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    child<QPushButton>(*review, u"receiptCancel"_s)->click();
 }
 
 void TestReceipts::unreadableNamesFileIsLeftAlone()

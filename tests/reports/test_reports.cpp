@@ -97,6 +97,8 @@ private slots:
     void datesOtherToolsWroteAreChosen();
     void changeDateRefused_data();
     void changeDateRefused();
+    void changeDatePromptSaysTheFormRead_data();
+    void changeDatePromptSaysTheFormRead();
     void tripsOutsideTheYearWindowStayApart_data();
     void tripsOutsideTheYearWindowStayApart();
 
@@ -575,6 +577,40 @@ void TestReports::datesOtherToolsWroteAreChosen()
         QStringList({ u"1996-03-16|Milk|2"_s, u"1996-03-16|Bread|1"_s, u"1996-03-16|Eggs|3"_s,
             u"1996-03-20|Soap|4"_s }));
     QCOMPARE(dates(), QStringList({ u"All"_s, u"3/16/96"_s, u"3/20/96"_s }));
+}
+
+void TestReports::changeDatePromptSaysTheFormRead_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("answer");
+    // Month, day, year as the dates list shows them: the prompt is the plain one.
+    QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates) << QString() << u"3/16/96"_s;
+    QTest::newRow("UK") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                        << u"\nType it as MM/DD/YY, for example 03/15/96."_s << u"03/16/96"_s;
+    QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany)
+                             << u"\nType it as MM/DD/YY, for example 03/15/96."_s << u"03/16/96"_s;
+    QTest::newRow("Sweden") << QLocale(QLocale::Swedish, QLocale::Sweden)
+                            << u"\nType it as MM-DD-YY, for example 03-15-96."_s << u"03-16-96"_s;
+}
+
+void TestReports::changeDatePromptSaysTheFormRead()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, said);
+    QFETCH(QString, answer);
+    QLocale::setDefault(locale);
+    m_folder->addPurchase(u"1996-03-15"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    QVERIFY(open());
+    const QString shown = DateText::shortForm(QDate(1996, 3, 15));
+    pickDate(shown);
+    // The form said is the form read: the answer moves the trip to 16 March in every locale.
+    m_messages->queuePromptAnswer(answer);
+    trigger(u"mnuChangeDate"_s);
+    QCOMPARE(promptLabels(),
+        QStringList {
+            u"Change all entries for "_s + shown + u" to:\n\nPlease enter the new date!"_s + said });
+    QCOMPARE(m_folder->rows(u"SELECT Purchase_Date FROM Purchase"_s), QStringList { u"1996-03-16"_s });
 }
 
 void TestReports::changeDateRefused_data()

@@ -329,10 +329,12 @@ void TestShoppingPage::eachBrandLoadsItsOwnLatestPurchase()
     QCOMPARE(text(u"t1ItemPrice"_s), u"5.5"_s);
     QCOMPARE(text(u"t1TotalItemCost"_s), u"11.00"_s);
 
-    // Arrow keys choose as well.
+    // By keys: the arrow moves, Enter chooses.
     brands()->setFocus();
     QTest::keyClick(brands(), Qt::Key_Up);
     QCOMPARE(brands()->currentItem()->text(), u"A"_s);
+    QCOMPARE(text(u"t1ItemPrice"_s), u"5.5"_s);
+    QTest::keyClick(brands(), Qt::Key_Return);
     QCOMPARE(text(u"t1ItemPrice"_s), u"4"_s);
 }
 
