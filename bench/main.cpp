@@ -25,6 +25,7 @@
 #include "purchases/PurchaseStatements.h"
 #include "purchases/PurchaseStore.h"
 #include "purchases/PurchasesPage.h"
+#include "receipts/ReceiptImage.h"
 #include "receipts/ReceiptImport.h"
 #include "receipts/ReceiptReader.h"
 #include "receipts/ReceiptReview.h"
@@ -1426,6 +1427,9 @@ CorpusFigures readCorpus(int count, const QString& folder)
             std::printf("miss %d %s [%s]: date %s/%s total %.2f/%.2f\n", i, qPrintable(truth.kind),
                 qPrintable(truth.look), qPrintable(receipt.date.toString(Qt::ISODate)),
                 qPrintable(truth.date.toString(Qt::ISODate)), receipt.total.value_or(-1), truth.total);
+            if (qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES") == u"lines"_s)
+                for (const auto& line : lines.value_or(QList<ReceiptParser::RecognisedLine> {}))
+                    std::printf("    | %s\n", qPrintable(line.text));
         }
         QFile::remove(path);
     }
@@ -1574,6 +1578,9 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Options options = parse(app.arguments());
+    // The image steps the reader takes, for measuring each (a number; see ReceiptImage::Step).
+    if (const QString steps = qEnvironmentVariable("PROVENDO_RECEIPT_STEPS"); !steps.isEmpty())
+        ReceiptImage::setReaderSteps(steps.toUInt());
     if (!options.corpusFolder.isEmpty())
         return writeCorpus(options.corpusFolder, options.receipts);
     // The corpus rows need no history worth the name.
