@@ -1389,7 +1389,11 @@ CorpusFigures readCorpus(int count, const QString& folder)
 {
     CorpusFigures f;
     QVector<double> program, bare;
+    // PROVENDO_BENCH_RECEIPTS=3,51 reads those receipts alone, to look into them.
+    const QStringList only = qEnvironmentVariable("PROVENDO_BENCH_RECEIPTS").split(u',', Qt::SkipEmptyParts);
     for (int i = 0; i < count; ++i) {
+        if (!only.isEmpty() && !only.contains(QString::number(i)))
+            continue;
         const ReceiptCorpus::Sample sample = ReceiptCorpus::make(i);
         const QString path = folder + u"corpus-%1.jpg"_s.arg(i, 2, 10, QLatin1Char('0'));
         sample.image.save(path, "JPEG", 88);
@@ -1433,8 +1437,8 @@ CorpusFigures readCorpus(int count, const QString& folder)
         }
         QFile::remove(path);
     }
-    f.programMs = std::accumulate(program.begin(), program.end(), 0.0) / std::max(1, count);
-    f.bareMs = std::accumulate(bare.begin(), bare.end(), 0.0) / std::max(1, count);
+    f.programMs = std::accumulate(program.begin(), program.end(), 0.0) / std::max(1, f.receipts);
+    f.bareMs = std::accumulate(bare.begin(), bare.end(), 0.0) / std::max(1, f.receipts);
     return f;
 }
 

@@ -179,9 +179,9 @@ std::pair<double, double> skewOf(const QImage& image)
         return { 0.0, 0.0 };
     l_float32 angle = 0;
     l_float32 confidence = 0;
-    // Phone photos are held up to about 10 degrees askew.
-    const PixPtr straightened(pixDeskewGeneral(binary.get(), 0, 10.0f, 0.0f, 0, 0, &angle, &confidence));
-    // Leptonica's angle turns the text back (counter-clockwise positive in its terms).
+    // Phone photos are held up to about 10 degrees askew; a sweep of a quarter degree, then finer.
+    if (pixFindSkewSweepAndSearch(binary.get(), &angle, &confidence, 2, 2, 10.0f, 0.25f, 0.01f) != 0)
+        return { 0.0, 0.0 };
     return { -double(angle), double(confidence) };
 }
 

@@ -334,7 +334,7 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     static const Re iso(u"(?<![\\d.,])(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
     // A date, then a time glued to it, a '.' or ',' after it, or nothing more of a number.
     static const Re numeric(
-        u"(?<![\\d.,])(\\d{1,2})([-/.])(\\d{1,2})\\2(\\d{4}(?!\\d)|\\d{2}(?=\\d{1,2}:\\d{2})|\\d{2}(?!\\d))"
+        u"(?<![\\d.,])(\\d{1,2})([-/.])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|\\d{2}(?!\\d))"
         "(?![.,]\\d)"_s);
     static const QString months = u"(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[A-Z]*\\.?"_s;
     static const Re monthFirst(u"\\b"_s + months
@@ -524,7 +524,13 @@ void chooseTotal(Receipt& receipt, const Summary& s)
                 break;
             }
         }
-        if (other && otherSupport >= 2) {
+        const bool roundedAway = s.rounding && other && std::abs(*other - *labelled) < 0.03
+            && sameMoney(std::round(*other * 20.0) / 20.0, *other);
+        if (roundedAway) {
+            // The total before a rounding whose rounded line was unreadable; the cash agrees with it.
+            receipt.total = other;
+            receipt.totalUnsure = false;
+        } else if (other && otherSupport >= 2) {
             receipt.otherTotal = receipt.total;
             receipt.total = other;
         } else {
@@ -753,6 +759,8 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
         if (c.kind != Kind::Item) {
             if (amount)
                 keepSummary(c, amount->value, i);
+            else if (c.kind == Kind::Rounding) // unreadable, but the receipt rounds
+                keepSummary(c, 0.0, i);
             else if (c.kind == Kind::Payable || c.kind == Kind::Subtotal || c.kind == Kind::PreTax) {
                 labelLine = i;
                 label = c;
