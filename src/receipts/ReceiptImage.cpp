@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QPainter>
 
 #include <allheaders.h>
 
@@ -174,9 +173,11 @@ std::pair<double, double> skewOf(const QImage& image)
     const PixPtr pix = toPix(grey(image));
     if (!pix)
         return { 0.0, 0.0 };
-    const PixPtr binary(pixConvertTo1(pix.get(), otsu(grey(image))));
-    if (!binary)
+    // Thresholds by neighbourhood: the table around the paper, even and dark, goes white with it.
+    Pix* sauvola = nullptr;
+    if (pixSauvolaBinarizeTiled(pix.get(), 15, 0.35f, 1, 1, nullptr, &sauvola) != 0 || !sauvola)
         return { 0.0, 0.0 };
+    const PixPtr binary(sauvola);
     l_float32 angle = 0;
     l_float32 confidence = 0;
     // Phone photos are held up to about 10 degrees askew; a sweep of a quarter degree, then finer.
@@ -227,29 +228,35 @@ Prepared prepare(const QImage& image, unsigned steps)
     }
     if (steps & Deskew) {
         const auto [angle, confidence] = skewOf(p.image);
-        // Turning blurs the letters: worth it only for a slant that costs the engine more.
-        if (std::abs(angle) >= 1.0 && confidence >= 2.0) {
-            const QTransform turn = QTransform().rotate(-angle);
-            const QRect bounds = turn.mapRect(QRectF(p.image.rect())).toAlignedRect();
-            QImage turned(bounds.size(), QImage::Format_Grayscale8);
-            turned.fill(255);
-            {
-                QPainter painter(&turned);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.setTransform(turn * QTransform::fromTranslate(-bounds.x(), -bounds.y()));
-                painter.drawImage(0, 0, p.image);
+        // Turning blurs the letters: worth it only for a slant that costs the engine more. Turned
+        // by shears, which move rows and columns of pixels whole and so keep the print sharp.
+        if (std::abs(angle) >= 1.0 && confidence > 1.0) {
+            const double radians = -angle * M_PI / 180.0;
+            const int border = int(std::ceil(std::max(p.image.width(), p.image.height())
+                                       * std::abs(std::sin(radians)) / 2.0))
+                + 2;
+            const PixPtr pix = toPix(p.image);
+            const PixPtr framed(pix ? pixAddBorder(pix.get(), border, 255) : nullptr);
+            const PixPtr turned(framed ? pixRotateShearCenter(framed.get(), float(radians), L_BRING_IN_WHITE) : nullptr);
+            const QImage straight = turned ? fromPix(turned.get()) : QImage();
+            if (!straight.isNull()) {
+                const double cx = straight.width() / 2.0;
+                const double cy = straight.height() / 2.0;
+                const QTransform forward = QTransform::fromTranslate(border, border)
+                    * QTransform().translate(cx, cy).rotate(-angle).translate(-cx, -cy);
+                p.toSource = forward.inverted() * p.toSource;
+                p.image = straight;
+                p.angle = angle;
             }
-            p.toSource = (turn * QTransform::fromTranslate(-bounds.x(), -bounds.y())).inverted() * p.toSource;
-            p.image = turned;
-            p.angle = angle;
         }
     }
     if (steps & Scale) {
-        // The engine reads characters about 30 pixels tall best.
+        // The engine reads characters of 20 to 60 pixels well; scaling up print that already
+        // reads costs time and blurs it.
         const int height = textHeight(p.image);
         double factor = 1.0;
-        if (height > 0 && height < 20)
-            factor = std::min(3.0, 30.0 / height);
+        if (height > 0 && height < 12)
+            factor = std::min(3.0, 24.0 / height);
         else if (height > 60)
             factor = 40.0 / height;
         if (factor != 1.0) {

@@ -59,14 +59,14 @@ bool agrees(double a, double b)
 const QString currency = u"(?:S\\$|US\\$|\\$|RM|€|£|USD|EUR|GBP|SGD|MYR)"_s;
 
 // A money amount at the end of a line: thousands groups, a point or a comma, a blank the engine
-// put inside, a currency before or after, a minus before or after, and a tax code or a stray mark
-// or two after it ("3.49 F", "9.00 ZR", "2.50 |"). A colon is never taken for the point: "07:55"
-// is a time.
+// put inside, a currency before or after, a minus before (touching it: "- 3.49" is a stray dash)
+// or after, and tax codes or stray marks after it ("3.49 F", "9.00 ZR", "2.50 |", "2.29 F F"). A
+// colon is never taken for the point: "07:55" is a time.
 const Re& amountAtEnd()
 {
-    static const Re re(u"(?<![\\d.,])(-)?\\s?(?:"_s + currency
+    static const Re re(u"(?<![\\d.,])(-)?(?:"_s + currency
             + u"\\s?)?(\\d{1,3}(?:[,.']\\d{3})+|\\d{1,6})\\s?([.,])\\s?(\\d{2})(?:\\s?"_s + currency
-            + u")?\\s?(-)?[:;.,]?(?:\\s*(?:[A-Z*]{1,2}|[|/\\\\!]))?\\s*$"_s,
+            + u")?\\s?(-)?[:;.,]?(?:\\s*(?:[A-Z*]{1,2}|[|/\\\\!])){0,2}\\s*$"_s,
         caseless);
     return re;
 }
@@ -508,7 +508,9 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     };
     if (labelled) {
         receipt.total = labelled;
-        if (checks.isEmpty() || support(*labelled, false) > 0)
+        // The items alone decide nothing: their sum stands beside the total in the review anyway.
+        const bool anyStrong = std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.strong; });
+        if (!anyStrong || support(*labelled, true) > 0)
             return;
         receipt.totalUnsure = true;
         // The other figure: what most checks agree on, the strong checks first.

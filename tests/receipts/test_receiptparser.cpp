@@ -298,6 +298,8 @@ void TestReceiptParser::amounts_data()
     QTest::newRow("minus before") << u"Rounding Adj -0.02"_s << -0.02;
     QTest::newRow("minus after") << u"MFR COUPON 1.00-"_s << -1.00;
     QTest::newRow("minus after, tax code") << u"REFUND 4.00- T"_s << -4.00;
+    QTest::newRow("two tax codes") << u"BREAD WHT 2.29 F F"_s << 2.29;
+    QTest::newRow("a stray dash before it is no minus") << u"MLK 2% GAL - 3.49 F"_s << 3.49;
     QTest::newRow("a time") << u"TIME 07:55"_s << -1000.0;
     QTest::newRow("no decimals") << u"TOTAL QTY: 7"_s << -1000.0;
     QTest::newRow("a long code") << u"9555012345678"_s << -1000.0;
@@ -430,6 +432,10 @@ void TestReceiptParser::totalChoice_data()
     QTest::newRow("tendered less change agrees") << u"TOTAL 12.50\nCASH 20.00\nCHANGE 7.50"_s << 12.50 << false << -1.0;
     QTest::newRow("the card line agrees") << u"TOTAL 12.50\nVISA 12.50"_s << 12.50 << false << -1.0;
     QTest::newRow("the items agree") << u"MLK 3.49\nBREAD 2.29\nTOTAL 5.78"_s << 5.78 << false << -1.0;
+    QTest::newRow("the items alone disagree: the review's sum shows it")
+        << u"MLK 3.49\nBREAD 2.29\nTOTAL 5.87"_s << 5.87 << false << -1.0;
+    QTest::newRow("the items agree, the card line does not")
+        << u"MLK 3.49\nBREAD 2.29\nTOTAL 5.78\nVISA 5.87"_s << 5.78 << true << 5.87;
     QTest::newRow("the checks agree among themselves, not with the label")
         << u"MLK 3.49\nSUBTOTAL 3.49\nTAX 0.24\nTOTAL 8.73\nVISA 3.73"_s << 3.73 << true << 8.73;
     QTest::newRow("one check disagrees: the label stays, both shown")
