@@ -323,9 +323,37 @@ DateReading numericReading(int first, int second, int year)
     return r;
 }
 
-int yearOf(const QString& text, const QDate& today)
+int plainYearOf(const QString& text, const QDate& today)
 {
     return text.size() == 2 ? DateText::windowedYear(text.toInt(), today) : text.toInt();
+}
+
+// The engine reads a 0 of faint print as 9, 6, 8 or 3 now and then: a year after this one is read
+// again with such a digit (the last first) as 0.
+int yearOf(const QString& text, const QDate& today)
+{
+    const int year = plainYearOf(text, today);
+    if (year <= today.year())
+        return year;
+    for (qsizetype i = text.size() - 1; i > 0; --i) {
+        if (!u"9683"_s.contains(text.at(i)))
+            continue;
+        QString mended = text;
+        mended[i] = u'0';
+        const int again = plainYearOf(mended, today);
+        if (again <= today.year() && again >= today.year() - 30)
+            return again;
+    }
+    return year;
+}
+
+// A day or month above 31 whose first digit is such a misread 0.
+int partOf(const QString& text)
+{
+    const int value = text.toInt();
+    if (value > 31 && text.size() == 2 && u"9683"_s.contains(text.at(0)))
+        return text.mid(1).toInt();
+    return value;
 }
 
 // The date readings a text holds, the first first.
@@ -352,7 +380,7 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     for (auto it = numeric.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         const DateReading r
-            = numericReading(m.captured(1).toInt(), m.captured(3).toInt(), yearOf(m.captured(4), today));
+            = numericReading(partOf(m.captured(1)), partOf(m.captured(3)), yearOf(m.captured(4), today));
         if (r.fixed.isValid() || r.monthFirst.isValid())
             return r;
     }

@@ -485,6 +485,10 @@ void TestReceiptParser::datesInOrder_data()
     QTest::newRow("glued to a time") << u"12-01-19 21:13"_s << dm << QDate(2019, 1, 12);
     QTest::newRow("glued to a time, no blank") << u"12-01-1921:13"_s << dm << QDate(2019, 1, 12);
     QTest::newRow("ISO in any order") << u"2019-03-25"_s << dm << QDate(2019, 3, 25);
+    QTest::newRow("a 0 read as 9 in the month") << u"99/18/2018 1:25 PM"_s << md << QDate(2018, 9, 18);
+    QTest::newRow("a 0 read as 6 in a year to come") << u"Date; 24-Feb-2621 16:08"_s << md << QDate(2021, 2, 24);
+    QTest::newRow("a 0 read as 9 in a two-digit year") << u"1/28/29 5:13 AM"_s << md << QDate(2020, 1, 28);
+    QTest::newRow("a year to come with no misread digit stays") << u"03/04/2027"_s << md << QDate(2027, 3, 4);
     QTest::newRow("a price with a thousands point is none") << u"COFFEE MACHINE 1.007,50"_s << dm << QDate();
     QTest::newRow("a barcode is none") << u"9555012345678"_s << dm << QDate();
 }
