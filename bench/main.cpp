@@ -1425,7 +1425,18 @@ CorpusFigures readCorpus(int count, const QString& folder)
         f.itemsAddUp += !receipt.items.isEmpty() && std::abs(want - got) < 0.005 ? 1 : 0;
         f.rowsRight += rowsMatched(truth.items, receipt.items);
         f.rows += int(std::max(truth.items.size(), receipt.items.size()));
-        if (qEnvironmentVariableIsSet("PROVENDO_BENCH_RECEIPT_MISSES")
+        const bool itemMiss = qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES") == u"items"_s
+            && std::abs(want - got) >= 0.005;
+        if (itemMiss) {
+            std::printf("items %d %s [%s]: %.2f/%.2f\n", i, qPrintable(truth.kind), qPrintable(truth.look), got, want);
+            for (const auto& item : receipt.items)
+                std::printf("    got %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal.value_or(0));
+            for (const auto& item : truth.items)
+                std::printf("    want %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal);
+            for (const auto& line : lines.value_or(QList<ReceiptParser::RecognisedLine> {}))
+                std::printf("    | %s\n", qPrintable(line.text));
+        }
+        if (qEnvironmentVariableIsSet("PROVENDO_BENCH_RECEIPT_MISSES") && !itemMiss
             && (!(receipt.dateFound && receipt.date == truth.date) || !receipt.total
                 || std::abs(*receipt.total - truth.total) >= 0.005)) {
             std::printf("miss %d %s [%s]: date %s/%s total %.2f/%.2f\n", i, qPrintable(truth.kind),

@@ -60,13 +60,13 @@ const QString currency = u"(?:S\\$|US\\$|\\$|RM|€|£|USD|EUR|GBP|SGD|MYR)"_s;
 
 // A money amount at the end of a line: thousands groups, a point or a comma, a blank the engine
 // put inside, a currency before or after, a minus before (touching it: "- 3.49" is a stray dash)
-// or after, and tax codes or stray marks after it ("3.49 F", "9.00 ZR", "2.50 |", "2.29 F F"). A
-// colon is never taken for the point: "07:55" is a time.
+// or after, and tax codes or stray marks after it ("3.49 F", "9.00 ZR", "2.50 |", "2.29 F F", a Z
+// read as "3.85 2"). A colon is never taken for the point: "07:55" is a time.
 const Re& amountAtEnd()
 {
     static const Re re(u"(?<![\\d.,])(-)?(?:"_s + currency
             + u"\\s?)?(\\d{1,3}(?:[,.']\\d{3})+|\\d{1,6})\\s?([.,])\\s?(\\d{2})(?:\\s?"_s + currency
-            + u")?\\s?(-)?[:;.,]?(?:\\s*(?:[A-Z*]{1,2}|[|/\\\\!])){0,2}\\s*$"_s,
+            + u")?\\s?(-)?[:;.,]?(?:\\s*(?:[A-Z*]{1,2}|[^\\w\\s]{1,2})|\\s+\\d(?!\\S)){0,2}\\s*$"_s,
         caseless);
     return re;
 }
@@ -347,12 +347,15 @@ int yearOf(const QString& text, const QDate& today)
     return year;
 }
 
-// A day or month above 31 whose first digit is such a misread 0.
-int partOf(const QString& text)
+// A day or month above 31 whose first digit is such a misread 0; with mendMonth, also one above 12
+// whose last digit is ("15.16.2023" for 15.10.2023).
+int partOf(const QString& text, bool mendMonth = false)
 {
     const int value = text.toInt();
     if (value > 31 && text.size() == 2 && u"9683"_s.contains(text.at(0)))
         return text.mid(1).toInt();
+    if (mendMonth && value > 12 && text.size() == 2 && u"9683"_s.contains(text.at(1)))
+        return text.left(1).toInt() * 10;
     return value;
 }
 
@@ -372,6 +375,7 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         u"(?<!\\d)(\\d{1,2})(?:ST|ND|RD|TH)?[\\s\\-/.]*"_s + months + u",?[\\s\\-/.]*(\\d{4}|\\d{2})(?![\\d:])"_s,
         caseless);
     static const Re digits(u"(?<![\\d.,])(\\d{8})(?![\\d]|[.,]\\d)"_s);
+    static const Re mixed(u"(?<![\\d.,])(\\d{1,2})[.,](\\d{1,2})[.,](\\d{4})(?!\\d|[.,]\\d)"_s);
 
     if (const auto m = iso.match(text); m.hasMatch()) {
         if (auto date = validDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
@@ -379,8 +383,16 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     }
     for (auto it = numeric.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        const DateReading r
-            = numericReading(partOf(m.captured(1)), partOf(m.captured(3)), yearOf(m.captured(4), today));
+        const int year = yearOf(m.captured(4), today);
+        DateReading r = numericReading(partOf(m.captured(1)), partOf(m.captured(3)), year);
+        if (!r.fixed.isValid() && !r.monthFirst.isValid())
+            r = numericReading(partOf(m.captured(1), true), partOf(m.captured(3), true), year);
+        if (r.fixed.isValid() || r.monthFirst.isValid())
+            return r;
+    }
+    // The engine read one point of "17.10.2017" as a comma.
+    if (const auto m = mixed.match(text); m.hasMatch()) {
+        const DateReading r = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), yearOf(m.captured(3), today));
         if (r.fixed.isValid() || r.monthFirst.isValid())
             return r;
     }
@@ -472,6 +484,7 @@ struct Summary {
     std::optional<double> totalTax;
     double service = 0.0;
     std::optional<double> rounding;
+    int roundingLine = -1;
     double discount = 0.0;
     std::optional<double> tendered;
     std::optional<double> change;
@@ -522,12 +535,17 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     const QList<Check> checks = checksOf(s, receipt.items);
     std::optional<double> labelled;
     double best = 0.0;
+    int labelLine = -1;
     for (const auto& p : s.payables) {
         if (p.priority > best) {
             best = p.priority;
             labelled = p.value;
+            labelLine = p.line;
         }
     }
+    // The rounded total after the rounding line was unreadable: the total before it, rounded.
+    if (labelled && s.rounding && labelLine < s.roundingLine)
+        labelled = cents(*labelled + *s.rounding);
     const auto support = [&](double value, bool strongOnly) {
         int count = 0;
         for (const Check& c : checks)
@@ -667,6 +685,9 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
     int nameLine = -1;
     int nameSource = -1;
     QString pendingName;
+    // An item line whose price the engine garbled is no first half of a name.
+    QString pendingText;
+    static const Re figure(u"\\d[.,]\\s?\\d\\d|[$€£¥]"_s);
     int modifierLine = -1;
     std::optional<Modifier> pendingModifier;
     // A payable label whose amount stands alone on the next line.
@@ -723,6 +744,7 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
             break;
         case Kind::Rounding:
             summary.rounding = value;
+            summary.roundingLine = line;
             afterRounding = true;
             break;
         case Kind::Payable:
@@ -806,7 +828,7 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
             } else if (modifierWaits) {
                 item.sourceLines.prepend(modifierLine);
                 addItem(item, pendingModifier);
-            } else if (nameWaits && lastItemLine >= 0 && lines.at(nameSource).box.isValid()
+            } else if (nameWaits && lastItemLine >= 0 && !has(pendingText, figure) && lines.at(nameSource).box.isValid()
                 && std::abs(lines.at(nameSource).box.left() - lines.at(i).box.left())
                     <= lines.at(i).box.height()) {
                 // A name over two lines, its price on the second.
@@ -838,6 +860,7 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
             continue;
         } else if (!value && hasName) {
             pendingName = name;
+            pendingText = text;
             nameLine = i;
             nameSource = i;
             continue;

@@ -299,6 +299,8 @@ void TestReceiptParser::amounts_data()
     QTest::newRow("minus after") << u"MFR COUPON 1.00-"_s << -1.00;
     QTest::newRow("minus after, tax code") << u"REFUND 4.00- T"_s << -4.00;
     QTest::newRow("two tax codes") << u"BREAD WHT 2.29 F F"_s << 2.29;
+    QTest::newRow("a tax code read as a digit") << u"RICE LG GRN 3.85 2"_s << 3.85;
+    QTest::newRow("a yen sign for a stray mark") << u"TUNA CHUNK 12.51 ¥"_s << 12.51;
     QTest::newRow("a stray dash before it is no minus") << u"MLK 2% GAL - 3.49 F"_s << 3.49;
     QTest::newRow("a time") << u"TIME 07:55"_s << -1000.0;
     QTest::newRow("no decimals") << u"TOTAL QTY: 7"_s << -1000.0;
@@ -369,6 +371,9 @@ void TestReceiptParser::itemLayouts_data()
     QTest::newRow("a name over two lines")
         << u"CLAW HAMMER 14.99\nDECK SCREWS EXTERIOR\nCOATED 1LB BOX 9.49"_s
         << u"CLAW HAMMER|1|14.99|14.99;DECK SCREWS EXTERIOR COATED 1LB BOX|1|9.49|9.49"_s;
+    QTest::newRow("an item whose price was garbled is no first half of a name")
+        << u"CLAW HAMMER 14.99\nVITAMIN D3 1000IU 8.35827\nIBUPROFEN 200MG 10.50 T"_s
+        << u"CLAW HAMMER|1|14.99|14.99;IBUPROFEN 200MG|1|10.50|10.50"_s;
     QTest::newRow("a gift card with a count and price is an item")
         << u"GIFT CARD 1 @ 25.00 25.00"_s << u"GIFT CARD|1|25.00|25.00"_s;
     QTest::newRow("a card line without a count is none") << u"MLK 3.49\nVISA CARD 3.49"_s << u"MLK|1|3.49|3.49"_s;
@@ -427,6 +432,10 @@ void TestReceiptParser::totalChoice_data()
         << u"Total Sales (Inclusive of GST) 227.66\nRounding Adj -0. O01\nTotal (RM): 221-69\nCASH 250.00\n"
            "CHANGE 22.35"_s
         << 227.65 << false << -1.0;
+    QTest::newRow("the rounded total unreadable: the total before it, rounded")
+        << u"Total Sales (Excluding GST) 82.42\nTotal GST 4.95\nTotal Sales (Inclusive of GST) 87.37\n"
+           "Rounding Adj -0.02\nTotal (RM): 87235\nCASH 100.00\nCHANGE L265)"_s
+        << 87.35 << false << -1.0;
     QTest::newRow("subtotal and tax agree")
         << u"MLK 3.49\nSUBTOTAL 3.49\nTAX 0.24\nTOTAL 3.73"_s << 3.73 << false << -1.0;
     QTest::newRow("tendered less change agrees") << u"TOTAL 12.50\nCASH 20.00\nCHANGE 7.50"_s << 12.50 << false << -1.0;
@@ -489,6 +498,8 @@ void TestReceiptParser::datesInOrder_data()
     QTest::newRow("a 0 read as 6 in a year to come") << u"Date; 24-Feb-2621 16:08"_s << md << QDate(2021, 2, 24);
     QTest::newRow("a 0 read as 9 in a two-digit year") << u"1/28/29 5:13 AM"_s << md << QDate(2020, 1, 28);
     QTest::newRow("a year to come with no misread digit stays") << u"03/04/2027"_s << md << QDate(2027, 3, 4);
+    QTest::newRow("a 0 read as 6 in the month") << u"15.16.2023 08:36 Bon 1883"_s << dm << QDate(2023, 10, 15);
+    QTest::newRow("a point read as a comma") << u"17.10,2017 18:15 Bon 3093"_s << dm << QDate(2017, 10, 17);
     QTest::newRow("a price with a thousands point is none") << u"COFFEE MACHINE 1.007,50"_s << dm << QDate();
     QTest::newRow("a barcode is none") << u"9555012345678"_s << dm << QDate();
 }
