@@ -126,7 +126,8 @@ QString usDate(Maker& m, const QDate& date)
 
 QString time24(Maker& m)
 {
-    return u"%1:%2"_s.arg(m.between(7, 22), 2, 10, QLatin1Char('0')).arg(m.between(0, 59), 2, 10, QLatin1Char('0'));
+    return u"%1:%2"_s.arg(m.between(7, 22), 2, 10, QLatin1Char('0'))
+        .arg(m.between(0, 59), 2, 10, QLatin1Char('0'));
 }
 
 Draft usGrocery(Maker& m)
@@ -134,7 +135,8 @@ Draft usGrocery(Maker& m)
     Draft d;
     d.truth.kind = u"us-grocery"_s;
     d.truth.date = m.date();
-    centre(d, m.oneOf<QString>({ u"FRESH FARE MARKET #0412"_s, u"VALLEY FOODS #88"_s, u"SUNRISE GROCERY"_s }));
+    centre(
+        d, m.oneOf<QString>({ u"FRESH FARE MARKET #0412"_s, u"VALLEY FOODS #88"_s, u"SUNRISE GROCERY"_s }));
     centre(d, m.oneOf<QString>({ u"1200 MAPLE AVE"_s, u"77 RIVER RD"_s, u"3100 W MAIN ST"_s }));
     centre(d, u"SPRINGFIELD, IL 62704"_s);
     centre(d, u"(217) 555-0142"_s);
@@ -169,7 +171,8 @@ Draft usGrocery(Maker& m)
             item(d, name, 1, cents);
             if (form == 2 && cents > 150) {
                 const qint64 off = m.oneOf<qint64>({ 25, 50, 100 });
-                add(d, m.oneOf<QString>({ u"  MFR COUPON"_s, u"  BONUS CARD SAVINGS"_s }), amount(off) + u"-"_s);
+                add(d, m.oneOf<QString>({ u"  MFR COUPON"_s, u"  BONUS CARD SAVINGS"_s }),
+                    amount(off) + u"-"_s);
                 discount(d, off);
                 savings += off;
             }
@@ -182,7 +185,8 @@ Draft usGrocery(Maker& m)
     add(d, {});
     add(d, u"SUBTOTAL"_s, amount(d.itemCents));
     add(d, u"TAX"_s, amount(tax));
-    add(d, m.oneOf<QString>({ u"**** BALANCE DUE"_s, u"TOTAL"_s, u"BALANCE DUE"_s, u"AMOUNT DUE"_s }), amount(total));
+    add(d, m.oneOf<QString>({ u"**** BALANCE DUE"_s, u"TOTAL"_s, u"BALANCE DUE"_s, u"AMOUNT DUE"_s }),
+        amount(total));
     if (m.chance(0.5)) {
         add(d, u"VISA TEND"_s, amount(total));
         add(d, u"VISA **** **** **** %1"_s.arg(m.between(1000, 9999)));
@@ -210,8 +214,9 @@ Draft ukVat(Maker& m)
     centre(d, u"12 HIGH STREET, LEEDS LS1 4AB"_s);
     centre(d, u"VAT NO. 123 4567 89"_s);
     const QString time = time24(m);
-    add(d, m.chance(0.5) ? d.truth.date.toString(u"dd/MM/yyyy"_s) + u" "_s + time
-                         : d.truth.date.toString(u"dd/MM/yy"_s) + u"  "_s + time,
+    add(d,
+        m.chance(0.5) ? d.truth.date.toString(u"dd/MM/yyyy"_s) + u" "_s + time
+                      : d.truth.date.toString(u"dd/MM/yy"_s) + u"  "_s + time,
         u"TILL %1"_s.arg(m.between(1, 6)));
     add(d, {});
     const int count = m.between(5, 12);
@@ -225,7 +230,8 @@ Draft ukVat(Maker& m)
             const int n = m.between(2, 3);
             const qint64 each = m.price(45, 250);
             add(d, name);
-            add(d, u"  %1 x %2%3"_s.arg(n).arg(pound ? u"£"_s : QString(), amount(each)), amount(n * each) + code);
+            add(d, u"  %1 x %2%3"_s.arg(n).arg(pound ? u"£"_s : QString(), amount(each)),
+                amount(n * each) + code);
             item(d, name, n, n * each);
         } else {
             const qint64 cents = m.price(45, 899);
@@ -267,7 +273,8 @@ Draft euComma(Maker& m)
     d.truth.date = m.date();
     centre(d, m.oneOf<QString>({ u"GREEN BASKET MARKET"_s, u"FRESH CORNER"_s, u"CITY FOOD HALL"_s }));
     centre(d, u"Hauptstrasse 12, 10115 Berlin"_s);
-    add(d, d.truth.date.toString(u"dd.MM.yyyy"_s) + u" "_s + time24(m), u"Bon %1"_s.arg(m.between(1000, 9999)));
+    add(d, d.truth.date.toString(u"dd.MM.yyyy"_s) + u" "_s + time24(m),
+        u"Bon %1"_s.arg(m.between(1000, 9999)));
     add(d, {}, u"EUR"_s);
     const int count = m.between(5, 12);
     qint64 reduced = 0;
@@ -280,8 +287,9 @@ Draft euComma(Maker& m)
             const qint64 per = m.price(99, 499);
             const qint64 cents = roundCents(kilos * double(per) / 100.0);
             add(d, name);
-            add(d, u"  %1 kg x %2 EUR/kg"_s.arg(QString::number(kilos, 'f', 3).replace(u'.', u','))
-                       .arg(amount(per, true)),
+            add(d,
+                u"  %1 kg x %2 EUR/kg"_s.arg(QString::number(kilos, 'f', 3).replace(u'.', u','))
+                    .arg(amount(per, true)),
                 amount(cents, true) + code);
             item(d, name, kilos, cents);
         } else if (form == 1) {
@@ -335,7 +343,8 @@ Draft asiaGst(Maker& m)
     d.truth.kind = u"asia-gst"_s;
     d.truth.dayFirst = true;
     d.truth.date = m.date();
-    centre(d, m.oneOf<QString>({ u"GOLDEN LEAF MART SDN BHD"_s, u"KEDAI RUNCIT MAJU"_s, u"HAPPY DAY MINIMART"_s }));
+    centre(d,
+        m.oneOf<QString>({ u"GOLDEN LEAF MART SDN BHD"_s, u"KEDAI RUNCIT MAJU"_s, u"HAPPY DAY MINIMART"_s }));
     centre(d, u"(Co. No. 123456-A)"_s);
     centre(d, u"GST Reg No: 001234567890"_s);
     centre(d, u"TAX INVOICE"_s);
@@ -403,7 +412,8 @@ Draft asiaGst(Maker& m)
         break;
     default:
         add(d, u"Rounding"_s, amount(rounded - exact));
-        add(d, m.oneOf<QString>({ u"Nett Total"_s, u"Total Amount Payable"_s, u"Grand Total"_s }), amount(rounded));
+        add(d, m.oneOf<QString>({ u"Nett Total"_s, u"Total Amount Payable"_s, u"Grand Total"_s }),
+            amount(rounded));
         break;
     }
     const qint64 given = (rounded / 5000 + 1) * 5000;
@@ -431,8 +441,9 @@ Draft pharmacy(Maker& m)
     add(d, usDate(m, d.truth.date));
     add(d, u"STORE 1187 REG 02 TRN 4471"_s);
     add(d, {});
-    const QList<QString> names { u"VITAMIN D3 1000IU"_s, u"IBUPROFEN 200MG"_s, u"COUGH DROPS"_s, u"BANDAGES ASST"_s,
-        u"SUNSCREEN SPF50"_s, u"TOOTHPASTE MINT"_s, u"ALLERGY RELIEF"_s, u"HAND SANITIZER"_s };
+    const QList<QString> names { u"VITAMIN D3 1000IU"_s, u"IBUPROFEN 200MG"_s, u"COUGH DROPS"_s,
+        u"BANDAGES ASST"_s, u"SUNSCREEN SPF50"_s, u"TOOTHPASTE MINT"_s, u"ALLERGY RELIEF"_s,
+        u"HAND SANITIZER"_s };
     const int count = m.between(3, 8);
     qint64 taxable = 0;
     for (int i = 0; i < count; ++i) {
@@ -614,7 +625,8 @@ void stamp(QImage& paper, Maker& m)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = m.chance(0.5) ? QColor(200, 30, 40, 110) : QColor(30, 60, 190, 110);
     const int size = paper.width() / 3;
-    const QPoint at(m.between(size, paper.width() - size), m.between(paper.height() * 3 / 4, paper.height() - size / 2));
+    const QPoint at(
+        m.between(size, paper.width() - size), m.between(paper.height() * 3 / 4, paper.height() - size / 2));
     painter.translate(at);
     painter.rotate(m.between(-25, 25));
     painter.setPen(QPen(colour, 4));
@@ -687,7 +699,8 @@ QImage photo(const QImage& paper, Maker& m)
     painter.setRenderHint(QPainter::Antialiasing);
     // Grain of the table.
     for (int y = 0; y < h; y += 3) {
-        painter.setPen(QColor(table.red() + m.between(-15, 15), table.green() + m.between(-15, 10), table.blue()));
+        painter.setPen(
+            QColor(table.red() + m.between(-15, 15), table.green() + m.between(-15, 10), table.blue()));
         painter.drawLine(0, y, w, y + m.between(-4, 4));
     }
     const double pw = paper.width();
@@ -697,8 +710,8 @@ QImage photo(const QImage& paper, Maker& m)
     const QPolygonF to { QPointF(squeeze, 0), QPointF(pw - squeeze, 0), QPointF(pw, ph), QPointF(0, ph) };
     QTransform perspective;
     QTransform::quadToQuad(from, to, perspective);
-    const QTransform place = perspective * QTransform().translate(-pw / 2, -ph / 2) * QTransform().rotate(angle)
-        * QTransform().translate(w / 2.0, h / 2.0);
+    const QTransform place = perspective * QTransform().translate(-pw / 2, -ph / 2)
+        * QTransform().rotate(angle) * QTransform().translate(w / 2.0, h / 2.0);
     painter.setTransform(place);
     painter.drawImage(0, 0, paper);
     painter.resetTransform();
@@ -777,8 +790,8 @@ QByteArray truthJson(const Truth& truth)
 {
     QJsonArray items;
     for (const Item& item : truth.items)
-        items.append(QJsonObject { { u"name"_s, item.name }, { u"quantity"_s, item.quantity },
-            { u"lineTotal"_s, item.lineTotal } });
+        items.append(QJsonObject {
+            { u"name"_s, item.name }, { u"quantity"_s, item.quantity }, { u"lineTotal"_s, item.lineTotal } });
     QJsonObject object { { u"kind"_s, truth.kind }, { u"look"_s, truth.look },
         { u"date"_s, truth.date.toString(Qt::ISODate) }, { u"dayFirst"_s, truth.dayFirst },
         { u"total"_s, truth.total }, { u"items"_s, items } };

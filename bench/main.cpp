@@ -1407,7 +1407,8 @@ CorpusFigures readCorpus(int count, const QString& folder)
         ReceiptParser::Context context;
         context.today = QDate(2026, 12, 20);
         context.order = ReceiptParser::dateOrderOf(locale);
-        const ReceiptParser::Receipt receipt = ReceiptParser::parse(lines.value_or(QList<ReceiptParser::RecognisedLine> {}), context);
+        const ReceiptParser::Receipt receipt
+            = ReceiptParser::parse(lines.value_or(QList<ReceiptParser::RecognisedLine> {}), context);
         program << double(timer.nsecsElapsed()) / 1e6;
         timer.restart();
         bareTesseract(path);
@@ -1428,9 +1429,11 @@ CorpusFigures readCorpus(int count, const QString& folder)
         const bool itemMiss = qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES") == u"items"_s
             && std::abs(want - got) >= 0.005;
         if (itemMiss) {
-            std::printf("items %d %s [%s]: %.2f/%.2f\n", i, qPrintable(truth.kind), qPrintable(truth.look), got, want);
+            std::printf("items %d %s [%s]: %.2f/%.2f\n", i, qPrintable(truth.kind), qPrintable(truth.look),
+                got, want);
             for (const auto& item : receipt.items)
-                std::printf("    got %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal.value_or(0));
+                std::printf(
+                    "    got %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal.value_or(0));
             for (const auto& item : truth.items)
                 std::printf("    want %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal);
             for (const auto& line : lines.value_or(QList<ReceiptParser::RecognisedLine> {}))
@@ -1484,8 +1487,8 @@ QVector<Scenario> receiptCorpus(Bench& b)
     const int count = b.options.receipts;
     const QString folder = b.programFolder;
     const auto share = [f](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
-    const auto row = [&](const QString& name, std::function<double()> figure, std::function<double()> bareFigure,
-                         const QString& note) {
+    const auto row = [&](const QString& name, std::function<double()> figure,
+                         std::function<double()> bareFigure, const QString& note) {
         return Scenario { .name = name,
             .rows = count,
             .program = { .step = [] {} },
@@ -1502,14 +1505,18 @@ QVector<Scenario> receiptCorpus(Bench& b)
             return f->programMs / 1000.0;
         },
         [f] { return f->bareMs / 1000.0; }, u"s, not ms; bare: Tesseract alone on the same JPEG"_s);
-    rows << row(u"receipt corpus: date right %"_s, [f, share] { return share(f->dateRight, f->receipts); },
+    rows << row(
+        u"receipt corpus: date right %"_s, [f, share] { return share(f->dateRight, f->receipts); },
         [] { return 100.0; }, u"bare: all"_s);
-    rows << row(u"receipt corpus: total right %"_s, [f, share] { return share(f->totalRight, f->receipts); },
+    rows << row(
+        u"receipt corpus: total right %"_s, [f, share] { return share(f->totalRight, f->receipts); },
         [f, share] { return share(f->totalInLines, f->receipts); },
         u"bare: the engine's lines hold the right total"_s);
-    rows << row(u"receipt corpus: items add up %"_s, [f, share] { return share(f->itemsAddUp, f->receipts); },
+    rows << row(
+        u"receipt corpus: items add up %"_s, [f, share] { return share(f->itemsAddUp, f->receipts); },
         [] { return 100.0; }, u"the read line totals sum to the printed items' sum"_s);
-    rows << row(u"receipt corpus: item rows right %"_s, [f, share] { return share(f->rowsRight, f->rows); },
+    rows << row(
+        u"receipt corpus: item rows right %"_s, [f, share] { return share(f->rowsRight, f->rows); },
         [] { return 100.0; }, u"name, quantity and line total; rows read too many count as wrong"_s);
     return rows;
 }

@@ -60,7 +60,8 @@ QImage fromPix(Pix* pix)
 
 QImage grey(const QImage& image)
 {
-    return image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_Grayscale8);
+    return image.format() == QImage::Format_Grayscale8 ? image
+                                                       : image.convertToFormat(QImage::Format_Grayscale8);
 }
 
 // The threshold that parts a histogram's two crowds best (Otsu).
@@ -195,7 +196,8 @@ int textHeight(const QImage& image)
     const PixPtr binary(pixConvertTo1(pix.get(), otsu(g)));
     if (!binary)
         return 0;
-    std::unique_ptr<Boxa, void (*)(Boxa*)> boxes(pixConnCompBB(binary.get(), 8), [](Boxa* b) { boxaDestroy(&b); });
+    std::unique_ptr<Boxa, void (*)(Boxa*)> boxes(
+        pixConnCompBB(binary.get(), 8), [](Boxa* b) { boxaDestroy(&b); });
     if (!boxes)
         return 0;
     QList<int> heights;
@@ -233,11 +235,12 @@ Prepared prepare(const QImage& image, unsigned steps)
         if (std::abs(angle) >= 1.0 && confidence > 1.0) {
             const double radians = -angle * M_PI / 180.0;
             const int border = int(std::ceil(std::max(p.image.width(), p.image.height())
-                                       * std::abs(std::sin(radians)) / 2.0))
+                                   * std::abs(std::sin(radians)) / 2.0))
                 + 2;
             const PixPtr pix = toPix(p.image);
             const PixPtr framed(pix ? pixAddBorder(pix.get(), border, 255) : nullptr);
-            const PixPtr turned(framed ? pixRotateShearCenter(framed.get(), float(radians), L_BRING_IN_WHITE) : nullptr);
+            const PixPtr turned(
+                framed ? pixRotateShearCenter(framed.get(), float(radians), L_BRING_IN_WHITE) : nullptr);
             const QImage straight = turned ? fromPix(turned.get()) : QImage();
             if (!straight.isNull()) {
                 const double cx = straight.width() / 2.0;
@@ -322,7 +325,8 @@ std::optional<QDate> exifDate(const QByteArray& jpeg)
             const auto dateAt = [&](quint32 offset) -> std::optional<QDate> {
                 if (offset == 0 || qsizetype(offset) + 19 > tiff.size())
                     return std::nullopt;
-                const QDate date = QDate::fromString(QString::fromLatin1(tiff.mid(offset, 10)), u"yyyy:MM:dd"_s);
+                const QDate date
+                    = QDate::fromString(QString::fromLatin1(tiff.mid(offset, 10)), u"yyyy:MM:dd"_s);
                 return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
             };
             const quint32 first = u32(4);

@@ -74,8 +74,8 @@ const Re& amountAtEnd()
 // "RM 28 60": the point read as a blank, which only a currency before it makes an amount.
 const Re& spacedAmount()
 {
-    static const Re re(u"(?<![\\d.,])(-)?"_s + currency + u"\\s?(\\d{1,6})\\s(\\d{2})(?:\\s*[A-Z]{1,2})?\\s*$"_s,
-        caseless);
+    static const Re re(
+        u"(?<![\\d.,])(-)?"_s + currency + u"\\s?(\\d{1,6})\\s(\\d{2})(?:\\s*[A-Z]{1,2})?\\s*$"_s, caseless);
     return re;
 }
 
@@ -105,8 +105,9 @@ std::optional<Amount> amountIn(const QString& text)
 // read the l as 1, I or |).
 const Re& weightModifier()
 {
-    static const Re re(u"(\\d+(?:[.,]\\d+)?)\\s*([L1I|]{1,2}BS?|#|KGS?)\\.?\\s*(?:@|[xX*])\\s*(?:"_s + currency
-            + u"\\s?)?(\\d*[.,]?\\s?\\d+)\\s*(?:"_s + currency + u")?\\s*/\\s*(?:[L1I|]{1,2}BS?|KG)\\.?"_s,
+    static const Re re(u"(\\d+(?:[.,]\\d+)?)\\s*([L1I|]{1,2}BS?|#|KGS?)\\.?\\s*(?:@|[xX*])\\s*(?:"_s
+            + currency + u"\\s?)?(\\d*[.,]?\\s?\\d+)\\s*(?:"_s + currency
+            + u")?\\s*/\\s*(?:[L1I|]{1,2}BS?|KG)\\.?"_s,
         caseless);
     return re;
 }
@@ -140,7 +141,8 @@ int letterCount(const QString& text)
 // end and stray marks go.
 QString cleanName(QString text)
 {
-    static const Re codes(u"^(?:(?:SKU|RX|ART|PLU|UPC)\\s*[#:.]?\\s*)?[A-Z]{0,2}\\d{4,}[A-Z]?\\s+|\\s+\\d{4,}$"_s, caseless);
+    static const Re codes(
+        u"^(?:(?:SKU|RX|ART|PLU|UPC)\\s*[#:.]?\\s*)?[A-Z]{0,2}\\d{4,}[A-Z]?\\s+|\\s+\\d{4,}$"_s, caseless);
     text.remove(codes);
     static const Re edges(u"^[^\\w]+|[^\\w%)]+$"_s, QRegularExpression::UseUnicodePropertiesOption);
     text.remove(edges);
@@ -223,35 +225,39 @@ bool has(const QString& text, const Re& re)
 
 Classified classify(const QString& text)
 {
-    static const Re notTotal(u"\\bTOTAL\\s*(?:QTY|QUANTITY|ITEMS?|POINTS?|PTS|SAVINGS?|SAVED|DISCOUNTS?|"
-                             "NO\\b|COUNT|WEIGHT|UNITS?)|\\bPOINTS?\\b|\\bPTS\\b|\\bITEM\\s*\\(?S\\)?\\s*SOLD|\\bITEMS\\b|"
-                             "\\bNO\\.?\\s*OF\\s*ITEMS|\\bYOU\\s+SAVED|\\bSAVED\\b"_s,
+    static const Re notTotal(
+        u"\\bTOTAL\\s*(?:QTY|QUANTITY|ITEMS?|POINTS?|PTS|SAVINGS?|SAVED|DISCOUNTS?|"
+        "NO\\b|COUNT|WEIGHT|UNITS?)|\\bPOINTS?\\b|\\bPTS\\b|\\bITEM\\s*\\(?S\\)?\\s*SOLD|\\bITEMS\\b|"
+        "\\bNO\\.?\\s*OF\\s*ITEMS|\\bYOU\\s+SAVED|\\bSAVED\\b"_s,
         caseless);
     static const Re totalTax(u"\\bTOTAL\\s*(?:GST|VAT|TAX|SST)\\b"_s, caseless);
     static const Re preTax(u"\\bTOTAL\\b.*\\b(?:EXCL|EXCLUDING|EXCLUSIVE|BEFORE\\s+TAX|W/O|NET\\s+OF)|"
                            "\\bNET\\s+AMOUNT\\b|\\bAMOUNT\\s+EXCL"_s,
         caseless);
     static const Re subtotal(u"\\bSUB\\s*-?\\s*TOTAL\\b"_s, caseless);
-    static const Re rounded(u"\\bROUNDED\\s+TOTAL|\\bTOTAL\\s+ROUNDED|\\bTOTAL\\s+AFTER\\s+ROUNDING"_s, caseless);
+    static const Re rounded(
+        u"\\bROUNDED\\s+TOTAL|\\bTOTAL\\s+ROUNDED|\\bTOTAL\\s+AFTER\\s+ROUNDING"_s, caseless);
     static const Re rounding(u"\\bROUNDING\\b|\\bROUND\\s*ADJ|\\bRND\\s*ADJ"_s, caseless);
-    static const Re strongTotal(u"\\bGRAND\\s+TOTAL|\\bNETT?\\s+TOTAL|\\bAMOUNT\\s+DUE|\\bBALANCE\\s+DUE|"
-                                "\\bTOTAL\\s+(?:AMOUNT\\s+)?PAYABLE|\\bAMOUNT\\s+PAYABLE|\\bTOTAL\\s*\\(\\s*(?:RM|\\$|S\\$|"
-                                "EUR|€|£|USD|SGD)\\s*\\)|\\bTOTAL\\b.*\\bINCL|\\bTOTAL\\s+DUE|\\bTOTAL\\s+TO\\s+PAY|"
-                                "\\bTO\\s+PAY\\b"_s,
+    static const Re strongTotal(
+        u"\\bGRAND\\s+TOTAL|\\bNETT?\\s+TOTAL|\\bAMOUNT\\s+DUE|\\bBALANCE\\s+DUE|"
+        "\\bTOTAL\\s+(?:AMOUNT\\s+)?PAYABLE|\\bAMOUNT\\s+PAYABLE|\\bTOTAL\\s*\\(\\s*(?:RM|\\$|S\\$|"
+        "EUR|€|£|USD|SGD)\\s*\\)|\\bTOTAL\\b.*\\bINCL|\\bTOTAL\\s+DUE|\\bTOTAL\\s+TO\\s+PAY|"
+        "\\bTO\\s+PAY\\b"_s,
         caseless);
-    static const Re plainTotal(u"^\\W*(?:\\w+\\s+)?TOTAL\\b|\\bTOTAL\\s*(?:EUR|RM|USD|GBP|\\$|€|£)?\\s*:?\\s*(?:"_s
-            + currency + u"\\s?)?-?\\d"_s,
+    static const Re plainTotal(
+        u"^\\W*(?:\\w+\\s+)?TOTAL\\b|\\bTOTAL\\s*(?:EUR|RM|USD|GBP|\\$|€|£)?\\s*:?\\s*(?:"_s + currency
+            + u"\\s?)?-?\\d"_s,
         caseless);
     static const Re taxSummary(u"^\\W*(?:[A-Z]{1,2}\\s*(?:@\\s*)?)?\\d{1,2}(?:[.,]\\d{1,2})?\\s*%(?:\\s+"_s
             + currency + u"?\\s?-?\\d[\\d.,]*)+\\s*$"_s,
         caseless);
     static const Re tax(u"\\b(?:GST|VAT|TAX|TAXES|SST|HST|PST)\\b"_s, caseless);
     static const Re service(u"\\bSERVICE\\s+(?:CHARGE|CHG)|\\bSVC\\s*CHG"_s, caseless);
-    static const Re discount(u"\\bDISCOUNTS?\\b|\\bDISC\\b|\\bCOUPON\\b|\\bSAVINGS?\\b|\\bPROMO\\b|\\bMARKDOWN\\b"_s,
-        caseless);
+    static const Re discount(
+        u"\\bDISCOUNTS?\\b|\\bDISC\\b|\\bCOUPON\\b|\\bSAVINGS?\\b|\\bPROMO\\b|\\bMARKDOWN\\b"_s, caseless);
     static const Re change(u"\\bCHANGE\\b"_s, caseless);
-    static const Re card(u"\\b(?:CARD|VISA|MASTER|MASTERCARD|DEBIT|CREDIT|AMEX|DISCOVER|EDC|EFTPOS|NETS)\\b"_s,
-        caseless);
+    static const Re card(
+        u"\\b(?:CARD|VISA|MASTER|MASTERCARD|DEBIT|CREDIT|AMEX|DISCOVER|EDC|EFTPOS|NETS)\\b"_s, caseless);
     static const Re tender(u"\\b(?:CASH|TEND|TENDER|TENDERED|PAID|PAYMENT)\\b"_s, caseless);
     static const Re other(u"\\b(?:TOTAL|BALANCE|AMOUNT|AMT|DUE|APPROVED|AUTH|ACCOUNT|ACCT|EBT|SOLD|THANK|"
                           "CASHIER|REGISTER|RECEIPT|INVOICE|SAVINGS)\\b"_s,
@@ -368,11 +374,11 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         u"(?<![\\d.,])(\\d{1,2})([-/.])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|\\d{2}(?!\\d))"
         "(?![.,]\\d)"_s);
     static const QString months = u"(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[A-Z]*\\.?"_s;
-    static const Re monthFirst(u"\\b"_s + months
-            + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,
+    static const Re monthFirst(
+        u"\\b"_s + months + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,
         caseless);
-    static const Re dayFirst(
-        u"(?<!\\d)(\\d{1,2})(?:ST|ND|RD|TH)?[\\s\\-/.]*"_s + months + u",?[\\s\\-/.]*(\\d{4}|\\d{2})(?![\\d:])"_s,
+    static const Re dayFirst(u"(?<!\\d)(\\d{1,2})(?:ST|ND|RD|TH)?[\\s\\-/.]*"_s + months
+            + u",?[\\s\\-/.]*(\\d{4}|\\d{2})(?![\\d:])"_s,
         caseless);
     static const Re digits(u"(?<![\\d.,])(\\d{8})(?![\\d]|[.,]\\d)"_s);
     static const Re mixed(u"(?<![\\d.,])(\\d{1,2})[.,](\\d{1,2})[.,](\\d{4})(?!\\d|[.,]\\d)"_s);
@@ -392,16 +398,19 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     }
     // The engine read one point of "17.10.2017" as a comma.
     if (const auto m = mixed.match(text); m.hasMatch()) {
-        const DateReading r = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), yearOf(m.captured(3), today));
+        const DateReading r
+            = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), yearOf(m.captured(3), today));
         if (r.fixed.isValid() || r.monthFirst.isValid())
             return r;
     }
     if (const auto m = dayFirst.match(text); m.hasMatch()) {
-        if (auto date = validDate(yearOf(m.captured(3), today), monthOf(m.captured(2)), m.captured(1).toInt()))
+        if (auto date
+            = validDate(yearOf(m.captured(3), today), monthOf(m.captured(2)), m.captured(1).toInt()))
             return DateReading { -1, *date, {}, {}, {} };
     }
     if (const auto m = monthFirst.match(text); m.hasMatch()) {
-        if (auto date = validDate(yearOf(m.captured(3), today), monthOf(m.captured(1)), m.captured(2).toInt()))
+        if (auto date
+            = validDate(yearOf(m.captured(3), today), monthOf(m.captured(1)), m.captured(2).toInt()))
             return DateReading { -1, *date, {}, {}, {} };
     }
     if (!mayBeDigits)
@@ -414,7 +423,8 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         const auto ymd = validDate(run.left(4).toInt(), run.mid(4, 2).toInt(), run.right(2).toInt());
         if (ymd && plausible(*ymd))
             return DateReading { -1, *ymd, {}, {}, {} };
-        const DateReading r = numericReading(run.left(2).toInt(), run.mid(2, 2).toInt(), run.right(4).toInt());
+        const DateReading r
+            = numericReading(run.left(2).toInt(), run.mid(2, 2).toInt(), run.right(4).toInt());
         const QDate any = r.fixed.isValid() ? r.fixed : r.monthFirst;
         if (any.isValid() && plausible(any))
             return r;
@@ -555,7 +565,8 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     if (labelled) {
         receipt.total = labelled;
         // The items alone decide nothing: their sum stands beside the total in the review anyway.
-        const bool anyStrong = std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.strong; });
+        const bool anyStrong
+            = std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.strong; });
         if (!anyStrong || support(*labelled, true) > 0)
             return;
         receipt.totalUnsure = true;
@@ -828,7 +839,8 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
             } else if (modifierWaits) {
                 item.sourceLines.prepend(modifierLine);
                 addItem(item, pendingModifier);
-            } else if (nameWaits && lastItemLine >= 0 && !has(pendingText, figure) && lines.at(nameSource).box.isValid()
+            } else if (nameWaits && lastItemLine >= 0 && !has(pendingText, figure)
+                && lines.at(nameSource).box.isValid()
                 && std::abs(lines.at(nameSource).box.left() - lines.at(i).box.left())
                     <= lines.at(i).box.height()) {
                 // A name over two lines, its price on the second.

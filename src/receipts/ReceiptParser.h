@@ -79,7 +79,8 @@ Receipt parse(const QList<RecognisedLine>& lines, const QDate& today);
 // The first date a text holds: D/M/Y or M/D/Y (as order says, unless a part above 12 decides) with
 // '/', '-' or '.' (a two- or four-digit year), Y-M-D, eight digits, and month names ("Dec 21, 2026",
 // "21 Dec 2026", "24-Mar-2018", "28 Mar 18").
-std::optional<QDate> findDate(const QString& text, const QDate& today, DateOrder order = DateOrder::MonthFirst);
+std::optional<QDate> findDate(
+    const QString& text, const QDate& today, DateOrder order = DateOrder::MonthFirst);
 
 // The money amount a text ends with ("1,007.50", "21,30", "RM 28 60", "$ 3.49 T", "1.00-").
 std::optional<double> endAmount(const QString& text);

@@ -291,7 +291,8 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
         readAs = readName;
         if (item->discount)
             readAs += u" (price %1, less %2 discount)"_s.arg(
-                item->price ? NumericText::fixed(*item->price) : QString(), NumericText::fixed(*item->discount));
+                item->price ? NumericText::fixed(*item->price) : QString(),
+                NumericText::fixed(*item->discount));
         quantity = QString::number(item->quantity, 'g', 10);
         price = item->price ? NumericText::fixed(*item->price) : QString();
         total = item->lineTotal ? NumericText::fixed(*item->lineTotal) : QString();
@@ -456,7 +457,8 @@ void ReceiptReview::store()
         const bool renamed = name.compare(readName.simplified(), Qt::CaseInsensitive) != 0;
         if (readName.isEmpty() || (!renamed && brand.isEmpty()))
             continue;
-        if (m_names.nameFor(readName).value_or(readName.simplified()) == name && m_names.brandFor(readName) == brand)
+        if (m_names.nameFor(readName).value_or(readName.simplified()) == name
+            && m_names.brandFor(readName) == brand)
             continue;
         m_names.remember(readName, name, brand);
         learned = true;

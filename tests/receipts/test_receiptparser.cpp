@@ -325,13 +325,14 @@ void TestReceiptParser::neverItems_data()
     QTest::addColumn<QString>("line");
 
     for (const QString& line : { u"ROUNDING -0.02"_s, u"ROUNDING ADJ 0.03"_s, u"Rounding Adj -0.01"_s,
-             u"GST 6% 1.62"_s, u"VAT 20% 2.06"_s, u"TAX 0.24"_s, u"SALES TAX 8.25% 2.14"_s, u"Total GST 1.62"_s,
-             u"Total VAT 2.06"_s, u"SR @ 6% 26.98 1.62"_s, u"A 20.00% 8.50 1.70"_s, u"B 19% 12,00 2,28 14,28"_s,
-             u"Z 0.00% 3.00 0.00"_s, u"SERVICE CHARGE 10% 2.70"_s, u"CASH 50.00"_s, u"CASH TEND $20.00"_s,
-             u"CHANGE 16.10"_s, u"CHANGE DUE 1.51"_s, u"VISA 25.37"_s, u"MASTERCARD 12.34"_s, u"MASTER 12.34"_s,
-             u"CARD PAYMENT 12.34"_s, u"EDC 45.00"_s, u"TENDER 20.00"_s, u"BALANCE 0.00"_s,
-             u"POINTS 12.00"_s, u"Total Points: 33.00"_s, u"ITEM(S) SOLD: 5.00"_s, u"ITEMS SOLD 12"_s,
-             u"TOTAL SAVINGS 1.50"_s, u"TOTAL QTY 7.00"_s, u"DISCOUNT 0.00"_s })
+             u"GST 6% 1.62"_s, u"VAT 20% 2.06"_s, u"TAX 0.24"_s, u"SALES TAX 8.25% 2.14"_s,
+             u"Total GST 1.62"_s, u"Total VAT 2.06"_s, u"SR @ 6% 26.98 1.62"_s, u"A 20.00% 8.50 1.70"_s,
+             u"B 19% 12,00 2,28 14,28"_s, u"Z 0.00% 3.00 0.00"_s, u"SERVICE CHARGE 10% 2.70"_s,
+             u"CASH 50.00"_s, u"CASH TEND $20.00"_s, u"CHANGE 16.10"_s, u"CHANGE DUE 1.51"_s, u"VISA 25.37"_s,
+             u"MASTERCARD 12.34"_s, u"MASTER 12.34"_s, u"CARD PAYMENT 12.34"_s, u"EDC 45.00"_s,
+             u"TENDER 20.00"_s, u"BALANCE 0.00"_s, u"POINTS 12.00"_s, u"Total Points: 33.00"_s,
+             u"ITEM(S) SOLD: 5.00"_s, u"ITEMS SOLD 12"_s, u"TOTAL SAVINGS 1.50"_s, u"TOTAL QTY 7.00"_s,
+             u"DISCOUNT 0.00"_s })
         QTest::newRow(qPrintable(line)) << line;
 }
 
@@ -353,21 +354,23 @@ void TestReceiptParser::itemLayouts_data()
         << u"9555012345678 GARDENIA BREAD 2.75 SR"_s << u"GARDENIA BREAD|1|2.75|2.75"_s;
     QTest::newRow("barcode on a line of its own")
         << u"9555012345678\nMILO 1KG 28.60 SR"_s << u"MILO 1KG|1|28.60|28.60"_s;
-    QTest::newRow("SKU code") << u"SKU 123456 CLAW HAMMER 16OZ 14.99"_s << u"CLAW HAMMER 16OZ|1|14.99|14.99"_s;
-    QTest::newRow("prescription number") << u"RX#4412873 AMOXICILLIN 500MG 12.00"_s
-                                         << u"AMOXICILLIN 500MG|1|12.00|12.00"_s;
+    QTest::newRow("SKU code") << u"SKU 123456 CLAW HAMMER 16OZ 14.99"_s
+                              << u"CLAW HAMMER 16OZ|1|14.99|14.99"_s;
+    QTest::newRow("prescription number")
+        << u"RX#4412873 AMOXICILLIN 500MG 12.00"_s << u"AMOXICILLIN 500MG|1|12.00|12.00"_s;
     QTest::newRow("quantity and unit on the line below")
         << u"9555012345678 GARDENIA BREAD\n1 PC * 9.000 0.00 9.00"_s << u"GARDENIA BREAD|1|9.00|9.00"_s;
     QTest::newRow("two pieces on the line below")
         << u"KAYA JAM\n2 PCS * 4.500 0.00 9.00 SR"_s << u"KAYA JAM|2|4.50|9.00"_s;
     QTest::newRow("QTY n @ price") << u"COUGH DROPS\nQTY 3 @ 1.99 5.97 T"_s << u"COUGH DROPS|3|1.99|5.97"_s;
     QTest::newRow("n x price") << u"SOUP\n2 x 1.25 2.50"_s << u"SOUP|2|1.25|2.50"_s;
-    QTest::newRow("n x price, decimal comma")
-        << u"WATER 6X1,5L\n  2 x 0,99 1,98 A\nBREAD 1,29 A"_s << u"WATER 6X1,5L|2|0.99|1.98;BREAD|1|1.29|1.29"_s;
+    QTest::newRow("n x price, decimal comma") << u"WATER 6X1,5L\n  2 x 0,99 1,98 A\nBREAD 1,29 A"_s
+                                              << u"WATER 6X1,5L|2|0.99|1.98;BREAD|1|1.29|1.29"_s;
     QTest::newRow("n EA") << u"HINGE 3IN SATIN 3 EA 12.75"_s << u"HINGE 3IN SATIN|3|4.25|12.75"_s;
     QTest::newRow("n EA @ a four-decimal price")
         << u"HINGE 3IN SATIN\n3 EA @ 4.2500 12.75"_s << u"HINGE 3IN SATIN|3|4.25|12.75"_s;
-    QTest::newRow("kilograms") << u"TOMATOES\n0,734 kg x 2,99 EUR/kg 2,19 A"_s << u"TOMATOES|0.734|2.99|2.19"_s;
+    QTest::newRow("kilograms") << u"TOMATOES\n0,734 kg x 2,99 EUR/kg 2,19 A"_s
+                               << u"TOMATOES|0.734|2.99|2.19"_s;
     QTest::newRow("a name over two lines")
         << u"CLAW HAMMER 14.99\nDECK SCREWS EXTERIOR\nCOATED 1LB BOX 9.49"_s
         << u"CLAW HAMMER|1|14.99|14.99;DECK SCREWS EXTERIOR COATED 1LB BOX|1|9.49|9.49"_s;
@@ -376,8 +379,10 @@ void TestReceiptParser::itemLayouts_data()
         << u"CLAW HAMMER|1|14.99|14.99;IBUPROFEN 200MG|1|10.50|10.50"_s;
     QTest::newRow("a gift card with a count and price is an item")
         << u"GIFT CARD 1 @ 25.00 25.00"_s << u"GIFT CARD|1|25.00|25.00"_s;
-    QTest::newRow("a card line without a count is none") << u"MLK 3.49\nVISA CARD 3.49"_s << u"MLK|1|3.49|3.49"_s;
-    QTest::newRow("a thousand and more") << u"TABLE SAW 10IN 1,007.50"_s << u"TABLE SAW 10IN|1|1007.50|1007.50"_s;
+    QTest::newRow("a card line without a count is none")
+        << u"MLK 3.49\nVISA CARD 3.49"_s << u"MLK|1|3.49|3.49"_s;
+    QTest::newRow("a thousand and more")
+        << u"TABLE SAW 10IN 1,007.50"_s << u"TABLE SAW 10IN|1|1007.50|1007.50"_s;
 }
 
 void TestReceiptParser::itemLayouts()
@@ -412,22 +417,25 @@ void TestReceiptParser::totalChoice_data()
         << u"MILO 1KG 28.60\nTotal Sales (Excluding GST) 28.60\nTotal GST 1.72\nTotal Sales (Inclusive of GST) 30.32"_s
         << 30.32 << false << -1.0;
     QTest::newRow("total excl. VAT is no total")
-        << u"Total Excl. VAT 10.28\nTotal VAT 2.06\nTOTAL £12.34\nCARD PAYMENT 12.34"_s << 12.34 << false << -1.0;
+        << u"Total Excl. VAT 10.28\nTotal VAT 2.06\nTOTAL £12.34\nCARD PAYMENT 12.34"_s << 12.34 << false
+        << -1.0;
     QTest::newRow("the rounded total after the total")
         << u"Total 33.92\nRounding -0.02\nRounded Total 33.90\nCASH 50.00\nCHANGE 16.10"_s << 33.90 << false
         << -1.0;
     QTest::newRow("Total (RM): after rounding")
-        << u"Total Sales (Inclusive of GST) 33.92\nRounding Adj -0.02\nTotal (RM): 33.90"_s << 33.90 << false << -1.0;
+        << u"Total Sales (Inclusive of GST) 33.92\nRounding Adj -0.02\nTotal (RM): 33.90"_s << 33.90 << false
+        << -1.0;
     QTest::newRow("TOTAL QTY, Total GST, Total Points, Total Savings")
-        << u"TOTAL QTY: 7.00\nTotal GST 1.62\nTotal Points: 28.00\nTotal Savings 2.00\nNett Total 28.60"_s << 28.60
-        << false << -1.0;
+        << u"TOTAL QTY: 7.00\nTotal GST 1.62\nTotal Points: 28.00\nTotal Savings 2.00\nNett Total 28.60"_s
+        << 28.60 << false << -1.0;
     QTest::newRow("Grand Total") << u"SUBTOTAL 9.00\nTAX 0.10\nGrand Total 9.10"_s << 9.10 << false << -1.0;
     QTest::newRow("Amount Due") << u"Amount Due $12.34\nMASTERCARD 12.34"_s << 12.34 << false << -1.0;
     QTest::newRow("BALANCE DUE") << u"**** BALANCE DUE 25.37\nVISA TEND 25.37"_s << 25.37 << false << -1.0;
     QTest::newRow("Total Amount Payable") << u"Total Amount Payable 88.15"_s << 88.15 << false << -1.0;
     QTest::newRow("TOTAL INCL. GST") << u"TOTAL INCL. GST 31.80"_s << 31.80 << false << -1.0;
     QTest::newRow("the amount on a line of its own under its label")
-        << u"Rounding Adj -0.02\nTOTAL INCL. GST\nRM 33.90\nCASH 50.00\nCHANGE 16.10"_s << 33.90 << false << -1.0;
+        << u"Rounding Adj -0.02\nTOTAL INCL. GST\nRM 33.90\nCASH 50.00\nCHANGE 16.10"_s << 33.90 << false
+        << -1.0;
     QTest::newRow("the rounded total unreadable: tendered less change")
         << u"Total Sales (Inclusive of GST) 227.66\nRounding Adj -0. O01\nTotal (RM): 221-69\nCASH 250.00\n"
            "CHANGE 22.35"_s
@@ -438,7 +446,8 @@ void TestReceiptParser::totalChoice_data()
         << 87.35 << false << -1.0;
     QTest::newRow("subtotal and tax agree")
         << u"MLK 3.49\nSUBTOTAL 3.49\nTAX 0.24\nTOTAL 3.73"_s << 3.73 << false << -1.0;
-    QTest::newRow("tendered less change agrees") << u"TOTAL 12.50\nCASH 20.00\nCHANGE 7.50"_s << 12.50 << false << -1.0;
+    QTest::newRow("tendered less change agrees")
+        << u"TOTAL 12.50\nCASH 20.00\nCHANGE 7.50"_s << 12.50 << false << -1.0;
     QTest::newRow("the card line agrees") << u"TOTAL 12.50\nVISA 12.50"_s << 12.50 << false << -1.0;
     QTest::newRow("the items agree") << u"MLK 3.49\nBREAD 2.29\nTOTAL 5.78"_s << 5.78 << false << -1.0;
     QTest::newRow("the items alone disagree: the review's sum shows it")
@@ -451,8 +460,8 @@ void TestReceiptParser::totalChoice_data()
         << u"TOTAL 12.50\nVISA 12.80"_s << 12.50 << true << 12.80;
     QTest::newRow("no total line: the card line")
         << u"MLK 3.49\nSUBTOTAL 3.49\nTAX 0.24\nVISA 3.73"_s << 3.73 << false << -1.0;
-    QTest::newRow("no total line, one figure only") << u"MLK 3.49\nCASH 5.00\nCHANGE 1.51"_s << 3.49 << false
-                                                    << -1.0;
+    QTest::newRow("no total line, one figure only")
+        << u"MLK 3.49\nCASH 5.00\nCHANGE 1.51"_s << 3.49 << false << -1.0;
     QTest::newRow("nothing at all") << u"MLK 3.49"_s << -1.0 << false << -1.0;
 }
 
@@ -495,10 +504,12 @@ void TestReceiptParser::datesInOrder_data()
     QTest::newRow("glued to a time, no blank") << u"12-01-1921:13"_s << dm << QDate(2019, 1, 12);
     QTest::newRow("ISO in any order") << u"2019-03-25"_s << dm << QDate(2019, 3, 25);
     QTest::newRow("a 0 read as 9 in the month") << u"99/18/2018 1:25 PM"_s << md << QDate(2018, 9, 18);
-    QTest::newRow("a 0 read as 6 in a year to come") << u"Date; 24-Feb-2621 16:08"_s << md << QDate(2021, 2, 24);
+    QTest::newRow("a 0 read as 6 in a year to come")
+        << u"Date; 24-Feb-2621 16:08"_s << md << QDate(2021, 2, 24);
     QTest::newRow("a 0 read as 9 in a two-digit year") << u"1/28/29 5:13 AM"_s << md << QDate(2020, 1, 28);
     QTest::newRow("a year to come with no misread digit stays") << u"03/04/2027"_s << md << QDate(2027, 3, 4);
-    QTest::newRow("a 0 read as 6 in the month") << u"15.16.2023 08:36 Bon 1883"_s << dm << QDate(2023, 10, 15);
+    QTest::newRow("a 0 read as 6 in the month")
+        << u"15.16.2023 08:36 Bon 1883"_s << dm << QDate(2023, 10, 15);
     QTest::newRow("a point read as a comma") << u"17.10,2017 18:15 Bon 3093"_s << dm << QDate(2017, 10, 17);
     QTest::newRow("a price with a thousands point is none") << u"COFFEE MACHINE 1.007,50"_s << dm << QDate();
     QTest::newRow("a barcode is none") << u"9555012345678"_s << dm << QDate();

@@ -851,7 +851,6 @@ void TestReceipts::cancelWhileReading()
     QVERIFY(reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s)));
 }
 
-
 namespace {
 
 // The drawn receipt as a phone photo: on a dark table, with room around the paper, turned
@@ -879,8 +878,8 @@ QStringList readingOf(const QString& path)
     QStringList reading { receipt.date.toString(Qt::ISODate),
         receipt.total ? QString::number(*receipt.total, 'f', 2) : u"-"_s };
     for (const auto& item : receipt.items)
-        reading << u"%1|%2|%3"_s.arg(item.name, QString::number(item.quantity),
-            QString::number(item.lineTotal.value_or(0), 'f', 2));
+        reading << u"%1|%2|%3"_s.arg(
+            item.name, QString::number(item.quantity), QString::number(item.lineTotal.value_or(0), 'f', 2));
     return reading;
 }
 
@@ -956,18 +955,33 @@ QByteArray jpegWithExif(const QByteArray& original, const QByteArray& changed)
 {
     // Little-endian TIFF: header, IFD0 with DateTime and the EXIF pointer, the EXIF IFD, the texts.
     QByteArray tiff("II*\0", 4);
-    const auto u16 = [&](quint32 v) { tiff += char(v & 0xFF); tiff += char((v >> 8) & 0xFF); };
-    const auto u32 = [&](quint32 v) { u16(v & 0xFFFF); u16(v >> 16); };
+    const auto u16 = [&](quint32 v) {
+        tiff += char(v & 0xFF);
+        tiff += char((v >> 8) & 0xFF);
+    };
+    const auto u32 = [&](quint32 v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
     u32(8);
     // IFD0 at 8: two entries (2 + 24 + 4 = 30 bytes), then the EXIF IFD at 38 (2 + 12 + 4 = 18).
     const quint32 changedAt = 56;
     const quint32 originalAt = changedAt + 20;
     u16(2);
-    u16(0x0132); u16(2); u32(20); u32(changedAt);
-    u16(0x8769); u16(4); u32(1); u32(38);
+    u16(0x0132);
+    u16(2);
+    u32(20);
+    u32(changedAt);
+    u16(0x8769);
+    u16(4);
+    u32(1);
+    u32(38);
     u32(0);
     u16(1);
-    u16(0x9003); u16(2); u32(20); u32(originalAt);
+    u16(0x9003);
+    u16(2);
+    u32(20);
+    u32(originalAt);
     u32(0);
     tiff += changed + '\0';
     tiff += original + '\0';
@@ -985,7 +999,8 @@ QByteArray jpegWithExif(const QByteArray& original, const QByteArray& changed)
 
 void TestReceipts::photoDateFromExif()
 {
-    QCOMPARE(ReceiptImage::exifDate(jpegWithExif("2019:01:12 10:00:00", "2024:05:01 08:00:00")).value_or(QDate()),
+    QCOMPARE(
+        ReceiptImage::exifDate(jpegWithExif("2019:01:12 10:00:00", "2024:05:01 08:00:00")).value_or(QDate()),
         QDate(2019, 1, 12));
     QVERIFY(!ReceiptImage::exifDate(QByteArray("\xFF\xD8\xFF\xDA\0\x02", 6)));
     QVERIFY(!ReceiptImage::exifDate(QByteArray("not a jpeg")));
@@ -1021,8 +1036,8 @@ QList<ReceiptParser::RecognisedLine> recognised(const QStringList& texts)
 void TestReceipts::bothTotalsShownWhenUnsure()
 {
     // The label says 12.50, the card line 12.80: both figures are shown and the total marked.
-    const auto lines = recognised({ u"09/01/2026 10:00"_s, u"HONEY JAR 6.00"_s, u"JAM 6.50"_s, u"TOTAL 12.50"_s,
-        u"VISA 12.80"_s });
+    const auto lines = recognised(
+        { u"09/01/2026 10:00"_s, u"HONEY JAR 6.00"_s, u"JAM 6.50"_s, u"TOTAL 12.50"_s, u"VISA 12.80"_s });
     ReceiptParser::Context context;
     context.today = Clock::today();
     context.order = ReceiptParser::DateOrder::DayFirst;
@@ -1088,7 +1103,8 @@ void TestReceipts::learnedBrandOfferedForNextReceipt()
     QStringList offered;
     for (int i = 0; editor->completer()->setCurrentRow(i); ++i)
         offered << editor->completer()->currentCompletion();
-    QVERIFY2(offered.contains(u"Dairy Hill"_s) && offered.contains(u"Old Mill"_s), qPrintable(offered.join(u", "_s)));
+    QVERIFY2(offered.contains(u"Dairy Hill"_s) && offered.contains(u"Old Mill"_s),
+        qPrintable(offered.join(u", "_s)));
 }
 
 QTEST_MAIN(TestReceipts)
