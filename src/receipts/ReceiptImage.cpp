@@ -230,9 +230,10 @@ Prepared prepare(const QImage& image, unsigned steps)
     }
     if (steps & Deskew) {
         const auto [angle, confidence] = skewOf(p.image);
-        // Turning blurs the letters: worth it only for a slant that costs the engine more. Turned
+        // Turning costs the letters some sharpness: worth it only for a slant beyond a scan's (the
+        // parts of lines read again make up for a degree or two). Turned
         // by shears, which move rows and columns of pixels whole and so keep the print sharp.
-        if (std::abs(angle) >= 1.0 && confidence > 1.0) {
+        if (std::abs(angle) >= 2.5 && confidence > 1.0) {
             const double radians = -angle * M_PI / 180.0;
             const int border = int(std::ceil(std::max(p.image.width(), p.image.height())
                                    * std::abs(std::sin(radians)) / 2.0))

@@ -15,14 +15,15 @@ namespace ReceiptImage {
 
 enum Step : unsigned {
     Crop = 1, // to the paper, when the photo shows the table around it
-    Deskew = 2, // a photo turned more than a degree
+    Deskew = 2, // a photo turned 2.5 degrees or more
     Scale = 4, // small print scaled up, large print down
     Normalise = 8, // shadows and uneven light evened out
     Binarise = 16, // black print on white, threshold by neighbourhood (faded thermal print)
 };
 
-// The steps prepare() takes unless told otherwise: those that helped on the drawn receipts.
-inline constexpr unsigned keptSteps = Crop | Deskew | Scale;
+// The steps prepare() takes unless told otherwise: those that helped on the drawn receipts
+// (scaling, evening and the neighbourhood threshold cost more readings than they saved there).
+inline constexpr unsigned keptSteps = Crop | Deskew;
 
 struct Prepared {
     QImage image; // 8-bit grey

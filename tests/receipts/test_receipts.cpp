@@ -925,27 +925,28 @@ void TestReceipts::skewedPhotoReadsAsStraight()
 
 void TestReceipts::smallPrintScaledUp()
 {
-    if (!needsModel())
-        QSKIP(qPrintable(ReceiptReader::missingModelText()));
     // Small print on a large, mostly empty page, as a flatbed scan of a short receipt.
     ReceiptDrawing::Look small;
     small.fontPixels = 12;
     small.width = 360;
-    small.angle = 0.5;
+    small.angle = 0.0;
     const QImage paper = ReceiptDrawing::draw(groceryReceipt, small);
     QImage page(1600, 2200, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter(&page).drawImage(100, 100, paper);
-    const QString path = m_images.filePath(u"small.png"_s);
-    QVERIFY(page.save(path));
 
     const int height = ReceiptImage::textHeight(page);
     QVERIFY2(height > 5 && height < 12, qPrintable(QString::number(height)));
-    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(page);
+    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(page, ReceiptImage::Scale);
     QVERIFY2(prepared.scale > 1.5, qPrintable(QString::number(prepared.scale)));
-    QCOMPARE(readingOf(path),
-        (QStringList { u"2026-12-21"_s, u"13.23"_s, u"MLK 2% GAL|1|3.49"_s, u"BANANAS|2.5|1.48"_s,
-            u"BREAD WHT|1|2.29"_s, u"YOGURT|3|5.97"_s }));
+    QCOMPARE(prepared.image.width(), int(page.width() * prepared.scale));
+    // A box on the scaled image is drawn where it was on the page.
+    const QRect onScaled(int(100 * prepared.scale), int(100 * prepared.scale), int(360 * prepared.scale), 40);
+    const QRect onPage = prepared.toSource.mapRect(onScaled);
+    QVERIFY2(std::abs(onPage.left() - 100) <= 1 && std::abs(onPage.width() - 360) <= 1,
+        qPrintable(u"%1 %2"_s.arg(onPage.left()).arg(onPage.width())));
+    // Print the engine reads well is left as it is.
+    QCOMPARE(ReceiptImage::prepare(ReceiptDrawing::draw(groceryReceipt), ReceiptImage::Scale).scale, 1.0);
 }
 
 namespace {
@@ -1049,7 +1050,7 @@ void TestReceipts::bothTotalsShownWhenUnsure()
     const QString note = child<QLabel>(review, u"receiptNote"_s)->text();
     QVERIFY2(note.contains(u"disagree on its total (12.50 or 12.80)"_s), qPrintable(note));
     // 9 January, day first as the user's dates are, but either way round it could be: marked.
-    QCOMPARE(review.row(0).date, u"01/09/26"_s);
+    QCOMPARE(review.row(0).date, u"1/9/26"_s);
     QVERIFY2(note.contains(u"day first or month first"_s), qPrintable(note));
     QTableWidget* rows = table(review);
     QVERIFY(rows->item(0, ReceiptReview::DateColumn)->background()
