@@ -102,12 +102,12 @@ std::optional<Amount> amountIn(const QString& text)
 }
 
 // 2.50 lb @ 0.59/lb, 0,734 kg x 2,99 EUR/kg (also "lbs", "#" for pounds, "/ lb"; the engine may
-// read the l as 1, I or |).
+// read the l as 1, I, | or t).
 const Re& weightModifier()
 {
-    static const Re re(u"(\\d+(?:[.,]\\d+)?)\\s*([L1I|]{1,2}BS?|#|KGS?)\\.?\\s*(?:@|[xX*])\\s*(?:"_s
+    static const Re re(u"(\\d+(?:[.,]\\d+)?)\\s*([L1I|T]{1,2}BS?|#|KGS?)\\.?\\s*(?:@|[xX*])\\s*(?:"_s
             + currency + u"\\s?)?(\\d*[.,]?\\s?\\d+)\\s*(?:"_s + currency
-            + u")?\\s*/\\s*(?:[L1I|]{1,2}BS?|KG)\\.?"_s,
+            + u")?\\s*/\\s*(?:[L1I|T]{1,2}BS?|KG)\\.?"_s,
         caseless);
     return re;
 }

@@ -122,6 +122,7 @@ void TestReceiptParser::lineLayouts_data()
     QTest::newRow("weight without a total") << u"APPLES 1.25 lbs @ 1.20/lb"_s << u"APPLES|1.25|1.20|1.50|P"_s;
     QTest::newRow("l read as 1") << u"GRAPES 2.00 1b @ 1.50/1b 3.00"_s << u"GRAPES|2|1.50|3.00|P"_s;
     QTest::newRow("l read as 1l") << u"BANANAS\n2.50 lb @ 0.59/1lb 1.48"_s << u"BANANAS|2.5|0.59|1.48|P"_s;
+    QTest::newRow("l read as t") << u"CARROTS\n2.54 lb @ 2.92/1tb 7.42 T"_s << u"CARROTS|2.54|2.92|7.42|P"_s;
     QTest::newRow("count on the item line") << u"YOGURT 3 @ 1.99 5.97"_s << u"YOGURT|3|1.99|5.97"_s;
     QTest::newRow("count line under the name") << u"YOGURT\n3 @ 1.99 5.97"_s << u"YOGURT|3|1.99|5.97"_s;
     QTest::newRow("count with x") << u"SOUP 2 x 1.25 2.50"_s << u"SOUP|2|1.25|2.50"_s;
