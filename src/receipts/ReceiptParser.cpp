@@ -489,7 +489,8 @@ struct Summary {
     };
     QList<Payable> payables;
     std::optional<double> subtotal;
-    bool subtotalBeforeTax = false;
+    // A SUBTOTAL line wins over a total before tax ("Total Excl. VAT").
+    bool fromSubtotalLine = false;
     std::optional<double> tax;
     std::optional<double> totalTax;
     double service = 0.0;
@@ -574,13 +575,12 @@ void chooseTotal(Receipt& receipt, const Summary& s)
         std::optional<double> other;
         int otherSupport = 0;
         for (const Check& c : checks) {
-            for (const double figure : c.figures) {
-                const int n = support(figure, false);
-                if (n > otherSupport || (!other && c.strong)) {
-                    other = figure;
-                    otherSupport = n;
-                }
-                break;
+            // A check's first figure is its plain reading (with tax and rounding).
+            const double figure = c.figures.first();
+            const int n = support(figure, false);
+            if (n > otherSupport || (!other && c.strong)) {
+                other = figure;
+                otherSupport = n;
             }
         }
         const bool roundedAway = s.rounding && other && std::abs(*other - *labelled) < 0.03
@@ -739,9 +739,9 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
         switch (c.kind) {
         case Kind::Subtotal:
         case Kind::PreTax:
-            if (!summary.subtotal || (c.kind == Kind::Subtotal && !summary.subtotalBeforeTax)) {
+            if (!summary.subtotal || (c.kind == Kind::Subtotal && !summary.fromSubtotalLine)) {
                 summary.subtotal = value;
-                summary.subtotalBeforeTax = c.kind == Kind::Subtotal;
+                summary.fromSubtotalLine = c.kind == Kind::Subtotal;
             }
             break;
         case Kind::Tax:
