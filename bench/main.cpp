@@ -1,4 +1,5 @@
-// provendo-bench [--lines N] [--coupons N] [--repeat K]
+// provendo-bench [--lines N] [--coupons N] [--repeat K] [--receipts N] [--receipts-only]
+//                [--receipt-corpus FOLDER]
 //
 // Generates a large, deterministic history in a temporary program folder, then times each user
 // action through the real window (offscreen) beside the bare SQLite work the action needs: the same
@@ -6,6 +7,7 @@
 // machine's. Run by hand only.
 #include "BareSqlite.h"
 #include "HistoryGenerator.h"
+#include "ReceiptCorpus.h"
 #include "ReceiptDrawing.h"
 
 #include "app/MainForm.h"
@@ -15,6 +17,7 @@
 #include "data/RecordSource.h"
 #include "data/Schema.h"
 #include "data/TableCsv.h"
+#include "ocr/ReceiptImage.h"
 #include "ocr/ReceiptReader.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
@@ -72,10 +75,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -139,6 +144,11 @@ struct Options {
     int lines = 62000;
     int coupons = 2000;
     int repeat = 5;
+    // The drawn receipts read for the corpus rows; --receipts-only runs those rows alone.
+    int receipts = ReceiptCorpus::defaultCount;
+    bool receiptsOnly = false;
+    // Where --receipt-corpus writes the receipts and their truth, then ends.
+    QString corpusFolder;
 };
 
 using Step = std::function<void()>;
@@ -257,9 +267,15 @@ long peakKb()
     return usage.ru_maxrss;
 }
 
-Options parse(const QStringList& args)
+Options parse(const QStringList& arguments)
 {
     Options options;
+    QStringList args = arguments;
+    options.receiptsOnly = args.removeAll(u"--receipts-only"_s) > 0;
+    if (const qsizetype at = args.indexOf(u"--receipt-corpus"_s); at > 0 && at + 1 < args.size()) {
+        options.corpusFolder = args.at(at + 1);
+        args.remove(at, 2);
+    }
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         bool ok = false;
         const int value = args.at(i + 1).toInt(&ok);
@@ -271,6 +287,8 @@ Options parse(const QStringList& args)
             options.coupons = value;
         else if (args.at(i) == u"--repeat"_s)
             options.repeat = std::max(1, value);
+        else if (args.at(i) == u"--receipts"_s)
+            options.receipts = std::max(1, value);
     }
     return options;
 }
@@ -1470,6 +1488,196 @@ QVector<Scenario> receiptFromImage(Bench& b)
     };
 }
 
+// What the reader made of the drawn receipts, against their truth.
+struct CorpusFigures {
+    int receipts = 0;
+    int dateRight = 0;
+    int totalRight = 0;
+    int totalInLines = 0;
+    int itemsAddUp = 0;
+    int rowsRight = 0;
+    int rows = 0;
+    double programMs = 0;
+    double bareMs = 0;
+};
+
+QString letters(const QString& name)
+{
+    QString key;
+    for (const QChar c : name)
+        if (c.isLetterOrNumber())
+            key += c.toUpper();
+    return key;
+}
+
+// Truth rows found among the read rows (name letters, quantity and line total alike); the read
+// rows beyond the truth count as wrong too.
+int rowsMatched(const QList<ReceiptCorpus::Item>& truth, QList<ReceiptParser::ItemLine> read)
+{
+    int matched = 0;
+    for (const ReceiptCorpus::Item& want : truth) {
+        const auto it = std::find_if(read.begin(), read.end(), [&](const ReceiptParser::ItemLine& got) {
+            return letters(got.name) == letters(want.name) && std::abs(got.quantity - want.quantity) < 0.0005
+                && got.lineTotal && std::abs(*got.lineTotal - want.lineTotal) < 0.005;
+        });
+        if (it != read.end()) {
+            ++matched;
+            read.erase(it);
+        }
+    }
+    return matched;
+}
+
+bool linesHold(const QList<ReceiptParser::RecognisedLine>& lines, double value)
+{
+    const QString point = QString::number(value, 'f', 2);
+    QString comma = point;
+    comma.replace(u'.', u',');
+    for (const auto& line : lines) {
+        QString text = line.text;
+        text.remove(u' ');
+        if (text.contains(point) || text.contains(comma))
+            return true;
+    }
+    return false;
+}
+
+CorpusFigures readCorpus(int count, const QString& folder)
+{
+    CorpusFigures f;
+    QVector<double> program, bare;
+    // PROVENDO_BENCH_RECEIPTS=3,51 reads those receipts alone, to look into them.
+    const QStringList only = qEnvironmentVariable("PROVENDO_BENCH_RECEIPTS").split(u',', Qt::SkipEmptyParts);
+    for (int i = 0; i < count; ++i) {
+        if (!only.isEmpty() && !only.contains(QString::number(i)))
+            continue;
+        const ReceiptCorpus::Sample sample = ReceiptCorpus::make(i);
+        const QString path = folder + u"corpus-%1.jpg"_s.arg(i, 2, 10, QLatin1Char('0'));
+        sample.image.save(path, "JPEG", 88);
+        const ReceiptCorpus::Truth& truth = sample.truth;
+        const QLocale locale = truth.dayFirst ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                              : QLocale(QLocale::English, QLocale::UnitedStates);
+        QElapsedTimer timer;
+        timer.start();
+        ReceiptReader::Progress progress;
+        const auto lines = ReceiptReader::readLines(ReceiptReader::loadImage(path), progress);
+        ReceiptParser::Context context;
+        context.today = QDate(2026, 12, 20);
+        context.order = ReceiptParser::dateOrderOf(locale);
+        const ReceiptParser::Receipt receipt
+            = ReceiptParser::parse(lines.value_or(QList<ReceiptParser::RecognisedLine> {}), context);
+        program << double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        bareTesseract(path);
+        bare << double(timer.nsecsElapsed()) / 1e6;
+
+        ++f.receipts;
+        f.dateRight += receipt.dateFound && receipt.date == truth.date ? 1 : 0;
+        f.totalRight += receipt.total && std::abs(*receipt.total - truth.total) < 0.005 ? 1 : 0;
+        f.totalInLines += lines && linesHold(*lines, truth.total) ? 1 : 0;
+        double want = 0, got = 0;
+        for (const auto& item : truth.items)
+            want += item.lineTotal;
+        for (const auto& item : receipt.items)
+            got += item.lineTotal.value_or(0.0);
+        f.itemsAddUp += !receipt.items.isEmpty() && std::abs(want - got) < 0.005 ? 1 : 0;
+        f.rowsRight += rowsMatched(truth.items, receipt.items);
+        f.rows += int(std::max(truth.items.size(), receipt.items.size()));
+        const bool itemMiss = qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES") == u"items"_s
+            && std::abs(want - got) >= 0.005;
+        if (itemMiss) {
+            std::printf("items %d %s [%s]: %.2f/%.2f\n", i, qPrintable(truth.kind), qPrintable(truth.look),
+                got, want);
+            for (const auto& item : receipt.items)
+                std::printf(
+                    "    got %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal.value_or(0));
+            for (const auto& item : truth.items)
+                std::printf("    want %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal);
+            for (const auto& line : lines.value_or(QList<ReceiptParser::RecognisedLine> {}))
+                std::printf("    | %s\n", qPrintable(line.text));
+        }
+        if (qEnvironmentVariableIsSet("PROVENDO_BENCH_RECEIPT_MISSES") && !itemMiss
+            && (!(receipt.dateFound && receipt.date == truth.date) || !receipt.total
+                || std::abs(*receipt.total - truth.total) >= 0.005)) {
+            std::printf("miss %d %s [%s]: date %s/%s total %.2f/%.2f\n", i, qPrintable(truth.kind),
+                qPrintable(truth.look), qPrintable(receipt.date.toString(Qt::ISODate)),
+                qPrintable(truth.date.toString(Qt::ISODate)), receipt.total.value_or(-1), truth.total);
+            if (qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES") == u"lines"_s)
+                for (const auto& line : lines.value_or(QList<ReceiptParser::RecognisedLine> {}))
+                    std::printf("    | %s\n", qPrintable(line.text));
+        }
+        QFile::remove(path);
+    }
+    f.programMs = std::accumulate(program.begin(), program.end(), 0.0) / std::max(1, f.receipts);
+    f.bareMs = std::accumulate(bare.begin(), bare.end(), 0.0) / std::max(1, f.receipts);
+    return f;
+}
+
+// Writes the drawn receipts and their truth (JPEG and JSON) into folder, to look at.
+int writeCorpus(const QString& folder, int count)
+{
+    if (!QDir().mkpath(folder)) {
+        std::cerr << "cannot make " << qPrintable(folder) << "\n";
+        return 1;
+    }
+    for (int i = 0; i < count; ++i) {
+        const ReceiptCorpus::Sample sample = ReceiptCorpus::make(i);
+        const QString stem = QDir(folder).filePath(u"receipt-%1"_s.arg(i, 2, 10, QLatin1Char('0')));
+        QFile json(stem + u".json"_s);
+        if (!sample.image.save(stem + u".jpg"_s, "JPEG", 88) || !json.open(QIODevice::WriteOnly)
+            || json.write(ReceiptCorpus::truthJson(sample.truth)) < 0) {
+            std::cerr << "cannot write " << qPrintable(stem) << "\n";
+            return 1;
+        }
+    }
+    std::printf("%d receipts written to %s\n", count, qPrintable(folder));
+    return 0;
+}
+
+QVector<Scenario> receiptCorpus(Bench& b)
+{
+    if (ReceiptReader::modelFolder().isEmpty())
+        return { { .name = u"receipt corpus (no OCR model installed)"_s,
+            .bare = { .step = [] {} },
+            .note = ReceiptReader::missingModelText() } };
+    const auto f = std::make_shared<CorpusFigures>();
+    const int count = b.options.receipts;
+    const QString folder = b.programFolder;
+    const auto share = [f](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
+    const auto row = [&](const QString& name, std::function<double()> figure,
+                         std::function<double()> bareFigure, const QString& note) {
+        return Scenario { .name = name,
+            .rows = count,
+            .program = { .step = [] {} },
+            .bare = { .step = [] {} },
+            .note = note,
+            .programFigure = std::move(figure),
+            .bareFigure = std::move(bareFigure) };
+    };
+    QVector<Scenario> rows;
+    rows << row(
+        u"receipt corpus: seconds per receipt"_s,
+        [f, count, folder] {
+            *f = readCorpus(count, folder);
+            return f->programMs / 1000.0;
+        },
+        [f] { return f->bareMs / 1000.0; }, u"s, not ms; bare: Tesseract alone on the same JPEG"_s);
+    rows << row(
+        u"receipt corpus: date right %"_s, [f, share] { return share(f->dateRight, f->receipts); },
+        [] { return 100.0; }, u"bare: all"_s);
+    rows << row(
+        u"receipt corpus: total right %"_s, [f, share] { return share(f->totalRight, f->receipts); },
+        [f, share] { return share(f->totalInLines, f->receipts); },
+        u"bare: the engine's lines hold the right total"_s);
+    rows << row(
+        u"receipt corpus: items add up %"_s, [f, share] { return share(f->itemsAddUp, f->receipts); },
+        [] { return 100.0; }, u"the read line totals sum to the printed items' sum"_s);
+    rows << row(
+        u"receipt corpus: item rows right %"_s, [f, share] { return share(f->rowsRight, f->rows); },
+        [] { return 100.0; }, u"name, quantity and line total; rows read too many count as wrong"_s);
+    return rows;
+}
+
 // Every scenario, in the order of the results table.
 QVector<Group> scenarios(Bench& b)
 {
@@ -1520,6 +1728,7 @@ QVector<Group> scenarios(Bench& b)
                 qRegisterMetaType<ReceiptReview*>();
             },
             [] { ReceiptImport::setFileHook({}); }, receiptFromImage(b) },
+        { u"receipt corpus"_s, {}, {}, receiptCorpus(b) },
     };
 }
 
@@ -1548,7 +1757,15 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const Options options = parse(app.arguments());
+    Options options = parse(app.arguments());
+    // The image steps the reader takes, for measuring each (a number; see ReceiptImage::Step).
+    if (const QString steps = qEnvironmentVariable("PROVENDO_RECEIPT_STEPS"); !steps.isEmpty())
+        ReceiptImage::setReaderSteps(steps.toUInt());
+    if (!options.corpusFolder.isEmpty())
+        return writeCorpus(options.corpusFolder, options.receipts);
+    // The corpus rows need no history worth the name.
+    if (options.receiptsOnly)
+        options.lines = 100;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // The history ends on 2026-12-19; the expiry deletion compares with this moment.
     Clock::set([] { return QDateTime(QDate(2026, 12, 20), QTime(12, 0)); });
@@ -1582,7 +1799,9 @@ int main(int argc, char* argv[])
     });
 
     Bench bench(options, programFolder, facts);
-    const QVector<Group> groups = scenarios(bench);
+    QVector<Group> groups = scenarios(bench);
+    if (options.receiptsOnly)
+        groups.removeIf([](const Group& group) { return group.name != u"receipt corpus"_s; });
     QVector<Result> results;
     for (const Group& group : groups) {
         if (group.enter)

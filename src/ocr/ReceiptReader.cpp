@@ -1,5 +1,7 @@
 #include "ocr/ReceiptReader.h"
 
+#include "ocr/ReceiptImage.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -377,9 +379,9 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
     const QString folder = modelFolder();
     if (folder.isEmpty())
         throw ReceiptReadError(missingModelText());
-    const QImage grey = image.format() == QImage::Format_Grayscale8
-        ? image
-        : image.convertToFormat(QImage::Format_Grayscale8);
+    // Cropped, straightened and scaled for the engine; the boxes are mapped back at the end.
+    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(image, ReceiptImage::readerSteps());
+    const QImage& grey = prepared.image;
     if (grey.isNull() || grey.width() < 1 || grey.height() < 1)
         return QList<ReceiptParser::RecognisedLine> {};
 
@@ -394,8 +396,6 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
     // their own and often drops it; a line that still comes in two pieces is joined again below.
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
 
-    // Not straightened first: turning the image again blurs the letters more than a slant of a
-    // degree or two costs the engine (the parts read again below make up for that).
     const std::unique_ptr<Pix, PixDeleter> pix(toPix(grey));
     if (!pix)
         throw ReceiptReadError(u"There is not enough memory to read the image."_s);
@@ -481,7 +481,10 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
         line.text = texts.join(u' ');
         lines << line;
     }
-    return joinedRows(lines);
+    QList<ReceiptParser::RecognisedLine> rows = joinedRows(lines);
+    for (auto& row : rows)
+        row.box = prepared.toSource.mapRect(row.box);
+    return rows;
 }
 
 }

@@ -1,5 +1,6 @@
 #include "pages/ReceiptImport.h"
 
+#include "ocr/ReceiptImage.h"
 #include "pages/ReceiptReview.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -197,7 +199,11 @@ void ReceiptImport::finishReading()
         emit readingEnded();
         return;
     }
-    const ReceiptParser::Receipt receipt = ReceiptParser::parse(*job->lines, Clock::today());
+    ReceiptParser::Context context;
+    context.today = Clock::today();
+    context.order = ReceiptParser::dateOrderOf(QLocale());
+    context.imageDate = ReceiptImage::photoDate(job->path);
+    const ReceiptParser::Receipt receipt = ReceiptParser::parse(*job->lines, context);
     auto* review = new ReceiptReview(m_state, job->image, *job->lines, receipt, m_window);
     review->setAttribute(Qt::WA_DeleteOnClose);
     connect(review, &ReceiptReview::stored, this, &ReceiptImport::stored);

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int boxRole = Qt::UserRole + 1;
 constexpr int unsureRole = Qt::UserRole + 2;
+// The name as read, without the note on a discount the Read As cell adds to it.
+constexpr int readNameRole = Qt::UserRole + 3;
 const QColor unsureColour(255, 236, 160);
 constexpr int imageWidth = 340;
 
@@ -166,12 +168,13 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     try {
         PurchaseStore store(state.database);
         items += NameCompleter::offered(store.itemNames());
-        brands = distinctNames(NameCompleter::offered(store.brandNames()));
+        brands = NameCompleter::offered(store.brandNames());
     } catch (const DatabaseError&) {
         // No names to offer; the rows can still be typed and stored.
     }
     m_table->setItemDelegateForColumn(ItemColumn, new NameDelegate(distinctNames(items), m_table));
-    m_table->setItemDelegateForColumn(BrandColumn, new NameDelegate(brands, m_table));
+    m_table->setItemDelegateForColumn(
+        BrandColumn, new NameDelegate(distinctNames(m_names.brands() + brands), m_table));
 
     m_note = new QLabel;
     m_note->setObjectName(u"receiptNote"_s);
@@ -220,6 +223,11 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     QStringList notes;
     if (!receipt.dateFound)
         notes << u"No date was read from the receipt: today's date is filled in. Check it."_s;
+    else if (receipt.dateUnsure)
+        notes << u"The receipt's date reads either day first or month first: check it."_s;
+    if (receipt.totalUnsure && receipt.total && receipt.otherTotal)
+        notes << u"The receipt's figures disagree on its total (%1 or %2): check it."_s.arg(
+            NumericText::fixed(*receipt.total), NumericText::fixed(*receipt.otherTotal));
     if (receipt.items.isEmpty())
         notes << u"No item lines were read from this image. Add the rows by hand, or Cancel."_s;
     else if (std::any_of(receipt.items.begin(), receipt.items.end(), [](const auto& i) { return i.unsure; }))
@@ -275,7 +283,9 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
     const auto text = [](const QString& value) { return new QTableWidgetItem(value); };
 
     QString readName;
+    QString readAs;
     QString name;
+    QString brand;
     QString quantity = u"1"_s;
     QString price;
     QString total;
@@ -285,6 +295,12 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
     if (item) {
         readName = item->name;
         name = m_names.nameFor(readName).value_or(readName);
+        brand = m_names.brandFor(readName);
+        readAs = readName;
+        if (item->discount)
+            readAs += u" (price %1, less %2 discount)"_s.arg(
+                item->price ? NumericText::fixed(*item->price) : QString(),
+                NumericText::fixed(*item->discount));
         quantity = QString::number(item->quantity, 'g', 10);
         price = item->price ? NumericText::fixed(*item->price) : QString();
         total = item->lineTotal ? NumericText::fixed(*item->lineTotal) : QString();
@@ -296,7 +312,7 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
 
     m_table->setItem(row, DateColumn, text(DateText::shortForm(date)));
     m_table->setItem(row, ItemColumn, text(name));
-    m_table->setItem(row, BrandColumn, text(QString()));
+    m_table->setItem(row, BrandColumn, text(brand));
     m_table->setItem(row, QuantityColumn, text(quantity));
     m_table->setItem(row, PriceColumn, text(price));
     auto* pound = new QTableWidgetItem;
@@ -304,8 +320,9 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
     pound->setCheckState(perPound ? Qt::Checked : Qt::Unchecked);
     m_table->setItem(row, PerPoundColumn, pound);
     m_table->setItem(row, TotalColumn, text(total));
-    auto* read = text(readName);
+    auto* read = text(readAs);
     read->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    read->setData(readNameRole, readName);
     read->setData(boxRole, box);
     read->setData(unsureRole, unsure);
     m_table->setItem(row, ReadColumn, read);
@@ -319,7 +336,7 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
         mark->setToolTip(u"The reader was not sure of this line."_s);
         m_table->setVerticalHeaderItem(row, mark);
     }
-    if (!m_receipt.dateFound)
+    if (!m_receipt.dateFound || m_receipt.dateUnsure)
         m_table->item(row, DateColumn)->setBackground(unsureColour);
 }
 
@@ -396,8 +413,14 @@ void ReceiptReview::recheck()
     const std::optional<double> total = m_receipt.subtotal ? m_receipt.subtotal : m_receipt.total;
     const QString totalName = m_receipt.subtotal ? u"Receipt subtotal"_s : u"Receipt total"_s;
     m_sum->setText(u"Sum of the lines: %1"_s.arg(NumericText::fixed(sum)));
-    m_total->setText(
-        total ? u"%1: %2"_s.arg(totalName, NumericText::fixed(*total)) : u"Receipt total: not read"_s);
+    QString totalShown
+        = total ? u"%1: %2"_s.arg(totalName, NumericText::fixed(*total)) : u"Receipt total: not read"_s;
+    if (m_receipt.totalUnsure && m_receipt.total) {
+        const QString other
+            = m_receipt.otherTotal ? u" or %1"_s.arg(NumericText::fixed(*m_receipt.otherTotal)) : QString();
+        totalShown += u" (total %1%2, unsure)"_s.arg(NumericText::fixed(*m_receipt.total), other);
+    }
+    m_total->setText(totalShown);
     m_differ = !total || NumericText::fixed(sum) != NumericText::fixed(*total);
     m_total->setStyleSheet(m_differ ? u"color: #c00000; font-weight: bold;"_s : QString());
     m_sum->setStyleSheet(m_differ ? u"color: #c00000; font-weight: bold;"_s : QString());
@@ -432,16 +455,20 @@ void ReceiptReview::store()
     }
     emit stored();
 
-    // A read name the user changed is offered as that name on the next receipt.
+    // A read name the user changed, or gave a brand, is offered as that name and brand on the next
+    // receipt.
     bool learned = false;
     for (int i = 0; i < m_table->rowCount(); ++i) {
-        const QString readName = m_table->item(i, ReadColumn)->text();
+        const QString readName = m_table->item(i, ReadColumn)->data(readNameRole).toString();
         const QString name = rows.at(i).item.trimmed();
-        if (readName.isEmpty() || name.compare(readName.simplified(), Qt::CaseInsensitive) == 0)
+        const QString brand = rows.at(i).brand.trimmed();
+        const bool renamed = name.compare(readName.simplified(), Qt::CaseInsensitive) != 0;
+        if (readName.isEmpty() || (!renamed && brand.isEmpty()))
             continue;
-        if (m_names.nameFor(readName) == name)
+        if (m_names.nameFor(readName).value_or(readName.simplified()) == name
+            && m_names.brandFor(readName) == brand)
             continue;
-        m_names.remember(readName, name);
+        m_names.remember(readName, name, brand);
         learned = true;
     }
     if (learned && !m_namesUnreadable.isEmpty()) {

@@ -6,9 +6,10 @@
 
 #include <optional>
 
-// The names a store prints on its receipts ("MLK 2% GAL") and the names the user stores them under
-// ("Milk"), learned from the corrections made in the review. Kept in ReceiptNames.tsv beside the
-// database (one "read name<TAB>name" line each, UTF-8), so the database itself stays as it is.
+// The names a store prints on its receipts ("MLK 2% GAL") and the names and brands the user stores
+// them under ("Milk", "Dairy Hill"), learned from the corrections made in the review. Kept in
+// ReceiptNames.tsv beside the database (one "read name<TAB>name<TAB>brand" line each, the brand
+// left off when there is none, UTF-8), so the database itself stays as it is.
 class ReceiptNames {
 public:
     static constexpr auto fileName = "ReceiptNames.tsv";
@@ -26,16 +27,25 @@ public:
 
     // The name learned for a read name, letter case and blanks aside.
     std::optional<QString> nameFor(const QString& readName) const;
-    // Learns (or relearns) a pair; an empty read name or name is ignored.
-    void remember(const QString& readName, const QString& name);
+    // The brand learned for a read name; empty when none was.
+    QString brandFor(const QString& readName) const;
+    // Learns (or relearns) a name and its brand; an empty read name or name is ignored.
+    void remember(const QString& readName, const QString& name, const QString& brand = {});
     // Every learned name, each once, the most recently learned first.
     QStringList names() const;
+    // Every learned brand, likewise.
+    QStringList brands() const;
     bool isEmpty() const { return m_order.isEmpty(); }
 
 private:
     static QString keyOf(const QString& readName);
 
     QString m_path;
-    QHash<QString, std::pair<QString, QString>> m_byKey; // key -> (read name, name)
+    struct Learned {
+        QString readName;
+        QString name;
+        QString brand;
+    };
+    QHash<QString, Learned> m_byKey;
     QStringList m_order; // keys, oldest first
 };

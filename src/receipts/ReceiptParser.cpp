@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -44,53 +45,87 @@ double cents(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
-// Summary, tender and footer lines; the word is matched whole.
-const Re& summaryWords()
+bool sameMoney(double a, double b)
 {
-    static const Re re(u"\\b(SUB\\s*-?\\s*TOTAL|TOTAL|TAX|TAXES|CHANGE|CASH|CARD|VISA|MASTER\\s*CARD|DEBIT|"
-                       "CREDIT|AMEX|DISCOVER|TEND|TENDER|TENDERED|BALANCE|AMOUNT|AMT|DUE|PAYMENT|APPROVED|"
-                       "AUTH|ACCOUNT|ACCT|EBT|ITEMS|SOLD|SAVINGS|SAVED|THANK|CASHIER|REGISTER|RECEIPT)\\b"_s,
+    return std::abs(a - b) < 0.005;
+}
+
+// a, or a rounded to five cents as a cash total is, is b.
+bool agrees(double a, double b)
+{
+    return sameMoney(a, b) || sameMoney(std::round(a * 20.0) / 20.0, b);
+}
+
+const QString currency = u"(?:S\\$|US\\$|\\$|RM|€|£|USD|EUR|GBP|SGD|MYR)"_s;
+
+// A money amount at the end of a line: thousands groups, a point or a comma, a blank the engine
+// put inside, a currency before or after, a minus before (touching it: "- 3.49" is a stray dash)
+// or after, and tax codes or stray marks after it ("3.49 F", "9.00 ZR", "2.50 |", "2.29 F F", a Z
+// read as "3.85 2"). A colon is never taken for the point: "07:55" is a time.
+const Re& amountAtEnd()
+{
+    static const Re re(u"(?<![\\d.,])(-)?(?:"_s + currency
+            + u"\\s?)?(\\d{1,3}(?:[,.']\\d{3})+|\\d{1,6})\\s?([.,])\\s?(\\d{2})(?:\\s?"_s + currency
+            + u")?\\s?(-)?[:;.,]?(?:\\s*(?:[A-Z*]{1,2}|[^\\w\\s]{1,2})|\\s+\\d(?!\\S)){0,2}\\s*$"_s,
         caseless);
     return re;
 }
 
-const Re& subtotalWord()
+// "RM 28 60": the point read as a blank, which only a currency before it makes an amount.
+const Re& spacedAmount()
 {
-    static const Re re(u"\\bSUB\\s*-?\\s*TOTAL\\b"_s, caseless);
+    static const Re re(
+        u"(?<![\\d.,])(-)?"_s + currency + u"\\s?(\\d{1,6})\\s(\\d{2})(?:\\s*[A-Z]{1,2})?\\s*$"_s, caseless);
     return re;
 }
 
-const Re& totalWord()
+struct Amount {
+    double value = 0.0;
+    bool comma = false;
+    qsizetype start = 0;
+};
+
+std::optional<Amount> amountIn(const QString& text)
 {
-    // "TOTAL TAX", "TOTAL SAVINGS" and "TOTAL ITEMS" are no totals of the purchase.
-    static const Re re(u"^\\W*(GRAND\\s+)?TOTAL\\b(?!.*\\b(TAX|SAV|ITEM))"_s, caseless);
-    return re;
+    if (const auto m = amountAtEnd().match(text); m.hasMatch()) {
+        QString whole = m.captured(2);
+        whole.remove(u',').remove(u'.').remove(u'\'');
+        const double value = whole.toDouble() + m.captured(4).toDouble() / 100.0;
+        const bool negative = !m.captured(1).isEmpty() || !m.captured(5).isEmpty();
+        return Amount { negative ? -value : value, m.captured(3) == u","_s, m.capturedStart() };
+    }
+    if (const auto m = spacedAmount().match(text); m.hasMatch()) {
+        const double value = m.captured(2).toDouble() + m.captured(3).toDouble() / 100.0;
+        return Amount { m.captured(1).isEmpty() ? value : -value, false, m.capturedStart() };
+    }
+    return std::nullopt;
 }
 
-// 2.50 lb @ 0.59/lb (also "lbs", "#" for pounds, "/ lb"; the engine may read the l as 1, I or |).
+// 2.50 lb @ 0.59/lb, 0,734 kg x 2,99 EUR/kg (also "lbs", "#" for pounds, "/ lb"; the engine may
+// read the l as 1, I, | or t).
 const Re& weightModifier()
 {
-    static const Re re(
-        u"(\\d+(?:[.,]\\d+)?)\\s*(?:[L1I|]{1,2}BS?|#)\\.?\\s*@\\s*\\$?\\s*(\\d*[.,]?\\s?\\d+)\\s*/\\s*[L1I|]{1,2}BS?\\.?"_s,
+    static const Re re(u"(\\d+(?:[.,]\\d+)?)\\s*([L1I|T]{1,2}BS?|#|KGS?)\\.?\\s*(?:@|[xX*])\\s*(?:"_s
+            + currency + u"\\s?)?(\\d*[.,]?\\s?\\d+)\\s*(?:"_s + currency
+            + u")?\\s*/\\s*(?:[L1I|T]{1,2}BS?|KG)\\.?"_s,
         caseless);
     return re;
 }
 
-// 3 @ 1.99 (also "3 x 1.99", "@ 1.99 ea").
+// 3 @ 1.99 (also "3 x 1.99", "QTY 3 @ 1.99", "1 PC * 9.000", "3 EA @ 4.2500", "@ 1.99 ea").
 const Re& countModifier()
 {
-    static const Re re(
-        u"(?:^|(?<=\\s))(\\d{1,3})\\s*(?:@|[xX](?=\\s*\\$?\\d))\\s*\\$?\\s*(\\d+[.,]\\d{2})(?:\\s*/?\\s*EA(?:CH)?\\b)?"_s,
+    static const Re re(u"(?:^|(?<=\\s))(?:QTY:?\\s*)?(\\d{1,3})\\s*(?:PCS?|EA|UNITS?|NOS?|CT)?\\s*"
+                       "(?:@|[xX*](?=\\s*\\S?\\d))\\s*(?:"_s
+            + currency + u"\\s?)?(\\d+[.,]\\d{2,4})(?!\\d)(?:\\s*/?\\s*EA(?:CH)?\\b)?"_s,
         caseless);
     return re;
 }
 
-// A money amount at the end of a line, a tax flag or two after it allowed ("3.49 F", "1.00-"). A
-// colon is never taken for the point: "07:55" is a time.
-const Re& endAmount()
+// "3 EA": a count without a price of one.
+const Re& bareCount()
 {
-    static const Re re(
-        u"(-)?\\$?\\s?(\\d{1,5})\\s?([.,])\\s?(\\d{2})\\s?(-)?[:;.,]?(?:\\s+[A-Z*]{1,2}|\\*)?$"_s, caseless);
+    static const Re re(u"(?:^|(?<=\\s))(?:QTY:?\\s*)?(\\d{1,3})\\s*(?:EA|PCS?)\\b(?!\\s*[@xX*])"_s, caseless);
     return re;
 }
 
@@ -102,10 +137,12 @@ int letterCount(const QString& text)
     return letters;
 }
 
-// The name part of an item line: item codes (long digit runs) at either end and stray marks go.
+// The name part of an item line: item codes (barcodes, SKU and prescription numbers) at either
+// end and stray marks go.
 QString cleanName(QString text)
 {
-    static const Re codes(u"^\\d{4,}\\s+|\\s+\\d{4,}$"_s);
+    static const Re codes(
+        u"^(?:(?:SKU|RX|ART|PLU|UPC)\\s*[#:.]?\\s*)?[A-Z]{0,2}\\d{4,}[A-Z]?\\s+|\\s+\\d{4,}$"_s, caseless);
     text.remove(codes);
     static const Re edges(u"^[^\\w]+|[^\\w%)]+$"_s, QRegularExpression::UseUnicodePropertiesOption);
     text.remove(edges);
@@ -114,6 +151,7 @@ QString cleanName(QString text)
 
 struct Modifier {
     double quantity = 1.0;
+    // 0 when the line gives only the count ("3 EA"): the price follows from the line total.
     double price = 0.0;
     bool perPound = false;
 };
@@ -123,31 +161,29 @@ std::optional<Modifier> takeModifier(QString& text)
 {
     QRegularExpressionMatch match = weightModifier().match(text);
     if (match.hasMatch()) {
+        const bool pounds = !match.captured(2).startsWith(u'K', Qt::CaseInsensitive);
         text.remove(match.capturedStart(), match.capturedLength());
-        return Modifier { numberOf(match.captured(1)), numberOf(match.captured(2)), true };
+        return Modifier { numberOf(match.captured(1)), numberOf(match.captured(3)), pounds };
     }
     match = countModifier().match(text);
     if (match.hasMatch()) {
         text.remove(match.capturedStart(), match.capturedLength());
         return Modifier { numberOf(match.captured(1)), numberOf(match.captured(2)), false };
     }
+    match = bareCount().match(text);
+    if (match.hasMatch() && match.captured(1).toInt() > 0) {
+        text.remove(match.capturedStart(), match.capturedLength());
+        return Modifier { match.captured(1).toDouble(), 0.0, false };
+    }
     return std::nullopt;
 }
 
-// doubtful is set when the engine read the point as a comma ("4,19"), as it does with a smudged point.
-std::optional<double> takeAmount(QString& text, bool* doubtful = nullptr)
+std::optional<Amount> takeAmount(QString& text)
 {
-    if (doubtful)
-        *doubtful = false;
-    const QRegularExpressionMatch match = endAmount().match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const double value = match.captured(2).toDouble() + match.captured(4).toDouble() / 100.0;
-    const bool negative = !match.captured(1).isEmpty() || !match.captured(5).isEmpty();
-    if (doubtful)
-        *doubtful = match.captured(3) == u","_s;
-    text.truncate(match.capturedStart());
-    return negative ? -value : value;
+    const std::optional<Amount> amount = amountIn(text);
+    if (amount)
+        text.truncate(amount->start);
+    return amount;
 }
 
 ItemLine itemOf(const QString& name, std::optional<double> lineTotal, const QList<int>& sourceLines)
@@ -159,73 +195,532 @@ ItemLine itemOf(const QString& name, std::optional<double> lineTotal, const QLis
     return item;
 }
 
-std::optional<double> amountOf(QString text)
+// What a line that is no item says.
+enum class Kind {
+    Item,
+    Other, // store, tender details, counts, points, savings totals, thanks
+    Subtotal,
+    PreTax, // a total before tax: a subtotal
+    Tax,
+    TaxSummary,
+    Service,
+    Rounding,
+    Discount,
+    Payable,
+    Tendered,
+    Card,
+    Change,
+};
+
+struct Classified {
+    Kind kind = Kind::Item;
+    // For Payable: how surely the label names the amount paid (1 a bare TOTAL, 3 a rounded one).
+    int priority = 0;
+};
+
+bool has(const QString& text, const Re& re)
 {
-    return takeAmount(text);
+    return re.match(text).hasMatch();
 }
 
+Classified classify(const QString& text)
+{
+    static const Re notTotal(
+        u"\\bTOTAL\\s*(?:QTY|QUANTITY|ITEMS?|POINTS?|PTS|SAVINGS?|SAVED|DISCOUNTS?|"
+        "NO\\b|COUNT|WEIGHT|UNITS?)|\\bPOINTS?\\b|\\bPTS\\b|\\bITEM\\s*\\(?S\\)?\\s*SOLD|\\bITEMS\\b|"
+        "\\bNO\\.?\\s*OF\\s*ITEMS|\\bYOU\\s+SAVED|\\bSAVED\\b"_s,
+        caseless);
+    static const Re totalTax(u"\\bTOTAL\\s*(?:GST|VAT|TAX|SST)\\b"_s, caseless);
+    static const Re preTax(u"\\bTOTAL\\b.*\\b(?:EXCL|EXCLUDING|EXCLUSIVE|BEFORE\\s+TAX|W/O|NET\\s+OF)|"
+                           "\\bNET\\s+AMOUNT\\b|\\bAMOUNT\\s+EXCL"_s,
+        caseless);
+    static const Re subtotal(u"\\bSUB\\s*-?\\s*TOTAL\\b"_s, caseless);
+    static const Re rounded(
+        u"\\bROUNDED\\s+TOTAL|\\bTOTAL\\s+ROUNDED|\\bTOTAL\\s+AFTER\\s+ROUNDING"_s, caseless);
+    static const Re rounding(u"\\bROUNDING\\b|\\bROUND\\s*ADJ|\\bRND\\s*ADJ"_s, caseless);
+    static const Re strongTotal(
+        u"\\bGRAND\\s+TOTAL|\\bNETT?\\s+TOTAL|\\bAMOUNT\\s+DUE|\\bBALANCE\\s+DUE|"
+        "\\bTOTAL\\s+(?:AMOUNT\\s+)?PAYABLE|\\bAMOUNT\\s+PAYABLE|\\bTOTAL\\s*\\(\\s*(?:RM|\\$|S\\$|"
+        "EUR|€|£|USD|SGD)\\s*\\)|\\bTOTAL\\b.*\\bINCL|\\bTOTAL\\s+DUE|\\bTOTAL\\s+TO\\s+PAY|"
+        "\\bTO\\s+PAY\\b"_s,
+        caseless);
+    static const Re plainTotal(
+        u"^\\W*(?:\\w+\\s+)?TOTAL\\b|\\bTOTAL\\s*(?:EUR|RM|USD|GBP|\\$|€|£)?\\s*:?\\s*(?:"_s + currency
+            + u"\\s?)?-?\\d"_s,
+        caseless);
+    static const Re taxSummary(u"^\\W*(?:[A-Z]{1,2}\\s*(?:@\\s*)?)?\\d{1,2}(?:[.,]\\d{1,2})?\\s*%(?:\\s+"_s
+            + currency + u"?\\s?-?\\d[\\d.,]*)+\\s*$"_s,
+        caseless);
+    static const Re tax(u"\\b(?:GST|VAT|TAX|TAXES|SST|HST|PST)\\b"_s, caseless);
+    static const Re service(u"\\bSERVICE\\s+(?:CHARGE|CHG)|\\bSVC\\s*CHG"_s, caseless);
+    static const Re discount(
+        u"\\bDISCOUNTS?\\b|\\bDISC\\b|\\bCOUPON\\b|\\bSAVINGS?\\b|\\bPROMO\\b|\\bMARKDOWN\\b"_s, caseless);
+    static const Re change(u"\\bCHANGE\\b"_s, caseless);
+    static const Re card(
+        u"\\b(?:CARD|VISA|MASTER|MASTERCARD|DEBIT|CREDIT|AMEX|DISCOVER|EDC|EFTPOS|NETS)\\b"_s, caseless);
+    static const Re tender(u"\\b(?:CASH|TEND|TENDER|TENDERED|PAID|PAYMENT)\\b"_s, caseless);
+    static const Re other(u"\\b(?:TOTAL|BALANCE|AMOUNT|AMT|DUE|APPROVED|AUTH|ACCOUNT|ACCT|EBT|SOLD|THANK|"
+                          "CASHIER|REGISTER|RECEIPT|INVOICE|SAVINGS)\\b"_s,
+        caseless);
+
+    if (has(text, notTotal))
+        return { Kind::Other };
+    if (has(text, totalTax))
+        return { Kind::Tax };
+    if (has(text, subtotal))
+        return { Kind::Subtotal };
+    if (has(text, preTax))
+        return { Kind::PreTax };
+    if (has(text, rounded))
+        return { Kind::Payable, 3 };
+    if (has(text, rounding))
+        return { Kind::Rounding };
+    if (has(text, strongTotal))
+        return { Kind::Payable, 2 };
+    if (has(text, plainTotal))
+        return { Kind::Payable, 1 };
+    if (has(text, taxSummary))
+        return { Kind::TaxSummary };
+    if (has(text, service))
+        return { Kind::Service };
+    if (has(text, discount))
+        return { Kind::Discount };
+    if (has(text, tax))
+        return { Kind::Tax };
+    if (has(text, change))
+        return { Kind::Change };
+    if (has(text, card))
+        return { Kind::Card };
+    if (has(text, tender))
+        return { Kind::Tendered };
+    if (has(text, other))
+        return { Kind::Other };
+    return { Kind::Item };
 }
 
-std::optional<QDate> findDate(const QString& text, const QDate& today)
+// One reading of a date on the receipt: fixed, or the two ways round a numeric date can be read.
+struct DateReading {
+    int line = -1;
+    QDate fixed;
+    QDate monthFirst;
+    QDate dayFirst;
+    // Which way a part above 12 made it.
+    std::optional<DateOrder> shown;
+};
+
+// Numeric readings of first/second/year, either way round.
+DateReading numericReading(int first, int second, int year)
 {
-    static const Re iso(u"(?<!\\d)(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
-    static const Re mdy(u"(?<![\\d.,])(\\d{1,2})([-/.])(\\d{1,2})\\2(\\d{4}|\\d{2})(?![\\d.,])"_s);
-    static const Re monthFirst(u"\\b(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[A-Z]*\\.?\\s*(\\d{1,2})"
-                               "(?:ST|ND|RD|TH)?,?\\s+(\\d{4})\\b"_s,
+    DateReading r;
+    const auto mdy = validDate(year, first, second);
+    const auto dmy = validDate(year, second, first);
+    if (mdy && dmy && *mdy != *dmy) {
+        r.monthFirst = *mdy;
+        r.dayFirst = *dmy;
+    } else if (mdy) {
+        r.fixed = *mdy;
+        if (second > 12)
+            r.shown = DateOrder::MonthFirst;
+    } else if (dmy) {
+        r.fixed = *dmy;
+        if (first > 12)
+            r.shown = DateOrder::DayFirst;
+    }
+    return r;
+}
+
+int plainYearOf(const QString& text, const QDate& today)
+{
+    return text.size() == 2 ? DateText::windowedYear(text.toInt(), today) : text.toInt();
+}
+
+// The engine reads a 0 of faint print as 9, 6, 8 or 3 now and then: a year after this one is read
+// again with such a digit (the last first) as 0.
+int yearOf(const QString& text, const QDate& today)
+{
+    const int year = plainYearOf(text, today);
+    if (year <= today.year())
+        return year;
+    for (qsizetype i = text.size() - 1; i > 0; --i) {
+        if (!u"9683"_s.contains(text.at(i)))
+            continue;
+        QString mended = text;
+        mended[i] = u'0';
+        const int again = plainYearOf(mended, today);
+        if (again <= today.year() && again >= today.year() - 30)
+            return again;
+    }
+    return year;
+}
+
+// A day or month above 31 whose first digit is such a misread 0; with mendMonth, also one above 12
+// whose last digit is ("15.16.2023" for 15.10.2023).
+int partOf(const QString& text, bool mendMonth = false)
+{
+    const int value = text.toInt();
+    if (value > 31 && text.size() == 2 && u"9683"_s.contains(text.at(0)))
+        return text.mid(1).toInt();
+    if (mendMonth && value > 12 && text.size() == 2 && u"9683"_s.contains(text.at(1)))
+        return text.left(1).toInt() * 10;
+    return value;
+}
+
+// The date readings a text holds, the first first.
+std::optional<DateReading> readDate(const QString& text, const QDate& today, bool mayBeDigits)
+{
+    static const Re iso(u"(?<![\\d.,])(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
+    // A date, then a time glued to it, a '.' or ',' after it, or nothing more of a number.
+    static const Re numeric(
+        u"(?<![\\d.,])(\\d{1,2})([-/.])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|\\d{2}(?!\\d))"
+        "(?![.,]\\d)"_s);
+    static const QString months = u"(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[A-Z]*\\.?"_s;
+    static const Re monthFirst(
+        u"\\b"_s + months + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,
         caseless);
-    static const Re dayFirst(
-        u"\\b(\\d{1,2})\\s*(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[A-Z]*\\.?,?\\s+(\\d{4})\\b"_s,
+    static const Re dayFirst(u"(?<!\\d)(\\d{1,2})(?:ST|ND|RD|TH)?[\\s\\-/.]*"_s + months
+            + u",?[\\s\\-/.]*(\\d{4}|\\d{2})(?![\\d:])"_s,
         caseless);
+    static const Re digits(u"(?<![\\d.,])(\\d{8})(?![\\d]|[.,]\\d)"_s);
+    static const Re mixed(u"(?<![\\d.,])(\\d{1,2})[.,](\\d{1,2})[.,](\\d{4})(?!\\d|[.,]\\d)"_s);
 
     if (const auto m = iso.match(text); m.hasMatch()) {
         if (auto date = validDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
-            return date;
+            return DateReading { -1, *date, {}, {}, {} };
     }
-    for (auto it = mdy.globalMatch(text); it.hasNext();) {
+    for (auto it = numeric.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        const QString yearText = m.captured(4);
-        const int year
-            = yearText.size() == 2 ? DateText::windowedYear(yearText.toInt(), today) : yearText.toInt();
-        const int first = m.captured(1).toInt();
-        const int second = m.captured(3).toInt();
-        // Month first as on US receipts; a first number above 12 can only be the day.
-        if (auto date = validDate(year, first, second))
-            return date;
-        if (auto date = validDate(year, second, first))
-            return date;
+        const int year = yearOf(m.captured(4), today);
+        DateReading r = numericReading(partOf(m.captured(1)), partOf(m.captured(3)), year);
+        if (!r.fixed.isValid() && !r.monthFirst.isValid())
+            r = numericReading(partOf(m.captured(1), true), partOf(m.captured(3), true), year);
+        if (r.fixed.isValid() || r.monthFirst.isValid())
+            return r;
     }
-    if (const auto m = monthFirst.match(text); m.hasMatch()) {
-        if (auto date = validDate(m.captured(3).toInt(), monthOf(m.captured(1)), m.captured(2).toInt()))
-            return date;
+    // The engine read one point of "17.10.2017" as a comma.
+    if (const auto m = mixed.match(text); m.hasMatch()) {
+        const DateReading r
+            = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), yearOf(m.captured(3), today));
+        if (r.fixed.isValid() || r.monthFirst.isValid())
+            return r;
     }
     if (const auto m = dayFirst.match(text); m.hasMatch()) {
-        if (auto date = validDate(m.captured(3).toInt(), monthOf(m.captured(2)), m.captured(1).toInt()))
-            return date;
+        if (auto date
+            = validDate(yearOf(m.captured(3), today), monthOf(m.captured(2)), m.captured(1).toInt()))
+            return DateReading { -1, *date, {}, {}, {} };
+    }
+    if (const auto m = monthFirst.match(text); m.hasMatch()) {
+        if (auto date
+            = validDate(yearOf(m.captured(3), today), monthOf(m.captured(1)), m.captured(2).toInt()))
+            return DateReading { -1, *date, {}, {}, {} };
+    }
+    if (!mayBeDigits)
+        return std::nullopt;
+    for (auto it = digits.globalMatch(text); it.hasNext();) {
+        const QString run = it.next().captured(1);
+        const auto plausible = [&](const QDate& date) {
+            return date.year() >= today.year() - 30 && date.year() <= today.year() + 1;
+        };
+        const auto ymd = validDate(run.left(4).toInt(), run.mid(4, 2).toInt(), run.right(2).toInt());
+        if (ymd && plausible(*ymd))
+            return DateReading { -1, *ymd, {}, {}, {} };
+        const DateReading r
+            = numericReading(run.left(2).toInt(), run.mid(2, 2).toInt(), run.right(4).toInt());
+        const QDate any = r.fixed.isValid() ? r.fixed : r.monthFirst;
+        if (any.isValid() && plausible(any))
+            return r;
     }
     return std::nullopt;
 }
 
+QDate asOrdered(const DateReading& r, DateOrder order)
+{
+    if (r.fixed.isValid())
+        return r.fixed;
+    return order == DateOrder::DayFirst ? r.dayFirst : r.monthFirst;
+}
+
+// The order the receipt itself, or the photo's date, shows; nullopt when nothing does.
+std::optional<DateOrder> evidentOrder(
+    const QList<DateReading>& readings, const std::optional<QDate>& imageDate)
+{
+    int dayFirst = 0;
+    int monthFirst = 0;
+    for (const DateReading& r : readings) {
+        if (r.shown == DateOrder::DayFirst)
+            ++dayFirst;
+        if (r.shown == DateOrder::MonthFirst)
+            ++monthFirst;
+    }
+    // A fixed date elsewhere on the receipt (a month name, a part above 12) that one reading is.
+    for (const DateReading& r : readings) {
+        if (r.fixed.isValid())
+            continue;
+        for (const DateReading& other : readings) {
+            if (!other.fixed.isValid())
+                continue;
+            dayFirst += other.fixed == r.dayFirst ? 1 : 0;
+            monthFirst += other.fixed == r.monthFirst ? 1 : 0;
+        }
+    }
+    if (dayFirst != monthFirst)
+        return dayFirst > monthFirst ? DateOrder::DayFirst : DateOrder::MonthFirst;
+    if (!imageDate)
+        return std::nullopt;
+    // The photo of a receipt is taken on the day or within weeks of it, never before.
+    const auto near = [&](const QDate& date) {
+        const qint64 days = date.daysTo(*imageDate);
+        return days >= 0 && days <= 60;
+    };
+    for (const DateReading& r : readings) {
+        if (r.fixed.isValid())
+            continue;
+        if (near(r.dayFirst) != near(r.monthFirst))
+            return near(r.dayFirst) ? DateOrder::DayFirst : DateOrder::MonthFirst;
+    }
+    return std::nullopt;
+}
+
+// The figures of the summary lines, as read.
+struct Summary {
+    struct Payable {
+        double value = 0.0;
+        double priority = 0.0;
+        int line = -1;
+    };
+    QList<Payable> payables;
+    std::optional<double> subtotal;
+    // A SUBTOTAL line wins over a total before tax ("Total Excl. VAT").
+    bool fromSubtotalLine = false;
+    std::optional<double> tax;
+    std::optional<double> totalTax;
+    double service = 0.0;
+    std::optional<double> rounding;
+    int roundingLine = -1;
+    double discount = 0.0;
+    std::optional<double> tendered;
+    std::optional<double> change;
+    std::optional<double> card;
+};
+
+// What a rule says the total is: one or more figures, any of which agrees.
+struct Check {
+    QList<double> figures;
+    bool strong = true;
+};
+
+QList<Check> checksOf(const Summary& s, const QList<ItemLine>& items)
+{
+    const double tax = s.totalTax.value_or(s.tax.value_or(0.0));
+    const double rounding = s.rounding.value_or(0.0);
+    QList<Check> checks;
+    // Prices with tax added, or with the tax already in them (a VAT summary only says how much).
+    const auto withTax = [&](double base) {
+        return QList<double> { cents(base + tax + s.service + rounding), cents(base + s.service + rounding),
+            cents(base + tax + s.service) };
+    };
+    if (s.subtotal)
+        checks << Check { withTax(*s.subtotal - s.discount), true };
+    if (s.tendered && s.change)
+        checks << Check { { cents(*s.tendered - *s.change) }, true };
+    if (s.card)
+        checks << Check { { *s.card }, true };
+    if (!items.isEmpty()) {
+        double sum = 0.0;
+        for (const ItemLine& item : items)
+            sum += item.lineTotal.value_or(0.0);
+        checks << Check { withTax(cents(sum) - s.discount), false };
+    }
+    return checks;
+}
+
+bool checkAgrees(const Check& check, double total)
+{
+    return std::any_of(
+        check.figures.begin(), check.figures.end(), [&](double figure) { return agrees(figure, total); });
+}
+
+// The total a person would take: the best-labelled amount, kept when a check agrees; when none
+// does, the figure the checks agree on (two of them) wins, and the total is marked unsure.
+void chooseTotal(Receipt& receipt, const Summary& s)
+{
+    const QList<Check> checks = checksOf(s, receipt.items);
+    std::optional<double> labelled;
+    double best = 0.0;
+    int labelLine = -1;
+    for (const auto& p : s.payables) {
+        if (p.priority > best) {
+            best = p.priority;
+            labelled = p.value;
+            labelLine = p.line;
+        }
+    }
+    // The rounded total after the rounding line was unreadable: the total before it, rounded.
+    if (labelled && s.rounding && labelLine < s.roundingLine)
+        labelled = cents(*labelled + *s.rounding);
+    const auto support = [&](double value, bool strongOnly) {
+        int count = 0;
+        for (const Check& c : checks)
+            count += (!strongOnly || c.strong) && checkAgrees(c, value) ? 1 : 0;
+        return count;
+    };
+    if (labelled) {
+        receipt.total = labelled;
+        // The items alone decide nothing: their sum stands beside the total in the review anyway.
+        const bool anyStrong
+            = std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.strong; });
+        if (!anyStrong || support(*labelled, true) > 0)
+            return;
+        receipt.totalUnsure = true;
+        // The other figure: what most checks agree on, the strong checks first.
+        std::optional<double> other;
+        int otherSupport = 0;
+        for (const Check& c : checks) {
+            // A check's first figure is its plain reading (with tax and rounding).
+            const double figure = c.figures.first();
+            const int n = support(figure, false);
+            if (n > otherSupport || (!other && c.strong)) {
+                other = figure;
+                otherSupport = n;
+            }
+        }
+        const bool roundedAway = s.rounding && other && std::abs(*other - *labelled) < 0.03
+            && sameMoney(std::round(*other * 20.0) / 20.0, *other);
+        if (roundedAway) {
+            // The total before a rounding whose rounded line was unreadable; the cash agrees with it.
+            receipt.total = other;
+            receipt.totalUnsure = false;
+        } else if (other && otherSupport >= 2) {
+            receipt.otherTotal = receipt.total;
+            receipt.total = other;
+        } else {
+            receipt.otherTotal = other;
+        }
+        return;
+    }
+    // No total line: the card, tender and subtotal lines say what was paid.
+    std::optional<double> chosen;
+    int chosenSupport = 0;
+    for (const Check& c : checks) {
+        if (!c.strong)
+            continue;
+        const double figure = c.figures.first();
+        if (const int n = support(figure, false); n > chosenSupport) {
+            chosen = figure;
+            chosenSupport = n;
+        }
+    }
+    if (chosen) {
+        receipt.total = chosen;
+        receipt.totalUnsure = chosenSupport < 2;
+    }
+}
+
+}
+
+DateOrder dateOrderOf(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return DateOrder::MonthFirst;
+    const QString format = locale.dateFormat(QLocale::ShortFormat).toLower();
+    const qsizetype day = format.indexOf(u'd');
+    const qsizetype month = format.indexOf(u'm');
+    const qsizetype year = format.indexOf(u'y');
+    if (year >= 0 && year < month && year < day)
+        return DateOrder::YearFirst;
+    return day >= 0 && day < month ? DateOrder::DayFirst : DateOrder::MonthFirst;
+}
+
+std::optional<QDate> findDate(const QString& text, const QDate& today, DateOrder order)
+{
+    const auto reading = readDate(text, today, !amountIn(text));
+    if (!reading)
+        return std::nullopt;
+    return asOrdered(*reading, order);
+}
+
+std::optional<double> endAmount(const QString& text)
+{
+    const auto amount = amountIn(text.simplified());
+    if (!amount)
+        return std::nullopt;
+    return amount->value;
+}
+
 Receipt parse(const QList<RecognisedLine>& lines, const QDate& today)
 {
+    Context context;
+    context.today = today;
+    return parse(lines, context);
+}
+
+Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
+{
     Receipt receipt;
-    receipt.date = today;
+    receipt.date = context.today;
+
+    QStringList texts;
+    int commas = 0;
+    int points = 0;
+    for (const RecognisedLine& line : lines) {
+        // Tabs and runs of blanks in the engine's reading become one blank.
+        texts << line.text.simplified();
+        if (const auto amount = amountIn(texts.last()))
+            (amount->comma ? commas : points) += 1;
+    }
+    // A receipt printed with decimal commas; elsewhere a comma is a smudged point.
+    const bool commaReceipt = commas >= 2 && commas > points;
+
+    // Dates first: a date anywhere on the receipt can tell which way round the first one is.
+    QList<DateReading> readings;
+    QList<bool> dateLines(texts.size(), false);
+    static const Re dateWord(u"\\bDATE\\b"_s, caseless);
+    for (int i = 0; i < texts.size(); ++i) {
+        const bool mayBeDigits = !amountIn(texts.at(i)) || has(texts.at(i), dateWord);
+        if (auto reading = readDate(texts.at(i), context.today, mayBeDigits)) {
+            reading->line = i;
+            readings << *reading;
+            dateLines[i] = true;
+        }
+    }
+    if (!readings.isEmpty()) {
+        const DateReading& first = readings.first();
+        const std::optional<DateOrder> evident = evidentOrder(readings, context.imageDate);
+        receipt.date = asOrdered(first, evident.value_or(context.order));
+        receipt.dateFound = true;
+        receipt.dateLine = first.line;
+        receipt.dateUnsure = !first.fixed.isValid() && !evident;
+    }
 
     // A name line without a price, and a modifier line without a line total, each wait one line for
     // the line that completes them.
     int nameLine = -1;
     int nameSource = -1;
     QString pendingName;
+    // An item line whose price the engine garbled is no first half of a name.
+    QString pendingText;
+    static const Re figure(u"\\d[.,]\\s?\\d\\d|[$€£¥]"_s);
     int modifierLine = -1;
     std::optional<Modifier> pendingModifier;
+    // A payable label whose amount stands alone on the next line.
+    int labelLine = -1;
+    Classified label;
+    int lastItemLine = -1;
+    int previousLine = -1;
+    Summary summary;
+    bool afterRounding = false;
+    static const Re totalWord(u"\\bTOTAL\\b"_s, caseless);
 
     bool doubtful = false;
     const auto addItem = [&](ItemLine item, const std::optional<Modifier>& modifier) {
         if (modifier) {
             item.quantity = modifier->quantity;
-            item.price = modifier->price;
             item.perPound = modifier->perPound;
-            if (!item.lineTotal)
-                item.lineTotal = cents(modifier->quantity * modifier->price);
+            if (modifier->price > 0)
+                item.price = modifier->price;
+            else if (item.lineTotal && modifier->quantity > 0)
+                item.price = cents(*item.lineTotal / modifier->quantity);
+            if (!item.lineTotal && item.price)
+                item.lineTotal = cents(modifier->quantity * *item.price);
         } else {
             item.price = item.lineTotal;
         }
@@ -237,79 +732,154 @@ Receipt parse(const QList<RecognisedLine>& lines, const QDate& today)
             unsure = true;
         item.unsure = unsure;
         receipt.items << item;
+        lastItemLine = item.sourceLines.last();
+    };
+
+    const auto keepSummary = [&](const Classified& c, double value, int line) {
+        switch (c.kind) {
+        case Kind::Subtotal:
+        case Kind::PreTax:
+            if (!summary.subtotal || (c.kind == Kind::Subtotal && !summary.fromSubtotalLine)) {
+                summary.subtotal = value;
+                summary.fromSubtotalLine = c.kind == Kind::Subtotal;
+            }
+            break;
+        case Kind::Tax:
+            if (has(texts.at(line), totalWord))
+                summary.totalTax = value;
+            else
+                summary.tax = summary.tax.value_or(0.0) + value;
+            break;
+        case Kind::Service:
+            summary.service += value;
+            break;
+        case Kind::Rounding:
+            summary.rounding = value;
+            summary.roundingLine = line;
+            afterRounding = true;
+            break;
+        case Kind::Payable:
+            // A total after a rounding line is the rounded one.
+            summary.payables << Summary::Payable { value, c.priority + (afterRounding ? 0.5 : 0.0), line };
+            break;
+        case Kind::Tendered:
+            if (!summary.tendered)
+                summary.tendered = value;
+            break;
+        case Kind::Card:
+            if (!summary.card && value > 0)
+                summary.card = value;
+            break;
+        case Kind::Change:
+            if (!summary.change)
+                summary.change = std::abs(value);
+            break;
+        default:
+            break;
+        }
     };
 
     for (int i = 0; i < lines.size(); ++i) {
-        // Tabs and runs of blanks in the engine's reading become one blank.
-        const QString text = lines.at(i).text.simplified();
+        const QString& text = texts.at(i);
         const bool nameWaits = nameLine == i - 1;
         const bool modifierWaits = modifierLine == i - 1 && pendingModifier;
+        const bool labelWaits = labelLine == previousLine && labelLine >= 0;
         if (text.isEmpty())
             continue;
-
-        // A line with a date is the date line (dates also show on return and footer lines).
-        if (const auto date = findDate(text, today)) {
-            if (!receipt.dateFound) {
-                receipt.date = *date;
-                receipt.dateFound = true;
-                receipt.dateLine = i;
-            }
+        previousLine = i;
+        if (dateLines.at(i))
             continue;
-        }
-        if (summaryWords().match(text).hasMatch()) {
-            if (subtotalWord().match(text).hasMatch()) {
-                if (!receipt.subtotal)
-                    receipt.subtotal = amountOf(text);
-            } else if (totalWord().match(text).hasMatch()) {
-                if (!receipt.total)
-                    receipt.total = amountOf(text);
-            }
-            continue;
-        }
 
+        Classified c = classify(text);
         QString rest = text;
         const std::optional<Modifier> modifier = takeModifier(rest);
-        const std::optional<double> amount = takeAmount(rest, &doubtful);
+        const std::optional<Amount> amount = takeAmount(rest);
+        doubtful = amount && amount->comma && !commaReceipt;
         const QString name = cleanName(rest);
         const bool hasName = letterCount(name) >= 2;
 
-        if (amount && hasName) {
-            ItemLine item = itemOf(name, amount, { i });
+        // A gift card or a loyalty card bought is an item: it has a count and a price.
+        if (c.kind == Kind::Card && modifier && amount)
+            c = { Kind::Item };
+        if (labelWaits && c.kind == Kind::Item && amount && !hasName && !modifier) {
+            keepSummary(label, amount->value, i);
+            labelLine = -1;
+            continue;
+        }
+        if (c.kind == Kind::Discount) {
+            const double off = amount ? std::abs(amount->value) : 0.0;
+            if (off > 0 && lastItemLine >= 0 && lastItemLine == i - 1 && receipt.items.last().lineTotal) {
+                ItemLine& item = receipt.items.last();
+                item.lineTotal = cents(*item.lineTotal - off);
+                item.discount = cents(item.discount.value_or(0.0) + off);
+                item.sourceLines << i;
+                lastItemLine = i;
+            } else {
+                summary.discount += off;
+            }
+            continue;
+        }
+        if (c.kind != Kind::Item) {
+            if (amount)
+                keepSummary(c, amount->value, i);
+            else if (c.kind == Kind::Rounding) // unreadable, but the receipt rounds
+                keepSummary(c, 0.0, i);
+            else if (c.kind == Kind::Payable || c.kind == Kind::Subtotal || c.kind == Kind::PreTax) {
+                labelLine = i;
+                label = c;
+            }
+            continue;
+        }
+
+        const std::optional<double> value = amount ? std::optional<double>(amount->value) : std::nullopt;
+        if (value && hasName) {
+            ItemLine item = itemOf(name, value, { i });
             if (modifier) {
                 addItem(item, modifier);
             } else if (modifierWaits) {
                 item.sourceLines.prepend(modifierLine);
                 addItem(item, pendingModifier);
+            } else if (nameWaits && lastItemLine >= 0 && !has(pendingText, figure)
+                && lines.at(nameSource).box.isValid()
+                && std::abs(lines.at(nameSource).box.left() - lines.at(i).box.left())
+                    <= lines.at(i).box.height()) {
+                // A name over two lines, its price on the second.
+                item.name = pendingName + u' ' + name;
+                item.sourceLines.prepend(nameSource);
+                addItem(item, std::nullopt);
             } else {
                 addItem(item, std::nullopt);
             }
-        } else if (amount && (modifier || modifierWaits) && nameWaits) {
+        } else if (value && (modifier || modifierWaits) && nameWaits) {
             // BANANAS / 2.50 lb @ 0.59/lb 1.48
             QList<int> sources { nameSource, i };
             if (!modifier)
                 sources.insert(1, modifierLine);
-            addItem(itemOf(pendingName, amount, sources), modifier ? modifier : pendingModifier);
-        } else if (amount && nameWaits) {
+            addItem(itemOf(pendingName, value, sources), modifier ? modifier : pendingModifier);
+        } else if (value && nameWaits) {
             // A price the engine put on a line of its own.
-            addItem(itemOf(pendingName, amount, { nameSource, i }), std::nullopt);
-        } else if (amount && modifier) {
-            addItem(itemOf({}, amount, { i }), modifier);
-        } else if (!amount && modifier && hasName) {
+            addItem(itemOf(pendingName, value, { nameSource, i }), std::nullopt);
+        } else if (value && modifier) {
+            addItem(itemOf({}, value, { i }), modifier);
+        } else if (!value && modifier && hasName && modifier->price > 0) {
             addItem(itemOf(name, std::nullopt, { i }), modifier);
-        } else if (!amount && modifier) {
+        } else if (!value && modifier) {
             pendingModifier = modifier;
             modifierLine = i;
             // The name above may still get its total on the next line.
             if (nameWaits)
                 nameLine = i;
             continue;
-        } else if (!amount && hasName) {
+        } else if (!value && hasName) {
             pendingName = name;
+            pendingText = text;
             nameLine = i;
             nameSource = i;
             continue;
         }
     }
+    receipt.subtotal = summary.subtotal;
+    chooseTotal(receipt, summary);
     return receipt;
 }
 

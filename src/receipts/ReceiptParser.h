@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QRect>
 #include <QString>
 
@@ -31,6 +32,8 @@ struct ItemLine {
     QList<int> sourceLines;
     // The engine was not sure of the text, or the figures do not agree with each other.
     bool unsure = false;
+    // What a discount line under the item took off lineTotal (price stays the item's own).
+    std::optional<double> discount;
 };
 
 struct Receipt {
@@ -38,21 +41,48 @@ struct Receipt {
     QDate date;
     bool dateFound = false;
     int dateLine = -1;
+    // Day and month could be either way round and nothing on the receipt or the file told which.
+    bool dateUnsure = false;
     QList<ItemLine> items;
     std::optional<double> subtotal;
+    // The amount the customer paid, chosen by its label and checked against the receipt's other
+    // figures (subtotal and tax, tendered and change, the card line, the items).
     std::optional<double> total;
+    // The checks disagree with the labelled total: otherTotal is the figure they point to instead.
+    bool totalUnsure = false;
+    std::optional<double> otherTotal;
+};
+
+// Which way round a numeric date is read when nothing on the receipt decides.
+enum class DateOrder { MonthFirst, DayFirst, YearFirst };
+
+// The order of the locale's short date format; the C locale reads month first.
+DateOrder dateOrderOf(const QLocale& locale);
+
+struct Context {
+    QDate today;
+    DateOrder order = DateOrder::MonthFirst;
+    // When the photo was taken (its EXIF date, or the file's time): the purchase lies shortly before.
+    std::optional<QDate> imageDate;
 };
 
 // Below this confidence a line's item is marked unsure.
 inline constexpr double sureConfidence = 70.0;
 
-// Reads lines top to bottom. Lines that carry no price (store name, address, phone, times) and the
-// summary lines (subtotal, tax, total, change, tender and card lines) are no items; the subtotal
-// and total are kept.
+// Reads lines top to bottom. Lines that carry no price (store name, address, phone, times), the
+// summary lines (subtotal, tax and its summary, rounding, total, change, tender and card lines,
+// points, item counts) are no items; a discount line lowers the item above it.
+Receipt parse(const QList<RecognisedLine>& lines, const Context& context);
+// The same, month first.
 Receipt parse(const QList<RecognisedLine>& lines, const QDate& today);
 
-// The first date a text holds: M/D/Y with '/', '-' or '.' (a two- or four-digit year), Y-M-D, and
-// month names ("Dec 21, 2026", "21 Dec 2026", "December 21 2026").
-std::optional<QDate> findDate(const QString& text, const QDate& today);
+// The first date a text holds: D/M/Y or M/D/Y (as order says, unless a part above 12 decides) with
+// '/', '-' or '.' (a two- or four-digit year), Y-M-D, eight digits, and month names ("Dec 21, 2026",
+// "21 Dec 2026", "24-Mar-2018", "28 Mar 18").
+std::optional<QDate> findDate(
+    const QString& text, const QDate& today, DateOrder order = DateOrder::MonthFirst);
+
+// The money amount a text ends with ("1,007.50", "21,30", "RM 28 60", "$ 3.49 T", "1.00-").
+std::optional<double> endAmount(const QString& text);
 
 }

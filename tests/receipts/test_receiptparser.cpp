@@ -1,6 +1,7 @@
 #include "receipts/ReceiptNames.h"
 #include "receipts/ReceiptParser.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,21 @@ private slots:
     void unsureItems();
     void sourceLinesOfSplitItems();
     void learnedNamesRoundTrip();
+    void learnedBrands();
+    void amounts_data();
+    void amounts();
+    void neverItems_data();
+    void neverItems();
+    void itemLayouts_data();
+    void itemLayouts();
+    void discountKeepsPrice();
+    void totalChoice_data();
+    void totalChoice();
+    void datesInOrder_data();
+    void datesInOrder();
+    void localeOrders();
+    void dateEvidence_data();
+    void dateEvidence();
 };
 
 void TestReceiptParser::dates_data()
@@ -106,6 +122,7 @@ void TestReceiptParser::lineLayouts_data()
     QTest::newRow("weight without a total") << u"APPLES 1.25 lbs @ 1.20/lb"_s << u"APPLES|1.25|1.20|1.50|P"_s;
     QTest::newRow("l read as 1") << u"GRAPES 2.00 1b @ 1.50/1b 3.00"_s << u"GRAPES|2|1.50|3.00|P"_s;
     QTest::newRow("l read as 1l") << u"BANANAS\n2.50 lb @ 0.59/1lb 1.48"_s << u"BANANAS|2.5|0.59|1.48|P"_s;
+    QTest::newRow("l read as t") << u"CARROTS\n2.54 lb @ 2.92/1tb 7.42 T"_s << u"CARROTS|2.54|2.92|7.42|P"_s;
     QTest::newRow("count on the item line") << u"YOGURT 3 @ 1.99 5.97"_s << u"YOGURT|3|1.99|5.97"_s;
     QTest::newRow("count line under the name") << u"YOGURT\n3 @ 1.99 5.97"_s << u"YOGURT|3|1.99|5.97"_s;
     QTest::newRow("count with x") << u"SOUP 2 x 1.25 2.50"_s << u"SOUP|2|1.25|2.50"_s;
@@ -113,7 +130,9 @@ void TestReceiptParser::lineLayouts_data()
     QTest::newRow("a stray mark after the price")
         << u"BREAD WHT 2.29: F\nEGGS 2.79."_s << u"BREAD WHT|1|2.29|2.29;EGGS|1|2.79|2.79"_s;
     QTest::newRow("a time is no price") << u"ORDER 4471 07:55\nTIME 10:42 AM"_s << QString();
-    QTest::newRow("a coupon takes off") << u"MFR COUPON 1.00-"_s << u"MFR COUPON|1|-1.00|-1.00"_s;
+    QTest::newRow("a coupon lowers the item above it")
+        << u"EGGS LG DZ 2.79 F\n  MFR COUPON 1.00-"_s << u"EGGS LG DZ|1|2.79|1.79"_s;
+    QTest::newRow("a coupon with no item above is no item") << u"MFR COUPON 1.00-"_s << QString();
     QTest::newRow("store name, address, phone, times are no items")
         << u"FRESH MARKET #214\n1200 MAPLE AVE\nSPRINGFIELD, IL 62704\n(217) 555-0142\n10:42 AM\nMLK 2% GAL 3.49"_s
         << u"MLK 2% GAL|1|3.49|3.49"_s;
@@ -228,6 +247,341 @@ void TestReceiptParser::learnedNamesRoundTrip()
     QCOMPARE(again.nameFor(u"BREAD WHT"_s).value_or(QString()), u"Bread"_s);
     QVERIFY(!again.nameFor(u"EGGS"_s));
     QCOMPARE(again.names(), (QStringList { u"Milk 2%"_s, u"Bread"_s }));
+}
+
+void TestReceiptParser::learnedBrands()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(ReceiptNames::fileName));
+    {
+        // A file of the earlier two-column form still reads.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("BREAD WHT\tBread\n");
+    }
+    ReceiptNames names(path);
+    names.load();
+    QCOMPARE(names.nameFor(u"BREAD WHT"_s).value_or(QString()), u"Bread"_s);
+    QCOMPARE(names.brandFor(u"BREAD WHT"_s), QString());
+    names.remember(u"MLK 2% GAL"_s, u"Milk"_s, u"Dairy Hill"_s);
+    names.remember(u"CHEESE CHDR"_s, u"Cheese"_s, u"Dairy\tHill"_s);
+    names.save();
+
+    ReceiptNames again(path);
+    again.load();
+    QCOMPARE(again.brandFor(u"mlk 2% gal"_s), u"Dairy Hill"_s);
+    QCOMPARE(again.nameFor(u"CHEESE CHDR"_s).value_or(QString()), u"Cheese"_s);
+    QCOMPARE(again.brands(), (QStringList { u"Dairy Hill"_s }));
+    QCOMPARE(again.nameFor(u"BREAD WHT"_s).value_or(QString()), u"Bread"_s);
+}
+
+// Lines as the engine returns them from real print; -1000 when no amount may be read.
+void TestReceiptParser::amounts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("amount");
+
+    QTest::newRow("thousands separator") << u"TABLE SAW 10IN 1,007.50"_s << 1007.50;
+    QTest::newRow("thousands with decimal comma") << u"COFFEE MACHINE 1.007,50 A"_s << 1007.50;
+    QTest::newRow("decimal comma") << u"BREAD RYE 21,30"_s << 21.30;
+    QTest::newRow("blank after the point") << u"TOTAL 49. 39"_s << 49.39;
+    QTest::newRow("blank for the point after RM") << u"Total RM 28 60"_s << 28.60;
+    QTest::newRow("currency before, no blank") << u"MILK $3.49"_s << 3.49;
+    QTest::newRow("currency before, a blank") << u"TOTAL RM 33.90"_s << 33.90;
+    QTest::newRow("currency after") << u"TOTAL 23,40 EUR"_s << 23.40;
+    QTest::newRow("euro sign after") << u"TOTAL 23,40€"_s << 23.40;
+    QTest::newRow("pound sign") << u"BALANCE DUE £12.34"_s << 12.34;
+    QTest::newRow("USD") << u"AMOUNT USD 7.00"_s << 7.00;
+    QTest::newRow("tax code ZR") << u"RICE 5KG 9.00 ZR"_s << 9.00;
+    QTest::newRow("tax code S") << u"SOAP 7.00 S"_s << 7.00;
+    QTest::newRow("stray bar") << u"EGGS 2.50 |"_s << 2.50;
+    QTest::newRow("stray slash") << u"HAMMER 79.50 /"_s << 79.50;
+    QTest::newRow("minus before") << u"Rounding Adj -0.02"_s << -0.02;
+    QTest::newRow("minus after") << u"MFR COUPON 1.00-"_s << -1.00;
+    QTest::newRow("minus after, tax code") << u"REFUND 4.00- T"_s << -4.00;
+    QTest::newRow("two tax codes") << u"BREAD WHT 2.29 F F"_s << 2.29;
+    QTest::newRow("a tax code read as a digit") << u"RICE LG GRN 3.85 2"_s << 3.85;
+    QTest::newRow("a yen sign for a stray mark") << u"TUNA CHUNK 12.51 ¥"_s << 12.51;
+    QTest::newRow("a stray dash before it is no minus") << u"MLK 2% GAL - 3.49 F"_s << 3.49;
+    QTest::newRow("a time") << u"TIME 07:55"_s << -1000.0;
+    QTest::newRow("no decimals") << u"TOTAL QTY: 7"_s << -1000.0;
+    QTest::newRow("a long code") << u"9555012345678"_s << -1000.0;
+    QTest::newRow("a blank for the point without a currency") << u"REG 28 60"_s << -1000.0;
+}
+
+void TestReceiptParser::amounts()
+{
+    QFETCH(QString, line);
+    QFETCH(double, amount);
+    const auto read = ReceiptParser::endAmount(line);
+    if (amount == -1000.0)
+        QVERIFY2(!read, qPrintable(QString::number(read.value_or(0))));
+    else
+        QCOMPARE(read.value_or(-1000.0), amount);
+}
+
+// Each row follows an item, so a line taken for an item shows as a second one.
+void TestReceiptParser::neverItems_data()
+{
+    QTest::addColumn<QString>("line");
+
+    for (const QString& line : { u"ROUNDING -0.02"_s, u"ROUNDING ADJ 0.03"_s, u"Rounding Adj -0.01"_s,
+             u"GST 6% 1.62"_s, u"VAT 20% 2.06"_s, u"TAX 0.24"_s, u"SALES TAX 8.25% 2.14"_s,
+             u"Total GST 1.62"_s, u"Total VAT 2.06"_s, u"SR @ 6% 26.98 1.62"_s, u"A 20.00% 8.50 1.70"_s,
+             u"B 19% 12,00 2,28 14,28"_s, u"Z 0.00% 3.00 0.00"_s, u"SERVICE CHARGE 10% 2.70"_s,
+             u"CASH 50.00"_s, u"CASH TEND $20.00"_s, u"CHANGE 16.10"_s, u"CHANGE DUE 1.51"_s, u"VISA 25.37"_s,
+             u"MASTERCARD 12.34"_s, u"MASTER 12.34"_s, u"CARD PAYMENT 12.34"_s, u"EDC 45.00"_s,
+             u"TENDER 20.00"_s, u"BALANCE 0.00"_s, u"POINTS 12.00"_s, u"Total Points: 33.00"_s,
+             u"ITEM(S) SOLD: 5.00"_s, u"ITEMS SOLD 12"_s, u"TOTAL SAVINGS 1.50"_s, u"TOTAL QTY 7.00"_s,
+             u"DISCOUNT 0.00"_s })
+        QTest::newRow(qPrintable(line)) << line;
+}
+
+void TestReceiptParser::neverItems()
+{
+    QFETCH(QString, line);
+    // The discount lowers the item; all others leave it as it is.
+    const auto receipt = ReceiptParser::parse(linesOf(u"MLK 2% GAL 3.49\n"_s + line), today);
+    QCOMPARE(receipt.items.size(), 1);
+    QCOMPARE(receipt.items.first().name, u"MLK 2% GAL"_s);
+}
+
+void TestReceiptParser::itemLayouts_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("items");
+
+    QTest::newRow("13-digit barcode before the name")
+        << u"9555012345678 GARDENIA BREAD 2.75 SR"_s << u"GARDENIA BREAD|1|2.75|2.75"_s;
+    QTest::newRow("barcode on a line of its own")
+        << u"9555012345678\nMILO 1KG 28.60 SR"_s << u"MILO 1KG|1|28.60|28.60"_s;
+    QTest::newRow("SKU code") << u"SKU 123456 CLAW HAMMER 16OZ 14.99"_s
+                              << u"CLAW HAMMER 16OZ|1|14.99|14.99"_s;
+    QTest::newRow("prescription number")
+        << u"RX#4412873 AMOXICILLIN 500MG 12.00"_s << u"AMOXICILLIN 500MG|1|12.00|12.00"_s;
+    QTest::newRow("quantity and unit on the line below")
+        << u"9555012345678 GARDENIA BREAD\n1 PC * 9.000 0.00 9.00"_s << u"GARDENIA BREAD|1|9.00|9.00"_s;
+    QTest::newRow("two pieces on the line below")
+        << u"KAYA JAM\n2 PCS * 4.500 0.00 9.00 SR"_s << u"KAYA JAM|2|4.50|9.00"_s;
+    QTest::newRow("QTY n @ price") << u"COUGH DROPS\nQTY 3 @ 1.99 5.97 T"_s << u"COUGH DROPS|3|1.99|5.97"_s;
+    QTest::newRow("n x price") << u"SOUP\n2 x 1.25 2.50"_s << u"SOUP|2|1.25|2.50"_s;
+    QTest::newRow("n x price, decimal comma") << u"WATER 6X1,5L\n  2 x 0,99 1,98 A\nBREAD 1,29 A"_s
+                                              << u"WATER 6X1,5L|2|0.99|1.98;BREAD|1|1.29|1.29"_s;
+    QTest::newRow("n EA") << u"HINGE 3IN SATIN 3 EA 12.75"_s << u"HINGE 3IN SATIN|3|4.25|12.75"_s;
+    QTest::newRow("n EA @ a four-decimal price")
+        << u"HINGE 3IN SATIN\n3 EA @ 4.2500 12.75"_s << u"HINGE 3IN SATIN|3|4.25|12.75"_s;
+    QTest::newRow("kilograms") << u"TOMATOES\n0,734 kg x 2,99 EUR/kg 2,19 A"_s
+                               << u"TOMATOES|0.734|2.99|2.19"_s;
+    QTest::newRow("a name over two lines")
+        << u"CLAW HAMMER 14.99\nDECK SCREWS EXTERIOR\nCOATED 1LB BOX 9.49"_s
+        << u"CLAW HAMMER|1|14.99|14.99;DECK SCREWS EXTERIOR COATED 1LB BOX|1|9.49|9.49"_s;
+    QTest::newRow("an item whose price was garbled is no first half of a name")
+        << u"CLAW HAMMER 14.99\nVITAMIN D3 1000IU 8.35827\nIBUPROFEN 200MG 10.50 T"_s
+        << u"CLAW HAMMER|1|14.99|14.99;IBUPROFEN 200MG|1|10.50|10.50"_s;
+    QTest::newRow("a gift card with a count and price is an item")
+        << u"GIFT CARD 1 @ 25.00 25.00"_s << u"GIFT CARD|1|25.00|25.00"_s;
+    QTest::newRow("a card line without a count is none")
+        << u"MLK 3.49\nVISA CARD 3.49"_s << u"MLK|1|3.49|3.49"_s;
+    QTest::newRow("a thousand and more")
+        << u"TABLE SAW 10IN 1,007.50"_s << u"TABLE SAW 10IN|1|1007.50|1007.50"_s;
+}
+
+void TestReceiptParser::itemLayouts()
+{
+    QFETCH(QString, lines);
+    QFETCH(QString, items);
+    QCOMPARE(itemsOf(ReceiptParser::parse(linesOf(lines), today)), items);
+}
+
+void TestReceiptParser::discountKeepsPrice()
+{
+    const auto receipt
+        = ReceiptParser::parse(linesOf(u"CHEESE CHDR 4.99 F\n  BONUS CARD SAVINGS 0.50-\nMLK 3.49"_s), today);
+    QCOMPARE(receipt.items.size(), 2);
+    const auto& cheese = receipt.items.first();
+    QCOMPARE(cheese.price.value_or(0), 4.99);
+    QCOMPARE(cheese.lineTotal.value_or(0), 4.49);
+    QCOMPARE(cheese.discount.value_or(0), 0.50);
+    QCOMPARE(cheese.sourceLines, (QList<int> { 0, 1 }));
+    QVERIFY(!receipt.items.at(1).discount);
+}
+
+// -1 for none. unsure: the checks disagree with the total taken.
+void TestReceiptParser::totalChoice_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<bool>("unsure");
+    QTest::addColumn<double>("other");
+
+    QTest::newRow("total before tax is no total")
+        << u"MILO 1KG 28.60\nTotal Sales (Excluding GST) 28.60\nTotal GST 1.72\nTotal Sales (Inclusive of GST) 30.32"_s
+        << 30.32 << false << -1.0;
+    QTest::newRow("total excl. VAT is no total")
+        << u"Total Excl. VAT 10.28\nTotal VAT 2.06\nTOTAL £12.34\nCARD PAYMENT 12.34"_s << 12.34 << false
+        << -1.0;
+    QTest::newRow("the rounded total after the total")
+        << u"Total 33.92\nRounding -0.02\nRounded Total 33.90\nCASH 50.00\nCHANGE 16.10"_s << 33.90 << false
+        << -1.0;
+    QTest::newRow("Total (RM): after rounding")
+        << u"Total Sales (Inclusive of GST) 33.92\nRounding Adj -0.02\nTotal (RM): 33.90"_s << 33.90 << false
+        << -1.0;
+    QTest::newRow("TOTAL QTY, Total GST, Total Points, Total Savings")
+        << u"TOTAL QTY: 7.00\nTotal GST 1.62\nTotal Points: 28.00\nTotal Savings 2.00\nNett Total 28.60"_s
+        << 28.60 << false << -1.0;
+    QTest::newRow("Grand Total") << u"SUBTOTAL 9.00\nTAX 0.10\nGrand Total 9.10"_s << 9.10 << false << -1.0;
+    QTest::newRow("Amount Due") << u"Amount Due $12.34\nMASTERCARD 12.34"_s << 12.34 << false << -1.0;
+    QTest::newRow("BALANCE DUE") << u"**** BALANCE DUE 25.37\nVISA TEND 25.37"_s << 25.37 << false << -1.0;
+    QTest::newRow("Total Amount Payable") << u"Total Amount Payable 88.15"_s << 88.15 << false << -1.0;
+    QTest::newRow("TOTAL INCL. GST") << u"TOTAL INCL. GST 31.80"_s << 31.80 << false << -1.0;
+    QTest::newRow("the amount on a line of its own under its label")
+        << u"Rounding Adj -0.02\nTOTAL INCL. GST\nRM 33.90\nCASH 50.00\nCHANGE 16.10"_s << 33.90 << false
+        << -1.0;
+    QTest::newRow("the rounded total unreadable: tendered less change")
+        << u"Total Sales (Inclusive of GST) 227.66\nRounding Adj -0. O01\nTotal (RM): 221-69\nCASH 250.00\n"
+           "CHANGE 22.35"_s
+        << 227.65 << false << -1.0;
+    QTest::newRow("the rounded total unreadable: the total before it, rounded")
+        << u"Total Sales (Excluding GST) 82.42\nTotal GST 4.95\nTotal Sales (Inclusive of GST) 87.37\n"
+           "Rounding Adj -0.02\nTotal (RM): 87235\nCASH 100.00\nCHANGE L265)"_s
+        << 87.35 << false << -1.0;
+    QTest::newRow("subtotal and tax agree")
+        << u"MLK 3.49\nSUBTOTAL 3.49\nTAX 0.24\nTOTAL 3.73"_s << 3.73 << false << -1.0;
+    QTest::newRow("tendered less change agrees")
+        << u"TOTAL 12.50\nCASH 20.00\nCHANGE 7.50"_s << 12.50 << false << -1.0;
+    QTest::newRow("the card line agrees") << u"TOTAL 12.50\nVISA 12.50"_s << 12.50 << false << -1.0;
+    QTest::newRow("the items agree") << u"MLK 3.49\nBREAD 2.29\nTOTAL 5.78"_s << 5.78 << false << -1.0;
+    QTest::newRow("the items alone disagree: the review's sum shows it")
+        << u"MLK 3.49\nBREAD 2.29\nTOTAL 5.87"_s << 5.87 << false << -1.0;
+    QTest::newRow("the items agree, the card line does not")
+        << u"MLK 3.49\nBREAD 2.29\nTOTAL 5.78\nVISA 5.87"_s << 5.78 << true << 5.87;
+    QTest::newRow("the checks agree among themselves, not with the label")
+        << u"MLK 3.49\nSUBTOTAL 3.49\nTAX 0.24\nTOTAL 8.73\nVISA 3.73"_s << 3.73 << true << 8.73;
+    QTest::newRow("one check disagrees: the label stays, both shown")
+        << u"TOTAL 12.50\nVISA 12.80"_s << 12.50 << true << 12.80;
+    QTest::newRow("no total line: the card line")
+        << u"MLK 3.49\nSUBTOTAL 3.49\nTAX 0.24\nVISA 3.73"_s << 3.73 << false << -1.0;
+    QTest::newRow("no total line, one figure only")
+        << u"MLK 3.49\nCASH 5.00\nCHANGE 1.51"_s << 3.49 << false << -1.0;
+    QTest::newRow("nothing at all") << u"MLK 3.49"_s << -1.0 << false << -1.0;
+}
+
+void TestReceiptParser::totalChoice()
+{
+    QFETCH(QString, lines);
+    QFETCH(double, total);
+    QFETCH(bool, unsure);
+    QFETCH(double, other);
+    const auto receipt = ReceiptParser::parse(linesOf(lines), today);
+    QCOMPARE(receipt.total.value_or(-1.0), total);
+    QCOMPARE(receipt.totalUnsure, unsure);
+    QCOMPARE(receipt.otherTotal.value_or(-1.0), other);
+}
+
+using Order = ReceiptParser::DateOrder;
+
+void TestReceiptParser::datesInOrder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QDate>("date");
+
+    const int md = int(Order::MonthFirst);
+    const int dm = int(Order::DayFirst);
+    QTest::newRow("09/01/2019 day first") << u"09/01/2019 14:02"_s << dm << QDate(2019, 1, 9);
+    QTest::newRow("09/01/2019 month first") << u"09/01/2019 14:02"_s << md << QDate(2019, 9, 1);
+    QTest::newRow("a part above 12 decides, day first") << u"25/03/2018"_s << md << QDate(2018, 3, 25);
+    QTest::newRow("a part above 12 decides, month first") << u"03/25/2018"_s << dm << QDate(2018, 3, 25);
+    QTest::newRow("dots, day first") << u"07.04.2026"_s << dm << QDate(2026, 4, 7);
+    QTest::newRow("month name with dashes") << u"Date: 24-Mar-2018 21:13"_s << md << QDate(2018, 3, 24);
+    QTest::newRow("month name with slashes") << u"14/May/2017"_s << md << QDate(2017, 5, 14);
+    QTest::newRow("month name, two-digit year") << u"28 Mar 18"_s << md << QDate(2018, 3, 28);
+    QTest::newRow("month name first, two-digit year") << u"MAR 28, 18 10:02"_s << dm << QDate(2018, 3, 28);
+    QTest::newRow("a point after it") << u"13/01/2018."_s << md << QDate(2018, 1, 13);
+    QTest::newRow("a comma after it") << u"Date 13/01/2018, 10:15"_s << md << QDate(2018, 1, 13);
+    QTest::newRow("eight digits, day first") << u"25032018"_s << md << QDate(2018, 3, 25);
+    QTest::newRow("eight digits, year first") << u"DATE: 20180325 14:05"_s << dm << QDate(2018, 3, 25);
+    QTest::newRow("glued to a time") << u"12-01-19 21:13"_s << dm << QDate(2019, 1, 12);
+    QTest::newRow("glued to a time, no blank") << u"12-01-1921:13"_s << dm << QDate(2019, 1, 12);
+    QTest::newRow("ISO in any order") << u"2019-03-25"_s << dm << QDate(2019, 3, 25);
+    QTest::newRow("a 0 read as 9 in the month") << u"99/18/2018 1:25 PM"_s << md << QDate(2018, 9, 18);
+    QTest::newRow("a 0 read as 6 in a year to come")
+        << u"Date; 24-Feb-2621 16:08"_s << md << QDate(2021, 2, 24);
+    QTest::newRow("a 0 read as 9 in a two-digit year") << u"1/28/29 5:13 AM"_s << md << QDate(2020, 1, 28);
+    QTest::newRow("a year to come with no misread digit stays") << u"03/04/2027"_s << md << QDate(2027, 3, 4);
+    QTest::newRow("a 0 read as 6 in the month")
+        << u"15.16.2023 08:36 Bon 1883"_s << dm << QDate(2023, 10, 15);
+    QTest::newRow("a point read as a comma") << u"17.10,2017 18:15 Bon 3093"_s << dm << QDate(2017, 10, 17);
+    QTest::newRow("a price with a thousands point is none") << u"COFFEE MACHINE 1.007,50"_s << dm << QDate();
+    QTest::newRow("a barcode is none") << u"9555012345678"_s << dm << QDate();
+}
+
+void TestReceiptParser::datesInOrder()
+{
+    QFETCH(QString, text);
+    QFETCH(int, order);
+    QFETCH(QDate, date);
+    QCOMPARE(ReceiptParser::findDate(text, today, Order(order)).value_or(QDate()), date);
+}
+
+void TestReceiptParser::localeOrders()
+{
+    QCOMPARE(ReceiptParser::dateOrderOf(QLocale(QLocale::English, QLocale::UnitedStates)), Order::MonthFirst);
+    QCOMPARE(ReceiptParser::dateOrderOf(QLocale(QLocale::English, QLocale::UnitedKingdom)), Order::DayFirst);
+    QCOMPARE(ReceiptParser::dateOrderOf(QLocale(QLocale::German, QLocale::Germany)), Order::DayFirst);
+    QCOMPARE(ReceiptParser::dateOrderOf(QLocale::c()), Order::MonthFirst);
+}
+
+// The receipt's date under the user's locale, with or without evidence on the receipt or the photo.
+void TestReceiptParser::dateEvidence_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QDate>("photo"); // invalid: none
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("unsure");
+
+    const QString ambiguous = u"09/01/2019 14:02\nMLK 3.49"_s;
+    for (const QString& locale : { u"en_US"_s, u"en_GB"_s, u"de_DE"_s }) {
+        const bool us = locale == u"en_US"_s;
+        const QDate localeReading = us ? QDate(2019, 9, 1) : QDate(2019, 1, 9);
+        const QByteArray name = locale.toLatin1();
+        QTest::newRow(name + " no evidence: the locale's order, unsure")
+            << locale << ambiguous << QDate() << localeReading << true;
+        QTest::newRow(name + " a second date with a part above 12 says day first")
+            << locale << ambiguous + u"\nRETURN BY 23/01/2019"_s << QDate() << QDate(2019, 1, 9) << false;
+        QTest::newRow(name + " a second date says month first")
+            << locale << ambiguous + u"\nVALID TO 09/30/2019"_s << QDate() << QDate(2019, 9, 1) << false;
+        QTest::newRow(name + " the same date with a month name")
+            << locale << ambiguous + u"\nPrinted 1 Sep 2019"_s << QDate() << QDate(2019, 9, 1) << false;
+        QTest::newRow(name + " the photo taken days after, day first")
+            << locale << ambiguous << QDate(2019, 1, 12) << QDate(2019, 1, 9) << false;
+        QTest::newRow(name + " the photo taken days after, month first")
+            << locale << ambiguous << QDate(2019, 9, 3) << QDate(2019, 9, 1) << false;
+        QTest::newRow(name + " a photo far from both says nothing")
+            << locale << ambiguous << QDate(2024, 5, 1) << localeReading << true;
+        QTest::newRow(name + " a part above 12 needs no evidence")
+            << locale << u"25/03/2018 10:00\nMLK 3.49"_s << QDate() << QDate(2018, 3, 25) << false;
+    }
+}
+
+void TestReceiptParser::dateEvidence()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, lines);
+    QFETCH(QDate, photo);
+    QFETCH(QDate, date);
+    QFETCH(bool, unsure);
+    ReceiptParser::Context context;
+    context.today = today;
+    context.order = ReceiptParser::dateOrderOf(QLocale(locale));
+    if (photo.isValid())
+        context.imageDate = photo;
+    const auto receipt = ReceiptParser::parse(linesOf(lines), context);
+    QVERIFY(receipt.dateFound);
+    QCOMPARE(receipt.date, date);
+    QCOMPARE(receipt.dateUnsure, unsure);
+    QCOMPARE(receipt.dateLine, 0);
 }
 
 QTEST_GUILESS_MAIN(TestReceiptParser)

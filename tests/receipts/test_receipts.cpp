@@ -3,6 +3,7 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
+#include "ocr/ReceiptImage.h"
 #include "ocr/ReceiptReader.h"
 #include "pages/PurchasesPage.h"
 #include "pages/ReceiptImport.h"
@@ -169,6 +170,12 @@ private slots:
     void heavyPdfStopsAtOnce_data();
     void heavyPdfStopsAtOnce();
     void heavyPdfPastItsBudgetIsTold();
+    void skewedPhotoReadsAsStraight();
+    void smallPrintScaledUp();
+    void photoDateFromExif();
+    void bothTotalsShownWhenUnsure();
+    void discountShownInReadAs();
+    void learnedBrandOfferedForNextReceipt();
 
 private:
     void open() { QVERIFY(openWindow()); }
@@ -970,6 +977,263 @@ void TestReceipts::heavyPdfPastItsBudgetIsTold()
         text.contains(
             u"drawing.pdf cannot be read as a receipt: its page could not be drawn within 0.5 seconds"_s),
         qPrintable(text));
+}
+
+namespace {
+
+// The drawn receipt as a phone photo: on a dark table, with room around the paper, turned
+// clockwise by angle degrees.
+QImage onTable(const QImage& paper, double angle = 0.0)
+{
+    QImage photo(paper.width() + 500, paper.height() + 400, QImage::Format_RGB32);
+    photo.fill(QColor(96, 72, 52));
+    QPainter painter(&photo);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(photo.width() / 2.0, photo.height() / 2.0);
+    painter.rotate(angle);
+    painter.drawImage(-paper.width() / 2, -paper.height() / 2, paper);
+    return photo;
+}
+
+// "name|quantity|total" of each item, the date and the total, as read from path.
+QStringList readingOf(const QString& path)
+{
+    ReceiptReader::Progress progress;
+    const auto lines = ReceiptReader::readLines(ReceiptReader::loadImage(path), progress);
+    if (!lines)
+        return {};
+    const auto receipt = ReceiptParser::parse(*lines, QDate(2026, 12, 22));
+    QStringList reading { receipt.date.toString(Qt::ISODate),
+        receipt.total ? QString::number(*receipt.total, 'f', 2) : u"-"_s };
+    for (const auto& item : receipt.items)
+        reading << u"%1|%2|%3"_s.arg(
+            item.name, QString::number(item.quantity), QString::number(item.lineTotal.value_or(0), 'f', 2));
+    return reading;
+}
+
+}
+
+void TestReceipts::skewedPhotoReadsAsStraight()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    ReceiptDrawing::Look straight;
+    straight.angle = 0.0;
+    const QString flat = m_images.filePath(u"straight.png"_s);
+    QVERIFY(onTable(ReceiptDrawing::draw(groceryReceipt, straight)).save(flat));
+    ReceiptDrawing::Look turned = straight;
+    turned.angle = 6.0;
+    const QImage askew = onTable(ReceiptDrawing::draw(groceryReceipt, straight), 6.0);
+    const QString photo = m_images.filePath(u"askew.jpg"_s);
+    QVERIFY(askew.save(photo, "JPEG", 90));
+
+    // The slant is measured, and the photo cropped to the paper and turned back.
+    const auto [angle, confidence] = ReceiptImage::skewOf(ReceiptDrawing::draw(groceryReceipt, turned));
+    QVERIFY2(std::abs(angle - 6.0) < 0.5, qPrintable(QString::number(angle)));
+    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(askew);
+    QVERIFY2(std::abs(prepared.angle - 6.0) < 0.5, qPrintable(QString::number(prepared.angle)));
+    QVERIFY(ReceiptImage::prepare(askew, ReceiptImage::Crop).image.width() < askew.width() - 300);
+
+    const QStringList expected = readingOf(flat);
+    QCOMPARE(expected.mid(0, 2), (QStringList { u"2026-12-21"_s, u"13.23"_s }));
+    QCOMPARE(expected.size(), 6);
+    QCOMPARE(readingOf(photo), expected);
+
+    // The lines' boxes are those of the photo as given: the milk line lies on the paper, where it
+    // was drawn.
+    ReceiptReader::Progress progress;
+    const auto lines = ReceiptReader::readLines(ReceiptReader::loadImage(photo), progress);
+    QVERIFY(lines);
+    const auto milk = std::find_if(
+        lines->begin(), lines->end(), [](const auto& line) { return line.text.startsWith(u"MLK"_s); });
+    QVERIFY(milk != lines->end());
+    QVERIFY2(QRect(250, 200, askew.width() - 500, askew.height() - 400).contains(milk->box.center()),
+        qPrintable(u"%1,%2"_s.arg(milk->box.center().x()).arg(milk->box.center().y())));
+}
+
+void TestReceipts::smallPrintScaledUp()
+{
+    // Small print on a large, mostly empty page, as a flatbed scan of a short receipt.
+    ReceiptDrawing::Look small;
+    small.fontPixels = 12;
+    small.width = 360;
+    small.angle = 0.0;
+    const QImage paper = ReceiptDrawing::draw(groceryReceipt, small);
+    QImage page(1600, 2200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(100, 100, paper);
+
+    const int height = ReceiptImage::textHeight(page);
+    QVERIFY2(height > 5 && height < 12, qPrintable(QString::number(height)));
+    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(page, ReceiptImage::Scale);
+    QVERIFY2(prepared.scale > 1.5, qPrintable(QString::number(prepared.scale)));
+    QCOMPARE(prepared.image.width(), int(page.width() * prepared.scale));
+    // A box on the scaled image is drawn where it was on the page.
+    const QRect onScaled(int(100 * prepared.scale), int(100 * prepared.scale), int(360 * prepared.scale), 40);
+    const QRect onPage = prepared.toSource.mapRect(onScaled);
+    QVERIFY2(std::abs(onPage.left() - 100) <= 1 && std::abs(onPage.width() - 360) <= 1,
+        qPrintable(u"%1 %2"_s.arg(onPage.left()).arg(onPage.width())));
+    // Print the engine reads well is left as it is.
+    QCOMPARE(ReceiptImage::prepare(ReceiptDrawing::draw(groceryReceipt), ReceiptImage::Scale).scale, 1.0);
+}
+
+namespace {
+
+// A JPEG start with an EXIF block holding a DateTimeOriginal (and a DateTime of another day).
+QByteArray jpegWithExif(const QByteArray& original, const QByteArray& changed)
+{
+    // Little-endian TIFF: header, IFD0 with DateTime and the EXIF pointer, the EXIF IFD, the texts.
+    QByteArray tiff("II*\0", 4);
+    const auto u16 = [&](quint32 v) {
+        tiff += char(v & 0xFF);
+        tiff += char((v >> 8) & 0xFF);
+    };
+    const auto u32 = [&](quint32 v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    u32(8);
+    // IFD0 at 8: two entries (2 + 24 + 4 = 30 bytes), then the EXIF IFD at 38 (2 + 12 + 4 = 18).
+    const quint32 changedAt = 56;
+    const quint32 originalAt = changedAt + 20;
+    u16(2);
+    u16(0x0132);
+    u16(2);
+    u32(20);
+    u32(changedAt);
+    u16(0x8769);
+    u16(4);
+    u32(1);
+    u32(38);
+    u32(0);
+    u16(1);
+    u16(0x9003);
+    u16(2);
+    u32(20);
+    u32(originalAt);
+    u32(0);
+    tiff += changed + '\0';
+    tiff += original + '\0';
+    QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(app1.size()) + 2;
+    QByteArray jpeg("\xFF\xD8\xFF\xE1", 4);
+    jpeg += char(length >> 8);
+    jpeg += char(length & 0xFF);
+    jpeg += app1;
+    jpeg += QByteArray("\xFF\xDA\0\x02", 4);
+    return jpeg;
+}
+
+}
+
+void TestReceipts::photoDateFromExif()
+{
+    QCOMPARE(
+        ReceiptImage::exifDate(jpegWithExif("2019:01:12 10:00:00", "2024:05:01 08:00:00")).value_or(QDate()),
+        QDate(2019, 1, 12));
+    QVERIFY(!ReceiptImage::exifDate(QByteArray("\xFF\xD8\xFF\xDA\0\x02", 6)));
+    QVERIFY(!ReceiptImage::exifDate(QByteArray("not a jpeg")));
+    // Cut short inside the block: nothing, and nothing read past the end.
+    QVERIFY(!ReceiptImage::exifDate(jpegWithExif("2019:01:12 10:00:00", "2024:05:01 08:00:00").left(40)));
+
+    // Without EXIF, the file's time.
+    const QString path = m_images.filePath(u"plain.png"_s);
+    QVERIFY(QImage(8, 8, QImage::Format_Grayscale8).save(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime(QDate(2019, 1, 12), QTime(12, 0)), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(ReceiptImage::photoDate(path).value_or(QDate()), QDate(2019, 1, 12));
+}
+
+namespace {
+
+QList<ReceiptParser::RecognisedLine> recognised(const QStringList& texts)
+{
+    QList<ReceiptParser::RecognisedLine> lines;
+    for (const QString& text : texts) {
+        ReceiptParser::RecognisedLine line;
+        line.text = text;
+        line.box = QRect(10, 30 * int(lines.size()), 300, 24);
+        lines << line;
+    }
+    return lines;
+}
+
+}
+
+void TestReceipts::bothTotalsShownWhenUnsure()
+{
+    // The label says 12.50, the card line 12.80: both figures are shown and the total marked.
+    const auto lines = recognised(
+        { u"09/01/2026 10:00"_s, u"HONEY JAR 6.00"_s, u"JAM 6.50"_s, u"TOTAL 12.50"_s, u"VISA 12.80"_s });
+    ReceiptParser::Context context;
+    context.today = Clock::today();
+    context.order = ReceiptParser::DateOrder::DayFirst;
+    const auto receipt = ReceiptParser::parse(lines, context);
+    open();
+    ReceiptReview review(
+        m_form->state(), QImage(320, 200, QImage::Format_Grayscale8), lines, receipt, m_form.get());
+    QCOMPARE(review.totalText(), u"Receipt total: 12.50 (total 12.50 or 12.80, unsure)"_s);
+    const QString note = child<QLabel>(review, u"receiptNote"_s)->text();
+    QVERIFY2(note.contains(u"disagree on its total (12.50 or 12.80)"_s), qPrintable(note));
+    // 9 January, day first as the user's dates are, but either way round it could be: marked.
+    QCOMPARE(review.row(0).date, u"1/9/26"_s);
+    QVERIFY2(note.contains(u"day first or month first"_s), qPrintable(note));
+    QTableWidget* rows = table(review);
+    QVERIFY(rows->item(0, ReceiptReview::DateColumn)->background()
+        != rows->item(0, ReceiptReview::ItemColumn)->background());
+}
+
+void TestReceipts::discountShownInReadAs()
+{
+    const auto lines
+        = recognised({ u"CHEESE CHDR 4.99"_s, u"  MFR COUPON 0.50-"_s, u"MLK 3.49"_s, u"TOTAL 7.98"_s });
+    const auto receipt = ReceiptParser::parse(lines, Clock::today());
+    open();
+    ReceiptReview review(
+        m_form->state(), QImage(320, 200, QImage::Format_Grayscale8), lines, receipt, m_form.get());
+    QCOMPARE(review.rowCount(), 2);
+    QCOMPARE(review.row(0).price, u"4.99"_s);
+    QCOMPARE(review.row(0).lineTotal, u"4.49"_s);
+    QCOMPARE(table(review)->item(0, ReceiptReview::ReadColumn)->text(),
+        u"CHEESE CHDR (price 4.99, less 0.50 discount)"_s);
+    QVERIFY(!review.totalsDiffer());
+}
+
+void TestReceipts::learnedBrandOfferedForNextReceipt()
+{
+    const auto lines = recognised({ u"MLK 2% GAL 3.49"_s, u"CHEESE CHDR 4.99"_s, u"TOTAL 8.48"_s });
+    const auto receipt = ReceiptParser::parse(lines, Clock::today());
+    open();
+    {
+        ReceiptReview review(
+            m_form->state(), QImage(320, 200, QImage::Format_Grayscale8), lines, receipt, m_form.get());
+        // A name kept as read but given a brand, and a name changed with its brand.
+        setCell(review, 0, ReceiptReview::BrandColumn, u"Dairy Hill"_s);
+        setCell(review, 1, ReceiptReview::ItemColumn, u"Cheddar"_s);
+        setCell(review, 1, ReceiptReview::BrandColumn, u"Old Mill"_s);
+        child<QPushButton>(review, u"receiptStore"_s)->click();
+        QVERIFY(m_messages->boxTexts().isEmpty());
+    }
+    ReceiptReview next(
+        m_form->state(), QImage(320, 200, QImage::Format_Grayscale8), lines, receipt, m_form.get());
+    QCOMPARE(next.row(0).item, u"MLK 2% GAL"_s);
+    QCOMPARE(next.row(0).brand, u"Dairy Hill"_s);
+    QCOMPARE(next.row(1).item, u"Cheddar"_s);
+    QCOMPARE(next.row(1).brand, u"Old Mill"_s);
+    // The brand cell offers the learned brands.
+    QTableWidget* rows = table(next);
+    rows->setCurrentCell(0, ReceiptReview::BrandColumn);
+    rows->editItem(rows->item(0, ReceiptReview::BrandColumn));
+    auto* editor = rows->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->completer());
+    editor->completer()->setCompletionPrefix(QString());
+    QStringList offered;
+    for (int i = 0; editor->completer()->setCurrentRow(i); ++i)
+        offered << editor->completer()->currentCompletion();
+    QVERIFY2(offered.contains(u"Dairy Hill"_s) && offered.contains(u"Old Mill"_s),
+        qPrintable(offered.join(u", "_s)));
 }
 
 QTEST_MAIN(TestReceipts)
