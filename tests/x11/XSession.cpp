@@ -102,6 +102,8 @@ QString XSession::start()
 QProcessEnvironment XSession::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!m_dir)
+        return environment;
     environment.insert(u"DISPLAY"_s, m_display);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
@@ -120,6 +122,8 @@ QProcessEnvironment XSession::environment() const
 
 QProcess* XSession::startProgram(const QString& path, const QStringList& arguments)
 {
+    if (m_display.isEmpty())
+        return nullptr;
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment());
     process->setProcessChannelMode(QProcess::ForwardedChannels);

@@ -44,7 +44,7 @@ public:
     // the user's settings are never read or changed.
     QProcessEnvironment environment() const;
     // Starts a program on the display; it is ended, when still running, with the session. Null when
-    // it did not start.
+    // it (or the session) did not start.
     QProcess* startProgram(const QString& path, const QStringList& arguments);
     // Ends every program started so far (politely, then by force); the session goes on.
     void endPrograms();

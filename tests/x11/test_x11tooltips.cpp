@@ -168,10 +168,10 @@ int main(int argc, char* argv[])
     // The session comes first: the application connects to its display as it starts.
     XSession x;
     const QString notStarted = x.start();
-    if (notStarted.isEmpty()) {
+    // Without one the tests are skipped, offscreen, so that the reason is told.
+    qputenv("QT_QPA_PLATFORM", notStarted.isEmpty() ? "xcb" : "offscreen");
+    if (notStarted.isEmpty())
         qputenv("DISPLAY", x.display().toLocal8Bit());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
     QApplication app(argc, argv);
     TestX11ToolTips test(x, notStarted);
     return QTest::qExec(&test, argc, argv);
