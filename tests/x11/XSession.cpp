@@ -8,6 +8,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,6 +20,12 @@ constexpr int startMs = 15000;
 QString tool(const QString& name)
 {
     return QStandardPaths::findExecutable(name);
+}
+
+// A process of the session ends with the test program, also when that crashes and runs no destructor.
+void endWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 // Ends a process that is still running: politely first, as the user's session would.
@@ -61,6 +70,7 @@ QString XSession::start()
     arguments << u"-screen"_s << u"0"_s << u"1280x1024x24"_s << u"-nolisten"_s << u"tcp"_s << u"-displayfd"_s
               << u"1"_s;
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
+    endWithTheTest(m_server);
     m_server.start(server, arguments);
     if (!m_server.waitForStarted(startMs))
         return u"Xvfb did not start: %1"_s.arg(m_server.errorString());
@@ -82,6 +92,7 @@ QString XSession::start()
     QProcessEnvironment wmEnvironment = environment();
     m_windowManager.setProcessEnvironment(wmEnvironment);
     m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
+    endWithTheTest(m_windowManager);
     m_windowManager.start(windowManager, { u"--sm-disable"_s, u"--startup"_s, u"touch "_s + ready });
     m_windowManager.waitForStarted(startMs);
     const QDeadlineTimer wmDeadline(startMs);
@@ -127,6 +138,7 @@ QProcess* XSession::startProgram(const QString& path, const QStringList& argumen
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
+    endWithTheTest(*process);
     process->start(path, arguments);
     if (!process->waitForStarted(startMs))
         return nullptr;

@@ -13,7 +13,7 @@
 // A private X session for the tests of what a person does where focus, popups and the window
 // manager take part: an Xvfb server, the openbox window manager on it, the programs a test starts
 // there, and real keys and mouse moves sent through xdotool (XTest). Everything it started is ended
-// when it goes, also when a test fails part way.
+// when it goes, also when a test fails part way, and with the test program should that crash.
 //
 //     XSession x;
 //     if (const QString why = x.start(); !why.isEmpty())
