@@ -10,9 +10,9 @@ namespace FieldBehaviours {
 
 namespace {
 
-// The focus comes back to a field it never left for the user when the field's own popup (a
-// completion list, a context menu) closes or the window is active again; selecting then would let
-// the next key replace what was typed.
+// The focus comes back to a field the user never left when its own popup (the completion list, a
+// context menu) closes or the window is active again; selecting then would let the next key
+// replace what was typed.
 bool userArrives(Qt::FocusReason reason)
 {
     switch (reason) {

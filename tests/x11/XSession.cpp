@@ -170,10 +170,15 @@ QString XSession::activeWindow() const
 
 bool XSession::activate(const QString& window) const
 {
-    if (!xdotool({ u"windowactivate"_s, u"--sync"_s, window }, nullptr, 10000))
-        return false;
-    // Decimal ids on both sides.
-    return activeWindow() == window;
+    // A window just mapped may still take the focus from the one asked for: asked again, then.
+    const QDeadlineTimer deadline(startMs);
+    do {
+        // Decimal ids on both sides.
+        if (xdotool({ u"windowactivate"_s, u"--sync"_s, window }, nullptr, 10000) && activeWindow() == window)
+            return true;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return false;
 }
 
 QString XSession::openOtherWindow()
@@ -181,7 +186,8 @@ QString XSession::openOtherWindow()
     const QString message = tool(u"xmessage"_s);
     if (message.isEmpty())
         return {};
-    const QString title = u"Another program"_s;
+    // A title of its own, so that the search finds this window and not one opened before.
+    const QString title = u"Another program %1"_s.arg(++m_otherWindows);
     if (!startProgram(message, { u"-title"_s, title, u"The user is elsewhere for a moment."_s }))
         return {};
     const QString window = waitForWindow(title);

@@ -80,4 +80,5 @@ private:
     QProcess m_server;
     QProcess m_windowManager;
     std::vector<std::unique_ptr<QProcess>> m_programs;
+    int m_otherWindows = 0;
 };
