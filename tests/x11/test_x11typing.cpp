@@ -33,7 +33,8 @@ private:
     // Starts the program on m_folder and makes its main window the active one.
     bool openProgram();
     // Presses a button's access key and gives the program the moment a person waits for the caret:
-    // the button's click comes a tenth of a second after the key.
+    // the button's click comes a tenth of a second after the key by the program's timer, later on a
+    // busy machine, and keys typed before it go to the control that had the focus.
     bool pressButton(const QString& accessKey);
     // Plays the keys: a word in angle brackets is a key ("<Escape>"), "<away>" goes to another
     // program's window and comes back; anything else is typed, one key each delayMs.
@@ -109,7 +110,7 @@ bool TestX11Typing::pressButton(const QString& accessKey)
 {
     if (!m_x.key({ accessKey }))
         return false;
-    QTest::qWait(400);
+    QTest::qWait(1000);
     return true;
 }
 
