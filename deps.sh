@@ -23,7 +23,10 @@ packages=(
 # clang-format checks the code's shape in CI. tests/install validates the desktop entry
 # (desktop-file-utils) and the metainfo (appstream), and builds and checks the Debian package (cpack
 # needs dpkg-dev's dpkg-shlibdeps and file; lintian checks the result).
+# The X session tests (tests/x11) need a window manager and real keys: openbox, xdotool, xmessage
+# (x11-utils, the other program's window) and xwd (x11-apps, the screen at a failure).
 test_packages=(cups printer-driver-cups-pdf clang-format desktop-file-utils appstream dpkg-dev file lintian)
+test_packages+=(openbox xdotool x11-utils x11-apps)
 # llvm gives llvm-symbolizer, so that sanitizer reports name functions and lines.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
@@ -181,14 +182,29 @@ const PricePoint* PriceHistoryWindow::pointAt(const QPoint& at) const
     return nearest;
 }
 
+void PriceHistoryWindow::showPointAt(const QPoint& at)
+{
+    if (const PricePoint* point = pointAt(at))
+        QToolTip::showText(m_view->viewport()->mapToGlobal(at), pointText(*point), m_view->viewport());
+    else
+        QToolTip::hideText();
+}
+
 bool PriceHistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::MouseMove) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (const PricePoint* point = pointAt(at))
-            QToolTip::showText(m_view->viewport()->mapToGlobal(at), pointText(*point), m_view->viewport());
-        else
-            QToolTip::hideText();
+    if (watched == m_view->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            showPointAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::ToolTip:
+            // Sent once the pointer rests. The chart's scene has no tooltip of its own and would
+            // hide the point's text; the point's text is the tooltip.
+            showPointAt(static_cast<QHelpEvent*>(event)->pos());
+            return true;
+        default:
+            break;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -33,6 +33,8 @@ public:
 private:
     // The point shown near at (viewport coordinates), if any.
     const PricePoint* pointAt(const QPoint& at) const;
+    // Shows the text of the point near at (viewport coordinates), or hides the text shown.
+    void showPointAt(const QPoint& at);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QChartView* m_view = nullptr;

@@ -10,6 +10,21 @@ namespace FieldBehaviours {
 
 namespace {
 
+// The focus comes back to a field the user never left when its own popup (the completion list, a
+// context menu) closes or the window is active again; selecting then would let the next key
+// replace what was typed.
+bool userArrives(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::PopupFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    default:
+        return true;
+    }
+}
+
 class SelectAllOnFocus : public QObject {
 public:
     explicit SelectAllOnFocus(QLineEdit* field)
@@ -23,12 +38,16 @@ public:
         if (watched != m_field)
             return false;
         switch (event->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (!userArrives(reason))
+                break;
             m_field->selectAll();
             // The press that gave the focus would put the caret under the mouse and drop the
             // selection; it is taken here instead.
-            m_swallowPress = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            m_swallowPress = reason == Qt::MouseFocusReason;
             break;
+        }
         case QEvent::FocusOut:
             m_swallowPress = false;
             break;

@@ -8,8 +8,10 @@ class QWidget;
 // Field behaviours shared by many entry fields, each an event filter owned by its field.
 namespace FieldBehaviours {
 
-// The whole text is selected whenever the field gains the focus: by Tab, by a click, by an access
-// key or because code moved the focus there. An empty field gets the caret at position 0.
+// The whole text is selected when the user arrives at the field: by Tab, by a click, by an access
+// key or because code moved the focus there. An empty field gets the caret at position 0. The
+// focus coming back from a popup (the completion list), from the menu bar or with the window's
+// activation leaves the text and the caret as they were.
 void selectAllOnFocus(QLineEdit* field);
 
 // A typed apostrophe is discarded before it reaches the field; text set by code is not filtered.

@@ -1,3 +1,5 @@
+#include "NoPrinters.h"
+
 #include <QApplication>
 
 int runListFilesTests(int argc, char** argv);
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     // Qt Test's watchdog ends a test function that hangs (a tool or a print job that never returns).
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "180000");
+    // A PDF printer starts from the system's default printer; these tests expect none.
+    seeNoPrinters();
     QApplication app(argc, argv);
     int failures = 0;
     failures += runListFilesTests(argc, argv);

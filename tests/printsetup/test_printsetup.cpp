@@ -1,3 +1,4 @@
+#include "NoPrinters.h"
 #include "TestFolder.h"
 #include "WindowTest.h"
 
@@ -20,10 +21,11 @@
 
 using namespace Qt::StringLiterals;
 
-// Print Setup's remembered choice, and the command on a system without printers (CTest points this
-// program at a print server that does not exist).
+// Print Setup's remembered choice, and the command on a system without printers.
 class TestPrintSetup : public QObject {
     Q_OBJECT
+public:
+    TestPrintSetup() { seeNoPrinters(); }
 
 private slots:
     void init();

@@ -1,5 +1,7 @@
 #include "WindowTestCase.h"
 
+#include "NoPrinters.h"
+
 #include "pages/PurchasesPage.h"
 #include "printing/ListPrinting.h"
 #include "text/Clock.h"
@@ -16,6 +18,11 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+WindowTestCase::WindowTestCase()
+{
+    seeNoPrinters();
+}
 
 void WindowTestCase::beginWindowTest(std::optional<QDateTime> now)
 {

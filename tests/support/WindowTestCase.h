@@ -25,6 +25,9 @@ class QLineEdit;
 // The helpers fail the test through QTest (and return) when a step cannot be taken.
 class WindowTestCase : public QObject {
 protected:
+    // The program sees a system without printers (seeNoPrinters) unless a test sets up its own.
+    WindowTestCase();
+
     static constexpr int purchasesPage = MainForm::Purchases;
     static constexpr int shoppingPage = MainForm::Shopping;
     static constexpr int couponsPage = MainForm::Coupons;

@@ -1,0 +1,196 @@
+// Names typed into the completing fields of the real program, on a real X display with a window
+// manager, key by key as a person types them: what is stored is exactly what was typed or taken.
+
+#include "TestFolder.h"
+#include "XSession.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString mainTitle = u"Provendo List Version 2.0"_s;
+
+}
+
+class TestX11Typing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void receiptLineKeepsWhatWasTyped_data();
+    void receiptLineKeepsWhatWasTyped();
+    void couponKeepsWhatWasTyped_data();
+    void couponKeepsWhatWasTyped();
+
+private:
+    void addRows();
+    // Starts the program on m_folder and makes its main window the active one.
+    bool openProgram();
+    // Presses a button's access key and gives the program the moment a person waits for the caret:
+    // the button's click comes a tenth of a second after the key by the program's timer, later on a
+    // busy machine, and keys typed before it go to the control that had the focus.
+    bool pressButton(const QString& accessKey);
+    // Plays the keys: a word in angle brackets is a key ("<Escape>"), "<away>" goes to another
+    // program's window and comes back; anything else is typed, one key each delayMs.
+    bool play(const QStringList& keys, int delayMs);
+
+    XSession m_x;
+    std::unique_ptr<TestFolder> m_folder;
+    QString m_window;
+};
+
+void TestX11Typing::initTestCase()
+{
+    if (const QString why = m_x.start(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+}
+
+void TestX11Typing::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    // The names a completion offers: each differs from the typed ones after their first letter.
+    m_folder->addPurchase(u"2024-01-05"_s, u"Chips"_s, u"Lays"_s, 1, 2.0, 2.0);
+    m_folder->addCoupon(u"Chips"_s, u"Lays"_s, u"VCP"_s, 0.5, u"2099-12-31"_s);
+}
+
+void TestX11Typing::cleanup()
+{
+    if (QTest::currentTestFailed()) {
+        const QString name = u"%1-%2.xwd"_s.arg(QString::fromLatin1(QTest::currentTestFunction()),
+            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+        const QString shot = m_x.screenshot(QDir::current().absoluteFilePath(name));
+        if (!shot.isEmpty())
+            qInfo("The screen at the failure: %s", qPrintable(shot));
+    }
+    m_x.endPrograms();
+    m_folder.reset();
+}
+
+void TestX11Typing::addRows()
+{
+    QTest::addColumn<QStringList>("name");
+    QTest::addColumn<QStringList>("maker");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedMaker");
+
+    for (int delay : { 5, 150 })
+        QTest::addRow("typed on, %d ms a key", delay)
+            << QStringList { u"Cola"_s } << QStringList { u"Lipton"_s } << delay << u"Cola"_s << u"Lipton"_s;
+    QTest::newRow("Escape mid-word, typed on")
+        << QStringList { u"Ch"_s, u"<Escape>"_s, u"eese"_s }
+        << QStringList { u"L"_s, u"<Escape>"_s, u"ipton"_s } << 50 << u"Cheese"_s << u"Lipton"_s;
+    QTest::newRow("Backspace through the offered name")
+        << QStringList { u"Chip"_s, u"<BackSpace>"_s, u"<BackSpace>"_s, u"<BackSpace>"_s, u"ola"_s }
+        << QStringList { u"Lay"_s, u"<BackSpace>"_s, u"<BackSpace>"_s, u"ipton"_s } << 50 << u"Cola"_s
+        << u"Lipton"_s;
+    QTest::newRow("away to another window mid-word")
+        << QStringList { u"Co"_s, u"<away>"_s, u"la"_s } << QStringList { u"Lip"_s, u"<away>"_s, u"ton"_s }
+        << 50 << u"Cola"_s << u"Lipton"_s;
+    QTest::newRow("offered name taken (Down, Enter)")
+        << QStringList { u"ch"_s, u"<Down>"_s, u"<Return>"_s }
+        << QStringList { u"l"_s, u"<Down>"_s, u"<Return>"_s } << 50 << u"Chips"_s << u"Lays"_s;
+}
+
+bool TestX11Typing::openProgram()
+{
+    if (!m_x.startProgram(QStringLiteral(PROVENDO_PATH), { u"--folder"_s, m_folder->path() }))
+        return false;
+    m_window = m_x.waitForWindow(mainTitle);
+    return !m_window.isEmpty() && m_x.activate(m_window);
+}
+
+bool TestX11Typing::pressButton(const QString& accessKey)
+{
+    if (!m_x.key({ accessKey }))
+        return false;
+    QTest::qWait(1000);
+    return true;
+}
+
+bool TestX11Typing::play(const QStringList& keys, int delayMs)
+{
+    for (const QString& step : keys) {
+        bool done = false;
+        if (step == u"<away>"_s) {
+            done = !m_x.openOtherWindow().isEmpty() && m_x.activate(m_window);
+        } else if (step.startsWith(u'<') && step.endsWith(u'>')) {
+            done = m_x.key({ step.mid(1, step.size() - 2) }, delayMs);
+        } else {
+            done = m_x.type(step, delayMs);
+        }
+        if (!done) {
+            qWarning("could not play %s", qPrintable(step));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TestX11Typing::receiptLineKeepsWhatWasTyped_data()
+{
+    addRows();
+}
+
+void TestX11Typing::receiptLineKeepsWhatWasTyped()
+{
+    QFETCH(QStringList, name);
+    QFETCH(QStringList, maker);
+    QFETCH(int, delayMs);
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedMaker);
+    QVERIFY(openProgram());
+
+    // "Enter Receipt Information" puts today's date in and the caret there; the item comes next.
+    QVERIFY(pressButton(u"alt+e"_s) && m_x.key({ u"Tab"_s }));
+    QVERIFY(play(name, delayMs));
+    QVERIFY(m_x.key({ u"Tab"_s }));
+    QVERIFY(play(maker, delayMs));
+    // Price, then past "Price Per Pound" to the quantity, and "Update Record".
+    QVERIFY(
+        m_x.key({ u"Tab"_s }) && m_x.type(u"1.5"_s) && m_x.key({ u"Tab"_s, u"Tab"_s }) && m_x.type(u"2"_s));
+    QVERIFY(m_x.key({ u"alt+u"_s }));
+
+    const QString stored = u"SELECT Item, Brand, Quantity, Price FROM Purchase WHERE ID > 1"_s;
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder->rows(stored).isEmpty(), 10000);
+    QCOMPARE(m_folder->rows(stored), QStringList { storedName + u'|' + storedMaker + u"|2|1.5"_s });
+}
+
+void TestX11Typing::couponKeepsWhatWasTyped_data()
+{
+    addRows();
+}
+
+void TestX11Typing::couponKeepsWhatWasTyped()
+{
+    QFETCH(QStringList, name);
+    QFETCH(QStringList, maker);
+    QFETCH(int, delayMs);
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedMaker);
+    QVERIFY(openProgram());
+
+    // Page 3 ("Coupons"), then "Enter Coupons", which puts the caret into the item box.
+    QVERIFY(m_x.key({ u"ctrl+Tab"_s, u"ctrl+Tab"_s }));
+    QVERIFY(pressButton(u"alt+e"_s));
+    QVERIFY(play(name, delayMs));
+    QVERIFY(m_x.key({ u"Tab"_s }));
+    QVERIFY(play(maker, delayMs));
+    // Tab on the empty store code gives VCP; then the value and the expiry, and "Update Record".
+    QVERIFY(m_x.key({ u"Tab"_s, u"Tab"_s }) && m_x.type(u"0.75"_s) && m_x.key({ u"Tab"_s })
+        && m_x.type(u"12/31/2099"_s));
+    QVERIFY(m_x.key({ u"alt+u"_s }));
+
+    const QString stored = u"SELECT Item, Manufacturer, Store, Value FROM Coupon WHERE ID > 1"_s;
+    QTRY_VERIFY_WITH_TIMEOUT(!m_folder->rows(stored).isEmpty(), 10000);
+    QCOMPARE(m_folder->rows(stored), QStringList { storedName + u'|' + storedMaker + u"|VCP|0.75"_s });
+}
+
+QTEST_GUILESS_MAIN(TestX11Typing)
+#include "test_x11typing.moc"
