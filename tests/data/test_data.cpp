@@ -476,6 +476,16 @@ private slots:
         QVERIFY(QString::fromLocal8Bit(initdb.readAllStandardError()).contains(u"nothing was changed"_s));
         QVERIFY(junk.open(QIODevice::ReadOnly));
         QCOMPARE(junk.readAll(), QByteArray("not a database"));
+
+        // An option is no file name: nothing is made in the folder it runs in.
+        initdb.setWorkingDirectory(m_folder->path());
+        for (const QString& option : { u"--help"_s, u"-x"_s }) {
+            initdb.start(QStringLiteral(INITDB_PATH), { option });
+            QVERIFY(initdb.waitForFinished());
+            QVERIFY2(QString::fromLocal8Bit(initdb.readAllStandardError()).contains(u"usage:"_s),
+                qPrintable(option));
+            QVERIFY2(!QFileInfo::exists(m_folder->filePath(option)), qPrintable(option));
+        }
     }
 
     void helpTextOfAPage()

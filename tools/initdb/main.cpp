@@ -14,9 +14,10 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
+    // An option (--help) is never taken for the name of the file to make; ./-x names such a file.
+    if (args.size() != 2 || args.at(1).startsWith(u'-')) {
         err << "usage: provendo-initdb PATH\n";
-        return 2;
+        return args.size() == 2 && (args.at(1) == u"--help"_s || args.at(1) == u"-h"_s) ? 0 : 2;
     }
     const QString path = args.at(1);
     if (QFileInfo::exists(path)) {
