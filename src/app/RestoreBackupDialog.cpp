@@ -125,7 +125,8 @@ bool RestoreBackupDialog::restoreChosen()
     const QString path = chosen->data(0, pathRole).toString();
     const QString made = chosen->text(0);
     try {
-        BackupPrompt::checkBackup(path);
+        if (!BackupPrompt::checkBackup(path, this))
+            return false;
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);
         return false;
@@ -143,7 +144,8 @@ bool RestoreBackupDialog::restoreChosen()
             path))
         return false;
     try {
-        BackupPrompt::restoreCheckedBackup(m_state.databasePath(), path);
+        if (!BackupPrompt::restoreCheckedBackup(m_state.databasePath(), path, this))
+            return false;
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);
         refresh();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Progress.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -27,6 +29,8 @@ struct BackupInfo {
 // - restore() refuses a file that fails PRAGMA integrity_check or lacks a table, and otherwise
 //   writes the backup into the database file through the backup API, under SQLite's locks.
 // - Failures throw DatabaseError (the engine) or FileError (the folder), described in plain words.
+// - The long calls report to a Progress and stop when it asks them to, throwing Cancelled: a stopped
+//   backup leaves no file, a stopped restore leaves the database as it was.
 class Backups {
 public:
     static constexpr int keptAtLeast = 20;
@@ -38,7 +42,7 @@ public:
 
     // Makes a backup now (Clock::now() names it) and rotates, never deleting the backup at keep;
     // returns its path.
-    QString make(const QString& keep = {});
+    QString make(const QString& keep = {}, Progress& progress = noProgress());
     // Deletes the backups that are neither among the newest keptAtLeast nor made in the last keptDays
     // days before now, nor the one at keep. Only files named as backups are ever deleted.
     void rotate(const QDateTime& now, const QString& keep = {});
@@ -50,11 +54,11 @@ public:
     bool madeOn(const QDate& day) const;
 
     // Throws DatabaseError naming the fault when the file at path is damaged or is not a Provendo database.
-    static void check(const QString& path);
+    static void check(const QString& path, Progress& progress = noProgress());
     // Writes the backup at path over the database (check() first). The caller backs the current file up.
-    void restore(const QString& path);
+    void restore(const QString& path, Progress& progress = noProgress());
     // restore() without the check, for a backup the caller has just checked.
-    void writeOver(const QString& path);
+    void writeOver(const QString& path, Progress& progress = noProgress());
 
 private:
     QString m_databasePath;

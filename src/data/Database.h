@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/Progress.h"
 #include "text/UserError.h"
 
 #include <QSqlDatabase>
@@ -10,6 +11,8 @@
 
 #include <functional>
 #include <stdexcept>
+
+struct sqlite3;
 
 // A failure of the database engine, in plain words; code() is the engine's number where one matters.
 class DatabaseError : public UserError {
@@ -81,6 +84,12 @@ public:
     static QString describe(const class QSqlError& error);
 
     QSqlDatabase& connection() { return m_db; }
+    // The engine's own handle of the connection, for the work Qt's driver has no call for; null
+    // when closed.
+    sqlite3* handle() const;
+    // While set, a statement of this connection stops (fails with the engine's "interrupted") as
+    // soon as progress asks to stop; nullptr lets statements run to their end again.
+    void stopWhen(const Progress* progress);
 
 private:
     // Before a statement outside a transaction: a file deleted or replaced under the program is told
