@@ -10,6 +10,7 @@
 #include "ui/AppState.h"
 #include "ui/BackupPrompt.h"
 #include "ui/FileChooser.h"
+#include "ui/LongWork.h"
 #include "ui/Messages.h"
 #include "ui/PrintPrompts.h"
 
@@ -71,8 +72,14 @@ void CsvCommands::exportToCsv()
 
     qint64 rows = 0;
     try {
-        const PrintPrompts::BusyPointer busy;
-        rows = TableCsv::exportTable(m_state.database, table, fields, path);
+        const QString databasePath = m_state.databasePath();
+        const bool done = LongWork::run(m_messageParent, u"Exporting..."_s, [&](Progress& progress) {
+            Database own;
+            own.open(databasePath);
+            rows = TableCsv::exportTable(own, table, fields, path, progress);
+        });
+        if (!done)
+            return;
     } catch (const UserError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was exported."_s, error);
         return;

@@ -15,6 +15,8 @@ namespace Csv {
 
 // One record as it is written: fields joined and quoted where needed, ended by CR LF.
 QString record(const QStringList& fields);
+// One field as record() writes it: quoted where needed.
+QString field(const QString& text);
 
 struct Record {
     // The line of the text the record starts on, counted from 1.
