@@ -537,9 +537,9 @@ QString CouponsPage::selectedRecordItem() const
     return selectedCouponItem();
 }
 
-int CouponsPage::renameItem(const QString& oldName, const QString& newName)
+int CouponsPage::renameItem(Database& database, const QString& oldName, const QString& newName) const
 {
-    return m_store.renameItem(oldName, newName);
+    return CouponStore(database).renameItem(oldName, newName);
 }
 
 QString CouponsPage::nothingRenamedText(const QString& oldName) const
@@ -553,7 +553,7 @@ std::optional<QString> CouponsPage::changeableDateText() const
     return std::nullopt;
 }
 
-int CouponsPage::moveDate(const QDate&, const QDate&)
+int CouponsPage::moveDate(Database&, const QDate&, const QDate&) const
 {
     // Never asked: changeableDateText() offers no date.
     return 0;

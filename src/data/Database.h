@@ -91,10 +91,13 @@ public:
     // soon as progress asks to stop; nullptr lets statements run to their end again.
     void stopWhen(const Progress* progress);
 
-private:
     // Before a statement outside a transaction: a file deleted or replaced under the program is told
     // plainly (SQLite would keep using the unlinked file); one put back in its place is reopened.
+    // Also called before work that opens a connection of its own to the file, so that it fails in
+    // the same words.
     void followFile();
+
+private:
     void openConnection();
     // Lets go of the connection and its prepared statements.
     void closeConnection();

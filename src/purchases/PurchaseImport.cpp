@@ -18,6 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Progress and Cancel are looked at every this many rows.
+constexpr int checkEvery = 1024;
+
 enum Column { Date, Item, Brand, Quantity, Price, TotalPrice, PricePer, ColumnCount };
 
 QString shown(const QString& text)
@@ -56,7 +59,7 @@ QStringList PurchaseImport::fields()
         PurchaseField::Price, PurchaseField::TotalPrice, PurchaseField::PricePer };
 }
 
-PurchaseImport PurchaseImport::read(const QString& path)
+PurchaseImport PurchaseImport::read(const QString& path, Progress& progress)
 {
     const QByteArray bytes = TextFile::readAll(path);
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -65,11 +68,12 @@ PurchaseImport PurchaseImport::read(const QString& path)
         throw FileError(
             u"%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again."_s.arg(
                 TextFile::displayName(path)));
-    return parse(text, TextFile::displayName(path));
+    return parse(text, TextFile::displayName(path), progress);
 }
 
-PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileName)
+PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileName, Progress& progress)
 {
+    progress.stage(u"Reading %1..."_s.arg(fileName), text.count(u'\n') + 1);
     PurchaseImport result;
     const QStringList names = fields();
     int columnOf[ColumnCount];
@@ -155,6 +159,10 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
         [&](const Csv::Record& record) {
             if (headerRead) {
                 readRow(record);
+                if (record.line % checkEvery == 0) {
+                    progress.advance(record.line);
+                    progress.checkStop();
+                }
                 return;
             }
             readHeader(record);
@@ -175,13 +183,22 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
     return result;
 }
 
-qint64 PurchaseImport::store(Database& database) const
+qint64 PurchaseImport::store(Database& database, Progress& progress) const
 {
     if (!m_badRows.isEmpty())
         return 0;
+    progress.stage(u"Storing the purchases..."_s, m_rows.size());
     database.writeInTransaction([&] {
-        for (const Row& row : m_rows)
+        qint64 stored = 0;
+        for (const Row& row : m_rows) {
             database.insert(PurchaseStatements::insertPurchase, row.values);
+            if (++stored % checkEvery == 0) {
+                progress.advance(stored);
+                // Thrown inside the transaction: it is rolled back.
+                progress.checkStop();
+            }
+        }
+        progress.checkStop();
     });
     return m_rows.size();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "text/Progress.h"
 
 #include <QList>
 #include <QString>
@@ -32,10 +33,11 @@ public:
     static QStringList fields();
 
     // Reads and checks the file. Throws FileError when it cannot be read, is not UTF-8 text, or its
-    // header lacks a date or item column or names one twice.
-    static PurchaseImport read(const QString& path);
+    // header lacks a date or item column or names one twice; Cancelled when progress asks to stop.
+    static PurchaseImport read(const QString& path, Progress& progress = noProgress());
     // The same for a text already read; fileName names it in messages.
-    static PurchaseImport parse(const QString& text, const QString& fileName);
+    static PurchaseImport parse(
+        const QString& text, const QString& fileName, Progress& progress = noProgress());
 
     const QList<Row>& rows() const { return m_rows; }
     const QList<BadRow>& badRows() const { return m_badRows; }
@@ -43,8 +45,9 @@ public:
     const QStringList& ignoredColumns() const { return m_ignored; }
 
     // Stores every row in one transaction (none when any row is bad: nothing is stored then); returns
-    // the number stored. Throws DatabaseError, having stored nothing.
-    qint64 store(Database& database) const;
+    // the number stored. Throws DatabaseError, or Cancelled when progress asks to stop, having stored
+    // nothing.
+    qint64 store(Database& database, Progress& progress = noProgress()) const;
 
 private:
     QList<Row> m_rows;

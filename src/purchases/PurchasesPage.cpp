@@ -468,9 +468,9 @@ QString PurchasesPage::selectedRecordItem() const
     return selectedItem();
 }
 
-int PurchasesPage::renameItem(const QString& oldName, const QString& newName)
+int PurchasesPage::renameItem(Database& database, const QString& oldName, const QString& newName) const
 {
-    return m_store.renameItem(oldName, newName);
+    return PurchaseStore(database).renameItem(oldName, newName);
 }
 
 QString PurchasesPage::nothingRenamedText(const QString& oldName) const
@@ -484,7 +484,7 @@ std::optional<QString> PurchasesPage::changeableDateText() const
     return chosenDateText();
 }
 
-int PurchasesPage::moveDate(const QDate& from, const QDate& to)
+int PurchasesPage::moveDate(Database& database, const QDate& from, const QDate& to) const
 {
-    return m_store.moveTrip(from, to);
+    return PurchaseStore(database).moveTrip(from, to);
 }

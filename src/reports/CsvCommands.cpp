@@ -12,7 +12,6 @@
 #include "ui/FileChooser.h"
 #include "ui/LongWork.h"
 #include "ui/Messages.h"
-#include "ui/PrintPrompts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,6 +71,7 @@ void CsvCommands::exportToCsv()
 
     qint64 rows = 0;
     try {
+        m_state.database.followFile();
         const QString databasePath = m_state.databasePath();
         const bool done = LongWork::run(m_messageParent, u"Exporting..."_s, [&](Progress& progress) {
             Database own;
@@ -111,8 +111,9 @@ void CsvCommands::importPurchases()
 
     std::optional<PurchaseImport> import;
     try {
-        const PrintPrompts::BusyPointer busy;
-        import = PurchaseImport::read(path);
+        if (!LongWork::run(m_messageParent, u"Reading..."_s,
+                [&](Progress& progress) { import = PurchaseImport::read(path, progress); }))
+            return;
     } catch (const UserError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was imported."_s, error);
         return;
@@ -127,8 +128,15 @@ void CsvCommands::importPurchases()
 
     qint64 stored = 0;
     try {
-        const PrintPrompts::BusyPointer busy;
-        stored = import->store(m_state.database);
+        m_state.database.followFile();
+        const QString databasePath = m_state.databasePath();
+        const bool done = LongWork::run(m_messageParent, u"Storing the purchases..."_s, [&](Progress& progress) {
+            Database own;
+            own.open(databasePath);
+            stored = import->store(own, progress);
+        });
+        if (!done)
+            return;
     } catch (const DatabaseError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was imported."_s, error);
         return;

@@ -5,6 +5,7 @@
 #include "ui/AppState.h"
 #include "ui/BackupPrompt.h"
 #include "ui/EntryMode.h"
+#include "ui/LongWork.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
 
@@ -26,6 +27,19 @@ void RecordsCommands::tellNothingChanged(const QString& what) const
 {
     Messages::show(m_messageParent, what + u"; the lists are read again to show them as they are now."_s,
         Messages::Icon::Exclamation);
+}
+
+bool RecordsCommands::runChange(const QString& what, const std::function<void(Database&)>& change) const
+{
+    m_state.database.followFile();
+    const QString path = m_state.databasePath();
+    return LongWork::run(m_messageParent, what, [&](Progress& progress) {
+        Database own;
+        own.open(path);
+        // One statement changes every row: stopped part way, the engine undoes it whole.
+        own.stopWhen(&progress);
+        change(own);
+    });
 }
 
 void RecordsCommands::refreshRecords(RecordsTarget* page)
@@ -67,7 +81,9 @@ void RecordsCommands::changeDate(RecordsTarget& page)
         return;
     int changed = 0;
     try {
-        changed = page.moveDate(*from, *to);
+        if (!runChange(u"Changing the date..."_s,
+                [&](Database& database) { changed = page.moveDate(database, *from, *to); }))
+            return;
     } catch (const DatabaseError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was changed."_s, error, Messages::Icon::None);
         return;
@@ -98,7 +114,9 @@ void RecordsCommands::changeItemName(RecordsTarget& page)
         return;
     int changed = 0;
     try {
-        changed = page.renameItem(oldName, newName);
+        if (!runChange(u"Renaming the item..."_s,
+                [&](Database& database) { changed = page.renameItem(database, oldName, newName); }))
+            return;
     } catch (const DatabaseError& error) {
         tellFailure(u"The item could not be renamed."_s, error);
         return;
