@@ -64,8 +64,10 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t2Itemstxt, m_ui->t2txtCompany })
         FieldBehaviours::ignoreApostrophe(field);
-    m_itemNames = new NameCompleter(m_ui->t2Itemstxt, [this] { return m_store.itemNames(); });
-    m_makerNames = new NameCompleter(m_ui->t2txtCompany, [this] { return m_store.makerNames(); });
+    m_itemNames = new NameCompleter(
+        m_ui->t2Itemstxt, state.databasePath(), [](Database& db) { return CouponStore(db).itemNames(); });
+    m_makerNames = new NameCompleter(
+        m_ui->t2txtCompany, state.databasePath(), [](Database& db) { return CouponStore(db).makerNames(); });
 
     m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
     m_dataItems->setObjectName(u"t2CouponDataItems"_s);

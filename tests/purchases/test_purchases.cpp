@@ -776,6 +776,7 @@ void TestPurchases::namesCompleteFromHistory()
     QVERIFY(completer);
 
     type(fieldName, QString());
+    QVERIFY(WindowTest::namesRead(field(fieldName)));
     press(keys);
     QStringList shown;
     for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
@@ -814,9 +815,11 @@ void TestPurchases::namesStoredDuringEntryAreOffered()
         m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s), (QStringList { u"Tea"_s, u"Jam"_s }));
 
     type(u"t0txtItem"_s, QString());
+    QVERIFY(WindowTest::namesRead(field(u"t0txtItem"_s)));
     press(u"j\u2193\u21b5"_s);
     QCOMPARE(text(u"t0txtItem"_s), u"Jam"_s);
     type(u"t0txtBrand"_s, QString());
+    QVERIFY(WindowTest::namesRead(field(u"t0txtBrand"_s)));
     press(u"j\u2193\u21b5"_s);
     QCOMPARE(text(u"t0txtBrand"_s), u"Jars"_s);
 }
