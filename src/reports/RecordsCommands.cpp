@@ -34,6 +34,8 @@ bool RecordsCommands::runChange(const QString& what, const std::function<void(Da
     m_state.database.followFile();
     const QString path = m_state.databasePath();
     return LongWork::run(m_messageParent, what, [&](Progress& progress) {
+        progress.stage(what, 0);
+        progress.checkStop();
         Database own;
         own.open(path);
         // One statement changes every row: stopped part way, the engine undoes it whole.
