@@ -462,11 +462,11 @@ void TestHistory::exportBytesAsEachValueReads_data()
 {
     // Stored as given (the column's type does not convert a bound text or number here).
     QTest::addColumn<QVariant>("value");
-    QTest::newRow("whole number stored as REAL") << QVariant(100000.0);
+    QTest::newRow("whole number (stored as an integer)") << QVariant(100000.0);
     QTest::newRow("seven digits") << QVariant(1234567.0);
     QTest::newRow("one digit short of 1e15") << QVariant(999999999999999.0);
     QTest::newRow("1e15") << QVariant(1e15);
-    QTest::newRow("beyond the exact digits") << QVariant(47258458095411792.0);
+    QTest::newRow("beyond the exact digits") << QVariant(1.2345678901234567e19);
     QTest::newRow("negative zero") << QVariant(-0.0);
     QTest::newRow("a tenth plus a fifth") << QVariant(0.1 + 0.2);
     QTest::newRow("small") << QVariant(0.0001);
