@@ -310,6 +310,8 @@ void Backups::check(const QString& path, Progress& progress)
             if (!present)
                 throw DatabaseError(u"It has no table %1, so it is not a Provendo database."_s.arg(table));
         }
+        // A check too short for the engine to ask still stops when asked.
+        progress.checkStop();
     } catch (const DatabaseError& error) {
         // The check was interrupted, not failed.
         progress.checkStop();

@@ -169,6 +169,8 @@ PurchaseImport PurchaseImport::parse(const QString& text, const QString& fileNam
             headerRead = true;
         },
         &unclosed);
+    // Asked during the last lines: nothing was done yet that needs undoing.
+    progress.checkStop();
     if (!headerRead)
         throw FileError(u"%1 holds no header row."_s.arg(fileName));
     // A quote that never closed swallowed the rest of the file into the last record: whatever it
