@@ -57,9 +57,9 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1005,7 +1005,8 @@ QVector<Scenario> queriesAndRecords(Bench& b)
                           },
                 .after = renameBack },
             .plans = { { u"Change Item Name"_s, Sql::rename, { renamed, b.busiest } } } },
-        stallRow(u"longest event-loop stall during Change Item Name (busiest item)"_s, b.busiestLines,
+        stallRow(
+            u"longest event-loop stall during Change Item Name (busiest item)"_s, b.busiestLines,
             [&b] { return b.page1 && b.changeName; }, [&b] { b.changeName->trigger(); },
             [&b, renamed] {
                 b.chooseBusiest();
@@ -1048,7 +1049,8 @@ QVector<Scenario> queriesAndRecords(Bench& b)
                           },
                 .after = redateBack },
             .plans = { { u"Change Date"_s, Sql::redate, { moved, b.largestDate } } } },
-        stallRow(u"longest event-loop stall during Change Date (largest date)"_s, b.facts.largestDateLines,
+        stallRow(
+            u"longest event-loop stall during Change Date (largest date)"_s, b.facts.largestDateLines,
             [&b] { return b.page1 && b.changeDate; }, [&b] { b.changeDate->trigger(); },
             [&b] {
                 b.form->purchasesPage()->fillDatesList();
@@ -1198,14 +1200,17 @@ QVector<Scenario> historyAndCsv(Bench& b)
                     c->exportCsv->trigger();
                     return QFile::exists(exportPath);
                 },
-            .program = { .step = [c, exportPath] {
-                             chosenFile = exportPath;
-                             c->exportCsv->trigger();
-                         } },
-            .bare = { .step = [&b, exportSql, bareExportPath] { sqliteCsv(b.dbPath, exportSql, bareExportPath); },
+            .program = { .step =
+                             [c, exportPath] {
+                                 chosenFile = exportPath;
+                                 c->exportCsv->trigger();
+                             } },
+            .bare
+            = { .step = [&b, exportSql, bareExportPath] { sqliteCsv(b.dbPath, exportSql, bareExportPath); },
                 .after = [bareExportPath] { QFile::remove(bareExportPath); } },
             .note = u"bare: sqlite3 -csv writing the same rows to a file"_s },
-        stallRow(u"longest event-loop stall during Export to CSV"_s, b.facts.lines,
+        stallRow(
+            u"longest event-loop stall during Export to CSV"_s, b.facts.lines,
             [&b, c] { return b.page1 && c->exportCsv; },
             [c, exportPath] {
                 chosenFile = exportPath;
@@ -1252,7 +1257,8 @@ QVector<Scenario> historyAndCsv(Bench& b)
                 .after = removeImported },
             .note
             = u"read, checked, previewed, stored in one transaction, page 1 refilled; bare: the inserts"_s },
-        stallRow(u"longest event-loop stall during Import 100,000 purchases"_s, importLines,
+        stallRow(
+            u"longest event-loop stall during Import 100,000 purchases"_s, importLines,
             [&b, c, importPath] { return b.page1 && c->importCsv && QFile::exists(importPath); },
             [c] { c->importCsv->trigger(); }, [importPath] { chosenFile = importPath; }, removeImported,
             [&b, insert, importRow] {
@@ -1339,7 +1345,8 @@ QVector<Scenario> backups(Bench& b)
             .program = { .step = [&b, kept] { BackupPrompt::restoreBackup(b.dbPath, *kept); } },
             .bare = { .step = [&b, kept, bareRestore] { bareRestore(*kept); } },
             .note = u"integrity_check of the backup, then the copy; bare: the same"_s },
-        stallRow(u"longest event-loop stall during a restore"_s, b.facts.lines, {},
+        stallRow(
+            u"longest event-loop stall during a restore"_s, b.facts.lines, {},
             [&b, kept] { BackupPrompt::restoreBackup(b.dbPath, *kept); }, {}, {},
             [kept, bareRestore] { bareRestore(*kept); }, {}),
     };

@@ -248,8 +248,8 @@ QString Backups::make(const QString& keep, Progress& progress)
     {
         Connection from;
         openForReading(from, m_databasePath);
-        progress.stage(
-            u"Backing up the database..."_s, firstValue(from, "PRAGMA page_count", m_databasePath).toLongLong());
+        progress.stage(u"Backing up the database..."_s,
+            firstValue(from, "PRAGMA page_count", m_databasePath).toLongLong());
         Connection to;
         int rc = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (rc == SQLITE_OK)

@@ -154,7 +154,8 @@ qint64 exportTable(Database& database, const QString& table, const QStringList& 
     progress.stage(u"Writing %1..."_s.arg(TextFile::displayName(path)), lastId);
 
     // One statement reads every row: one snapshot of the table, whatever another program writes.
-    const Statement rows = prepare(db, u"SELECT ID, %1 FROM %2 ORDER BY ID"_s.arg(fields.join(u", "_s), table));
+    const Statement rows
+        = prepare(db, u"SELECT ID, %1 FROM %2 ORDER BY ID"_s.arg(fields.join(u", "_s), table));
     const int columns = int(fields.size());
     QByteArray chunk = Csv::record(fields).toUtf8();
     chunk.reserve(chunkBytes + 4096);

@@ -130,11 +130,12 @@ void CsvCommands::importPurchases()
     try {
         m_state.database.followFile();
         const QString databasePath = m_state.databasePath();
-        const bool done = LongWork::run(m_messageParent, u"Storing the purchases..."_s, [&](Progress& progress) {
-            Database own;
-            own.open(databasePath);
-            stored = import->store(own, progress);
-        });
+        const bool done
+            = LongWork::run(m_messageParent, u"Storing the purchases..."_s, [&](Progress& progress) {
+                  Database own;
+                  own.open(databasePath);
+                  stored = import->store(own, progress);
+              });
         if (!done)
             return;
     } catch (const DatabaseError& error) {

@@ -41,8 +41,8 @@ bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& qu
 
 bool checkBackup(const QString& backupPath, QWidget* parent)
 {
-    return LongWork::run(
-        parent, u"Checking the backup..."_s, [&](Progress& progress) { Backups::check(backupPath, progress); });
+    return LongWork::run(parent, u"Checking the backup..."_s,
+        [&](Progress& progress) { Backups::check(backupPath, progress); });
 }
 
 bool restoreBackup(const QString& databasePath, const QString& backupPath, QWidget* parent)

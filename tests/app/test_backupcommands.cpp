@@ -385,7 +385,8 @@ void TestBackupCommands::cancelLeavesEverythingAsItWas_data()
     const QString backingUp = u"Backing up the database"_s;
     QTest::newRow("Change Item Name, at its backup") << rename << backingUp << 0;
     QTest::newRow("Change Item Name, at the rename") << rename << u"Renaming the item"_s << 1;
-    QTest::newRow("Change Item Name of coupons, at the rename") << renameCoupons << u"Renaming the item"_s << 1;
+    QTest::newRow("Change Item Name of coupons, at the rename")
+        << renameCoupons << u"Renaming the item"_s << 1;
     QTest::newRow("Change Date, at its backup") << changeDate << backingUp << 0;
     QTest::newRow("Change Date, at the change") << changeDate << u"Changing the date"_s << 1;
     QTest::newRow("Import, reading the file") << import << u"Reading import.csv"_s << 0;

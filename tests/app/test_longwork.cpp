@@ -37,9 +37,10 @@ private slots:
 
 void TestLongWork::progressShownDuringALongExport()
 {
-    m_folder->exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-                   "INSERT INTO Purchase (Purchase_Date, Item, TotalPrice) SELECT '1996-03-01', 'Item ' || i, i "
-                   "FROM n"_s);
+    m_folder->exec(
+        u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO Purchase (Purchase_Date, Item, TotalPrice) SELECT '1996-03-01', 'Item ' || i, i "
+        "FROM n"_s);
     QVERIFY(openWindow());
     const QString path = m_folder->filePath(u"Purchases.csv"_s);
     FileChooser::setHook([path](const FileChooser::Request&) { return path; });
@@ -118,8 +119,9 @@ void TestLongWork::cancelButtonStopsTheJob()
 void TestLongWork::failureComesBack()
 {
     QVERIFY(openWindow());
-    QVERIFY_THROWS_EXCEPTION(UserError,
-        LongWork::run(m_form.get(), u"Working..."_s, [](Progress&) { throw UserError(u"the disk is full"_s); }));
+    QVERIFY_THROWS_EXCEPTION(UserError, LongWork::run(m_form.get(), u"Working..."_s, [](Progress&) {
+        throw UserError(u"the disk is full"_s);
+    }));
     int ran = 0;
     QVERIFY(LongWork::run(m_form.get(), u"Working..."_s, [&ran](Progress&) { ++ran; }));
     QCOMPARE(ran, 1);

@@ -164,7 +164,8 @@ private slots:
 
         StopAt restoring(0);
         backups.restore(made, restoring);
-        QCOMPARE(restoring.stages, (QStringList { u"Checking the backup..."_s, u"Restoring the backup..."_s }));
+        QCOMPARE(
+            restoring.stages, (QStringList { u"Checking the backup..."_s, u"Restoring the backup..."_s }));
         QCOMPARE(restoring.lastDone, restoring.lastTotal);
     }
 

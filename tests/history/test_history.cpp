@@ -11,8 +11,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlQuery>
 #include <QLocale>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -489,9 +489,12 @@ void TestHistory::exportBytesAsEachValueReads_data()
 void TestHistory::exportBytesAsEachValueReads()
 {
     QFETCH(QVariant, value);
-    m_folder->exec(u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Price) VALUES ('2024-01-01', 'Tea', ?, ?)"_s,
-        { value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray ? value : QVariant(),
-            value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray ? QVariant() : value });
+    m_folder->exec(
+        u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Price) VALUES ('2024-01-01', 'Tea', ?, ?)"_s,
+        { value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray ? value
+                                                                                          : QVariant(),
+            value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray ? QVariant()
+                                                                                            : value });
     // What each value reads as through the driver, as one record.
     QStringList expected;
     QSqlQuery query(m_database->connection());
@@ -503,8 +506,7 @@ void TestHistory::exportBytesAsEachValueReads()
 
     const QString path = m_folder->filePath(u"out.csv"_s);
     QCOMPARE(TableCsv::exportTable(*m_database, Table::Purchase, PurchaseImport::fields(), path), 1);
-    QCOMPARE(readAll(path),
-        (Csv::record(PurchaseImport::fields()) + Csv::record(expected)).toUtf8());
+    QCOMPARE(readAll(path), (Csv::record(PurchaseImport::fields()) + Csv::record(expected)).toUtf8());
 }
 
 void TestHistory::cancelledExportLeavesNoFile_data()
@@ -580,13 +582,14 @@ void TestHistory::interruptedBulkChangeChangesNothing()
     const QString before = m_folder->digest();
     StopAfterPolls stop(polls);
     m_database->stopWhen(&stop);
-    QVERIFY_THROWS_EXCEPTION(
-        DatabaseError, m_database->execute(u"UPDATE Purchase SET Item = ? WHERE Brand = ?"_s, { u"New"_s, u"Brand"_s }));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+        m_database->execute(u"UPDATE Purchase SET Item = ? WHERE Brand = ?"_s, { u"New"_s, u"Brand"_s }));
     QCOMPARE(stop.asked(), polls + 1);
     QCOMPARE(m_folder->digest(), before);
     // Without it the same statement runs to its end.
     m_database->stopWhen(nullptr);
-    QCOMPARE(m_database->execute(u"UPDATE Purchase SET Item = ? WHERE Brand = ?"_s, { u"New"_s, u"Brand"_s }), 20000);
+    QCOMPARE(m_database->execute(u"UPDATE Purchase SET Item = ? WHERE Brand = ?"_s, { u"New"_s, u"Brand"_s }),
+        20000);
 }
 
 QTEST_GUILESS_MAIN(TestHistory)

@@ -11,13 +11,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
 
