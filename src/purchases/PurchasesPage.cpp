@@ -148,7 +148,7 @@ void PurchasesPage::fillDatesList()
             combo->addItem(DateText::shortForm(date, today));
     };
     try {
-        refill(m_store.purchaseDates());
+        refill(m_readAhead ? m_readAhead->dates : m_store.purchaseDates());
     } catch (const DatabaseError& error) {
         // The dates read so far stay; "All" is not chosen.
         if (const auto* partial = dynamic_cast<const PartialReadError<QDate>*>(&error))
@@ -183,7 +183,7 @@ void PurchasesPage::listItems(const std::function<QStringList()>& read)
 void PurchasesPage::fillItemsList()
 {
     try {
-        listItems([this] { return m_store.allItems(); });
+        listItems([this] { return m_readAhead ? m_readAhead->items : m_store.allItems(); });
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description());
     }
@@ -423,6 +423,18 @@ void PurchasesPage::appendPackTag(const QLabel* tag)
 void PurchasesPage::refillRecords()
 {
     fillDatesList();
+}
+
+std::function<void()> PurchasesPage::readRefill(Database& database)
+{
+    // Only the connection given is used here: this runs on another thread.
+    PurchaseStore store(database);
+    ReadAhead read { store.purchaseDates(), store.allItems() };
+    return [this, read = std::move(read)] {
+        m_readAhead = read;
+        const auto done = qScopeGuard([this] { m_readAhead.reset(); });
+        fillDatesList();
+    };
 }
 
 void PurchasesPage::deleteShownRecord()

@@ -50,6 +50,7 @@ public:
 
     // RecordsTarget: the purchases, their items and their dates.
     void refillRecords() override;
+    std::function<void()> readRefill(Database& database) override;
     void deleteShownRecord() override;
     QString selectedRecordItem() const override;
     int renameItem(Database& database, const QString& oldName, const QString& newName) const override;
@@ -109,6 +110,12 @@ private:
 
     // A refill of the items list is not a choice.
     bool m_refillingItems = false;
+    // The lists a refill shows, read ahead on another thread (readRefill); empty otherwise.
+    struct ReadAhead {
+        QList<QDate> dates;
+        QStringList items;
+    };
+    std::optional<ReadAhead> m_readAhead;
     // Set by a mouse press on the items list; tells a click whose press already chose the entry
     // (by changing the selection) from a click on the entry that was already selected.
     bool m_pressChoseItem = false;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct AppState;
 class Database;
@@ -34,8 +35,10 @@ public:
     void changeItemName(RecordsTarget& page);
 
 private:
-    // Runs change on a connection of its own behind the progress dialog; false when cancelled.
-    bool runChange(const QString& what, const std::function<void(Database&)>& change) const;
+    // Runs change on a connection of its own behind the progress dialog; returns the work that
+    // refills the page afterwards, or nullopt when cancelled (nothing changed).
+    std::optional<std::function<void()>> runChange(
+        RecordsTarget& page, const QString& what, const std::function<void(Database&)>& change) const;
     void tellFailure(const QString& what, const DatabaseError& error) const;
     // A bulk change that found no row: the rows it was asked for are gone since the lists were filled.
     void tellNothingChanged(const QString& what) const;

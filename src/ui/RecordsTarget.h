@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Database;
@@ -29,6 +30,14 @@ public:
     virtual std::optional<QString> changeableDateText() const = 0;
     // Moves every record of one date to another; returns how many moved. Throws DatabaseError.
     virtual int moveDate(Database& database, const QDate& from, const QDate& to) const = 0;
+    // Reads, on such a connection and thread, what refillRecords would read after a change, and
+    // returns the work that refills the page from it on the window's thread, reading nothing of it
+    // again; empty where the page reads its lists itself. Throws DatabaseError.
+    virtual std::function<void()> readRefill(Database& database)
+    {
+        (void)database;
+        return {};
+    }
 
 protected:
     ~RecordsTarget() = default;
