@@ -135,6 +135,8 @@ void CsvCommands::importPurchases()
                   Database own;
                   own.open(databasePath);
                   stored = import->store(own, progress);
+            // Its rows are let go here, not on the window's thread.
+            import.reset();
               });
         if (!done)
             return;
