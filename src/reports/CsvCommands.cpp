@@ -29,12 +29,11 @@ QString counted(qint64 n, const QString& one, const QString& many)
 
 }
 
-CsvCommands::CsvCommands(
-    AppState& state, QWidget* messageParent, std::function<void()> refreshLists, QObject* parent)
+CsvCommands::CsvCommands(AppState& state, QWidget* messageParent, ReadRefresh readRefresh, QObject* parent)
     : QObject(parent)
     , m_state(state)
     , m_messageParent(messageParent)
-    , m_refreshLists(std::move(refreshLists))
+    , m_readRefresh(std::move(readRefresh))
 {
 }
 
@@ -127,6 +126,7 @@ void CsvCommands::importPurchases()
         return;
 
     qint64 stored = 0;
+    std::function<void()> refresh;
     try {
         m_state.database.followFile();
         const QString databasePath = m_state.databasePath();
@@ -135,8 +135,10 @@ void CsvCommands::importPurchases()
                   Database own;
                   own.open(databasePath);
                   stored = import->store(own, progress);
-            // Its rows are let go here, not on the window's thread.
-            import.reset();
+                  // Its rows are let go here, and the pages' lists read, not on the window's thread.
+                  import.reset();
+                  if (m_readRefresh)
+                      refresh = m_readRefresh(own);
               });
         if (!done)
             return;
@@ -144,8 +146,8 @@ void CsvCommands::importPurchases()
         Messages::showFailure(m_messageParent, u"Nothing was imported."_s, error);
         return;
     }
-    if (m_refreshLists)
-        m_refreshLists();
+    if (refresh)
+        refresh();
     Messages::show(m_messageParent,
         u"%1 imported from %2."_s.arg(
             counted(stored, u"purchase was"_s, u"purchases were"_s), TextFile::displayName(path)),

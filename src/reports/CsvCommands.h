@@ -5,6 +5,7 @@
 #include <functional>
 
 struct AppState;
+class Database;
 class QWidget;
 
 // File > "Export to CSV..." and File > "Import Purchases from CSV...".
@@ -14,9 +15,11 @@ class QWidget;
 class CsvCommands : public QObject {
     Q_OBJECT
 public:
-    // refreshLists runs after rows were imported.
-    CsvCommands(AppState& state, QWidget* messageParent, std::function<void()> refreshLists,
-        QObject* parent = nullptr);
+    // Run after rows were imported, on the import's own connection and thread (it touches no
+    // widget): reads what the pages show and returns the work that shows it on the window's thread.
+    using ReadRefresh = std::function<std::function<void()>(Database& database)>;
+
+    CsvCommands(AppState& state, QWidget* messageParent, ReadRefresh readRefresh, QObject* parent = nullptr);
 
     // Asks whether the purchases or the coupons are to go out, then for the file.
     void exportToCsv();
@@ -26,5 +29,5 @@ public:
 private:
     AppState& m_state;
     QWidget* m_messageParent;
-    std::function<void()> m_refreshLists;
+    ReadRefresh m_readRefresh;
 };

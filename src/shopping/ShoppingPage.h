@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -39,6 +41,10 @@ public:
     // Purchases came in from elsewhere (an import, a restored backup): the item list, once filled, is
     // read again; the list file is not touched.
     void refillItemList();
+    // The same in two halves: the items read on database, a connection of the caller's own on
+    // another thread (touches no widget), and the work returned, which shows them on the window's
+    // thread. Throws DatabaseError.
+    std::function<void()> readItemList(Database& database);
 
     // The price box's tooltip: the lowest and the average price paid for the item chosen (of the
     // brand chosen, if one is), and when the lowest was paid. Empty without an item chosen.
@@ -79,6 +85,7 @@ private:
     QString selectedItem() const;
     QString listFilePath() const;
     bool fillItemList();
+    void showItems(const QStringList& items);
 
     AppState& m_state;
     ShoppingLookups m_lookups;
