@@ -42,6 +42,7 @@
 #include "ui/BackupPrompt.h"
 #include "ui/FileChooser.h"
 #include "ui/Messages.h"
+#include "ui/NameCompleter.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -59,10 +60,12 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -235,6 +238,36 @@ double timed(int k, const Step& action, const Step& before = {}, const Step& aft
         QCoreApplication::processEvents();
     }
     return median(runs);
+}
+
+double longestStallMs(const Step& work);
+
+// The longest event-loop stall during an action (program: as the window runs it; bare: the bare
+// work on the window's thread). The figures are measured inside the steps.
+Scenario stallRow(const QString& name, qint64 rows, const std::function<bool()>& ready, const Step& program,
+    const Step& programBefore, const Step& programAfter, const Step& bare, const Step& bareAfter)
+{
+    auto programStalls = std::make_shared<QVector<double>>();
+    auto bareStalls = std::make_shared<QVector<double>>();
+    Scenario row { .name = name, .rows = rows, .ready = ready };
+    row.program = { .step = [program, programStalls] { *programStalls << longestStallMs(program); },
+        .before = programBefore,
+        .after = programAfter };
+    row.bare = { .step = [bare, bareStalls] { *bareStalls << longestStallMs(bare); }, .after = bareAfter };
+    row.note = u"ms: the longest gap between two ticks of a 1 ms timer; bare: on the window's thread"_s;
+    row.programFigure = [programStalls] { return median(*programStalls); };
+    row.bareFigure = [bareStalls] { return median(*bareStalls); };
+    return row;
+}
+
+// sqlite3 -csv writing the rows of sql to path: the bare export.
+void sqliteCsv(const QString& database, const QString& sql, const QString& path)
+{
+    static const QString tool = QStandardPaths::findExecutable(u"sqlite3"_s);
+    QProcess process;
+    process.setStandardOutputFile(path);
+    process.start(tool, { u"-csv"_s, u"-header"_s, database, sql });
+    process.waitForFinished(-1);
 }
 
 template <typename T> T* control(QWidget& window, const QString& name)
@@ -465,6 +498,18 @@ void firstUse(QLineEdit* field)
     QCoreApplication::sendEvent(field, &in);
 }
 
+// Waits until the field's names, read on a thread of their own, are offered.
+void namesOffered(QLineEdit* field)
+{
+    auto* names = field->findChild<NameCompleter*>();
+    if (!names || names->isReady())
+        return;
+    QEventLoop read;
+    QObject::connect(names, &NameCompleter::namesRead, &read, &QEventLoop::quit);
+    QTimer::singleShot(60000, &read, &QEventLoop::quit);
+    read.exec();
+}
+
 bool completionBuilt(const Bench& b)
 {
     return b.page1 && b.itemField && b.brandField && b.itemField->findChild<QCompleter*>();
@@ -612,15 +657,39 @@ QVector<Scenario> completion(Bench& b)
         { .name = u"item names for completion (first use after a refill)"_s,
             .rows = b.facts.lines,
             .ready = built,
-            .program = { .step = [&b] { firstUse(b.itemField); }, .before = refill },
+            .program = { .step = [&b] { firstUse(b.itemField); },
+                .before = refill,
+                .after = [&b] { namesOffered(b.itemField); } },
             .bare = { .step = [&b] { b.bare.run(Sql::items); } },
             .plans = { { u"completion"_s, Sql::items } } },
         { .name = u"brand names for completion (first use after a refill)"_s,
             .rows = b.facts.lines,
             .ready = built,
-            .program = { .step = [&b] { firstUse(b.brandField); }, .before = refill },
+            .program = { .step = [&b] { firstUse(b.brandField); },
+                .before = refill,
+                .after = [&b] { namesOffered(b.brandField); } },
             .bare = { .step = [&b] { b.bare.run(Sql::brandNames); } },
             .plans = { { u"completion"_s, Sql::brandNames } } },
+        { .name = u"item names for completion until offered (read on a thread of their own)"_s,
+            .rows = b.facts.lines,
+            .ready = built,
+            .program = { .step =
+                             [&b] {
+                                 firstUse(b.itemField);
+                                 namesOffered(b.itemField);
+                             },
+                .before = refill },
+            .bare = { .step = [&b] { b.bare.run(Sql::items); } } },
+        { .name = u"brand names for completion until offered (read on a thread of their own)"_s,
+            .rows = b.facts.lines,
+            .ready = built,
+            .program = { .step =
+                             [&b] {
+                                 firstUse(b.brandField);
+                                 namesOffered(b.brandField);
+                             },
+                .before = refill },
+            .bare = { .step = [&b] { b.bare.run(Sql::brandNames); } } },
         { .name = u"typing an item name, completion shown (per key)"_s,
             .rows = keys,
             .ready =
@@ -628,6 +697,7 @@ QVector<Scenario> completion(Bench& b)
                     if (!completionBuilt(b))
                         return false;
                     firstUse(b.itemField);
+                    namesOffered(b.itemField);
                     return true;
                 },
             .program = { .step = [&b, typed] { QTest::keyClicks(b.itemField, typed); },
@@ -959,6 +1029,20 @@ QVector<Scenario> queriesAndRecords(Bench& b)
                           },
                 .after = renameBack },
             .plans = { { u"Change Item Name"_s, Sql::rename, { renamed, b.busiest } } } },
+        stallRow(
+            u"longest event-loop stall during Change Item Name (busiest item)"_s, b.busiestLines,
+            [&b] { return b.page1 && b.changeName; }, [&b] { b.changeName->trigger(); },
+            [&b, renamed] {
+                b.chooseBusiest();
+                promptAnswer = renamed;
+            },
+            renameBack,
+            [&b, renamed] {
+                b.bare.run(Sql::rename, { renamed, b.busiest });
+                b.bare.run(Sql::dates);
+                b.bare.run(Sql::items);
+            },
+            renameBack),
         { .name = u"Change Date (largest date)"_s,
             .rows = b.facts.largestDateLines,
             // Built when one change through the menu moves lines to the new date.
@@ -991,6 +1075,22 @@ QVector<Scenario> queriesAndRecords(Bench& b)
                 .after = redateBack },
             .plans = { { u"Change Date"_s, Sql::redate,
                 QVariantList { moved } + PurchaseStatements::dayValues(b.largestDate) } } },
+        stallRow(
+            u"longest event-loop stall during Change Date (largest date)"_s, b.facts.largestDateLines,
+            [&b] { return b.page1 && b.changeDate; }, [&b] { b.changeDate->trigger(); },
+            [&b] {
+                b.form->purchasesPage()->fillDatesList();
+                b.chooseLargestDate();
+                promptAnswer = u"01/02/2030"_s;
+            },
+            redateBack,
+            [&b, moved] {
+                b.bare.run(
+                    Sql::redate, QVariantList { moved } + PurchaseStatements::dayValues(b.largestDate));
+                b.bare.run(Sql::dates);
+                b.bare.run(Sql::items);
+            },
+            redateBack),
     };
 }
 
@@ -999,6 +1099,9 @@ QVector<Scenario> historyAndCsv(Bench& b)
 {
     const QString exportPath = b.programFolder + u"bench-export.csv"_s;
     const QString importPath = b.programFolder + u"bench-import.csv"_s;
+    const QString bareExportPath = b.programFolder + u"bench-export-bare.csv"_s;
+    const QString exportSql
+        = u"SELECT %1 FROM Purchase ORDER BY ID"_s.arg(PurchaseImport::fields().join(u", "_s));
     constexpr int importLines = 100000;
     const qint64 lastId = b.count(u"SELECT Max(ID) FROM Purchase"_s);
     const auto removeImported
@@ -1124,13 +1227,24 @@ QVector<Scenario> historyAndCsv(Bench& b)
                     c->exportCsv->trigger();
                     return QFile::exists(exportPath);
                 },
-            .program = { .step = [c] { c->exportCsv->trigger(); } },
-            .bare = { .step =
-                          [&b] {
-                              b.bare.run(u"SELECT %1 FROM Purchase ORDER BY ID"_s.arg(
-                                  PurchaseImport::fields().join(u", "_s)));
-                          } },
-            .note = u"bare: the rows read, no file written"_s },
+            .program = { .step =
+                             [c, exportPath] {
+                                 chosenFile = exportPath;
+                                 c->exportCsv->trigger();
+                             } },
+            .bare
+            = { .step = [&b, exportSql, bareExportPath] { sqliteCsv(b.dbPath, exportSql, bareExportPath); },
+                .after = [bareExportPath] { QFile::remove(bareExportPath); } },
+            .note = u"bare: sqlite3 -csv writing the same rows to a file"_s },
+        stallRow(
+            u"longest event-loop stall during Export to CSV"_s, b.facts.lines,
+            [&b, c] { return b.page1 && c->exportCsv; },
+            [c, exportPath] {
+                chosenFile = exportPath;
+                c->exportCsv->trigger();
+            },
+            {}, {}, [&b, exportSql, bareExportPath] { sqliteCsv(b.dbPath, exportSql, bareExportPath); },
+            [bareExportPath] { QFile::remove(bareExportPath); }),
         { .name = u"Import 100,000 purchases from CSV"_s,
             .rows = importLines,
             .ready =
@@ -1170,6 +1284,17 @@ QVector<Scenario> historyAndCsv(Bench& b)
                 .after = removeImported },
             .note
             = u"read, checked, previewed, stored in one transaction, page 1 refilled; bare: the inserts"_s },
+        stallRow(
+            u"longest event-loop stall during Import 100,000 purchases"_s, importLines,
+            [&b, c, importPath] { return b.page1 && c->importCsv && QFile::exists(importPath); },
+            [c] { c->importCsv->trigger(); }, [importPath] { chosenFile = importPath; }, removeImported,
+            [&b, insert, importRow] {
+                b.bare.exec(u"BEGIN"_s);
+                for (int i = 0; i < importLines; ++i)
+                    b.bare.run(insert, importRow(i));
+                b.bare.exec(u"COMMIT"_s);
+            },
+            removeImported),
     };
 }
 
@@ -1354,6 +1479,14 @@ QVector<Scenario> backups(Bench& b)
     // The backup the restore row puts back, every run.
     auto kept = std::make_shared<QString>();
     const qint64 pages = b.count(u"PRAGMA page_count"_s);
+    // The check and the copy of a restore, bare.
+    const auto bareRestore = [&b](const QString& backup) {
+        {
+            BareSqlite check(backup);
+            check.run(u"PRAGMA integrity_check"_s);
+        }
+        BareSqlite::backup(backup, b.dbPath);
+    };
     return {
         { .name = u"backup of the database (own thread, in steps)"_s,
             .rows = b.facts.lines,
@@ -1386,8 +1519,12 @@ QVector<Scenario> backups(Bench& b)
                     return true;
                 },
             .program = { .step = [&b, kept] { BackupPrompt::restoreBackup(b.dbPath, *kept); } },
-            .bare = { .step = [&b, kept] { BareSqlite::backup(*kept, b.dbPath); } },
-            .note = u"program: integrity_check of the backup, then the copy; bare: the copy alone"_s },
+            .bare = { .step = [&b, kept, bareRestore] { bareRestore(*kept); } },
+            .note = u"integrity_check of the backup, then the copy; bare: the same"_s },
+        stallRow(
+            u"longest event-loop stall during a restore"_s, b.facts.lines, {},
+            [&b, kept] { BackupPrompt::restoreBackup(b.dbPath, *kept); }, {}, {},
+            [kept, bareRestore] { bareRestore(*kept); }, {}),
     };
 }
 

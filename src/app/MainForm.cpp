@@ -135,12 +135,28 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
 
     auto* csv = new CsvCommands(
         m_state, this,
-        [this, records] {
-            records->refreshRecords(m_purchases);
-            m_shopping->refillItemList();
+        [this, records](Database& database) -> std::function<void()> {
+            std::function<void()> purchases;
+            std::function<void()> shopping;
+            try {
+                purchases = m_purchases->readRefill(database);
+                shopping = m_shopping->readItemList(database);
+            } catch (const DatabaseError&) {
+                // Read on the window's thread instead.
+            }
+            return [this, records, purchases, shopping] {
+                // Ends entry mode; the page's lists are refilled from what was read where it could be.
+                records->refreshRecords(purchases ? nullptr : m_purchases);
+                if (purchases)
+                    purchases();
+                if (shopping)
+                    shopping();
+                else
+                    m_shopping->refillItemList();
+            };
         },
         [this] {
-            if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == 2)
+            if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == Coupons)
                 m_coupons->refillRecords();
         },
         this);

@@ -155,7 +155,8 @@ bool RestoreBackupDialog::restoreChosen()
     const QString path = chosen->data(0, pathRole).toString();
     const QString made = chosen->text(0);
     try {
-        BackupPrompt::checkBackup(path);
+        if (!BackupPrompt::checkBackup(path, this))
+            return false;
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);
         return false;
@@ -174,7 +175,8 @@ bool RestoreBackupDialog::restoreChosen()
     if (!previous)
         return false;
     try {
-        BackupPrompt::restoreOrPutBack(m_state.databasePath(), path, *previous);
+        if (!BackupPrompt::restoreOrPutBack(m_state.databasePath(), path, *previous, this))
+            return false;
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);
         refresh();

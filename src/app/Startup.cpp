@@ -189,7 +189,8 @@ bool restoreFromCommandLine(const QString& folder, const QString& file)
                 QDir::toNativeSeparators(folder)));
         if (TextFile::isSameFile(backup, databasePath))
             throw DatabaseError(u"%1 is the database itself."_s.arg(QDir::toNativeSeparators(backup)));
-        BackupPrompt::checkBackup(backup);
+        if (!BackupPrompt::checkBackup(backup))
+            return false;
     } catch (const UserError& error) {
         return refuse(error);
     }
@@ -200,7 +201,8 @@ bool restoreFromCommandLine(const QString& folder, const QString& file)
     if (!previous)
         return false;
     try {
-        BackupPrompt::restoreOrPutBack(databasePath, backup, *previous);
+        if (!BackupPrompt::restoreOrPutBack(databasePath, backup, *previous))
+            return false;
     } catch (const UserError& error) {
         return refuse(error);
     }

@@ -98,21 +98,45 @@ DatabaseError describe(int rc, const QString& message, const QString& writtenFil
     }
 }
 
-// Copies the whole of from into to, in steps; returns SQLITE_OK or the code that stopped it. A lock
-// held by another program is waited for by each connection's busy timeout, once: BUSY after it ends
-// the copy.
-int copyDatabase(sqlite3* to, sqlite3* from)
+// Copies the whole of from into to, in steps, telling progress the pages copied; returns SQLITE_OK,
+// SQLITE_INTERRUPT when progress asked to stop (the copy is then undone: the backup API rolls the
+// destination's transaction back), or the code that stopped it. A lock held by another program is
+// waited for by each connection's busy timeout, once: BUSY after it ends the copy.
+int copyDatabase(sqlite3* to, sqlite3* from, Progress& progress)
 {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup)
         return sqlite3_errcode(to);
     int rc = SQLITE_OK;
-    do
+    while (rc == SQLITE_OK) {
+        if (progress.stopRequested()) {
+            rc = SQLITE_INTERRUPT;
+            break;
+        }
         rc = sqlite3_backup_step(backup, pagesPerStep);
-    while (rc == SQLITE_OK);
+        progress.advance(sqlite3_backup_pagecount(backup) - sqlite3_backup_remaining(backup));
+    }
     const int finished = sqlite3_backup_finish(backup);
     return rc == SQLITE_DONE ? finished : rc;
 }
+
+// Stops a statement of db as soon as progress asks to stop, for as long as it lives.
+class StopWhen {
+public:
+    StopWhen(sqlite3* db, const Progress& progress)
+        : m_db(db)
+    {
+        sqlite3_progress_handler(
+            db, 4096, [](void* p) { return static_cast<const Progress*>(p)->stopRequested() ? 1 : 0; },
+            const_cast<Progress*>(&progress));
+    }
+    ~StopWhen() { sqlite3_progress_handler(m_db, 0, nullptr, nullptr); }
+    StopWhen(const StopWhen&) = delete;
+    StopWhen& operator=(const StopWhen&) = delete;
+
+private:
+    sqlite3* m_db;
+};
 
 // The first column of the first row of sql, as text; throws the failure as a DatabaseError.
 QString firstValue(const Connection& db, const char* sql, const QString& path)
@@ -212,7 +236,7 @@ bool Backups::madeOn(const QDate& day) const
     return std::any_of(found.begin(), found.end(), [&](const BackupInfo& b) { return b.made.date() == day; });
 }
 
-QString Backups::make(const QString& keep)
+QString Backups::make(const QString& keep, Progress& progress)
 {
     const QDateTime now = Clock::now();
     const QString dir = folder();
@@ -233,10 +257,12 @@ QString Backups::make(const QString& keep)
     {
         Connection from;
         openForReading(from, m_databasePath);
+        progress.stage(u"Backing up the database..."_s,
+            firstValue(from, "PRAGMA page_count", m_databasePath).toLongLong());
         Connection to;
         int rc = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (rc == SQLITE_OK)
-            rc = copyDatabase(to.handle(), from.handle());
+            rc = copyDatabase(to.handle(), from.handle(), progress);
         const QString message = rc == SQLITE_OK ? QString() : to.message();
         if (rc == SQLITE_OK)
             rc = to.close();
@@ -244,6 +270,8 @@ QString Backups::make(const QString& keep)
             to.close();
             QFile::remove(part);
             QFile::remove(part + u"-journal"_s);
+            if (rc == SQLITE_INTERRUPT)
+                throw Cancelled();
             throw describe(rc, message.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : message, target);
         }
     }
@@ -261,7 +289,7 @@ bool Backups::notADatabase(const DatabaseError& error)
     return (error.code() & 0xff) == SQLITE_NOTADB;
 }
 
-void Backups::replaceDamaged(const QString& path)
+void Backups::replaceDamaged(const QString& path, Progress& progress)
 {
     const QString fresh = m_databasePath + u".restoring"_s;
     QFile::remove(fresh);
@@ -271,7 +299,7 @@ void Backups::replaceDamaged(const QString& path)
         Connection to;
         int rc = to.open(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (rc == SQLITE_OK)
-            rc = copyDatabase(to.handle(), from.handle());
+            rc = copyDatabase(to.handle(), from.handle(), progress);
         const QString message = rc == SQLITE_OK ? QString() : to.message();
         if (rc == SQLITE_OK)
             rc = to.close();
@@ -320,12 +348,14 @@ void Backups::rotate(const QDateTime& now, const QString& keep)
     }
 }
 
-void Backups::check(const QString& path)
+void Backups::check(const QString& path, Progress& progress)
 {
     const QString file = QDir::toNativeSeparators(path);
+    progress.stage(u"Checking the backup..."_s, 0);
     try {
         Connection db;
         openForReading(db, path);
+        const StopWhen stop(db.handle(), progress);
         const QString integrity = firstValue(db, "PRAGMA integrity_check", path);
         if (integrity != u"ok"_s)
             throw DatabaseError(u"The file is damaged (%1)."_s.arg(integrity));
@@ -344,29 +374,36 @@ void Backups::check(const QString& path)
         }
         // Whatever else opening it at the next start would refuse.
         Database::checkOpens(path);
+        // A check too short for the engine to ask still stops when asked.
+        progress.checkStop();
     } catch (const DatabaseError& error) {
+        // The check was interrupted, not failed.
+        progress.checkStop();
         throw DatabaseError(
             u"The backup %1 cannot be restored: %2"_s.arg(file, error.description()), error.code());
     }
 }
 
-void Backups::restore(const QString& path)
+void Backups::restore(const QString& path, Progress& progress)
 {
-    check(path);
-    writeOver(path);
+    check(path, progress);
+    writeOver(path, progress);
 }
 
-void Backups::writeOver(const QString& path)
+void Backups::writeOver(const QString& path, Progress& progress)
 {
     Connection from;
     openForReading(from, path);
+    progress.stage(u"Restoring the backup..."_s, firstValue(from, "PRAGMA page_count", path).toLongLong());
     Connection to;
     if (!QFileInfo(m_databasePath).isFile())
         throw DatabaseError(
             u"The database file %1 is missing."_s.arg(QDir::toNativeSeparators(m_databasePath)));
     int rc = to.open(m_databasePath, SQLITE_OPEN_READWRITE);
     if (rc == SQLITE_OK)
-        rc = copyDatabase(to.handle(), from.handle());
+        rc = copyDatabase(to.handle(), from.handle(), progress);
+    if (rc == SQLITE_INTERRUPT)
+        throw Cancelled();
     if (rc != SQLITE_OK)
         throw describe(rc, to.message(), m_databasePath);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Progress.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -32,6 +34,8 @@ struct BackupInfo {
 //   opened at the next start (Database::checkOpens), and otherwise
 //   writes the backup into the database file through the backup API, under SQLite's locks.
 // - Failures throw DatabaseError (the engine) or FileError (the folder), described in plain words.
+// - The long calls report to a Progress and stop when it asks them to, throwing Cancelled: a stopped
+//   backup leaves no file, a stopped restore leaves the database as it was.
 class Backups {
 public:
     static constexpr int keptAtLeast = 20;
@@ -43,7 +47,7 @@ public:
 
     // Makes a backup now (Clock::now() names it) and rotates, never deleting the backup at keep;
     // returns its path.
-    QString make(const QString& keep = {});
+    QString make(const QString& keep = {}, Progress& progress = noProgress());
     // Deletes the backups that are neither among the newest keptAtLeast nor made in the last keptDays
     // days before now, nor the one at keep. Only files named as backups are ever deleted.
     void rotate(const QDateTime& now, const QString& keep = {});
@@ -55,11 +59,11 @@ public:
     bool madeOn(const QDate& day) const;
 
     // Throws DatabaseError naming the fault when the file at path is damaged or is not a Provendo database.
-    static void check(const QString& path);
+    static void check(const QString& path, Progress& progress = noProgress());
     // Writes the backup at path over the database (check() first). The caller backs the current file up.
-    void restore(const QString& path);
+    void restore(const QString& path, Progress& progress = noProgress());
     // restore() without the check, for a backup the caller has just checked.
-    void writeOver(const QString& path);
+    void writeOver(const QString& path, Progress& progress = noProgress());
 
     // Whether a restore failed because the database file is no database at all (junk, or cut short
     // in its header), which writeOver() cannot write into.
@@ -67,7 +71,7 @@ public:
     // For such a file: the checked backup at path is copied to a new file beside it, which then
     // takes the database's name; the damaged file (and any journal beside it) is kept with
     // ".damaged" added to its name.
-    void replaceDamaged(const QString& path);
+    void replaceDamaged(const QString& path, Progress& progress = noProgress());
 
 private:
     // Removes the files of interrupted backups: only names a backup's ".part" file or its journal has.

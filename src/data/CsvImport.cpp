@@ -15,6 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Progress and Cancel are looked at every this many rows.
+constexpr int checkEvery = 1024;
+
 QString shown(const QString& text)
 {
     return UserError::quoted(text);
@@ -74,7 +77,7 @@ QStringList CsvImport::fields() const
     return names;
 }
 
-CsvImport CsvImport::read(const Layout& layout, const QString& path)
+CsvImport CsvImport::read(const Layout& layout, const QString& path, Progress& progress)
 {
     const QByteArray bytes = TextFile::readInput(path);
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -83,7 +86,7 @@ CsvImport CsvImport::read(const Layout& layout, const QString& path)
         throw FileError(
             u"%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again."_s.arg(
                 TextFile::displayName(path)));
-    return parse(layout, text, TextFile::displayName(path));
+    return parse(layout, text, TextFile::displayName(path), progress);
 }
 
 QString CsvImport::ignoredColumnsText() const
@@ -180,8 +183,10 @@ void CsvImport::readRow(int line, const QStringList& fields)
         m_rows << row;
 }
 
-CsvImport CsvImport::parse(const Layout& layout, const QString& text, const QString& fileName)
+CsvImport CsvImport::parse(
+    const Layout& layout, const QString& text, const QString& fileName, Progress& progress)
 {
+    progress.stage(u"Reading %1..."_s.arg(fileName), text.count(u'\n') + 1);
     CsvImport result(layout);
     bool headerRead = false;
     // The records are checked as they are read, so the file's text is the only copy held whole.
@@ -192,6 +197,10 @@ CsvImport CsvImport::parse(const Layout& layout, const QString& text, const QStr
             [&](const Csv::Record& record) {
                 if (headerRead) {
                     result.readRow(record.line, record.fields);
+                    if (record.line % checkEvery == 0) {
+                        progress.advance(record.line);
+                        progress.checkStop();
+                    }
                     return;
                 }
                 result.readHeader(record, fileName);
@@ -210,6 +219,8 @@ CsvImport CsvImport::parse(const Layout& layout, const QString& text, const QStr
                             .arg(Csv::longestField)
                             .arg(layout.one));
     }
+    // Asked during the last lines: nothing was done yet that needs undoing.
+    progress.checkStop();
     if (!headerRead)
         throw FileError(u"%1 holds no header row."_s.arg(fileName));
     // A quote that never closed swallowed the rest of the file into the last record: whatever it
@@ -224,7 +235,7 @@ CsvImport CsvImport::parse(const Layout& layout, const QString& text, const QStr
     return result;
 }
 
-qint64 CsvImport::store(Database& database) const
+qint64 CsvImport::store(Database& database, Progress& progress) const
 {
     if (!m_badRows.isEmpty())
         return 0;
@@ -233,12 +244,21 @@ qint64 CsvImport::store(Database& database) const
         values.reserve(m_rows.size());
         for (const Row& row : m_rows)
             values << row.values;
-        m_layout.store(database, fields(), values);
+        m_layout.store(database, fields(), values, progress);
         return m_rows.size();
     }
+    progress.stage(u"Storing the %1..."_s.arg(m_layout.many), m_rows.size());
     database.writeInTransaction([&] {
-        for (const Row& row : m_rows)
+        qint64 stored = 0;
+        for (const Row& row : m_rows) {
             database.insert(m_layout.insertStatement, row.values);
+            if (++stored % checkEvery == 0) {
+                progress.advance(stored);
+                // Thrown inside the transaction: it is rolled back.
+                progress.checkStop();
+            }
+        }
+        progress.checkStop();
     });
     return m_rows.size();
 }

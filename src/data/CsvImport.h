@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "text/Csv.h"
+#include "text/Progress.h"
 
 #include <QList>
 #include <QString>
@@ -37,7 +38,8 @@ public:
         QString many;
         // Stores the rows (their values in the order of the columns) in one transaction, where the
         // table has a door of its own; without one, insertStatement is run for each row.
-        std::function<void(Database&, const QStringList& fields, const QList<QVariantList>& rows)> store;
+        std::function<void(Database&, const QStringList& fields, const QList<QVariantList>& rows, Progress&)>
+            store;
     };
     struct Row {
         int line = 0;
@@ -51,10 +53,11 @@ public:
 
     // Reads and checks the file. Throws FileError when it cannot be read, is not UTF-8 text, its
     // header lacks a required column, names one twice or has a quote that never closes, or a field
-    // is longer than Csv::longestField.
-    static CsvImport read(const Layout& layout, const QString& path);
+    // is longer than Csv::longestField; Cancelled when progress asks to stop.
+    static CsvImport read(const Layout& layout, const QString& path, Progress& progress = noProgress());
     // The same for a text already read; fileName names it in messages.
-    static CsvImport parse(const Layout& layout, const QString& text, const QString& fileName);
+    static CsvImport parse(const Layout& layout, const QString& text, const QString& fileName,
+        Progress& progress = noProgress());
 
     const Layout& layout() const { return m_layout; }
     // The fields a row stores, in order.
@@ -67,8 +70,9 @@ public:
     QString ignoredColumnsText() const;
 
     // Stores every row in one transaction (none when any row is bad: nothing is stored then); returns
-    // the number stored. Throws DatabaseError, having stored nothing.
-    qint64 store(Database& database) const;
+    // the number stored. Throws DatabaseError, or Cancelled when progress asks to stop, having stored
+    // nothing.
+    qint64 store(Database& database, Progress& progress = noProgress()) const;
 
 protected:
     explicit CsvImport(Layout layout)

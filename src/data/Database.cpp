@@ -10,9 +10,9 @@
 #include <QUrl>
 #include <QUuid>
 
-#ifdef Q_OS_UNIX
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
@@ -138,6 +138,31 @@ void Database::checkOpens(const QString& path)
     Database db;
     db.m_readOnly = true;
     db.open(path);
+}
+
+sqlite3* Database::handle() const
+{
+    if (!isOpen())
+        return nullptr;
+    const QVariant h = m_db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+void Database::stopWhen(const Progress* progress)
+{
+    sqlite3* db = handle();
+    if (!db)
+        return;
+    // Asked every few thousand steps of the engine: often enough to stop within milliseconds.
+    constexpr int steps = 4096;
+    if (progress)
+        sqlite3_progress_handler(
+            db, steps, [](void* p) { return static_cast<const Progress*>(p)->stopRequested() ? 1 : 0; },
+            const_cast<Progress*>(progress));
+    else
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
 }
 
 bool Database::isOpen() const

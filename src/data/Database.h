@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/Progress.h"
 #include "text/UserError.h"
 
 #include <QList>
@@ -11,6 +12,8 @@
 
 #include <functional>
 #include <stdexcept>
+
+struct sqlite3;
 
 // A failure of the database engine, in plain words; code() is the engine's number where one matters.
 class DatabaseError : public UserError {
@@ -128,11 +131,20 @@ public:
     static QString describe(const class QSqlError& error);
 
     QSqlDatabase& connection() { return m_db; }
+    // The engine's own handle of the connection, for the work Qt's driver has no call for; null
+    // when closed.
+    sqlite3* handle() const;
+    // While set, a statement of this connection stops (fails with the engine's "interrupted") as
+    // soon as progress asks to stop; nullptr lets statements run to their end again.
+    void stopWhen(const Progress* progress);
 
-private:
     // Before a statement outside a transaction: a file deleted or replaced under the program is told
     // plainly (SQLite would keep using the unlinked file); one put back in its place is reopened.
+    // Also called before work that opens a connection of its own to the file, so that it fails in
+    // the same words.
     void followFile();
+
+private:
     void openConnection();
     // Lets go of the connection and its prepared statements.
     void closeConnection();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "text/Progress.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,9 +16,11 @@ namespace TableCsv {
 // The field text of a stored value.
 QString fieldText(const QVariant& value);
 
-// Writes the fields of every row of table to path (a plain file, rewritten whole: a failure leaves
-// an earlier file as it was). Returns the number of rows. Throws DatabaseError or FileError.
-// table and fields are the program's own names, never the user's input.
-qint64 exportTable(Database& database, const QString& table, const QStringList& fields, const QString& path);
+// Writes the fields of every row of table to path (a plain file, rewritten whole: a failure or a
+// stop leaves an earlier file as it was, and no new one). Returns the number of rows. Throws
+// DatabaseError, FileError, or Cancelled when progress asks to stop. table and fields are the
+// program's own names, never the user's input.
+qint64 exportTable(Database& database, const QString& table, const QStringList& fields, const QString& path,
+    Progress& progress = noProgress());
 
 }

@@ -54,8 +54,10 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t2Itemstxt, m_ui->t2txtCompany })
         FieldBehaviours::ignoreApostrophe(field);
-    m_itemNames = new NameCompleter(m_ui->t2Itemstxt, [this] { return m_store.itemNames(); });
-    m_makerNames = new NameCompleter(m_ui->t2txtCompany, [this] { return m_store.makerNames(); });
+    m_itemNames = new NameCompleter(
+        m_ui->t2Itemstxt, state.databasePath(), [](Database& db) { return CouponStore(db).itemNames(); });
+    m_makerNames = new NameCompleter(
+        m_ui->t2txtCompany, state.databasePath(), [](Database& db) { return CouponStore(db).makerNames(); });
 
     m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
     m_dataItems->setFormatter(FieldText::shown);
@@ -572,9 +574,9 @@ void CouponsPage::settleShownRecord()
         m_dataItems->settle();
 }
 
-int CouponsPage::renameItem(const QString& oldName, const QString& newName)
+int CouponsPage::renameItem(Database& database, const QString& oldName, const QString& newName) const
 {
-    return m_store.renameItem(oldName, newName);
+    return CouponStore(database).renameItem(oldName, newName);
 }
 
 QString CouponsPage::nothingRenamedText(const QString& oldName) const
@@ -588,7 +590,7 @@ std::optional<QString> CouponsPage::changeableDateText() const
     return std::nullopt;
 }
 
-int CouponsPage::moveDate(const QDate&, const QDate&)
+int CouponsPage::moveDate(Database&, const QDate&, const QDate&) const
 {
     // Never asked: changeableDateText() offers no date.
     return 0;

@@ -56,10 +56,10 @@ public:
     void undoDelete() override;
     void forgetDeleted() override;
     QString selectedRecordItem() const override;
-    int renameItem(const QString& oldName, const QString& newName) override;
+    int renameItem(Database& database, const QString& oldName, const QString& newName) const override;
     QString nothingRenamedText(const QString& oldName) const override;
     std::optional<QString> changeableDateText() const override;
-    int moveDate(const QDate& from, const QDate& to) override;
+    int moveDate(Database& database, const QDate& from, const QDate& to) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -48,8 +48,10 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t0txtItem, m_ui->t0txtBrand })
         FieldBehaviours::ignoreApostrophe(field);
-    m_itemNames = new NameCompleter(m_ui->t0txtItem, [this] { return m_store.itemNames(); });
-    m_brandNames = new NameCompleter(m_ui->t0txtBrand, [this] { return m_store.brandNames(); });
+    m_itemNames = new NameCompleter(
+        m_ui->t0txtItem, state.databasePath(), [](Database& db) { return PurchaseStore(db).itemNames(); });
+    m_brandNames = new NameCompleter(
+        m_ui->t0txtBrand, state.databasePath(), [](Database& db) { return PurchaseStore(db).brandNames(); });
 
     m_dataItems.setObjectName(u"t0DataItems"_s);
     m_dataItems.setRowName(u"purchase"_s);
@@ -154,7 +156,7 @@ void PurchasesPage::fillDatesList()
             combo->addItem(DateText::shortForm(date, today));
     };
     try {
-        refill(m_store.purchaseDates());
+        refill(m_readAhead ? m_readAhead->dates : m_store.purchaseDates());
     } catch (const DatabaseError& error) {
         // The dates read so far stay; "All" is not chosen.
         if (const auto* partial = dynamic_cast<const PartialReadError<QDate>*>(&error))
@@ -189,7 +191,7 @@ void PurchasesPage::listItems(const std::function<QStringList()>& read)
 void PurchasesPage::fillItemsList()
 {
     try {
-        listItems([this] { return m_store.allItems(); });
+        listItems([this] { return m_readAhead ? m_readAhead->items : m_store.allItems(); });
     } catch (const DatabaseError& error) {
         Messages::show(this, error.description());
     }
@@ -446,6 +448,18 @@ void PurchasesPage::settleShownRecord()
         m_dataItems.settle();
 }
 
+std::function<void()> PurchasesPage::readRefill(Database& database)
+{
+    // Only the connection given is used here: this runs on another thread.
+    PurchaseStore store(database);
+    ReadAhead read { store.purchaseDates(), store.allItems() };
+    return [this, read = std::move(read)] {
+        m_readAhead = read;
+        const auto done = qScopeGuard([this] { m_readAhead.reset(); });
+        fillDatesList();
+    };
+}
+
 void PurchasesPage::deleteShownRecord()
 {
     // Messages of the Records commands belong to the main window, as their prompts do.
@@ -528,9 +542,9 @@ QString PurchasesPage::selectedRecordItem() const
     return selectedItem();
 }
 
-int PurchasesPage::renameItem(const QString& oldName, const QString& newName)
+int PurchasesPage::renameItem(Database& database, const QString& oldName, const QString& newName) const
 {
-    return m_store.renameItem(oldName, newName);
+    return PurchaseStore(database).renameItem(oldName, newName);
 }
 
 QString PurchasesPage::nothingRenamedText(const QString& oldName) const
@@ -544,7 +558,7 @@ std::optional<QString> PurchasesPage::changeableDateText() const
     return chosenDateText();
 }
 
-int PurchasesPage::moveDate(const QDate& from, const QDate& to)
+int PurchasesPage::moveDate(Database& database, const QDate& from, const QDate& to) const
 {
-    return m_store.moveTrip(from, to);
+    return PurchaseStore(database).moveTrip(from, to);
 }

@@ -52,15 +52,16 @@ public:
     // RecordsTarget: the purchases, their items and their dates.
     void refillRecords() override;
     void settleShownRecord() override;
+    std::function<void()> readRefill(Database& database) override;
     void deleteShownRecord() override;
     bool canUndoDelete() const override;
     void undoDelete() override;
     void forgetDeleted() override;
     QString selectedRecordItem() const override;
-    int renameItem(const QString& oldName, const QString& newName) override;
+    int renameItem(Database& database, const QString& oldName, const QString& newName) const override;
     QString nothingRenamedText(const QString& oldName) const override;
     std::optional<QString> changeableDateText() const override;
-    int moveDate(const QDate& from, const QDate& to) override;
+    int moveDate(Database& database, const QDate& from, const QDate& to) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +118,12 @@ private:
 
     // A refill of the items list is not a choice.
     bool m_refillingItems = false;
+    // The lists a refill shows, read ahead on another thread (readRefill); empty otherwise.
+    struct ReadAhead {
+        QList<QDate> dates;
+        QStringList items;
+    };
+    std::optional<ReadAhead> m_readAhead;
     // Set by a mouse press on the items list; tells a click whose press already chose the entry
     // (by changing the selection) from a click on the entry that was already selected.
     bool m_pressChoseItem = false;

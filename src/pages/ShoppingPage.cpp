@@ -180,6 +180,16 @@ void ShoppingPage::refillItemList()
         fillItemList();
 }
 
+std::function<void()> ShoppingPage::readItemList(Database& database)
+{
+    // Only the connection given is used here: this runs on another thread.
+    const QStringList items = ShoppingLookups(database).listItems();
+    return [this, items] {
+        if (m_ui->t1SelectItems->count() > 0)
+            showItems(items);
+    };
+}
+
 bool ShoppingPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->t1ItemPrice && event->type() == QEvent::ToolTip) {
@@ -347,10 +357,15 @@ bool ShoppingPage::fillItemList()
         showDatabaseError(this, error);
         return false;
     }
+    showItems(items);
+    return true;
+}
+
+void ShoppingPage::showItems(const QStringList& items)
+{
     const QSignalBlocker blocker(m_ui->t1SelectItems);
     m_ui->t1SelectItems->clear();
     m_ui->t1SelectItems->addItems(items);
-    return true;
 }
 
 void ShoppingPage::resumeList()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -39,6 +41,10 @@ public:
     // Purchases came in from elsewhere (an import, a restored backup): the item list, once filled, is
     // read again; the list file is not touched.
     void refillItemList();
+    // The same in two halves: the items read on database, a connection of the caller's own on
+    // another thread (touches no widget), and the work returned, which shows them on the window's
+    // thread. Throws DatabaseError.
+    std::function<void()> readItemList(Database& database);
 
     // Adds item (of brand; empty: bought without one) to the list as a user of this page would:
     // chooses it (and its brand), types quantity over the quantity shown and saves it, so the line,
@@ -94,6 +100,7 @@ private:
     QString selectedItem() const;
     QString listFilePath() const;
     bool fillItemList();
+    void showItems(const QStringList& items);
 
     AppState& m_state;
     ShoppingLookups m_lookups;

@@ -24,12 +24,13 @@ const CsvImport::Layout& PurchaseImport::purchases()
         u"purchase"_s,
         u"purchases"_s,
         // Purchases enter the table through their store alone.
-        [](Database& database, const QStringList& fields, const QList<QVariantList>& rows) {
+        [](Database& database, const QStringList& fields, const QList<QVariantList>& rows,
+            Progress& progress) {
             QList<Purchase> purchases;
             purchases.reserve(rows.size());
             for (const QVariantList& values : rows)
                 purchases << Purchase::fromValues(fields, values);
-            PurchaseStore(database).add(purchases);
+            PurchaseStore(database).add(purchases, progress);
         },
     };
     return layout;

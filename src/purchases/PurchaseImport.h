@@ -12,13 +12,14 @@ public:
     // The fields a row stores, in order.
     static QStringList fields();
 
-    static PurchaseImport read(const QString& path)
+    static PurchaseImport read(const QString& path, Progress& progress = noProgress())
     {
-        return PurchaseImport(CsvImport::read(purchases(), path));
+        return PurchaseImport(CsvImport::read(purchases(), path, progress));
     }
-    static PurchaseImport parse(const QString& text, const QString& fileName)
+    static PurchaseImport parse(
+        const QString& text, const QString& fileName, Progress& progress = noProgress())
     {
-        return PurchaseImport(CsvImport::parse(purchases(), text, fileName));
+        return PurchaseImport(CsvImport::parse(purchases(), text, fileName, progress));
     }
 
 private:

@@ -88,7 +88,7 @@ QStringList PurchaseStore::readNames(const QString& sql)
     return names;
 }
 
-QList<qint64> PurchaseStore::add(const QList<Purchase>& purchases)
+QList<qint64> PurchaseStore::add(const QList<Purchase>& purchases, Progress& progress)
 {
     // Every purchase is checked before the first is written.
     for (qsizetype i = 0; i < purchases.size(); ++i) {
@@ -98,9 +98,17 @@ QList<qint64> PurchaseStore::add(const QList<Purchase>& purchases)
     }
     QList<qint64> ids;
     ids.reserve(purchases.size());
+    progress.stage(u"Storing the purchases..."_s, purchases.size());
     m_database.writeInTransaction([&] {
-        for (const Purchase& purchase : purchases)
+        for (const Purchase& purchase : purchases) {
             ids << m_database.insert(PurchaseStatements::insertPurchase, purchase.values());
+            // Looked at every so many rows; thrown inside the transaction, it rolls back.
+            if (ids.size() % 1024 == 0) {
+                progress.advance(ids.size());
+                progress.checkStop();
+            }
+        }
+        progress.checkStop();
     });
     return ids;
 }

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/RecordSource.h"
 #include "purchases/Purchase.h"
+#include "text/Progress.h"
 
 #include <QDate>
 #include <QList>
@@ -40,7 +41,8 @@ public:
     // new purchases enter the table. Throws RecordError naming the first purchase that cannot be
     // stored ("Row 2 cannot be stored: it has no item. Nothing was stored."), before anything is
     // written, and DatabaseError on a failure of the engine, having stored nothing.
-    QList<qint64> add(const QList<Purchase>& purchases);
+    // Throws Cancelled, having stored nothing, when progress asks to stop.
+    QList<qint64> add(const QList<Purchase>& purchases, Progress& progress = noProgress());
 
     // Page 1's way of storing a new line (RecordSource::setInserter): the fields and values the
     // record source read from the page go in through add().

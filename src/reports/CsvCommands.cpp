@@ -11,8 +11,8 @@
 #include "ui/AppState.h"
 #include "ui/BackupPrompt.h"
 #include "ui/FileChooser.h"
+#include "ui/LongWork.h"
 #include "ui/Messages.h"
-#include "ui/PrintPrompts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,12 +30,12 @@ QString counted(qint64 n, const QString& one, const QString& many)
 
 }
 
-CsvCommands::CsvCommands(AppState& state, QWidget* messageParent, std::function<void()> refreshLists,
+CsvCommands::CsvCommands(AppState& state, QWidget* messageParent, ReadRefresh readRefresh,
     std::function<void()> refreshCoupons, QObject* parent)
     : QObject(parent)
     , m_state(state)
     , m_messageParent(messageParent)
-    , m_refreshLists(std::move(refreshLists))
+    , m_readRefresh(std::move(readRefresh))
     , m_refreshCoupons(std::move(refreshCoupons))
 {
 }
@@ -73,8 +73,15 @@ void CsvCommands::exportToCsv()
 
     qint64 rows = 0;
     try {
-        const PrintPrompts::BusyPointer busy;
-        rows = TableCsv::exportTable(m_state.database, table, fields, path);
+        m_state.database.followFile();
+        const QString databasePath = m_state.databasePath();
+        const bool done = LongWork::run(m_messageParent, u"Exporting..."_s, [&](Progress& progress) {
+            Database own;
+            own.open(databasePath);
+            rows = TableCsv::exportTable(own, table, fields, path, progress);
+        });
+        if (!done)
+            return;
     } catch (const UserError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was exported."_s, error);
         return;
@@ -89,15 +96,16 @@ void CsvCommands::exportToCsv()
 
 void CsvCommands::importPurchases()
 {
-    importRows(PurchaseImport::purchases(), m_refreshLists);
+    importRows(PurchaseImport::purchases(), m_readRefresh, {});
 }
 
 void CsvCommands::importCoupons()
 {
-    importRows(CouponImport::coupons(), m_refreshCoupons);
+    importRows(CouponImport::coupons(), {}, m_refreshCoupons);
 }
 
-void CsvCommands::importRows(const CsvImport::Layout& layout, const std::function<void()>& refresh)
+void CsvCommands::importRows(
+    const CsvImport::Layout& layout, const ReadRefresh& readRefresh, const std::function<void()>& refresh)
 {
     // The lists are refilled afterwards, which would end entry and drop the line being typed.
     if (m_state.enteringRecords) {
@@ -117,8 +125,9 @@ void CsvCommands::importRows(const CsvImport::Layout& layout, const std::functio
 
     std::optional<CsvImport> import;
     try {
-        const PrintPrompts::BusyPointer busy;
-        import = CsvImport::read(layout, path);
+        if (!LongWork::run(m_messageParent, u"Reading..."_s,
+                [&](Progress& progress) { import = CsvImport::read(layout, path, progress); }))
+            return;
     } catch (const UserError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was imported."_s, error);
         return;
@@ -132,13 +141,28 @@ void CsvCommands::importRows(const CsvImport::Layout& layout, const std::functio
         return;
 
     qint64 stored = 0;
+    std::function<void()> show;
     try {
-        const PrintPrompts::BusyPointer busy;
-        stored = import->store(m_state.database);
+        m_state.database.followFile();
+        const QString databasePath = m_state.databasePath();
+        const bool done = LongWork::run(
+            m_messageParent, u"Storing the %1..."_s.arg(layout.many), [&](Progress& progress) {
+                Database own;
+                own.open(databasePath);
+                stored = import->store(own, progress);
+                // Its rows are let go here, and the pages' lists read, not on the window's thread.
+                import.reset();
+                if (readRefresh)
+                    show = readRefresh(own);
+            });
+        if (!done)
+            return;
     } catch (const DatabaseError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was imported."_s, error);
         return;
     }
+    if (show)
+        show();
     if (refresh)
         refresh();
     Messages::show(m_messageParent,

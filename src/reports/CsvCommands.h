@@ -7,6 +7,7 @@
 #include <functional>
 
 struct AppState;
+class Database;
 class QWidget;
 
 // File > "Export to CSV...", "Import Purchases from CSV..." and "Import Coupons from CSV...".
@@ -16,8 +17,13 @@ class QWidget;
 class CsvCommands : public QObject {
     Q_OBJECT
 public:
-    // refreshLists runs after purchases were imported, refreshCoupons after coupons were.
-    CsvCommands(AppState& state, QWidget* messageParent, std::function<void()> refreshLists,
+    // Run after purchases were imported, on the import's own connection and thread (it touches no
+    // widget): reads what the pages show and returns the work that shows it on the window's thread.
+    using ReadRefresh = std::function<std::function<void()>(Database& database)>;
+
+    // readRefresh runs after purchases were imported; refreshCoupons, on the window's thread, after
+    // coupons were.
+    CsvCommands(AppState& state, QWidget* messageParent, ReadRefresh readRefresh,
         std::function<void()> refreshCoupons, QObject* parent = nullptr);
 
     // Asks whether the purchases or the coupons are to go out, then for the file.
@@ -27,11 +33,13 @@ public:
     void importCoupons();
 
 private:
-    // Asks for the file, shows what it would store and stores it in one transaction after a backup.
-    void importRows(const CsvImport::Layout& layout, const std::function<void()>& refresh);
+    // Asks for the file, shows what it would store and stores it in one transaction after a backup;
+    // then the pages' lists are read again (readRefresh, refresh: either may be empty).
+    void importRows(const CsvImport::Layout& layout, const ReadRefresh& readRefresh,
+        const std::function<void()>& refresh);
 
     AppState& m_state;
     QWidget* m_messageParent;
-    std::function<void()> m_refreshLists;
+    ReadRefresh m_readRefresh;
     std::function<void()> m_refreshCoupons;
 };

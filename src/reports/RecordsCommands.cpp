@@ -6,6 +6,7 @@
 #include "ui/AppState.h"
 #include "ui/BackupPrompt.h"
 #include "ui/EntryMode.h"
+#include "ui/LongWork.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
 
@@ -27,6 +28,34 @@ void RecordsCommands::tellNothingChanged(const QString& what) const
 {
     Messages::show(m_messageParent, what + u"; the lists are read again to show them as they are now."_s,
         Messages::Icon::Exclamation);
+}
+
+std::optional<std::function<void()>> RecordsCommands::runChange(
+    RecordsTarget& page, const QString& what, const std::function<void(Database&)>& change) const
+{
+    m_state.database.followFile();
+    const QString path = m_state.databasePath();
+    std::function<void()> refill;
+    const bool done = LongWork::run(m_messageParent, what, [&](Progress& progress) {
+        progress.stage(what, 0);
+        progress.checkStop();
+        Database own;
+        own.open(path);
+        // One statement changes every row: stopped part way, the engine undoes it whole.
+        own.stopWhen(&progress);
+        change(own);
+        // The lists are read here too, so that the window does not wait for them afterwards. The
+        // change is made: a failure or a Cancel here only leaves the reading to the page.
+        try {
+            refill = page.readRefill(own);
+        } catch (const DatabaseError&) {
+        }
+    });
+    if (!done)
+        return std::nullopt;
+    if (!refill)
+        refill = [&page] { page.refillRecords(); };
+    return refill;
 }
 
 void RecordsCommands::refreshRecords(RecordsTarget* page)
@@ -73,9 +102,14 @@ void RecordsCommands::changeDate(RecordsTarget& page)
     if (!BackupPrompt::beforeChange(m_state, m_messageParent))
         return;
     int changed = 0;
+    std::optional<std::function<void()>> refill;
     try {
+        // A correction typed into the record shown is stored first, by the save rule.
         page.settleShownRecord();
-        changed = page.moveDate(*from, *to);
+        refill = runChange(page, u"Changing the date..."_s,
+            [&](Database& database) { changed = page.moveDate(database, *from, *to); });
+        if (!refill)
+            return;
     } catch (const DatabaseError& error) {
         Messages::showFailure(m_messageParent, u"Nothing was changed."_s, error, Messages::Icon::None);
         return;
@@ -88,7 +122,7 @@ void RecordsCommands::changeDate(RecordsTarget& page)
         Messages::show(
             m_messageParent, u"All entries for "_s + oldDate + u" have been changed to -> "_s + answer);
     // Either way the lists are refilled: after nothing changed they are out of date.
-    page.refillRecords();
+    (*refill)();
 }
 
 void RecordsCommands::changeItemName(RecordsTarget& page)
@@ -105,14 +139,19 @@ void RecordsCommands::changeItemName(RecordsTarget& page)
     if (!BackupPrompt::beforeChange(m_state, m_messageParent))
         return;
     int changed = 0;
+    std::optional<std::function<void()>> refill;
     try {
+        // A correction typed into the record shown is stored first, by the save rule.
         page.settleShownRecord();
-        changed = page.renameItem(oldName, newName);
+        refill = runChange(page, u"Renaming the item..."_s,
+            [&](Database& database) { changed = page.renameItem(database, oldName, newName); });
+        if (!refill)
+            return;
     } catch (const DatabaseError& error) {
         tellFailure(u"The item could not be renamed."_s, error);
         return;
     }
     if (changed == 0)
         tellNothingChanged(page.nothingRenamedText(oldName));
-    page.refillRecords();
+    (*refill)();
 }

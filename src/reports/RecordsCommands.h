@@ -3,7 +3,11 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 struct AppState;
+class Database;
 class DatabaseError;
 class RecordsTarget;
 class QWidget;
@@ -13,7 +17,8 @@ class QWidget;
 // Each command acts on the page it is given (the one in front); a command the page has no part in
 // does nothing. Delete belongs to the page alone (RecordsTarget::deleteShownRecord). No command
 // lets an exception out: a database failure is shown in a message box, the statement that failed
-// has changed nothing, and the program goes on.
+// has changed nothing, and the program goes on. A change runs behind a progress dialog whose Cancel
+// leaves every row as it was.
 class RecordsCommands : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +36,10 @@ public:
     void changeItemName(RecordsTarget& page);
 
 private:
+    // Runs change on a connection of its own behind the progress dialog; returns the work that
+    // refills the page afterwards, or nullopt when cancelled (nothing changed).
+    std::optional<std::function<void()>> runChange(
+        RecordsTarget& page, const QString& what, const std::function<void(Database&)>& change) const;
     void tellFailure(const QString& what, const DatabaseError& error) const;
     // A bulk change that found no row: the rows it was asked for are gone since the lists were filled.
     void tellNothingChanged(const QString& what) const;

@@ -26,20 +26,22 @@ FieldTooLong::FieldTooLong(int line, bool quoted)
 {
 }
 
+QString field(const QString& text)
+{
+    if (!needsQuotes(text))
+        return text;
+    QString doubled = text;
+    doubled.replace(u"\""_s, u"\"\""_s);
+    return u'"' + doubled + u'"';
+}
+
 QString record(const QStringList& fields)
 {
     QString line;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             line += u',';
-        const QString& field = fields.at(i);
-        if (needsQuotes(field)) {
-            QString doubled = field;
-            doubled.replace(u"\""_s, u"\"\""_s);
-            line += u'"' + doubled + u'"';
-        } else {
-            line += field;
-        }
+        line += field(fields.at(i));
     }
     return line + u"\r\n"_s;
 }

@@ -17,6 +17,8 @@ namespace Csv {
 
 // One record as it is written: fields joined and quoted where needed, ended by CR LF.
 QString record(const QStringList& fields);
+// One field as record() writes it: quoted where needed.
+QString field(const QString& text);
 
 // The most characters one field may hold, as in a spreadsheet cell. A quote left open would
 // otherwise take the whole rest of a file into one field.

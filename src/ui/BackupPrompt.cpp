@@ -4,47 +4,14 @@
 #include "data/Database.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
+#include "ui/LongWork.h"
 #include "ui/Messages.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QDir>
-#include <QEventLoop>
-#include <QScopeGuard>
-#include <QThread>
-
-#include <exception>
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs work on a thread of its own (Backups opens connections of its own) while this thread goes on
-// painting: the final commit of a large copy waits for the disk longer than a window may freeze.
-// Clicks and keys wait until the work is done; its exception is thrown here.
-void runAside(const std::function<void()>& work)
-{
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    std::exception_ptr failure;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }));
-    QEventLoop loop;
-    // Queued to this thread, so a worker that ends before exec() still ends the loop.
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    if (failure)
-        std::rethrow_exception(failure);
-}
 
 bool goOnWithout(QWidget* parent, const UserError& error, const QString& question)
 {
@@ -58,43 +25,50 @@ bool goOnWithout(QWidget* parent, const UserError& error, const QString& questio
 
 namespace BackupPrompt {
 
-QString makeBackup(const QString& databasePath, const QString& keep)
+QString makeBackup(const QString& databasePath, const QString& keep, QWidget* parent)
 {
     QString made;
-    runAside([&] { made = Backups(databasePath).make(keep); });
+    LongWork::run(parent, u"Backing up the database..."_s,
+        [&](Progress& progress) { made = Backups(databasePath).make(keep, progress); });
     return made;
 }
 
 bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question, const QString& keep)
 {
     try {
-        makeBackup(databasePath, keep);
-        return true;
+        return !makeBackup(databasePath, keep, parent).isEmpty();
     } catch (const UserError& error) {
         return goOnWithout(parent, error, question);
     }
 }
 
-void checkBackup(const QString& backupPath)
+bool checkBackup(const QString& backupPath, QWidget* parent)
 {
-    runAside([&] { Backups::check(backupPath); });
+    return LongWork::run(parent, u"Checking the backup..."_s,
+        [&](Progress& progress) { Backups::check(backupPath, progress); });
 }
 
-void restoreBackup(const QString& databasePath, const QString& backupPath)
+bool restoreBackup(const QString& databasePath, const QString& backupPath, QWidget* parent)
 {
-    runAside([&] { Backups(databasePath).restore(backupPath); });
+    return LongWork::run(parent, u"Checking the backup..."_s,
+        [&](Progress& progress) { Backups(databasePath).restore(backupPath, progress); });
 }
 
-void restoreCheckedBackup(const QString& databasePath, const QString& backupPath)
+bool restoreCheckedBackup(const QString& databasePath, const QString& backupPath, QWidget* parent)
 {
-    runAside([&] { Backups(databasePath).writeOver(backupPath); });
+    return LongWork::run(parent, u"Restoring the backup..."_s,
+        [&](Progress& progress) { Backups(databasePath).writeOver(backupPath, progress); });
 }
 
 std::optional<QString> copyBeforeRestore(
     const QString& databasePath, QWidget* parent, const QString& question, const QString& keep)
 {
     try {
-        return makeBackup(databasePath, keep);
+        const QString made = makeBackup(databasePath, keep, parent);
+        // Cancelled: the restore does not go on either.
+        if (made.isEmpty())
+            return std::nullopt;
+        return made;
     } catch (const UserError& error) {
         if (goOnWithout(parent, error, question))
             return QString();
@@ -102,30 +76,39 @@ std::optional<QString> copyBeforeRestore(
     }
 }
 
-void restoreOrPutBack(const QString& databasePath, const QString& backupPath, const QString& previousCopy)
+bool restoreOrPutBack(
+    const QString& databasePath, const QString& backupPath, const QString& previousCopy, QWidget* parent)
 {
     try {
-        restoreCheckedBackup(databasePath, backupPath);
+        if (!restoreCheckedBackup(databasePath, backupPath, parent))
+            return false;
     } catch (const DatabaseError& error) {
         if (!Backups::notADatabase(error))
             throw;
-        runAside([&] { Backups(databasePath).replaceDamaged(backupPath); });
+        if (!LongWork::run(parent, u"Restoring the backup..."_s,
+                [&](Progress& progress) { Backups(databasePath).replaceDamaged(backupPath, progress); }))
+            return false;
     }
     try {
-        runAside([&] { Database::checkOpens(databasePath); });
-        return;
+        LongWork::run(
+            parent, u"Opening the database..."_s, [&](Progress&) { Database::checkOpens(databasePath); });
+        return true;
     } catch (const DatabaseError& error) {
         if (previousCopy.isEmpty())
             throw DatabaseError(
                 u"The database cannot be opened after the restore, and there is no copy of it as it was "
                 "before:\n\n%1"_s.arg(error.description()));
+        QString putBackFailure;
         try {
-            restoreCheckedBackup(databasePath, previousCopy);
+            if (!restoreCheckedBackup(databasePath, previousCopy, parent))
+                putBackFailure = u"it was cancelled"_s;
         } catch (const UserError& putBack) {
+            putBackFailure = putBack.description();
+        }
+        if (!putBackFailure.isEmpty())
             throw DatabaseError(u"The database cannot be opened after the restore:\n\n%1\n\nThe copy made "
                                 "just before it, %2, could not be put back: %3"_s.arg(error.description(),
-                                    QDir::toNativeSeparators(previousCopy), putBack.description()));
-        }
+                                    QDir::toNativeSeparators(previousCopy), putBackFailure));
         throw DatabaseError(
             u"The database cannot be opened after the restore, so the copy made just "
             "before it was put back; the database is as it was.\n\n%1"_s.arg(error.description()));
@@ -144,7 +127,13 @@ bool daily(AppState& state, QWidget* parent)
 {
     if (!state.backupBeforeChanges || Backups(state.databasePath()).madeOn(Clock::today()))
         return true;
-    return backUpOrAsk(state.databasePath(), parent, u"Start the program without today's backup?"_s);
+    try {
+        // Cancelled, the program starts without it and makes one at its next start.
+        makeBackup(state.databasePath(), {}, parent);
+        return true;
+    } catch (const UserError& error) {
+        return goOnWithout(parent, error, u"Start the program without today's backup?"_s);
+    }
 }
 
 }

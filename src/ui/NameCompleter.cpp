@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringListModel>
+#include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,9 +34,17 @@ QStringList NameCompleter::offered(QStringList names)
     return names;
 }
 
-NameCompleter::NameCompleter(QLineEdit* field, Loader loader)
+// What a reading gives back to the window's thread.
+struct NameCompleter::Reading {
+    int generation = 0;
+    bool read = false;
+    QStringList names;
+};
+
+NameCompleter::NameCompleter(QLineEdit* field, const QString& databasePath, Loader loader)
     : QObject(field)
     , m_field(field)
+    , m_databasePath(databasePath)
     , m_loader(std::move(loader))
     , m_model(new QStringListModel(this))
     , m_completer(new QCompleter(m_model, this))
@@ -53,15 +63,38 @@ NameCompleter::NameCompleter(QLineEdit* field, Loader loader)
     m_completer->popup()->installEventFilter(this);
 }
 
+NameCompleter::~NameCompleter()
+{
+    if (m_reader) {
+        m_reader->disconnect(this);
+        m_reader->wait();
+        delete m_reader;
+    }
+}
+
 QStringList NameCompleter::names() const
 {
     return m_model->stringList();
 }
 
+void NameCompleter::markStale()
+{
+    m_stale = true;
+    ++m_generation;
+}
+
 void NameCompleter::add(const QString& name)
 {
-    if (m_stale || name.trimmed().isEmpty())
+    if (name.trimmed().isEmpty())
         return;
+    if (m_reader)
+        m_added << name;
+    if (!m_stale)
+        insertName(name);
+}
+
+void NameCompleter::insertName(const QString& name)
+{
     int row = 0;
     {
         // A copy of the model's list, gone before the insert so that the model's own does not detach.
@@ -75,21 +108,56 @@ void NameCompleter::add(const QString& name)
     m_model->setData(m_model->index(row), name);
 }
 
-void NameCompleter::load()
+void NameCompleter::startReading()
 {
-    try {
-        m_model->setStringList(offered(m_loader()));
-        m_stale = false;
-    } catch (const DatabaseError&) {
-        // Completion is an aid: the read that failed is tried again at the next focus, and the
-        // commands that need the database say what went wrong.
+    if (m_reader)
+        return;
+    auto reading = std::make_shared<Reading>();
+    reading->generation = m_generation;
+    m_added.clear();
+    m_reader = QThread::create([reading, path = m_databasePath, loader = m_loader] {
+        try {
+            Database own;
+            own.open(path);
+            reading->names = offered(loader(own));
+            reading->read = true;
+        } catch (const DatabaseError&) {
+            // Completion is an aid: the read that failed is tried again at the next focus, and the
+            // commands that need the database say what went wrong.
+        }
+    });
+    connect(m_reader, &QThread::finished, this, [this, reading] { readingEnded(reading); });
+    m_reader->start();
+}
+
+void NameCompleter::readingEnded(const std::shared_ptr<Reading>& reading)
+{
+    m_reader->wait();
+    delete m_reader;
+    m_reader = nullptr;
+    const QStringList added = std::exchange(m_added, {});
+    if (reading->generation != m_generation || !reading->read) {
+        // Out of date or failed: read again while the field is in use, else at its next focus.
+        if (reading->read && m_field->hasFocus())
+            startReading();
+        return;
     }
+    m_model->setStringList(reading->names);
+    for (const QString& name : added)
+        insertName(name);
+    m_stale = false;
+    emit namesRead();
+    if (std::exchange(m_offerWhenRead, false) && m_field->hasFocus())
+        offer(m_field->text());
 }
 
 void NameCompleter::offer(const QString& typed)
 {
-    if (m_stale)
-        load();
+    if (m_stale) {
+        m_offerWhenRead = true;
+        startReading();
+        return;
+    }
     if (typed.isEmpty()) {
         m_completer->popup()->hide();
         return;
@@ -107,7 +175,7 @@ void NameCompleter::offer(const QString& typed)
 bool NameCompleter::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_field && event->type() == QEvent::FocusIn && m_stale)
-        load();
+        startReading();
     if (watched != m_completer->popup() || event->type() != QEvent::KeyPress)
         return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {

@@ -5,8 +5,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class Database;
 class QCompleter;
+class QThread;
 class QLineEdit;
 class QStringListModel;
 
@@ -14,17 +17,22 @@ class QStringListModel;
 // begin with the typed text, letter case aside, in their stored spelling. The field changes only
 // when the user takes an entry (arrow keys, then Enter or Tab; or a click); Escape, typing on or
 // leaving the field keep what was typed. The names are read at the first focus after markStale(),
-// so a refill of the page's lists costs nothing until the field is used.
+// so a refill of the page's lists costs nothing until the field is used; they are read on a thread
+// of their own, so the field never waits for them: what is typed meanwhile stays as typed, and the
+// popup opens for it once the names are there.
 class NameCompleter : public QObject {
     Q_OBJECT
 public:
-    // Reads the names (any order, duplicates and blanks allowed); may throw DatabaseError.
-    using Loader = std::function<QStringList()>;
+    // Reads the names (any order, duplicates and blanks allowed) through database, a connection of
+    // the reader's own on another thread: it touches no widget. May throw DatabaseError.
+    using Loader = std::function<QStringList(Database& database)>;
 
-    NameCompleter(QLineEdit* field, Loader loader);
+    NameCompleter(QLineEdit* field, const QString& databasePath, Loader loader);
+    // Waits for a reading under way.
+    ~NameCompleter() override;
 
     // The stored names may have changed: read them again at the next focus.
-    void markStale() { m_stale = true; }
+    void markStale();
     // A name just stored, offered from now on without reading all names again.
     void add(const QString& name);
 
@@ -34,17 +42,35 @@ public:
     static QStringList offered(QStringList names);
     // The names offered, in the popup's order (after the first read).
     QStringList names() const;
+    // Whether the names are read and none are being read again.
+    bool isReady() const { return !m_stale && !m_reader; }
+
+signals:
+    // The names were read and are offered now.
+    void namesRead();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void load();
+    struct Reading;
+    void startReading();
+    void readingEnded(const std::shared_ptr<Reading>& reading);
+    // name into the model's sorted list, unless a spelling of it is there.
+    void insertName(const QString& name);
     void offer(const QString& typed);
 
     QLineEdit* m_field;
+    QString m_databasePath;
     Loader m_loader;
     QStringListModel* m_model;
     QCompleter* m_completer;
     bool m_stale = true;
+    // Bumped by markStale(): a reading begun before it is out of date when it ends.
+    int m_generation = 0;
+    QThread* m_reader = nullptr;
+    // Names stored while a reading runs, which it may have missed.
+    QStringList m_added;
+    // Text was typed while the names were being read: it is offered for once they are there.
+    bool m_offerWhenRead = false;
 };

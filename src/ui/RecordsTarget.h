@@ -3,7 +3,10 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class Database;
 
 // What the Records menu needs of the page in front. The main window hands each Records command to
 // its current page when the page implements this; the prompts and messages the pages share stay
@@ -26,14 +29,25 @@ public:
     virtual void forgetDeleted() = 0;
     // The item Change Item Name acts on; empty when none is selected.
     virtual QString selectedRecordItem() const = 0;
+    // renameItem and moveDate run on a thread of their own with a connection of their own (database),
+    // so that the window goes on painting and Cancel can stop them: they touch no widget.
+
     // Renames the item in every record of the page's kind; returns how many changed. Throws DatabaseError.
-    virtual int renameItem(const QString& oldName, const QString& newName) = 0;
+    virtual int renameItem(Database& database, const QString& oldName, const QString& newName) const = 0;
     // What to say when renameItem found no record of the item any more.
     virtual QString nothingRenamedText(const QString& oldName) const = 0;
     // The date Change Date moves, as the page shows it; nullopt on a page whose records have none.
     virtual std::optional<QString> changeableDateText() const = 0;
     // Moves every record of one date to another; returns how many moved. Throws DatabaseError.
-    virtual int moveDate(const QDate& from, const QDate& to) = 0;
+    virtual int moveDate(Database& database, const QDate& from, const QDate& to) const = 0;
+    // Reads, on such a connection and thread, what refillRecords would read after a change, and
+    // returns the work that refills the page from it on the window's thread, reading nothing of it
+    // again; empty where the page reads its lists itself. Throws DatabaseError.
+    virtual std::function<void()> readRefill(Database& database)
+    {
+        (void)database;
+        return {};
+    }
 
 protected:
     ~RecordsTarget() = default;

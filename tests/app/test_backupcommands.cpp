@@ -10,6 +10,7 @@
 #include "text/Clock.h"
 #include "ui/AppState.h"
 #include "ui/FileChooser.h"
+#include "ui/LongWork.h"
 #include "ui/Messages.h"
 
 #include <QAction>
@@ -68,6 +69,9 @@ private slots:
     void backupTheStartWouldRefuseIsNotRestored();
     void restoreThatCannotBeOpenedIsPutBack();
 
+    void cancelLeavesEverythingAsItWas_data();
+    void cancelLeavesEverythingAsItWas();
+
 private:
     void open(int page)
     {
@@ -92,6 +96,7 @@ void TestBackupCommands::init()
 void TestBackupCommands::cleanup()
 {
     RestoreBackupDialog::setHook({});
+    LongWork::setStepHook({});
     FileChooser::setHook({});
     ImportPreviewDialog::setHook({});
     endWindowTest();
@@ -444,6 +449,98 @@ void TestBackupCommands::restoreThatCannotBeOpenedIsPutBack()
     run(Command::RenamePurchases);
     QCOMPARE(m_folder->rows(purchaseRows),
         QStringList({ u"1996-03-15|Milk"_s, u"1996-03-15|Rye Bread"_s, u"1996-03-16|Eggs"_s }));
+}
+
+void TestBackupCommands::cancelLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<QString>("command");
+    // Cancel is pressed as the stage that begins so starts.
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<int>("backupsAfter");
+    const QString rename = u"Change Item Name"_s;
+    const QString renameCoupons = u"Change Item Name of coupons"_s;
+    const QString changeDate = u"Change Date"_s;
+    const QString import = u"Import"_s;
+    const QString restore = u"Restore Backup"_s;
+    const QString exportCsv = u"Export"_s;
+    const QString backingUp = u"Backing up the database"_s;
+    QTest::newRow("Change Item Name, at its backup") << rename << backingUp << 0;
+    QTest::newRow("Change Item Name, at the rename") << rename << u"Renaming the item"_s << 1;
+    QTest::newRow("Change Item Name of coupons, at the rename")
+        << renameCoupons << u"Renaming the item"_s << 1;
+    QTest::newRow("Change Date, at its backup") << changeDate << backingUp << 0;
+    QTest::newRow("Change Date, at the change") << changeDate << u"Changing the date"_s << 1;
+    QTest::newRow("Import, reading the file") << import << u"Reading import.csv"_s << 0;
+    QTest::newRow("Import, at its backup") << import << backingUp << 0;
+    QTest::newRow("Import, storing") << import << u"Storing the purchases"_s << 1;
+    // The restore's own backup is there before it starts.
+    QTest::newRow("Restore Backup, checking") << restore << u"Checking the backup"_s << 1;
+    QTest::newRow("Restore Backup, at the backup before it") << restore << backingUp << 1;
+    QTest::newRow("Restore Backup, copying") << restore << u"Restoring the backup"_s << 2;
+    QTest::newRow("Export, writing") << exportCsv << u"Writing Purchases.csv"_s << 0;
+}
+
+void TestBackupCommands::cancelLeavesEverythingAsItWas()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, stage);
+    QFETCH(int, backupsAfter);
+    if (command == u"Restore Backup"_s) {
+        Backups(m_folder->databasePath()).make();
+        Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(12, 0, 0)); });
+        m_folder->exec(u"DELETE FROM Coupon"_s);
+    }
+    const QString exported = m_folder->filePath(u"Purchases.csv"_s);
+    const QString before = m_folder->digest();
+    const QStringList files = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList stages;
+    LongWork::setStepHook([&stages, stage](const QString& what, qint64, qint64) {
+        if (stages.isEmpty() || stages.last() != what)
+            stages << what;
+        return what.startsWith(stage);
+    });
+
+    if (command == u"Change Item Name"_s)
+        run(Command::RenamePurchases);
+    else if (command == u"Change Item Name of coupons"_s)
+        run(Command::RenameCoupons);
+    else if (command == u"Change Date"_s)
+        run(Command::ChangeDate);
+    else if (command == u"Import"_s)
+        run(Command::ImportCsv);
+    else if (command == u"Export"_s) {
+        open(0);
+        FileChooser::setHook([exported](const FileChooser::Request&) { return exported; });
+        m_messages->setBoxAnswers({ QMessageBox::Yes });
+        trigger(u"mnuExportCsv"_s);
+    } else {
+        open(0);
+        m_messages->setBoxAnswers({ QMessageBox::Yes });
+        RestoreBackupDialog::setHook([](RestoreBackupDialog& dialog) {
+            auto* list = WindowTest::child<QTreeWidget>(dialog, u"backupList"_s);
+            list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+            QTest::mouseClick(WindowTest::child<QPushButton>(dialog, u"restoreButton"_s), Qt::LeftButton);
+        });
+        child<QAction>(u"mnuRestoreBackup"_s)->trigger();
+    }
+
+    QVERIFY2(stages.contains(stage) || !stages.filter(stage).isEmpty(), qPrintable(stages.join(u" / "_s)));
+    QCOMPARE(m_folder->digest(), before);
+    QCOMPARE(m_folder->value(u"PRAGMA integrity_check"_s), u"ok"_s);
+    QCOMPARE(backups().size(), backupsAfter);
+    const QString backupFolder = Backups(m_folder->databasePath()).folder();
+    QCOMPARE(QDir(backupFolder).entryList(QDir::Files | QDir::Hidden).size(), backupsAfter);
+    // No file written under the chosen name, none half made beside the database.
+    QVERIFY(!QFileInfo::exists(exported));
+    QStringList now = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    now.removeAll(u"import.csv"_s);
+    QCOMPARE(now, files);
+    // Cancel is no failure: nothing is reported, done or failed.
+    for (const MessageRecorder::Box& box : m_messages->boxes()) {
+        QVERIFY2(box.icon != QMessageBox::Critical, qPrintable(box.text));
+        for (const QString& done : { u"restored"_s, u"imported"_s, u"written"_s, u"have been changed"_s })
+            QVERIFY2(!box.text.contains(done), qPrintable(box.text));
+    }
 }
 
 QTEST_MAIN(TestBackupCommands)

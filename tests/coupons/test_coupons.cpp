@@ -847,6 +847,13 @@ void TestCoupons::couponNamesCompleteFromPurchases()
     QVERIFY(openPage());
     click(u"t2StartTransaction"_s);
     QTRY_VERIFY(field(u"t2Itemstxt"_s)->hasFocus());
+    // Both fields' names are read (on threads of their own) before the first popup opens: the
+    // offscreen platform loses the focus when events run between the popups below.
+    QVERIFY(WindowTest::namesRead(field(u"t2Itemstxt"_s)));
+    field(u"t2txtCompany"_s)->setFocus(Qt::TabFocusReason);
+    QVERIFY(WindowTest::namesRead(field(u"t2txtCompany"_s)));
+    field(u"t2Itemstxt"_s)->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(field(u"t2Itemstxt"_s)->hasFocus());
 
     const auto pick = [](const QString& typed, int downs) {
         QTest::keyClicks(QApplication::focusWidget(), typed);

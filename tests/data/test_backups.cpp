@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "text/Clock.h"
 #include "text/FileError.h"
+#include "text/Progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,44 @@ QStringList entries(const QString& folder)
 QDateTime at(const QString& text)
 {
     return QDateTime::fromString(text, u"yyyy-MM-dd HH:mm:ss"_s);
+}
+
+// Asks to stop at the stopAt-th report of the job (stages and advances counted together) and keeps
+// what the job reported; 0 never stops.
+class StopAt : public Progress {
+public:
+    explicit StopAt(int stopAt)
+        : m_stopAt(stopAt)
+    {
+    }
+    void stage(const QString& what, qint64 total) override
+    {
+        stages << what;
+        lastTotal = total;
+        ++m_reports;
+    }
+    void advance(qint64 done) override
+    {
+        lastDone = done;
+        ++m_reports;
+    }
+    bool stopRequested() const override { return m_stopAt > 0 && m_reports >= m_stopAt; }
+
+    QStringList stages;
+    qint64 lastTotal = -1;
+    qint64 lastDone = -1;
+
+private:
+    int m_stopAt;
+    int m_reports = 0;
+};
+
+// About 16 MB of rows: copies of it take several steps.
+void fillSeveralSteps(TestFolder& folder)
+{
+    folder.exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+                "INSERT INTO Purchase (Purchase_Date, Item, Brand) SELECT '2026-01-01', 'Item ' || i, "
+                "printf('%.200c', 'x') FROM n"_s);
 }
 
 }
@@ -111,6 +150,76 @@ private slots:
         QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Purchase WHERE Item = ?"_s, { u"Milk"_s }).toInt(), 1);
         QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Purchase"_s).toInt(), 2 + extraRows);
         QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Coupon"_s).toInt(), 1);
+    }
+
+    void progressCountsThePages()
+    {
+        fillSeveralSteps(*m_folder);
+        Backups backups(m_folder->databasePath());
+        StopAt watched(0);
+        const QString made = backups.make({}, watched);
+        QCOMPARE(watched.stages, QStringList { u"Backing up the database..."_s });
+        QCOMPARE(watched.lastTotal, m_folder->value(u"PRAGMA page_count"_s).toLongLong());
+        QCOMPARE(watched.lastDone, watched.lastTotal);
+
+        StopAt restoring(0);
+        backups.restore(made, restoring);
+        QCOMPARE(
+            restoring.stages, (QStringList { u"Checking the backup..."_s, u"Restoring the backup..."_s }));
+        QCOMPARE(restoring.lastDone, restoring.lastTotal);
+    }
+
+    // Stopped anywhere, a backup leaves no file behind.
+    void cancelledBackupLeavesNoFile_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::newRow("before the first step") << 1;
+        QTest::newRow("after the first step") << 2;
+        QTest::newRow("after the third step") << 4;
+    }
+    void cancelledBackupLeavesNoFile()
+    {
+        QFETCH(int, stopAt);
+        fillSeveralSteps(*m_folder);
+        const QString before = m_folder->digest();
+        Backups backups(m_folder->databasePath());
+        StopAt stop(stopAt);
+        QVERIFY_THROWS_EXCEPTION(Cancelled, backups.make({}, stop));
+        QCOMPARE(entries(backups.folder()), QStringList());
+        QVERIFY(backups.names().isEmpty());
+        QCOMPARE(m_folder->digest(), before);
+    }
+
+    // Stopped anywhere, a restore leaves the database as it was: the copy's writes are rolled back.
+    void cancelledRestoreWritesNothing_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::newRow("during the check") << 1;
+        QTest::newRow("before the first step") << 2;
+        QTest::newRow("after the first step") << 3;
+        QTest::newRow("after the third step") << 5;
+    }
+    void cancelledRestoreWritesNothing()
+    {
+        QFETCH(int, stopAt);
+        fillSeveralSteps(*m_folder);
+        Backups backups(m_folder->databasePath());
+        const QString made = backups.make();
+        // The backup differs from the database on every page the copy writes.
+        m_folder->exec(u"UPDATE Purchase SET Brand = printf('%.200c', 'y')"_s);
+        m_folder->exec(u"DELETE FROM Coupon"_s);
+        const QString before = m_folder->digest();
+        const QStringList files = entries(m_folder->path());
+
+        StopAt stop(stopAt);
+        QVERIFY_THROWS_EXCEPTION(Cancelled, backups.restore(made, stop));
+        QCOMPARE(m_folder->digest(), before);
+        QCOMPARE(m_folder->value(u"PRAGMA integrity_check"_s), u"ok"_s);
+        // No journal left beside the database.
+        QCOMPARE(entries(m_folder->path()), files);
+        // The backup itself is untouched and can still be restored.
+        backups.restore(made);
+        QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), u"1"_s);
     }
 
     void damagedBackupIsRefused_data()

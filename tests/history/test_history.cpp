@@ -7,10 +7,12 @@
 #include "purchases/PurchaseImport.h"
 #include "text/Csv.h"
 #include "text/FileError.h"
+#include "text/Progress.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,47 @@ QByteArray readAll(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// Asks to stop at the stopAt-th report of the job (stages and advances counted together).
+class StopAt : public Progress {
+public:
+    explicit StopAt(int stopAt)
+        : m_stopAt(stopAt)
+    {
+    }
+    void stage(const QString&, qint64) override { ++m_reports; }
+    void advance(qint64) override { ++m_reports; }
+    bool stopRequested() const override { return m_reports >= m_stopAt; }
+
+private:
+    int m_stopAt;
+    int m_reports = 0;
+};
+
+// Asks to stop once the engine has asked polls times whether to.
+class StopAfterPolls : public Progress {
+public:
+    explicit StopAfterPolls(int polls)
+        : m_polls(polls)
+    {
+    }
+    bool stopRequested() const override { return ++m_asked > m_polls; }
+    int asked() const { return m_asked; }
+
+private:
+    int m_polls;
+    mutable int m_asked = 0;
+};
+
+// Rows enough for several progress reports of the export and the import.
+void fillRows(TestFolder& folder, int rows)
+{
+    folder.exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer) "
+                "SELECT '2024-01-01', 'Item ' || (i % 50), 'Brand', 1 + i % 3, i / 100.0, i / 33.0, i % 2 "
+                "FROM n"_s,
+        { rows });
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -93,6 +136,14 @@ private slots:
     void importFollowsLinksButNotSpecialFiles();
     void importUnclosedQuoteIsABadRow();
     void importFailingPartWayStoresNothing();
+    void exportBytesAsEachValueReads_data();
+    void exportBytesAsEachValueReads();
+    void cancelledExportLeavesNoFile_data();
+    void cancelledExportLeavesNoFile();
+    void cancelledImportStoresNothing_data();
+    void cancelledImportStoresNothing();
+    void interruptedBulkChangeChangesNothing_data();
+    void interruptedBulkChangeChangesNothing();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -531,6 +582,140 @@ void TestHistory::importFailingPartWayStoresNothing()
     // The connection is usable afterwards.
     m_folder->exec(u"DROP TRIGGER Refuse"_s);
     QCOMPARE(import.store(*m_database), 3);
+}
+
+void TestHistory::exportBytesAsEachValueReads_data()
+{
+    // Stored as given (the column's type does not convert a bound text or number here).
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("whole number (stored as an integer)") << QVariant(100000.0);
+    QTest::newRow("seven digits") << QVariant(1234567.0);
+    QTest::newRow("one digit short of 1e15") << QVariant(999999999999999.0);
+    QTest::newRow("1e15") << QVariant(1e15);
+    QTest::newRow("beyond the exact digits") << QVariant(1.2345678901234567e19);
+    QTest::newRow("negative zero") << QVariant(-0.0);
+    QTest::newRow("a tenth plus a fifth") << QVariant(0.1 + 0.2);
+    QTest::newRow("small") << QVariant(0.0001);
+    QTest::newRow("smaller") << QVariant(1.5e-7);
+    QTest::newRow("negative") << QVariant(-2.675);
+    QTest::newRow("largest") << QVariant(1.7976931348623157e308);
+    QTest::newRow("integer") << QVariant(qint64(-9007199254740993));
+    QTest::newRow("empty text") << QVariant(u""_s);
+    QTest::newRow("blank at the start") << QVariant(u" Tea"_s);
+    QTest::newRow("tab at the end") << QVariant(u"Tea\t"_s);
+    QTest::newRow("no-break space at the end") << QVariant(u"Tea\u00a0"_s);
+    QTest::newRow("em space at the start") << QVariant(u"\u2003Tea"_s);
+    QTest::newRow("letters beyond ASCII") << QVariant(u"Crème brûlée"_s);
+    QTest::newRow("quote and comma") << QVariant(u"12\" pie, cherry"_s);
+    QTest::newRow("carriage return") << QVariant(u"a\rb"_s);
+    QTest::newRow("number as text") << QVariant(u"1.50"_s);
+    QTest::newRow("bytes") << QVariant(QByteArray("raw, bytes"));
+}
+
+void TestHistory::exportBytesAsEachValueReads()
+{
+    QFETCH(QVariant, value);
+    m_folder->exec(
+        u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Price) VALUES ('2024-01-01', 'Tea', ?, ?)"_s,
+        { value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray ? value
+                                                                                          : QVariant(),
+            value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray ? QVariant()
+                                                                                            : value });
+    // What each value reads as through the driver, as one record.
+    QStringList expected;
+    QSqlQuery query(m_database->connection());
+    QVERIFY(query.exec(u"SELECT %1 FROM Purchase"_s.arg(PurchaseImport::fields().join(u", "_s))));
+    QVERIFY(query.next());
+    for (int i = 0; i < PurchaseImport::fields().size(); ++i)
+        expected << TableCsv::fieldText(query.value(i));
+    query.finish();
+
+    const QString path = m_folder->filePath(u"out.csv"_s);
+    QCOMPARE(TableCsv::exportTable(*m_database, Table::Purchase, PurchaseImport::fields(), path), 1);
+    QCOMPARE(readAll(path), (Csv::record(PurchaseImport::fields()) + Csv::record(expected)).toUtf8());
+}
+
+void TestHistory::cancelledExportLeavesNoFile_data()
+{
+    QTest::addColumn<bool>("earlierFile");
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("before the first row") << false << 1;
+    QTest::newRow("after 1,024 rows") << false << 2;
+    QTest::newRow("after 3,072 rows, over an earlier file") << true << 4;
+}
+
+void TestHistory::cancelledExportLeavesNoFile()
+{
+    QFETCH(bool, earlierFile);
+    QFETCH(int, stopAt);
+    fillRows(*m_folder, 5000);
+    const QString path = m_folder->filePath(u"out.csv"_s);
+    if (earlierFile)
+        writeFile(path, "earlier\r\n");
+    const QStringList files = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    StopAt stop(stopAt);
+    QVERIFY_THROWS_EXCEPTION(
+        Cancelled, TableCsv::exportTable(*m_database, Table::Purchase, PurchaseImport::fields(), path, stop));
+    // No half file under the name, nor a new one beside it.
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), files);
+    QCOMPARE(readAll(path), earlierFile ? QByteArray("earlier\r\n") : QByteArray());
+    // The connection is free for the next export.
+    QCOMPARE(TableCsv::exportTable(*m_database, Table::Purchase, PurchaseImport::fields(), path), 5000);
+}
+
+void TestHistory::cancelledImportStoresNothing_data()
+{
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("while reading the file") << 2;
+    QTest::newRow("before the first row is stored") << 4;
+    QTest::newRow("after 1,024 rows stored") << 5;
+    QTest::newRow("after 3,072 rows stored") << 7;
+}
+
+void TestHistory::cancelledImportStoresNothing()
+{
+    QFETCH(int, stopAt);
+    fillRows(*m_folder, 3500);
+    const QString path = m_folder->filePath(u"rows.csv"_s);
+    TableCsv::exportTable(*m_database, Table::Purchase, PurchaseImport::fields(), path);
+    m_folder->exec(u"DELETE FROM Purchase WHERE ID > 10"_s);
+    const QString before = m_folder->digest();
+
+    // Reading reports its stage and then every 1,024 lines (3 reports for 3,501 lines); storing
+    // its stage and every 1,024 rows.
+    StopAt stop(stopAt);
+    QVERIFY_THROWS_EXCEPTION(Cancelled, {
+        const PurchaseImport import = PurchaseImport::read(path, stop);
+        QCOMPARE(import.rows().size(), 3500);
+        import.store(*m_database, stop);
+    });
+    QCOMPARE(m_folder->digest(), before);
+    QCOMPARE(PurchaseImport::read(path).store(*m_database), 3500);
+}
+
+void TestHistory::interruptedBulkChangeChangesNothing_data()
+{
+    QTest::addColumn<int>("polls");
+    QTest::newRow("at once") << 0;
+    QTest::newRow("part way") << 3;
+    QTest::newRow("further on") << 20;
+}
+
+void TestHistory::interruptedBulkChangeChangesNothing()
+{
+    QFETCH(int, polls);
+    fillRows(*m_folder, 20000);
+    const QString before = m_folder->digest();
+    StopAfterPolls stop(polls);
+    m_database->stopWhen(&stop);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+        m_database->execute(u"UPDATE Purchase SET Item = ? WHERE Brand = ?"_s, { u"New"_s, u"Brand"_s }));
+    QCOMPARE(stop.asked(), polls + 1);
+    QCOMPARE(m_folder->digest(), before);
+    // Without it the same statement runs to its end.
+    m_database->stopWhen(nullptr);
+    QCOMPARE(m_database->execute(u"UPDATE Purchase SET Item = ? WHERE Brand = ?"_s, { u"New"_s, u"Brand"_s }),
+        20000);
 }
 
 QTEST_GUILESS_MAIN(TestHistory)

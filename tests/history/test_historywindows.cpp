@@ -568,6 +568,10 @@ void TestHistoryWindows::importThroughMenuRefreshesLists()
 {
     m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
     open();
+    // Page 2's item list, once filled, is refilled by the import too.
+    showPage(shoppingPage);
+    QCOMPARE(listEntries(u"t1SelectItems"_s), QStringList { u"Milk"_s });
+    showPage(purchasesPage);
     const QString path = m_folder->filePath(u"in.csv"_s);
     {
         QFile file(path);
@@ -590,6 +594,8 @@ void TestHistoryWindows::importThroughMenuRefreshesLists()
     QComboBox* dates = child<QComboBox>(u"t0DatesCombo"_s);
     QCOMPARE(dates->count(), 4);
     QCOMPARE(dates->itemText(3), u"2/2/24"_s);
+    QCOMPARE(listEntries(u"t0ItemsList"_s), (QStringList { u"Joe's Tea"_s, u"Milk"_s, u"Tea"_s }));
+    QCOMPARE(listEntries(u"t1SelectItems"_s), (QStringList { u"Joe's Tea"_s, u"Milk"_s, u"Tea"_s }));
 }
 
 void TestHistoryWindows::importWithBadRowsStoresNothing()

@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
 
@@ -70,6 +72,7 @@ private slots:
     void namesCompleteFromHistory_data();
     void namesCompleteFromHistory();
     void namesStoredDuringEntryAreOffered();
+    void namesArriveWithoutWaiting();
 
 private:
     PurchasesPage& page() { return *m_form->purchasesPage(); }
@@ -776,6 +779,7 @@ void TestPurchases::namesCompleteFromHistory()
     QVERIFY(completer);
 
     type(fieldName, QString());
+    QVERIFY(WindowTest::namesRead(field(fieldName)));
     press(keys);
     QStringList shown;
     for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
@@ -814,11 +818,55 @@ void TestPurchases::namesStoredDuringEntryAreOffered()
         m_folder->rows(u"SELECT Item FROM Purchase ORDER BY ID"_s), (QStringList { u"Tea"_s, u"Jam"_s }));
 
     type(u"t0txtItem"_s, QString());
+    QVERIFY(WindowTest::namesRead(field(u"t0txtItem"_s)));
     press(u"j\u2193\u21b5"_s);
     QCOMPARE(text(u"t0txtItem"_s), u"Jam"_s);
     type(u"t0txtBrand"_s, QString());
+    QVERIFY(WindowTest::namesRead(field(u"t0txtBrand"_s)));
     press(u"j\u2193\u21b5"_s);
     QCOMPARE(text(u"t0txtBrand"_s), u"Jars"_s);
+}
+
+void TestPurchases::namesArriveWithoutWaiting()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Cola  [12]"_s, u"Acme"_s);
+    m_folder->addPurchase(u"1996-03-02"_s, u"Coffee"_s, u"Apex"_s);
+    QVERIFY(openWindowWithReversedGroups());
+    startEntry();
+    QLineEdit* item = field(u"t0txtItem"_s);
+    type(u"t0txtItem"_s, QString());
+    QVERIFY(WindowTest::namesRead(item));
+    // Stored by another program: the refill marks the names out of date.
+    m_folder->addPurchase(u"1996-03-03"_s, u"Cocoa"_s);
+    m_form->purchasesPage()->fillDatesList();
+    leaveField();
+
+    // Another program holds the file, so the names cannot be read until it lets go.
+    QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"holder"_s);
+    other.setDatabaseName(m_folder->databasePath());
+    QVERIFY(other.open());
+    QVERIFY(QSqlQuery(other).exec(u"BEGIN EXCLUSIVE"_s));
+
+    item->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(item->hasFocus());
+    QTest::keyClicks(item, u"co"_s);
+    // The window's thread went on: the keys are in the field, no popup yet.
+    QCOMPARE(item->text(), u"co"_s);
+    const auto* completer = item->findChild<QCompleter*>();
+    QVERIFY(completer);
+    QVERIFY(!completer->popup()->isVisible());
+
+    QVERIFY(QSqlQuery(other).exec(u"ROLLBACK"_s));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(u"holder"_s);
+    // The popup opens for what was typed once the names are there; the text stays as typed.
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QStringList shown;
+    for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+        shown << completer->completionModel()->index(row, 0).data().toString();
+    QCOMPARE(shown, (QStringList { u"Cocoa"_s, u"Coffee"_s, u"Cola  [12]"_s }));
+    QCOMPARE(item->text(), u"co"_s);
 }
 
 QTEST_MAIN(TestPurchases)

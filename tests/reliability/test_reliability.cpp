@@ -1045,7 +1045,13 @@ void TestReliability::faultsInRecordsCommands()
     // The expiry question, then the one message of the failure.
     const qsizetype questions = command == Command::DeleteExpiredCoupons ? 1 : 0;
     QCOMPARE(failure.size(), questions + 1);
-    QVERIFY2(failure.last().text.contains(message), qPrintable(failure.last().text));
+    // The bulk changes open a connection of their own on the file as it is now: the engine finds it
+    // read-only before it writes.
+    const bool ownConnection = command == Command::RenameCouponItem || command == Command::ChangeDate;
+    const QString expected = ownConnection && fault == Fault::ReadOnlyFile
+        ? u"cannot be written: the file or its folder is read-only"_s
+        : message;
+    QVERIFY2(failure.last().text.contains(expected), qPrintable(failure.last().text));
     switch (command) {
     case Command::RefreshPurchases:
     case Command::RefreshCoupons:

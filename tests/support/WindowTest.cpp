@@ -4,6 +4,7 @@
 
 #include "app/MainForm.h"
 #include "ui/Messages.h"
+#include "ui/NameCompleter.h"
 
 #include <QInputDialog>
 #include <QTest>
@@ -121,6 +122,12 @@ bool openMainForm(
     if (prepare)
         prepare(*form);
     return showActive(*form);
+}
+
+bool namesRead(QWidget* field)
+{
+    const auto* names = field ? field->findChild<NameCompleter*>() : nullptr;
+    return names && QTest::qWaitFor([names] { return names->isReady(); }, 5000);
 }
 
 void missingControl(const QObject& parent, const QString& name, const char* type)

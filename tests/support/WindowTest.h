@@ -75,6 +75,10 @@ namespace WindowTest {
 [[nodiscard]] bool openMainForm(std::unique_ptr<MainForm>& form, const TestFolder& folder,
     const std::function<void(MainForm&)>& prepare = {});
 
+// Waits until the names offered as field's completion are read (they are read on a thread of their
+// own); false when they never were.
+[[nodiscard]] bool namesRead(QWidget* field);
+
 // Ends the test program with a message naming the control; a missing control leaves nothing to test.
 [[noreturn]] void missingControl(const QObject& parent, const QString& name, const char* type);
 
