@@ -114,7 +114,7 @@ const QString& listItems = ShoppingStatements::listItems;
 const QString& stores = CouponStatements::stores;
 const QString storeItems = CouponStatements::storeItems.arg(CouponStatements::storeCondition);
 const QString couponsOfItem = rowsWhere(
-    Table::Coupon, CouponStatements::storeCondition + u" AND "_s + CouponStatements::itemCondition);
+    Table::Coupon, CouponStatements::storeCondition.sqlite + u" AND "_s + CouponStatements::itemCondition.sqlite);
 const QString& expired = CouponStatements::deleteExpired;
 const QString& unreadableExpiries = CouponStatements::unreadableExpiries;
 const QString& couponList = CouponStatements::couponList;

@@ -10,7 +10,7 @@ CouponStore::CouponStore(Database& database)
 {
 }
 
-QStringList CouponStore::readNames(const QString& sql, const QVariantList& params)
+QStringList CouponStore::readNames(const EngineSql& sql, const QVariantList& params)
 {
     bool emptyAdded = false;
     // NULL sorts before '' and both read as the empty text: they are one entry.
@@ -33,8 +33,8 @@ RecordSelection CouponStore::byStoreItem(const QString& store, const QString& it
         = store.isEmpty() ? CouponStatements::noStoreCondition : CouponStatements::storeCondition;
     if (!store.isEmpty())
         selection.params << store;
-    selection.condition += u" AND "_s
-        + (item.isEmpty() ? CouponStatements::noItemCondition : CouponStatements::itemCondition);
+    selection.condition += EngineSql(u" AND "_s);
+    selection.condition += item.isEmpty() ? CouponStatements::noItemCondition : CouponStatements::itemCondition;
     if (!item.isEmpty())
         selection.params << item;
     return selection;
@@ -87,7 +87,7 @@ void CouponStore::forEachListedCoupon(const std::function<void(const CouponRow&)
     });
 }
 
-QStringList CouponStore::readColumn(const QString& sql)
+QStringList CouponStore::readColumn(const EngineSql& sql)
 {
     QStringList names;
     m_database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });

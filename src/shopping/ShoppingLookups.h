@@ -34,7 +34,7 @@ public:
     bool couponOfMaker(const QString& item, const QString& maker);
 
 private:
-    bool anyRow(const QString& sql, const QVariantList& params);
+    bool anyRow(const EngineSql& sql, const QVariantList& params);
 
     Database& m_database;
 };

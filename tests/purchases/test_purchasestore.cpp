@@ -75,7 +75,7 @@ void TestPurchaseStore::init()
 {
     m_folder = std::make_unique<TestFolder>();
     m_database = std::make_unique<Database>();
-    m_database->open(m_folder->databasePath());
+    m_database->open(m_folder->databaseLocation());
     m_store = std::make_unique<PurchaseStore>(*m_database);
 }
 
@@ -324,8 +324,9 @@ void TestPurchaseStore::averageOfManyTripsIsExact()
 {
     // 0.1 added a thousand times plainly comes to 99.9999999999986.
     m_folder->exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-                   u"INSERT INTO Purchase (Purchase_Date, Item, TotalPrice) "
-                   u"SELECT date('2000-01-01', '+' || i || ' days'), 'Bread', 0.1 FROM n"_s);
+                   u"INSERT INTO Purchase (Purchase_Date, Item, TotalPrice) "_s
+                   + (m_folder->onServer() ? u"SELECT to_char(date '2000-01-01' + i, 'YYYY-MM-DD'), 'Bread', 0.1 FROM n"_s
+                                           : u"SELECT date('2000-01-01', '+' || i || ' days'), 'Bread', 0.1 FROM n"_s));
     const double average = store().averageTripExpense();
     QVERIFY2(average == 0.1, qPrintable(QString::number(average, 'g', 17)));
 }

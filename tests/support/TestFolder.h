@@ -9,11 +9,21 @@
 
 // A temporary program folder holding a fresh Provendo2.mdb made from the schema, plus helpers to
 // seed and inspect it through a connection of the test's own.
+//
+// With PROVENDO_TEST_DATABASE set to a postgresql:// address (tools/with-postgres.sh sets it), the
+// database is that server database instead, emptied and given the program's tables afresh, and
+// the helpers run on a server connection of their own: the same test runs on either engine.
 class TestFolder {
 public:
-    // withDatabase false leaves the folder empty.
+    // withDatabase false leaves the folder empty (and the server database without tables).
     explicit TestFolder(bool withDatabase = true);
     ~TestFolder();
+
+    // The server database's address from the environment; empty when the tests run on files.
+    static QString serverAddress();
+    bool onServer() const { return !m_server.isEmpty(); }
+    // What Database::open takes: the file, or the server database.
+    QString databaseLocation() const;
 
     // The folder, ending in a separator, as MainForm takes it.
     QString path() const;
@@ -40,5 +50,10 @@ public:
     QStringList listing() const;
 
 private:
+    template <typename Fn> void withConnection(Fn&& fn) const;
+    QString returning() const;
+    qint64 insertedId(class QSqlQuery& query) const;
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_server;
 };
