@@ -40,7 +40,8 @@ inline const EngineSql makerNames { u"SELECT DISTINCT Brand FROM Purchase UNION 
 
 // An Expires the program reads as a date (DateText::fromIso): 'YYYY-MM-DD' of a real day, alone or
 // followed by a blank or 'T' and a time part, blanks around it ignored. date() with a modifier
-// rolls 02-30 over into March, so a day it does not give back unchanged is no day.
+// rolls 02-30 over into March, so a day it does not give back unchanged is no day; a month 13 or a
+// day 00 it gives no date at all for, and IS makes that no day too (= would leave the test NULL).
 // The server has no forgiving date(): the day is checked against its month's length, each step
 // inside a CASE so that no text reaches a conversion it would fail.
 inline const EngineSql trimmedExpiry { u"trim(Expires, char(32, 9, 10, 11, 12, 13))"_s,
@@ -48,7 +49,7 @@ inline const EngineSql trimmedExpiry { u"trim(Expires, char(32, 9, 10, 11, 12, 1
 inline const EngineSql storedExpiry = EngineSql {
     u"(substr(%1, 1, 10) GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'"
     u" AND (length(%1) = 10 OR substr(%1, 11, 1) IN (' ', 'T'))"
-    u" AND date(substr(%1, 1, 10), '+0 days') = substr(%1, 1, 10) AND substr(%1, 1, 4) <> '0000')"_s,
+    u" AND date(substr(%1, 1, 10), '+0 days') IS substr(%1, 1, 10) AND substr(%1, 1, 4) <> '0000')"_s,
     u"(CASE WHEN substr(%1, 1, 10) ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}$'"
     u" AND (length(%1) = 10 OR substr(%1, 11, 1) IN (' ', 'T')) AND substr(%1, 1, 4) <> '0000'"
     u" THEN CASE WHEN substr(%1, 6, 2)::integer BETWEEN 1 AND 12"

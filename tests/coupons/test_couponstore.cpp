@@ -172,6 +172,12 @@ void TestCouponStore::deleteExpired_data()
     QTest::newRow("month/day/year") << QVariant(u"12/31/1999"_s) << false << true;
     QTest::newRow("a word") << QVariant(u"soon"_s) << false << true;
     QTest::newRow("no such day") << QVariant(u"2026-02-30"_s) << false << true;
+    QTest::newRow("leap day") << QVariant(u"2024-02-29"_s) << true << false;
+    QTest::newRow("no leap day that year") << QVariant(u"2025-02-29"_s) << false << true;
+    QTest::newRow("day 31 of a 30-day month") << QVariant(u"2026-04-31"_s) << false << true;
+    QTest::newRow("month 13") << QVariant(u"2026-13-01"_s) << false << true;
+    QTest::newRow("day 00") << QVariant(u"2026-05-00"_s) << false << true;
+    QTest::newRow("digits beyond ASCII") << QVariant(u"2026-05-0\u0661"_s) << false << true;
     QTest::newRow("year 0000") << QVariant(u"0000-01-01"_s) << false << true;
     QTest::newRow("a number") << QVariant(20260101) << false << true;
 }
@@ -245,6 +251,8 @@ void TestCouponStore::renameItem_data()
         << u"MILK"_s << u"Milk"_s << 2 << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Milk"_s, u"Tea"_s });
     QTest::newRow("apostrophes") << u"Joe's Jam"_s << u"Jo's Jam"_s << 1
                                  << QStringList({ u"Jo's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
+    QTest::newRow("letters beyond ASCII keep their case")
+        << u"\u00e9pices"_s << u"Spices"_s << 0 << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
     QTest::newRow("no such item") << u"Bread"_s << u"Rolls"_s << 0
                                   << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
 }

@@ -141,6 +141,13 @@ void TestPurchaseStore::items_data()
     QTest::newRow("purchase without an item gives an empty entry")
         << Rows { u"2024-01-05||1"_s, u"2024-01-05|Tea|1"_s, u"|Milk|1"_s }
         << QStringList { QString(), u"Milk"_s, u"Tea"_s } << QStringList { QString(), u"Tea"_s };
+    // Only ASCII letters fold (on a server too, whatever its locale); of the spellings folded
+    // together the one stored first is shown.
+    QTest::newRow("letters beyond ASCII keep their case")
+        << Rows { u"2024-01-05|\u00c9pices|1"_s, u"2024-01-06|\u00e9pices|1"_s, u"2024-01-06|milk|1"_s,
+               u"2024-01-05|MILK|1"_s }
+        << QStringList { u"milk"_s, u"\u00c9pices"_s, u"\u00e9pices"_s }
+        << QStringList { u"MILK"_s, u"\u00c9pices"_s };
 }
 
 void TestPurchaseStore::items()
