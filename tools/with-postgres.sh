@@ -32,12 +32,13 @@ trap stop EXIT
 "${as_owner[@]}" "$bindir/initdb" -D "$root/data" -U provendo --auth=trust -E UTF8 --locale=C.UTF-8 >"$root/initdb.log" 2>&1 \
   || { cat "$root/initdb.log" >&2; exit 1; }
 # No TCP port: the socket in the folder is the only way in.
-"${as_owner[@]}" "$bindir/pg_ctl" -D "$root/data" -l "$root/server.log" -w \
-  -o "-c listen_addresses='' -k $root -c fsync=off" start >/dev/null \
-  || { cat "$root/server.log" >&2; exit 1; }
+start="${as_owner[*]} $bindir/pg_ctl -D $root/data -l $root/server.log -w -o \"-c listen_addresses='' -k $root -c fsync=off\" start"
+sh -c "$start" >/dev/null || { cat "$root/server.log" >&2; exit 1; }
 "${as_owner[@]}" "$bindir/createdb" -h "$root" -U provendo provendo_test
 
 export PROVENDO_TEST_DATABASE="postgresql://provendo@/provendo_test?host=$root"
 export PGOPTIONS="-c client_min_messages=warning"
-export PROVENDO_TEST_PGCTL="${as_owner[*]} $bindir/pg_ctl -D $root/data"
+# For the tests of a server that goes away while the program works: shell commands.
+export PROVENDO_TEST_SERVER_STOP="${as_owner[*]} $bindir/pg_ctl -D $root/data -m immediate -w stop"
+export PROVENDO_TEST_SERVER_START="$start"
 "$@"

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/ServerCopy.h"
 #include "text/Clock.h"
 #include "text/FileError.h"
 
@@ -149,9 +150,25 @@ QDateTime timeFromName(const QString& fileName)
 
 }
 
-Backups::Backups(const QString& databasePath)
+Backups::Backups(const QString& databasePath, const QString& sharedDatabase)
     : m_databasePath(databasePath)
+    , m_shared(sharedDatabase)
 {
+}
+
+void Backups::makeFromServer(const QString& part) const
+{
+    // A connection of the backup's own, made on the thread that runs it.
+    Database server;
+    server.open(m_shared);
+    ServerCopy::serverToFile(server, part);
+}
+
+void Backups::writeOverServer(const QString& path) const
+{
+    Database server;
+    server.open(m_shared);
+    ServerCopy::fileToServer(path, server, true);
 }
 
 QString Backups::folder() const
@@ -221,7 +238,9 @@ QString Backups::make(const QString& keep)
         target = stem + u'-' + QString::number(sequence) + u".mdb"_s;
     const QString part = target + u".part"_s;
 
-    {
+    if (!m_shared.isEmpty())
+        makeFromServer(part);
+    else {
         Connection from;
         openForReading(from, m_databasePath);
         Connection to;
@@ -294,6 +313,10 @@ void Backups::restore(const QString& path)
 
 void Backups::writeOver(const QString& path)
 {
+    if (!m_shared.isEmpty()) {
+        writeOverServer(path);
+        return;
+    }
     Connection from;
     openForReading(from, path);
     Connection to;

@@ -32,7 +32,10 @@ public:
     static constexpr int keptAtLeast = 20;
     static constexpr int keptDays = 7;
 
-    explicit Backups(const QString& databasePath);
+    // sharedDatabase: the address of the server database the program uses instead of the file at
+    // databasePath; its backups are files all the same, in Backups/ beside databasePath, each made
+    // from one read transaction, and a restore writes the rows back in one transaction.
+    explicit Backups(const QString& databasePath, const QString& sharedDatabase = {});
 
     QString folder() const;
 
@@ -57,5 +60,10 @@ public:
     void writeOver(const QString& path);
 
 private:
+    // The copy into part, or from path, for a shared database.
+    void makeFromServer(const QString& part) const;
+    void writeOverServer(const QString& path) const;
+
     QString m_databasePath;
+    QString m_shared;
 };

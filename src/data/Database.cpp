@@ -425,6 +425,20 @@ void Database::writeInTransaction(const std::function<void()>& work)
     runInTransaction(work);
 }
 
+void Database::readSnapshot(const std::function<void()>& work)
+{
+    runInTransaction([&] {
+        // A file's read transaction holds its snapshot from the first read; the server's default
+        // gives each statement its own.
+        if (m_engine == Engine::PostgreSQL) {
+            QSqlQuery query(m_db);
+            if (!query.exec(u"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s))
+                throw failure(query.lastError());
+        }
+        work();
+    });
+}
+
 void Database::runInTransaction(const std::function<void()>& work)
 {
     followFile();

@@ -133,6 +133,8 @@ public:
     // Runs work (statements of this connection) as one transaction: committed when work returns,
     // rolled back when it throws (the exception then goes on) or the commit fails (DatabaseError).
     void writeInTransaction(const std::function<void()>& work);
+    // Runs work's reads as one read transaction: every read sees the same moment of the database.
+    void readSnapshot(const std::function<void()>& work);
 
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const EngineSql& sql, const QVariantList& params = {});

@@ -62,9 +62,9 @@ QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& params)
 }
 }
 
-TestFolder::TestFolder(bool withDatabase)
+TestFolder::TestFolder(bool withDatabase, Engine engine)
     : m_dir(std::make_unique<QTemporaryDir>())
-    , m_server(serverAddress())
+    , m_server(engine == Engine::File ? QString() : serverAddress())
 {
     if (!onServer()) {
         if (withDatabase)

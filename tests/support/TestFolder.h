@@ -15,8 +15,10 @@
 // the helpers run on a server connection of their own: the same test runs on either engine.
 class TestFolder {
 public:
-    // withDatabase false leaves the folder empty (and the server database without tables).
-    explicit TestFolder(bool withDatabase = true);
+    enum class Engine { FromEnvironment, File };
+    // withDatabase false leaves the folder empty (and the server database without tables). File:
+    // a file whatever the environment says.
+    explicit TestFolder(bool withDatabase = true, Engine engine = Engine::FromEnvironment);
     ~TestFolder();
 
     // The server database's address from the environment; empty when the tests run on files.
