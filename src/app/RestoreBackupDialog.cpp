@@ -140,10 +140,10 @@ bool RestoreBackupDialog::restoreChosen()
     if (!BackupPrompt::backUpOrAsk(m_state.databasePath(), this,
             u"Restore the backup without one of the database as it is now? What was stored since the backup "
             "is lost then."_s,
-            path))
+            path, m_state.sharedDatabase))
         return false;
     try {
-        BackupPrompt::restoreCheckedBackup(m_state.databasePath(), path);
+        BackupPrompt::restoreCheckedBackup(m_state.databasePath(), path, m_state.sharedDatabase);
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);
         refresh();

@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/MainForm.h"
+#include "app/SharedDatabase.h"
+#include "data/ServerAddress.h"
 #include "data/Database.h"
 #include "data/NewDatabase.h"
 #include "data/Settings.h"
@@ -56,6 +58,11 @@ Options parse(const QStringList& arguments)
         "holds Provendo2.mdb, otherwise the user's data folder."_s,
         u"dir"_s);
     parser.addOption(folder);
+    const QCommandLineOption database(u"database"_s,
+        u"Use the shared database at <url> (postgresql://user@host:port/name) instead of the file; "
+        u"remembered for the next start."_s,
+        u"url"_s);
+    parser.addOption(database);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -100,7 +107,50 @@ Options parse(const QStringList& arguments)
             options.output = u"%1: --folder needs a folder.\n"_s.arg(program);
         }
     }
+    if (parser.isSet(database)) {
+        options.database = parser.value(database);
+        if (!ServerAddress::isUrl(options.database)) {
+            options.run = false;
+            options.exitCode = 2;
+            options.toStderr = true;
+            options.output = u"%1: --database needs an address postgresql://user@host:port/name.\n"_s.arg(program);
+        }
+    }
     return options;
+}
+
+QString sharedDatabase(const QString& databaseOption)
+{
+    if (databaseOption.isEmpty())
+        return Settings::sharedDatabase();
+    const QString url = ServerAddress::parse(databaseOption).toUrl();
+    Settings::rememberSharedDatabase(url);
+    return url;
+}
+
+std::optional<QString> reachServer(const QString& sharedDatabase)
+{
+    if (sharedDatabase.isEmpty())
+        return sharedDatabase;
+    for (;;) {
+        try {
+            if (SharedDatabase::tryConnect(ServerAddress::parse(sharedDatabase), nullptr))
+                return sharedDatabase;
+            return std::nullopt;
+        } catch (const UserError& error) {
+            const auto answer = Messages::choose(nullptr,
+                u"The shared database cannot be opened:\n\n%1"_s.arg(error.description()),
+                { { QMessageBox::Retry, u"&Retry"_s }, { QMessageBox::Open, u"Use Database &File"_s },
+                    { QMessageBox::Cancel, u"&End"_s } },
+                Messages::Icon::Exclamation);
+            if (answer == QMessageBox::Open) {
+                Settings::rememberSharedDatabase({});
+                return QString();
+            }
+            if (answer != QMessageBox::Retry)
+                return std::nullopt;
+        }
+    }
 }
 
 QString dataFolder(const QString& folderOption, const QString& programFolder)
@@ -135,9 +185,9 @@ bool offerDatabase(const QString& folder)
     return true;
 }
 
-std::unique_ptr<MainForm> openMainWindow(const QString& folder)
+std::unique_ptr<MainForm> openMainWindow(const QString& folder, const QString& sharedDatabase)
 {
-    auto form = std::make_unique<MainForm>(folder);
+    auto form = std::make_unique<MainForm>(folder, nullptr, sharedDatabase);
     form->state().backupBeforeChanges = true;
     restorePosition(*form);
     if (!BackupPrompt::daily(form->state(), nullptr))

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class MainForm;
 class QWidget;
@@ -15,9 +16,14 @@ namespace Startup {
 // The organisation and program names QSettings and QStandardPaths go by, and the version.
 void nameProgram();
 
+// The exit code of a main window that gives way to a new one on another database.
+constexpr int restartCode = 0x5eed;
+
 struct Options {
     // Empty: the folder is chosen (dataFolder()).
     QString folder;
+    // A server database's address (--database); empty: the one remembered, or the file.
+    QString database;
     // False when the program ends after the options: --help, --version or a wrong option.
     bool run = true;
     int exitCode = 0;
@@ -26,7 +32,7 @@ struct Options {
     bool toStderr = false;
 };
 
-// provendo [--folder DIR] [--help] [--version]; arguments start with the program's name. Needs no
+// provendo [--folder DIR] [--database URL] [--help] [--version]; arguments start with the program's name. Needs no
 // QCoreApplication, so --help and --version work without a display.
 Options parse(const QStringList& arguments);
 
@@ -42,7 +48,16 @@ bool offerDatabase(const QString& folder);
 // The main window on folder, as the program starts it: backups before changes, today's backup, the
 // position it had when it last closed. Throws DatabaseError as MainForm does; nullptr when the user
 // chose not to start without today's backup.
-std::unique_ptr<MainForm> openMainWindow(const QString& folder);
+std::unique_ptr<MainForm> openMainWindow(const QString& folder, const QString& sharedDatabase = {});
+
+// The shared database to use: the one given (then remembered), else the one remembered; empty: the
+// file. Throws UserError for an address that is not one.
+QString sharedDatabase(const QString& databaseOption);
+
+// Until the server database can be opened: asks for a password it needs, and offers to retry, to
+// use the local file instead, or to end. Returns the address to use, the empty text for the file,
+// or nullopt to end.
+std::optional<QString> reachServer(const QString& sharedDatabase);
 
 // Kept in the settings for the next start.
 void saveWindowPosition(const QWidget& window);

@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
+#include "data/Settings.h"
 #include "ui/Messages.h"
 
 #include <QPointer>
@@ -23,19 +24,38 @@ int main(int argc, char* argv[])
 
     Application app(argc, argv);
     const QString folder = Startup::dataFolder(options.folder, QCoreApplication::applicationDirPath());
-    if (!Startup::offerDatabase(folder))
+    std::optional<QString> shared;
+    try {
+        shared = Startup::reachServer(Startup::sharedDatabase(options.database));
+    } catch (const UserError& error) {
+        Messages::show(nullptr, error.description(), Messages::Icon::Critical);
+        return 1;
+    }
+    if (!shared)
+        return 1;
+    if (shared->isEmpty() && !Startup::offerDatabase(folder))
         return 1;
 
     // The splash deletes itself on its timer; the pointer tells whether it is still there.
     QPointer<Splash> splash = new Splash;
     int result = 1;
     try {
-        // MainForm adds the trailing separator unless the folder (a root) already ends in one.
-        std::unique_ptr<MainForm> form = Startup::openMainWindow(folder);
-        if (form) {
-            form->show();
-            result = app.exec();
-            Startup::saveWindowPosition(*form);
+        // A window that switched databases gives way to one on the database now chosen.
+        for (bool again = true; again;) {
+            // MainForm adds the trailing separator unless the folder (a root) already ends in one.
+            std::unique_ptr<MainForm> form = Startup::openMainWindow(folder, *shared);
+            again = false;
+            if (form) {
+                form->show();
+                result = app.exec();
+                Startup::saveWindowPosition(*form);
+                if (result == Startup::restartCode) {
+                    again = true;
+                    shared = Startup::reachServer(Settings::sharedDatabase());
+                    if (!shared)
+                        return 1;
+                }
+            }
         }
     } catch (const DatabaseError& error) {
         Messages::show(nullptr, error.description(), Messages::Icon::Critical);

@@ -56,17 +56,18 @@ bool goOnWithout(QWidget* parent, const UserError& error, const QString& questio
 
 namespace BackupPrompt {
 
-QString makeBackup(const QString& databasePath, const QString& keep)
+QString makeBackup(const QString& databasePath, const QString& keep, const QString& sharedDatabase)
 {
     QString made;
-    runAside([&] { made = Backups(databasePath).make(keep); });
+    runAside([&] { made = Backups(databasePath, sharedDatabase).make(keep); });
     return made;
 }
 
-bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question, const QString& keep)
+bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question, const QString& keep,
+    const QString& sharedDatabase)
 {
     try {
-        makeBackup(databasePath, keep);
+        makeBackup(databasePath, keep, sharedDatabase);
         return true;
     } catch (const UserError& error) {
         return goOnWithout(parent, error, question);
@@ -78,29 +79,30 @@ void checkBackup(const QString& backupPath)
     runAside([&] { Backups::check(backupPath); });
 }
 
-void restoreBackup(const QString& databasePath, const QString& backupPath)
+void restoreBackup(const QString& databasePath, const QString& backupPath, const QString& sharedDatabase)
 {
-    runAside([&] { Backups(databasePath).restore(backupPath); });
+    runAside([&] { Backups(databasePath, sharedDatabase).restore(backupPath); });
 }
 
-void restoreCheckedBackup(const QString& databasePath, const QString& backupPath)
+void restoreCheckedBackup(const QString& databasePath, const QString& backupPath, const QString& sharedDatabase)
 {
-    runAside([&] { Backups(databasePath).writeOver(backupPath); });
+    runAside([&] { Backups(databasePath, sharedDatabase).writeOver(backupPath); });
 }
 
 bool beforeChange(AppState& state, QWidget* parent)
 {
     if (!state.backupBeforeChanges)
         return true;
-    return backUpOrAsk(
-        state.databasePath(), parent, u"Go on without a backup? The change cannot be undone then."_s);
+    return backUpOrAsk(state.databasePath(), parent, u"Go on without a backup? The change cannot be undone then."_s,
+        {}, state.sharedDatabase);
 }
 
 bool daily(AppState& state, QWidget* parent)
 {
     if (!state.backupBeforeChanges || Backups(state.databasePath()).madeOn(Clock::today()))
         return true;
-    return backUpOrAsk(state.databasePath(), parent, u"Start the program without today's backup?"_s);
+    return backUpOrAsk(
+        state.databasePath(), parent, u"Start the program without today's backup?"_s, {}, state.sharedDatabase);
 }
 
 }
