@@ -220,14 +220,7 @@ void TestCouponStore::deleteExpiredListsKeptCouponsInListOrder()
 void TestCouponStore::deleteExpiredThatFailsThrowsAndDeletesNothing()
 {
     add({ { u"Milk"_s, u"ABC"_s, u"2020-01-01"_s }, { u"Tea"_s, u"ABC"_s, u"soon"_s } });
-    if (m_folder->onServer()) {
-        m_folder->exec(u"CREATE FUNCTION keep_coupons() RETURNS trigger LANGUAGE plpgsql AS "
-                       u"$$ BEGIN RAISE EXCEPTION 'coupons are locked'; END $$"_s);
-        m_folder->exec(u"CREATE TRIGGER KeepCoupons BEFORE DELETE ON Coupon FOR EACH ROW EXECUTE FUNCTION keep_coupons()"_s);
-    } else {
-        m_folder->exec(
-            u"CREATE TRIGGER KeepCoupons BEFORE DELETE ON Coupon BEGIN SELECT RAISE(ABORT, 'coupons are locked'); END"_s);
-    }
+    m_folder->refuse(u"DELETE"_s, u"Coupon"_s, u"coupons are locked"_s);
     const QString before = m_folder->digest();
     try {
         store().deleteExpired(QDateTime(QDate(2026, 5, 10), QTime(12, 0)), 10);

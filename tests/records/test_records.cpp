@@ -386,8 +386,11 @@ void TestRecords::lineTotalWorkedOutWhicheverWayRowIsLeft()
         const QString button = way == u"next"_s ? u"Next"_s : u"Last"_s;
         QTest::mouseClick(WindowTest::child<QToolButton>(*bar, u"t0DataItems"_s + button), Qt::LeftButton);
     }
-    QCOMPARE(m_folder->value(
-                 u"SELECT printf('%g|%g|%g', Quantity, Price, TotalPrice) FROM Purchase WHERE ID = 1"_s),
+    // %g writes NULL as 0, and the fewest digits; so does a server's text of a double.
+    QCOMPARE(m_folder->value(m_folder->onServer()
+                     ? u"SELECT concat_ws('|', coalesce(Quantity, 0), coalesce(Price, 0), coalesce(TotalPrice, 0)) "
+                       "FROM Purchase WHERE ID = 1"_s
+                     : u"SELECT printf('%g|%g|%g', Quantity, Price, TotalPrice) FROM Purchase WHERE ID = 1"_s),
         stored);
     QCOMPARE(m_messages->boxTexts(), QStringList());
 }

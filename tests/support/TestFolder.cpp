@@ -189,6 +189,18 @@ qint64 TestFolder::addCoupon(const QVariant& item, const QVariant& manufacturer,
     return id;
 }
 
+void TestFolder::refuse(const QString& event, const QString& table, const QString& message)
+{
+    const QString name = u"Refuse"_s + event + table;
+    if (!onServer()) {
+        exec(u"CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END"_s.arg(name, event, table, message));
+        return;
+    }
+    exec(u"CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION '%2'; END $$"_s.arg(
+        name, message));
+    exec(u"CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()"_s.arg(name, event, table));
+}
+
 QString TestFolder::digest() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);

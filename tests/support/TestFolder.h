@@ -45,6 +45,10 @@ public:
     qint64 addCoupon(const QVariant& item, const QVariant& manufacturer, const QVariant& store,
         const QVariant& value, const QVariant& expires, bool twoForOne = false);
 
+    // Makes the engine refuse every event ("INSERT", "DELETE") on table with message, as a
+    // damaged or locked database would: a trigger, in the dialect of either engine.
+    void refuse(const QString& event, const QString& table, const QString& message);
+
     // A digest of every table's rows, to show that nothing else changed.
     QString digest() const;
 
