@@ -6,11 +6,13 @@
 #   ./deps.sh --fuzz   that, and clang with its libFuzzer and sanitizer runtimes for fuzz/run.sh
 set -euo pipefail
 
+# QPSQL connects to a shared database on a PostgreSQL server.
 # Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
 # Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
+  libqt6sql6-psql
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3
   libtesseract-dev libleptonica-dev tesseract-ocr-eng libpoppler-qt6-dev
@@ -22,6 +24,8 @@ packages=(
 # (desktop-file-utils) and the metainfo (appstream), and builds and checks the Debian package (cpack
 # needs dpkg-dev's dpkg-shlibdeps and file; lintian checks the result).
 test_packages=(cups printer-driver-cups-pdf clang-format desktop-file-utils appstream dpkg-dev file lintian)
+# The store and window tests run a second time on a PostgreSQL server of their own (tools/with-postgres.sh).
+test_packages+=(postgresql)
 # llvm gives llvm-symbolizer, so that sanitizer reports name functions and lines.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 

@@ -3,7 +3,7 @@
 # an unprivileged user (initdb and postgres refuse root), listening on a Unix socket only. The command
 # gets the database's address in PROVENDO_TEST_DATABASE; the server and its folder go when it ends.
 #   tools/with-postgres.sh ctest --output-on-failure
-# Exits 77 (skipped) when no PostgreSQL server programs are installed.
+# Exits 77 (skipped) when no PostgreSQL server programs are installed; 1 with PROVENDO_REQUIRE_SERVER=1.
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 command [args...]" >&2; exit 2; }
 
@@ -11,6 +11,7 @@ bindir=""
 for dir in /usr/lib/postgresql/*/bin; do [ -x "$dir/postgres" ] && bindir="$dir"; done
 if [ -z "$bindir" ]; then
   echo "$0: skipped: no PostgreSQL server installed (Debian: postgresql)" >&2
+  [ "${PROVENDO_REQUIRE_SERVER:-0}" = 1 ] && exit 1
   exit 77
 fi
 
