@@ -113,8 +113,8 @@ const QString& couponWithoutMaker = ShoppingStatements::couponWithoutMaker;
 const QString& listItems = ShoppingStatements::listItems;
 const QString& stores = CouponStatements::stores;
 const QString storeItems = CouponStatements::storeItems.arg(CouponStatements::storeCondition);
-const QString couponsOfItem = rowsWhere(
-    Table::Coupon, CouponStatements::storeCondition.sqlite + u" AND "_s + CouponStatements::itemCondition.sqlite);
+const QString couponsOfItem = rowsWhere(Table::Coupon,
+    CouponStatements::storeCondition.sqlite + u" AND "_s + CouponStatements::itemCondition.sqlite);
 const QString& expired = CouponStatements::deleteExpired;
 const QString& unreadableExpiries = CouponStatements::unreadableExpiries;
 const QString& couponList = CouponStatements::couponList;

@@ -92,7 +92,8 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     useFile->setEnabled(m_database.isShared());
     connect(useShared, &QAction::triggered, this, [this] { SharedDatabase::useShared(m_state, this); });
     connect(useFile, &QAction::triggered, this, [this] { SharedDatabase::useFile(m_state, this); });
-    connect(copyToServer, &QAction::triggered, this, [this] { SharedDatabase::copyFileToServer(m_state, this); });
+    connect(
+        copyToServer, &QAction::triggered, this, [this] { SharedDatabase::copyFileToServer(m_state, this); });
     connect(m_ui->mnuExpiredCoupons, &QAction::triggered, m_coupons, &CouponsPage::deleteExpiredCoupons);
     m_receipts = new ReceiptImport(m_state, this);
     connect(m_ui->mnuEnterReceiptImage, &QAction::triggered, m_receipts, &ReceiptImport::run);

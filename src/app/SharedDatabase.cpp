@@ -26,8 +26,9 @@ SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* 
     , m_database(new QLineEdit(start.database.isEmpty() ? u"provendo"_s : start.database))
     , m_user(new QLineEdit(start.user))
     , m_sslMode(new QComboBox)
-    , m_warning(new QLabel(u"Without TLS the purchases, and the password if the server asks for one, cross the "
-                           "network readable by anyone on it."_s))
+    , m_warning(
+          new QLabel(u"Without TLS the purchases, and the password if the server asks for one, cross the "
+                     "network readable by anyone on it."_s))
 {
     setWindowTitle(u"Use Shared Database"_s);
     m_port->setRange(1, 65535);
@@ -147,8 +148,9 @@ void copyFileToServer(AppState& state, QWidget* parent)
         Messages::showFailure(parent, u"The database file was not copied to the server."_s, error);
         return;
     }
-    const QString question = u"The database file was copied to %1: %2, the same as in the file. Use the shared "
-                             "database now?"_s.arg(address->shortName(), totals.describe());
+    const QString question
+        = u"The database file was copied to %1: %2, the same as in the file. Use the shared "
+          "database now?"_s.arg(address->shortName(), totals.describe());
     if (Messages::show(parent, question, Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;

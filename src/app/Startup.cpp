@@ -2,9 +2,9 @@
 
 #include "app/MainForm.h"
 #include "app/SharedDatabase.h"
-#include "data/ServerAddress.h"
 #include "data/Database.h"
 #include "data/NewDatabase.h"
+#include "data/ServerAddress.h"
 #include "data/Settings.h"
 #include "ui/BackupPrompt.h"
 #include "ui/Messages.h"
@@ -113,7 +113,8 @@ Options parse(const QStringList& arguments)
             options.run = false;
             options.exitCode = 2;
             options.toStderr = true;
-            options.output = u"%1: --database needs an address postgresql://user@host:port/name.\n"_s.arg(program);
+            options.output
+                = u"%1: --database needs an address postgresql://user@host:port/name.\n"_s.arg(program);
         }
     }
     return options;

@@ -32,8 +32,8 @@ struct Options {
     bool toStderr = false;
 };
 
-// provendo [--folder DIR] [--database URL] [--help] [--version]; arguments start with the program's name. Needs no
-// QCoreApplication, so --help and --version work without a display.
+// provendo [--folder DIR] [--database URL] [--help] [--version]; arguments start with the program's name.
+// Needs no QCoreApplication, so --help and --version work without a display.
 Options parse(const QStringList& arguments);
 
 // The folder given with --folder; else the program's own folder when it holds Provendo2.mdb (the build

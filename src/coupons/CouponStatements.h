@@ -34,9 +34,11 @@ inline const EngineSql noItemCondition = u"(Item IS NULL OR Item = '')"_s;
 inline const EngineSql itemNames { u"SELECT Item FROM Purchase GROUP BY Item UNION SELECT Item FROM Coupon"_s,
     u"SELECT DISTINCT ON (%1) Item FROM (SELECT Item, 0 AS n, ID FROM Purchase UNION ALL "
     "SELECT Item, 1, ID FROM Coupon) names ORDER BY %1, n, ID"_s.arg(item) };
-inline const EngineSql makerNames { u"SELECT DISTINCT Brand FROM Purchase UNION SELECT Manufacturer FROM Coupon"_s,
+inline const EngineSql makerNames {
+    u"SELECT DISTINCT Brand FROM Purchase UNION SELECT Manufacturer FROM Coupon"_s,
     u"SELECT DISTINCT ON (%1) Name FROM (SELECT Brand AS Name, 0 AS n, ID FROM Purchase UNION ALL "
-    "SELECT Manufacturer, 1, ID FROM Coupon) names ORDER BY %1, n, ID"_s.arg(ServerSql::folded(u"Name"_s)) };
+    "SELECT Manufacturer, 1, ID FROM Coupon) names ORDER BY %1, n, ID"_s.arg(ServerSql::folded(u"Name"_s))
+};
 
 // An Expires the program reads as a date (DateText::fromIso): 'YYYY-MM-DD' of a real day, alone or
 // followed by a blank or 'T' and a time part, blanks around it ignored. date() with a modifier
@@ -46,16 +48,18 @@ inline const EngineSql makerNames { u"SELECT DISTINCT Brand FROM Purchase UNION 
 // inside a CASE so that no text reaches a conversion it would fail.
 inline const EngineSql trimmedExpiry { u"trim(Expires, char(32, 9, 10, 11, 12, 13))"_s,
     u"btrim(Expires, chr(32) || chr(9) || chr(10) || chr(11) || chr(12) || chr(13))"_s };
-inline const EngineSql storedExpiry = EngineSql {
-    u"(substr(%1, 1, 10) GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'"
-    u" AND (length(%1) = 10 OR substr(%1, 11, 1) IN (' ', 'T'))"
-    u" AND date(substr(%1, 1, 10), '+0 days') IS substr(%1, 1, 10) AND substr(%1, 1, 4) <> '0000')"_s,
-    u"(CASE WHEN substr(%1, 1, 10) ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}$'"
-    u" AND (length(%1) = 10 OR substr(%1, 11, 1) IN (' ', 'T')) AND substr(%1, 1, 4) <> '0000'"
-    u" THEN CASE WHEN substr(%1, 6, 2)::integer BETWEEN 1 AND 12"
-    u" THEN substr(%1, 9, 2)::integer BETWEEN 1 AND extract(day FROM make_date(substr(%1, 1, 4)::integer,"
-    u" substr(%1, 6, 2)::integer, 1) + interval '1 month' - interval '1 day')"
-    u" ELSE false END ELSE false END)"_s }.arg(trimmedExpiry);
+inline const EngineSql storedExpiry
+    = EngineSql { u"(substr(%1, 1, 10) GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'"
+                  u" AND (length(%1) = 10 OR substr(%1, 11, 1) IN (' ', 'T'))"
+                  u" AND date(substr(%1, 1, 10), '+0 days') IS substr(%1, 1, 10) AND substr(%1, 1, 4) <> '0000')"_s,
+          u"(CASE WHEN substr(%1, 1, 10) ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}$'"
+          u" AND (length(%1) = 10 OR substr(%1, 11, 1) IN (' ', 'T')) AND substr(%1, 1, 4) <> '0000'"
+          u" THEN CASE WHEN substr(%1, 6, 2)::integer BETWEEN 1 AND 12"
+          u" THEN substr(%1, 9, 2)::integer BETWEEN 1 AND extract(day FROM make_date(substr(%1, 1, "
+          u"4)::integer,"
+          u" substr(%1, 6, 2)::integer, 1) + interval '1 month' - interval '1 day')"
+          u" ELSE false END ELSE false END)"_s }
+          .arg(trimmedExpiry);
 
 // Both parameters are the present moment 'YYYY-MM-DD HH:MM:SS'. The range on Expires reads
 // CouponByExpiry (blanks sort before digits, so a date with blanks before it is inside the range);
@@ -65,10 +69,11 @@ inline const EngineSql storedExpiry = EngineSql {
 inline const EngineSql deleteExpired
     = EngineSql(u"DELETE FROM Coupon WHERE Expires < ? AND %1 < ? AND %2"_s).arg(trimmedExpiry, storedExpiry);
 // The coupons whose expiry is there but no date, in the order of the coupon list.
-inline const EngineSql unreadableExpiries = EngineSql {
-    u"SELECT Item, Store, Expires FROM Coupon WHERE %1 <> '' AND NOT %2 ORDER BY Store, Item, ID"_s,
-    u"SELECT Item, Store, Expires FROM Coupon WHERE %1 <> '' AND NOT %2 ORDER BY "_s + store
-        + u" NULLS FIRST, "_s + item + u" NULLS FIRST, ID"_s }.arg(trimmedExpiry, storedExpiry);
+inline const EngineSql unreadableExpiries
+    = EngineSql { u"SELECT Item, Store, Expires FROM Coupon WHERE %1 <> '' AND NOT %2 ORDER BY Store, Item, ID"_s,
+          u"SELECT Item, Store, Expires FROM Coupon WHERE %1 <> '' AND NOT %2 ORDER BY "_s + store
+              + u" NULLS FIRST, "_s + item + u" NULLS FIRST, ID"_s }
+          .arg(trimmedExpiry, storedExpiry);
 // The list follows CouponByStoreItem.
 inline const EngineSql couponList { u"SELECT * FROM Coupon ORDER BY Store, Item"_s,
     u"SELECT * FROM Coupon ORDER BY %1 NULLS FIRST, %2 NULLS FIRST, ID"_s.arg(store, item) };

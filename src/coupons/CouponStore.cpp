@@ -34,7 +34,8 @@ RecordSelection CouponStore::byStoreItem(const QString& store, const QString& it
     if (!store.isEmpty())
         selection.params << store;
     selection.condition += EngineSql(u" AND "_s);
-    selection.condition += item.isEmpty() ? CouponStatements::noItemCondition : CouponStatements::itemCondition;
+    selection.condition
+        += item.isEmpty() ? CouponStatements::noItemCondition : CouponStatements::itemCondition;
     if (!item.isEmpty())
         selection.params << item;
     return selection;

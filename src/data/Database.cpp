@@ -190,8 +190,9 @@ void Database::openServerConnection()
     m_connectionLost = false;
     if (!m_db.open()) {
         const QSqlError error = m_db.lastError();
-        const QString text = u"The database server %1 could not be reached or refused the connection (%2)."_s.arg(
-            m_server.shortName(), serverText(error));
+        const QString text
+            = u"The database server %1 could not be reached or refused the connection (%2)."_s.arg(
+                m_server.shortName(), serverText(error));
         if (isPasswordRefused(error))
             throw PasswordNeededError(text);
         throw DatabaseError(text);
@@ -258,10 +259,11 @@ QHash<QString, QString> Database::columnTypes(const QString& table)
         return types;
     }
     // The domains of the server's tables stand for the file's declared types.
-    static const QHash<QString, QString> fileTypes { { u"currency"_s, u"CURRENCY"_s }, { u"iso_date"_s, u"DATE"_s },
-        { u"yes_no"_s, u"BOOLEAN"_s }, { u"double precision"_s, u"REAL"_s }, { u"real"_s, u"REAL"_s },
-        { u"numeric"_s, u"NUMERIC"_s }, { u"bigint"_s, u"INTEGER"_s }, { u"integer"_s, u"INTEGER"_s },
-        { u"smallint"_s, u"INTEGER"_s }, { u"boolean"_s, u"BOOLEAN"_s }, { u"date"_s, u"DATE"_s } };
+    static const QHash<QString, QString> fileTypes { { u"currency"_s, u"CURRENCY"_s },
+        { u"iso_date"_s, u"DATE"_s }, { u"yes_no"_s, u"BOOLEAN"_s }, { u"double precision"_s, u"REAL"_s },
+        { u"real"_s, u"REAL"_s }, { u"numeric"_s, u"NUMERIC"_s }, { u"bigint"_s, u"INTEGER"_s },
+        { u"integer"_s, u"INTEGER"_s }, { u"smallint"_s, u"INTEGER"_s }, { u"boolean"_s, u"BOOLEAN"_s },
+        { u"date"_s, u"DATE"_s } };
     forEachRow(u"SELECT column_name, COALESCE(domain_name, data_type) FROM information_schema.columns "
                "WHERE table_schema = current_schema() AND table_name = lower(?)"_s,
         { table }, [&](const QSqlQuery& q) {
@@ -274,10 +276,11 @@ QHash<QString, QString> Database::columnTypes(const QString& table)
 void Database::checkServerTables()
 {
     QStringList present;
-    forEachRow(u"SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"_s, {},
-        [&](const QSqlQuery& q) { present << q.value(0).toString().toLower(); });
+    forEachRow(u"SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"_s,
+        {}, [&](const QSqlQuery& q) { present << q.value(0).toString().toLower(); });
     const QStringList tables { Table::Purchase, Table::Coupon, Table::Instruct };
-    if (std::none_of(tables.begin(), tables.end(), [&](const QString& t) { return present.contains(t.toLower()); })) {
+    if (std::none_of(
+            tables.begin(), tables.end(), [&](const QString& t) { return present.contains(t.toLower()); })) {
         createServerTables();
         return;
     }
@@ -304,9 +307,9 @@ void Database::checkServerTables()
             "WHERE i.indisprimary AND i.indrelid = to_regclass(lower(?))"_s,
             { table });
         if (!keyed.toBool())
-            throw DatabaseError(u"The database %1 has no unique ID in table %2 (an identity primary key); "
-                                "the program cannot change its rows safely and does not open it."_s.arg(
-                                    where, table));
+            throw DatabaseError(
+                u"The database %1 has no unique ID in table %2 (an identity primary key); "
+                "the program cannot change its rows safely and does not open it."_s.arg(where, table));
     }
 }
 
@@ -320,7 +323,8 @@ void Database::createServerTables()
                 throw failure(query.lastError());
         }
         for (int tabnum = 1; tabnum <= 3; ++tabnum)
-            execute(u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s, { tabnum, InitialHelp::page(tabnum) });
+            execute(u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s,
+                { tabnum, InitialHelp::page(tabnum) });
     });
 }
 

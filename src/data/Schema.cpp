@@ -51,7 +51,8 @@ QStringList serverStatements()
     for (QString& statement : result) {
         QRegularExpressionMatch match;
         while ((match = fold.match(statement)).hasMatch())
-            statement.replace(match.capturedStart(), match.capturedLength(), ServerSql::folded(match.captured(1)));
+            statement.replace(
+                match.capturedStart(), match.capturedLength(), ServerSql::folded(match.captured(1)));
     }
     return result;
 }

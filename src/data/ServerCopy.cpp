@@ -67,8 +67,9 @@ void checkTotals(Database& from, Database& to)
     const ServerCopy::Totals read = ServerCopy::totalsOf(from);
     const ServerCopy::Totals written = ServerCopy::totalsOf(to);
     if (!read.matches(written))
-        throw DatabaseError(u"The copy does not hold what was read, so it was not kept: read %1, copied %2."_s.arg(
-            read.describe(), written.describe()));
+        throw DatabaseError(
+            u"The copy does not hold what was read, so it was not kept: read %1, copied %2."_s.arg(
+                read.describe(), written.describe()));
 }
 
 }
@@ -95,11 +96,12 @@ QString Totals::describe() const
 Totals totalsOf(Database& database)
 {
     Totals totals;
-    database.forEachRow(u"SELECT COUNT(*), SUM(Price), SUM(TotalPrice) FROM Purchase"_s, {}, [&](const QSqlQuery& q) {
-        totals.purchases = q.value(0).toLongLong();
-        totals.prices = sumOf(q.value(1));
-        totals.lineTotals = sumOf(q.value(2));
-    });
+    database.forEachRow(
+        u"SELECT COUNT(*), SUM(Price), SUM(TotalPrice) FROM Purchase"_s, {}, [&](const QSqlQuery& q) {
+            totals.purchases = q.value(0).toLongLong();
+            totals.prices = sumOf(q.value(1));
+            totals.lineTotals = sumOf(q.value(2));
+        });
     database.forEachRow(u"SELECT COUNT(*), SUM(Value) FROM Coupon"_s, {}, [&](const QSqlQuery& q) {
         totals.coupons = q.value(0).toLongLong();
         totals.couponValues = sumOf(q.value(1));
@@ -117,9 +119,9 @@ void fileToServer(const QString& filePath, Database& server, bool replace)
             if (!replace) {
                 const Totals there = totalsOf(server);
                 if (there.purchases + there.coupons > 0)
-                    throw DatabaseError(u"The shared database holds purchases or coupons already (%1); the file "
-                                        "is copied only into an empty one. Nothing was copied."_s.arg(
-                                            there.describe()));
+                    throw DatabaseError(
+                        u"The shared database holds purchases or coupons already (%1); the file "
+                        "is copied only into an empty one. Nothing was copied."_s.arg(there.describe()));
             }
             // A new database holds the help texts of a new file; the file's own take their place.
             for (const auto& [table, columns] : Schema::columns())

@@ -18,15 +18,20 @@ inline const QString givenName = ServerSql::folded(u"?"_s);
 
 // Grouping queries say ORDER BY: SQLite does not promise the order of GROUP BY. Each is served by the
 // index on its grouped or compared field (PurchaseByDate, PurchaseByItem).
-inline const EngineSql dates { u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s,
-    u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date NULLS FIRST"_s };
+inline const EngineSql dates {
+    u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s,
+    u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date NULLS FIRST"_s
+};
 inline const EngineSql items { u"SELECT Item FROM Purchase GROUP BY Item ORDER BY Item"_s,
     u"SELECT DISTINCT ON (%1) Item FROM Purchase ORDER BY %1 NULLS FIRST, ID"_s.arg(item) };
 // The names the item and brand fields offer as the user types (sorted by the program).
 inline const EngineSql brandNames { u"SELECT DISTINCT Brand FROM Purchase"_s,
     u"SELECT DISTINCT ON (%1) Brand FROM Purchase ORDER BY %1, ID"_s.arg(brand) };
-inline const EngineSql dateItems { u"SELECT Item FROM Purchase WHERE Purchase_Date = ? GROUP BY Item ORDER BY Item"_s,
-    u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Purchase_Date = ? ORDER BY %1 NULLS FIRST, ID"_s.arg(item) };
+inline const EngineSql dateItems {
+    u"SELECT Item FROM Purchase WHERE Purchase_Date = ? GROUP BY Item ORDER BY Item"_s,
+    u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Purchase_Date = ? ORDER BY %1 NULLS FIRST, ID"_s.arg(
+        item)
+};
 inline const QString listTotal
     = u"SELECT Sum(TotalPrice) AS ListExpense FROM Purchase WHERE Purchase_Date = ?"_s;
 
@@ -45,8 +50,10 @@ inline const EngineSql renameItem { u"UPDATE Purchase SET Item = ? WHERE Item = 
 
 // The sums read PurchaseByDate alone; the sum of an item is served by PurchaseByItem.
 inline const QString totalExpense = u"SELECT SUM(TotalPrice) AS TotalCost FROM Purchase"_s;
-inline const EngineSql itemExpense { u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE Item = ?"_s,
-    u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE %1 = %2"_s.arg(item, givenName) };
+inline const EngineSql itemExpense {
+    u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE Item = ?"_s,
+    u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE %1 = %2"_s.arg(item, givenName)
+};
 
 // The price history of an item (of one brand). The date order comes from PurchaseByItemBrandDate for
 // a brand; an item's rows come from PurchaseByItem and are sorted.
@@ -54,10 +61,12 @@ inline const EngineSql pricesOfItem { u"SELECT Purchase_Date, Brand, Quantity, P
                                       "WHERE Item = ? AND Price IS NOT NULL ORDER BY Purchase_Date, ID"_s,
     u"SELECT Purchase_Date, Brand, Quantity, Price, PricePer FROM Purchase "
     "WHERE %1 = %2 AND Price IS NOT NULL ORDER BY Purchase_Date NULLS FIRST, ID"_s.arg(item, givenName) };
-inline const EngineSql pricesOfBrand { u"SELECT Purchase_Date, Brand, Quantity, Price, PricePer FROM Purchase "
-                                       "WHERE Item = ? AND Brand = ? AND Price IS NOT NULL ORDER BY Purchase_Date, ID"_s,
+inline const EngineSql pricesOfBrand {
+    u"SELECT Purchase_Date, Brand, Quantity, Price, PricePer FROM Purchase "
+    "WHERE Item = ? AND Brand = ? AND Price IS NOT NULL ORDER BY Purchase_Date, ID"_s,
     u"SELECT Purchase_Date, Brand, Quantity, Price, PricePer FROM Purchase WHERE %1 = %3 AND %2 = %3 "
-    "AND Price IS NOT NULL ORDER BY Purchase_Date NULLS FIRST, ID"_s.arg(item, brand, givenName) };
+    "AND Price IS NOT NULL ORDER BY Purchase_Date NULLS FIRST, ID"_s.arg(item, brand, givenName)
+};
 // Spending per trip, from PurchaseByDate alone: the lines of each date, those with a line total, and
 // the sum of those totals (Average Expense and the spending window).
 inline const EngineSql tripSpending { u"SELECT Purchase_Date, SUM(TotalPrice), COUNT(TotalPrice), COUNT(*) "

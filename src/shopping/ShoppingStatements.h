@@ -17,21 +17,28 @@ inline const QString maker = ServerSql::folded(u"Manufacturer"_s);
 inline const QString givenName = ServerSql::folded(u"?"_s);
 
 // A purchase without an item name has no entry: there is nothing to look up by.
-inline const EngineSql listItems { u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s,
-    u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Item <> '' ORDER BY %1, ID"_s.arg(item) };
+inline const EngineSql listItems {
+    u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s,
+    u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Item <> '' ORDER BY %1, ID"_s.arg(item)
+};
 
 // The brands of an item and its latest purchase, of any brand or of one: PurchaseByItemBrandDate.
-inline const EngineSql brandsOfItem { u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s,
+inline const EngineSql brandsOfItem {
+    u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s,
     u"SELECT DISTINCT ON (%2) Brand FROM Purchase WHERE %1 = %3 ORDER BY %2 NULLS FIRST, ID"_s.arg(
-        item, brand, givenName) };
+        item, brand, givenName)
+};
 inline const EngineSql latest {
     u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item ORDER BY Item"_s,
-    u"SELECT MIN(Item), MAX(Purchase_Date) AS Pdate FROM Purchase WHERE %1 = %2 GROUP BY %1"_s.arg(item, givenName)
+    u"SELECT MIN(Item), MAX(Purchase_Date) AS Pdate FROM Purchase WHERE %1 = %2 GROUP BY %1"_s.arg(
+        item, givenName)
 };
-inline const EngineSql latestOfBrand { u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? "
-                                       u"GROUP BY Item ORDER BY Item"_s,
-    u"SELECT MIN(Item), MAX(Purchase_Date) AS Pdate FROM Purchase WHERE %1 = %3 AND %2 = %3 GROUP BY %1"_s.arg(
-        item, brand, givenName) };
+inline const EngineSql latestOfBrand {
+    u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? "
+    u"GROUP BY Item ORDER BY Item"_s,
+    u"SELECT MIN(Item), MAX(Purchase_Date) AS Pdate FROM Purchase WHERE %1 = %3 AND %2 = %3 GROUP BY %1"_s
+        .arg(item, brand, givenName)
+};
 
 // Conditions of t1SelectedDataItems: the purchase found by latest or latestOfBrand.
 inline const EngineSql latestCondition { u"Item = ? AND Purchase_Date = ?"_s,
@@ -45,7 +52,8 @@ inline const EngineSql couponOfItem { u"SELECT Item FROM Coupon WHERE Item = ?"_
     u"SELECT Item FROM Coupon WHERE %1 = %2"_s.arg(item, givenName) };
 inline const EngineSql couponWithoutMaker {
     u"SELECT Item FROM Coupon WHERE Item = ? AND (Manufacturer IS NULL OR Manufacturer = '')"_s,
-    u"SELECT Item FROM Coupon WHERE %1 = %2 AND (Manufacturer IS NULL OR Manufacturer = '')"_s.arg(item, givenName)
+    u"SELECT Item FROM Coupon WHERE %1 = %2 AND (Manufacturer IS NULL OR Manufacturer = '')"_s.arg(
+        item, givenName)
 };
 inline const EngineSql couponOfBrand { u"SELECT Item FROM Coupon WHERE Item = ? AND Manufacturer = ?"_s,
     u"SELECT Item FROM Coupon WHERE %1 = %3 AND %2 = %3"_s.arg(item, maker, givenName) };

@@ -84,7 +84,8 @@ void restoreBackup(const QString& databasePath, const QString& backupPath, const
     runAside([&] { Backups(databasePath, sharedDatabase).restore(backupPath); });
 }
 
-void restoreCheckedBackup(const QString& databasePath, const QString& backupPath, const QString& sharedDatabase)
+void restoreCheckedBackup(
+    const QString& databasePath, const QString& backupPath, const QString& sharedDatabase)
 {
     runAside([&] { Backups(databasePath, sharedDatabase).writeOver(backupPath); });
 }
@@ -93,16 +94,16 @@ bool beforeChange(AppState& state, QWidget* parent)
 {
     if (!state.backupBeforeChanges)
         return true;
-    return backUpOrAsk(state.databasePath(), parent, u"Go on without a backup? The change cannot be undone then."_s,
-        {}, state.sharedDatabase);
+    return backUpOrAsk(state.databasePath(), parent,
+        u"Go on without a backup? The change cannot be undone then."_s, {}, state.sharedDatabase);
 }
 
 bool daily(AppState& state, QWidget* parent)
 {
     if (!state.backupBeforeChanges || Backups(state.databasePath()).madeOn(Clock::today()))
         return true;
-    return backUpOrAsk(
-        state.databasePath(), parent, u"Start the program without today's backup?"_s, {}, state.sharedDatabase);
+    return backUpOrAsk(state.databasePath(), parent, u"Start the program without today's backup?"_s, {},
+        state.sharedDatabase);
 }
 
 }

@@ -22,15 +22,16 @@ QString makeBackup(const QString& databasePath, const QString& keep = {}, const 
 
 // Backs the database up whatever the state says (before a restore); true when the backup was made
 // or the user answered Yes to going on without one.
-bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question, const QString& keep = {},
-    const QString& sharedDatabase = {});
+bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question,
+    const QString& keep = {}, const QString& sharedDatabase = {});
 
 // Checks the backup at backupPath (Backups::check), keeping the window painted. Throws UserError.
 void checkBackup(const QString& backupPath);
 // Writes the backup at backupPath over the database in steps, keeping the window painted; first
 // checks it (restoreBackup) or trusts a checkBackup just made (restoreCheckedBackup). Throws
 // UserError.
-void restoreBackup(const QString& databasePath, const QString& backupPath, const QString& sharedDatabase = {});
+void restoreBackup(
+    const QString& databasePath, const QString& backupPath, const QString& sharedDatabase = {});
 void restoreCheckedBackup(
     const QString& databasePath, const QString& backupPath, const QString& sharedDatabase = {});
 

@@ -245,7 +245,8 @@ void TestCouponStore::renameItem_data()
     QTest::newRow("apostrophes") << u"Joe's Jam"_s << u"Jo's Jam"_s << 1
                                  << QStringList({ u"Jo's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
     QTest::newRow("letters beyond ASCII keep their case")
-        << u"\u00e9pices"_s << u"Spices"_s << 0 << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
+        << u"\u00e9pices"_s << u"Spices"_s << 0
+        << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
     QTest::newRow("no such item") << u"Bread"_s << u"Rolls"_s << 0
                                   << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
 }

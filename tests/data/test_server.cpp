@@ -102,15 +102,16 @@ void TestServer::cleanup()
 }
 
 // A test function's first line: QSKIP ends the function it is written in.
-#define NEED_SERVER()                                                                                    \
-    if (!m_folder->onServer())                                                                          \
+#define NEED_SERVER()                                                                                        \
+    if (!m_folder->onServer())                                                                               \
     QSKIP("Runs on a PostgreSQL server: tools/with-postgres.sh sets PROVENDO_TEST_DATABASE.")
 
 void TestServer::addressIsReadWithoutPassword_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("parsed"); // user|host|port|database|sslmode, or "refused"
-    QTest::newRow("full") << u"postgresql://household@nas:5433/provendo"_s << u"household|nas|5433|provendo|"_s;
+    QTest::newRow("full") << u"postgresql://household@nas:5433/provendo"_s
+                          << u"household|nas|5433|provendo|"_s;
     QTest::newRow("default port") << u"postgresql://ann@10.0.0.5/list?sslmode=verify-full"_s
                                   << u"ann|10.0.0.5|5432|list|verify-full"_s;
     QTest::newRow("socket folder") << u"postgresql://me@/db?host=/run/postgresql"_s
@@ -131,7 +132,9 @@ void TestServer::addressIsReadWithoutPassword()
         QCOMPARE(u"%1|%2|%3|%4|%5"_s.arg(a.user, a.host).arg(a.port).arg(a.database, a.sslMode), parsed);
         // What the settings keep reads back as the same address.
         const ServerAddress again = ServerAddress::parse(a.toUrl());
-        QCOMPARE(u"%1|%2|%3|%4|%5"_s.arg(again.user, again.host).arg(again.port).arg(again.database, again.sslMode),
+        QCOMPARE(u"%1|%2|%3|%4|%5"_s.arg(again.user, again.host)
+                     .arg(again.port)
+                     .arg(again.database, again.sslMode),
             parsed);
     } catch (const UserError& error) {
         QVERIFY2(parsed == u"refused"_s, qPrintable(error.description()));
@@ -145,10 +148,10 @@ void TestServer::tlsUnlessOnThisMachine_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("unencrypted");
     QTest::newRow("another host") << u"postgresql://a@nas/db"_s << u"require"_s << false;
-    QTest::newRow("another host, TLS turned off") << u"postgresql://a@nas/db?sslmode=disable"_s << u"disable"_s
-                                                  << true;
-    QTest::newRow("another host, TLS if offered") << u"postgresql://a@nas/db?sslmode=prefer"_s << u"prefer"_s
-                                                  << true;
+    QTest::newRow("another host, TLS turned off")
+        << u"postgresql://a@nas/db?sslmode=disable"_s << u"disable"_s << true;
+    QTest::newRow("another host, TLS if offered")
+        << u"postgresql://a@nas/db?sslmode=prefer"_s << u"prefer"_s << true;
     QTest::newRow("localhost") << u"postgresql://a@localhost/db"_s << QString() << false;
     QTest::newRow("loopback") << u"postgresql://a@127.0.0.1/db"_s << QString() << false;
     QTest::newRow("socket") << u"postgresql://a@/db?host=/tmp"_s << QString() << false;
@@ -194,7 +197,8 @@ void TestServer::tablesThatDoNotMatchAreRefused_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("named");
     QTest::newRow("a table missing") << u"DROP TABLE Instruct"_s << u"no table Instruct"_s;
-    QTest::newRow("a column missing") << u"ALTER TABLE Coupon DROP COLUMN Expires"_s << u"no column Expires"_s;
+    QTest::newRow("a column missing")
+        << u"ALTER TABLE Coupon DROP COLUMN Expires"_s << u"no column Expires"_s;
     QTest::newRow("ID not an identity")
         << u"ALTER TABLE Purchase ALTER COLUMN ID DROP IDENTITY"_s << u"no unique ID in table Purchase"_s;
     QTest::newRow("ID not the key") << u"ALTER TABLE Coupon DROP CONSTRAINT coupon_pkey"_s
@@ -231,7 +235,8 @@ void TestServer::fileOntoServerAndBackThroughABackup()
 
     // New rows take IDs after the copied ones.
     const qint64 next = PurchaseStore(server).add({ purchase(u"2024-03-01"_s, u"Tea"_s) }).first();
-    QCOMPARE(next, m_folder->value(u"SELECT MAX(ID) FROM Purchase WHERE ID < %1"_s.arg(next)).toLongLong() + 1);
+    QCOMPARE(
+        next, m_folder->value(u"SELECT MAX(ID) FROM Purchase WHERE ID < %1"_s.arg(next)).toLongLong() + 1);
     const QStringList withTea = allRows(*m_folder);
 
     // The backup is a file the program reads, in Backups/ of the local folder.
@@ -313,7 +318,8 @@ void TestServer::serverStoppedMidCommandLeavesTheDatabaseWhole()
     // Each stored row waits, so that the command is still writing when the server goes.
     m_folder->exec(u"CREATE FUNCTION slowly() RETURNS trigger LANGUAGE plpgsql AS "
                    u"$$ BEGIN PERFORM pg_sleep(0.05); RETURN NEW; END $$"_s);
-    m_folder->exec(u"CREATE TRIGGER Slowly BEFORE INSERT ON Purchase FOR EACH ROW EXECUTE FUNCTION slowly()"_s);
+    m_folder->exec(
+        u"CREATE TRIGGER Slowly BEFORE INSERT ON Purchase FOR EACH ROW EXECUTE FUNCTION slowly()"_s);
     const QString before = m_folder->digest();
 
     Database db;

@@ -143,11 +143,10 @@ void TestPurchaseStore::items_data()
         << QStringList { QString(), u"Milk"_s, u"Tea"_s } << QStringList { QString(), u"Tea"_s };
     // Only ASCII letters fold (on a server too, whatever its locale); of the spellings folded
     // together the one stored first is shown.
-    QTest::newRow("letters beyond ASCII keep their case")
-        << Rows { u"2024-01-05|\u00c9pices|1"_s, u"2024-01-06|\u00e9pices|1"_s, u"2024-01-06|milk|1"_s,
-               u"2024-01-05|MILK|1"_s }
-        << QStringList { u"milk"_s, u"\u00c9pices"_s, u"\u00e9pices"_s }
-        << QStringList { u"MILK"_s, u"\u00c9pices"_s };
+    QTest::newRow("letters beyond ASCII keep their case") << Rows { u"2024-01-05|\u00c9pices|1"_s,
+        u"2024-01-06|\u00e9pices|1"_s, u"2024-01-06|milk|1"_s,
+        u"2024-01-05|MILK|1"_s } << QStringList { u"milk"_s, u"\u00c9pices"_s, u"\u00e9pices"_s }
+                                                          << QStringList { u"MILK"_s, u"\u00c9pices"_s };
 }
 
 void TestPurchaseStore::items()
@@ -332,8 +331,9 @@ void TestPurchaseStore::averageOfManyTripsIsExact()
     // 0.1 added a thousand times plainly comes to 99.9999999999986.
     m_folder->exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
                    u"INSERT INTO Purchase (Purchase_Date, Item, TotalPrice) "_s
-                   + (m_folder->onServer() ? u"SELECT to_char(date '2000-01-01' + i, 'YYYY-MM-DD'), 'Bread', 0.1 FROM n"_s
-                                           : u"SELECT date('2000-01-01', '+' || i || ' days'), 'Bread', 0.1 FROM n"_s));
+        + (m_folder->onServer()
+                ? u"SELECT to_char(date '2000-01-01' + i, 'YYYY-MM-DD'), 'Bread', 0.1 FROM n"_s
+                : u"SELECT date('2000-01-01', '+' || i || ' days'), 'Bread', 0.1 FROM n"_s));
     const double average = store().averageTripExpense();
     QVERIFY2(average == 0.1, qPrintable(QString::number(average, 'g', 17)));
 }

@@ -387,10 +387,12 @@ void TestRecords::lineTotalWorkedOutWhicheverWayRowIsLeft()
         QTest::mouseClick(WindowTest::child<QToolButton>(*bar, u"t0DataItems"_s + button), Qt::LeftButton);
     }
     // %g writes NULL as 0, and the fewest digits; so does a server's text of a double.
-    QCOMPARE(m_folder->value(m_folder->onServer()
-                     ? u"SELECT concat_ws('|', coalesce(Quantity, 0), coalesce(Price, 0), coalesce(TotalPrice, 0)) "
-                       "FROM Purchase WHERE ID = 1"_s
-                     : u"SELECT printf('%g|%g|%g', Quantity, Price, TotalPrice) FROM Purchase WHERE ID = 1"_s),
+    QCOMPARE(
+        m_folder->value(m_folder->onServer()
+                ? u"SELECT concat_ws('|', coalesce(Quantity, 0), coalesce(Price, 0), coalesce(TotalPrice, "
+                  u"0)) "
+                  "FROM Purchase WHERE ID = 1"_s
+                : u"SELECT printf('%g|%g|%g', Quantity, Price, TotalPrice) FROM Purchase WHERE ID = 1"_s),
         stored);
     QCOMPARE(m_messages->boxTexts(), QStringList());
 }

@@ -193,11 +193,12 @@ void TestFolder::refuse(const QString& event, const QString& table, const QStrin
 {
     const QString name = u"Refuse"_s + event + table;
     if (!onServer()) {
-        exec(u"CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END"_s.arg(name, event, table, message));
+        exec(u"CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END"_s.arg(
+            name, event, table, message));
         return;
     }
-    exec(u"CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION '%2'; END $$"_s.arg(
-        name, message));
+    exec(u"CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION '%2'; END $$"_s
+             .arg(name, message));
     exec(u"CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()"_s.arg(name, event, table));
 }
 
