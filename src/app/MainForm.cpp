@@ -88,6 +88,9 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     QAction* useShared = new QAction(u"Use S&hared Database..."_s, this);
     QAction* useFile = new QAction(u"Use Database &File..."_s, this);
     QAction* copyToServer = new QAction(u"Cop&y Database File to Server..."_s, this);
+    useShared->setObjectName(u"mnuUseSharedDatabase"_s);
+    useFile->setObjectName(u"mnuUseDatabaseFile"_s);
+    copyToServer->setObjectName(u"mnuCopyFileToServer"_s);
     m_ui->mnuFile->insertActions(m_ui->mnuExit, { useShared, useFile, copyToServer });
     useFile->setEnabled(m_database.isShared());
     connect(useShared, &QAction::triggered, this, [this] { SharedDatabase::useShared(m_state, this); });
