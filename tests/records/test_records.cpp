@@ -48,6 +48,7 @@ private slots:
     void hiddenCouponNeverWritten();
 
     void purchaseChangedElsewhereNotOverwritten_data();
+    void twoWindowsOnOneDatabase();
     void purchaseChangedElsewhereNotOverwritten();
     void deletingPurchaseChangedElsewhere_data();
     void deletingPurchaseChangedElsewhere();
@@ -221,6 +222,35 @@ void TestRecords::purchaseChangedElsewhereNotOverwritten_data()
     QTest::newRow("price changed") << u"UPDATE Purchase SET Price = 1.75 WHERE ID = 3"_s;
     QTest::newRow("item recased") << u"UPDATE Purchase SET Item = 'BREAD' WHERE ID = 3"_s;
     QTest::newRow("brand emptied") << u"UPDATE Purchase SET Brand = NULL WHERE ID = 3"_s;
+}
+
+// Two programs on one database (a file here, or under tools/with-postgres.sh a server database):
+// the second window's change stands, the first's store of the row it showed before is refused.
+void TestRecords::twoWindowsOnOneDatabase()
+{
+    QVERIFY(openWindow());
+    clickListEntry(u"t0ItemsList"_s, u"Bread"_s);
+    QCOMPARE(field(u"t0txtPrice"_s)->text(), u"1.50"_s);
+
+    std::unique_ptr<MainForm> first;
+    std::swap(first, m_form);
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
+    clickListEntry(u"t0ItemsList"_s, u"Bread"_s);
+    type(u"t0txtPrice"_s, u"1.75"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(boxTexts(), QStringList());
+    const QStringList theirs = m_folder->rows(purchaseRows);
+    QVERIFY(theirs.join(u'\n').contains(u"|1.75|"_s));
+    m_form.reset();
+    std::swap(first, m_form);
+    QVERIFY(WindowTest::showActive(*m_form));
+
+    type(u"t0txtPrice"_s, u"1.25"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), theirs);
+    QCOMPARE(m_messages->boxes().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().contains(u"The purchase shown "_s + changedElsewhere),
+        qPrintable(m_messages->boxTexts().first()));
 }
 
 void TestRecords::purchaseChangedElsewhereNotOverwritten()
