@@ -6,13 +6,13 @@
 #   ./deps.sh --fuzz   that, and clang with its libFuzzer and sanitizer runtimes for fuzz/run.sh
 set -euo pipefail
 
-# QPSQL connects to a shared database on a PostgreSQL server.
+# QPSQL connects to a shared database on a PostgreSQL server; the benchmark's floor there is libpq.
 # Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
 # Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
-  libqt6sql6-psql
+  libqt6sql6-psql libpq-dev
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3
   libtesseract-dev libleptonica-dev tesseract-ocr-eng libpoppler-qt6-dev

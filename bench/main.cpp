@@ -7,6 +7,7 @@
 #include "BareSqlite.h"
 #include "HistoryGenerator.h"
 #include "ReceiptDrawing.h"
+#include "ServerBench.h"
 
 #include "app/MainForm.h"
 #include "coupons/CouponStatements.h"
@@ -135,6 +136,8 @@ struct Options {
     int lines = 62000;
     int coupons = 2000;
     int repeat = 5;
+    // --database URL: the db-bound rows on that server database instead.
+    QString database;
 };
 
 using Step = std::function<void()>;
@@ -257,6 +260,10 @@ Options parse(const QStringList& args)
 {
     Options options;
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args.at(i) == u"--database"_s) {
+            options.database = args.at(i + 1);
+            continue;
+        }
         bool ok = false;
         const int value = args.at(i + 1).toInt(&ok);
         if (!ok || value < 0)
@@ -1409,6 +1416,16 @@ int main(int argc, char* argv[])
         programFolder + QLatin1String(Database::fileName), { options.lines, options.coupons, 300 });
     std::printf("History: %d lines over %d dates, %d coupons; generated in %.1f s\n", facts.lines,
         facts.trips, facts.coupons, double(generation.elapsed()) / 1000.0);
+
+    if (!options.database.isEmpty()) {
+#ifdef PROVENDO_BENCH_LIBPQ
+        return runServerBench(
+            options.database, programFolder + QLatin1String(Database::fileName), facts, options.repeat);
+#else
+        std::cerr << "built without libpq (libpq-dev): --database is not available\n";
+        return 1;
+#endif
+    }
 
     Messages::setBoxHook([](QMessageBox& box) {
         lastBox = box.text();

@@ -429,6 +429,18 @@ void Database::writeInTransaction(const std::function<void()>& work)
     runInTransaction(work);
 }
 
+void Database::refreshPlannerFigures()
+{
+    if (m_engine != Engine::PostgreSQL)
+        return;
+    // Not a statement the server prepares.
+    QSqlQuery query(m_db);
+    for (const QString& table : { Table::Purchase, Table::Coupon }) {
+        if (!query.exec(u"ANALYZE "_s + table))
+            throw failure(query.lastError());
+    }
+}
+
 void Database::readSnapshot(const std::function<void()>& work)
 {
     runInTransaction([&] {

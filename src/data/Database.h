@@ -133,6 +133,9 @@ public:
     // Runs work (statements of this connection) as one transaction: committed when work returns,
     // rolled back when it throws (the exception then goes on) or the commit fails (DatabaseError).
     void writeInTransaction(const std::function<void()>& work);
+    // After many rows were written at once: the server's planner learns of them now rather than
+    // at its next automatic pass (ANALYZE). Nothing on a file.
+    void refreshPlannerFigures();
     // Runs work's reads as one read transaction: every read sees the same moment of the database.
     void readSnapshot(const std::function<void()>& work);
 

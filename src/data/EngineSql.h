@@ -47,10 +47,11 @@ inline EngineSql operator+(const EngineSql& a, const EngineSql& b)
 
 namespace ServerSql {
 // The letter-case rule of the file's NOCASE columns on the server: ASCII letters only, whatever
-// the server's locale (lower() would fold by the locale). The expression indexes use the same text.
+// the server's locale. Under the "C" collation lower() folds ASCII alone (under the database's
+// own it would fold by the locale); a bound value gets the collation too. The expression indexes
+// use the same text.
 inline QString folded(const QString& expression)
 {
-    return QStringLiteral("translate(%1, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')")
-        .arg(expression);
+    return QStringLiteral("lower((%1) COLLATE \"C\")").arg(expression);
 }
 }

@@ -132,6 +132,7 @@ void fileToServer(const QString& filePath, Database& server, bool replace)
                 server.scalar(u"SELECT setval(pg_get_serial_sequence(lower('%1'), 'id'), "
                               "COALESCE(MAX(ID), 0) + 1, false) FROM %1"_s.arg(table));
             checkTotals(file, server);
+            server.refreshPlannerFigures();
         });
     });
 }

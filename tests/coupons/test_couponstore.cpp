@@ -244,9 +244,6 @@ void TestCouponStore::renameItem_data()
         << u"MILK"_s << u"Milk"_s << 2 << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Milk"_s, u"Tea"_s });
     QTest::newRow("apostrophes") << u"Joe's Jam"_s << u"Jo's Jam"_s << 1
                                  << QStringList({ u"Jo's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
-    QTest::newRow("letters beyond ASCII keep their case")
-        << u"\u00e9pices"_s << u"Spices"_s << 0
-        << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
     QTest::newRow("no such item") << u"Bread"_s << u"Rolls"_s << 0
                                   << QStringList({ u"Joe's Jam"_s, u"Milk"_s, u"Tea"_s, u"milk"_s });
 }

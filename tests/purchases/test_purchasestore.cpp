@@ -283,6 +283,11 @@ void TestPurchaseStore::totalAndItemExpense_data()
         << u"Milk"_s << std::optional(14.0) << std::optional(4.0);
     QTest::newRow("apostrophe") << Rows { u"2024-01-05|Joe's Coffee|7.25"_s, u"2024-01-05|Joe|1"_s }
                                 << u"Joe's Coffee"_s << std::optional(8.25) << std::optional(7.25);
+    // The ASCII letters fold, the others do not: "ÉPICES" is "Épices", never "épices" (a server
+    // folding by its locale would take it for one).
+    QTest::newRow("letters beyond ASCII keep their case") << Rows {
+        u"2024-01-05|\u00e9pices|2"_s, u"2024-01-05|\u00c9PICES|3"_s, u"2024-01-06|\u00c9pices|4"_s
+    } << u"\u00c9PICES"_s << std::optional(9.0) << std::optional(7.0);
     QTest::newRow("no line totals") << Rows { u"2024-01-05|Milk|"_s } << u"Milk"_s << none() << none();
     QTest::newRow("item not stored") << Rows { u"2024-01-05|Tea|3"_s } << u"Milk"_s << std::optional(3.0)
                                      << none();
