@@ -50,6 +50,17 @@ public:
     BarePq(const BarePq&) = delete;
     BarePq& operator=(const BarePq&) = delete;
 
+    // Runs sql as it is, unprepared and untimed.
+    void exec(const QString& sql)
+    {
+        PGresult* result = PQexec(m_conn, sql.toUtf8().constData());
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        const std::string message = PQresultErrorMessage(result);
+        PQclear(result);
+        if (!ok)
+            throw std::runtime_error(message);
+    }
+
     // Runs sql (? placeholders) and reads every value; returns the rows.
     int run(const QString& sql, const QVariantList& params = {})
     {
@@ -138,6 +149,8 @@ int runServerBench(const QString& url, const QString& filePath, const HistoryFac
         std::printf(
             "Copied onto %s in %.1f s\n", qPrintable(address.shortName()), double(copying.elapsed()) / 1000);
         BarePq bare(address);
+        // As the server's automatic pass leaves the new rows: the index-only scans need no heap.
+        bare.exec(u"VACUUM ANALYZE"_s);
 
         PurchaseStore purchases(db);
         ShoppingLookups shopping(db);

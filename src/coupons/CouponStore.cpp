@@ -3,6 +3,8 @@
 #include "coupons/CouponStatements.h"
 #include "data/Schema.h"
 
+#include <QSqlRecord>
+
 using namespace Qt::StringLiterals;
 
 CouponStore::CouponStore(Database& database)
@@ -82,9 +84,17 @@ int CouponStore::renameItem(const QString& from, const QString& to)
 
 void CouponStore::forEachListedCoupon(const std::function<void(const CouponRow&)>& onRow)
 {
+    // The columns are found by name once: a lookup per value builds the driver's record each time
+    // (on a server, with its column types).
+    QList<int> at;
     m_database.readInTransaction(CouponStatements::couponList, {}, [&](const QSqlQuery& q) {
-        onRow({ q.value(CouponField::Item), q.value(CouponField::Manufacturer), q.value(CouponField::Store),
-            q.value(CouponField::Value), q.value(CouponField::Expires) });
+        if (at.isEmpty()) {
+            const QSqlRecord record = q.record();
+            for (const QString& field : { CouponField::Item, CouponField::Manufacturer, CouponField::Store,
+                     CouponField::Value, CouponField::Expires })
+                at << record.indexOf(field);
+        }
+        onRow({ q.value(at[0]), q.value(at[1]), q.value(at[2]), q.value(at[3]), q.value(at[4]) });
     });
 }
 

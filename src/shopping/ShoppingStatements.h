@@ -19,7 +19,7 @@ inline const QString givenName = ServerSql::folded(u"?"_s);
 // A purchase without an item name has no entry: there is nothing to look up by.
 inline const EngineSql listItems {
     u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s,
-    u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Item <> '' ORDER BY %1, ID"_s.arg(item)
+    u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Item <> '' ORDER BY %1 NULLS FIRST, ID"_s.arg(item)
 };
 
 // The brands of an item and its latest purchase, of any brand or of one: PurchaseByItemBrandDate.
