@@ -99,6 +99,12 @@ void TestStartup::options_data()
                                     << u"Unknown option 'colour'"_s;
     QTest::newRow("a stray argument") << QStringList { u"Provendo2.mdb"_s } << false << 2 << QString()
                                       << u"unexpected argument 'Provendo2.mdb'"_s;
+    // The address itself is read (and a password in it refused) when the program starts.
+    QTest::newRow("--database URL") << QStringList { u"--database"_s,
+        u"postgresql://household@nas/provendo"_s }
+                                    << true << 0 << QString() << QString();
+    QTest::newRow("--database with a file") << QStringList { u"--database"_s, u"/data/Provendo2.mdb"_s }
+                                            << false << 2 << QString() << u"--database needs an address"_s;
 }
 
 void TestStartup::options()
@@ -113,6 +119,8 @@ void TestStartup::options()
     QCOMPARE(options.run, runs);
     QCOMPARE(options.exitCode, exitCode);
     QCOMPARE(options.folder, folder);
+    if (runs && arguments.contains(u"--database"_s))
+        QCOMPARE(options.database, arguments.last());
     QVERIFY2(options.output.contains(said), qPrintable(options.output));
     QCOMPARE(options.toStderr, exitCode != 0);
     if (runs)
