@@ -15,7 +15,7 @@ bool ServerAddress::isUrl(const QString& text)
 
 ServerAddress ServerAddress::parse(const QString& url)
 {
-    const QUrl parsed(url, QUrl::StrictMode);
+    const QUrl parsed(url);
     if (!isUrl(url) || !parsed.isValid())
         throw UserError(u"\"%1\" is not a database address; it takes the form "
                         "postgresql://user@host:port/name."_s.arg(UserError::quoted(url)));

@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "data/Backups.h"
 #include "data/Database.h"
+#include "data/ServerAddress.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
 
@@ -46,6 +47,8 @@ private slots:
     void dailyBackupFailureAsks_data();
     void dailyBackupFailureAsks();
     void windowPositionIsKept();
+    void serverNotReachedAtStart_data();
+    void serverNotReachedAtStart();
 
 private:
     std::unique_ptr<QTemporaryDir> m_settings;
@@ -229,6 +232,39 @@ void TestStartup::folderOptionStartsTheProgramThere()
     QVERIFY2(running, program.readAllStandardError().constData());
     QCOMPARE(backups.names().size(), 1);
     QVERIFY(!QFileInfo::exists(home.filePath(u"data/Provendo"_s)));
+}
+
+void TestStartup::serverNotReachedAtStart_data()
+{
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<std::optional<QString>>("outcome"); // nullopt: the program ends; "": the file
+    QTest::newRow("use the file") << QList { QMessageBox::Open } << std::optional(QString());
+    QTest::newRow("end") << QList { QMessageBox::Cancel } << std::optional<QString>();
+    QTest::newRow("retry, then end") << QList { QMessageBox::Retry, QMessageBox::Cancel }
+                                     << std::optional<QString>();
+}
+
+void TestStartup::serverNotReachedAtStart()
+{
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(std::optional<QString>, outcome);
+    // A socket folder with no server in it fails at once.
+    QTemporaryDir nowhere;
+    // As the settings keep it (the folder's name has a blank).
+    const QString url
+        = ServerAddress::parse(u"postgresql://household@/provendo?host="_s + nowhere.path()).toUrl();
+    QCOMPARE(Startup::sharedDatabase(url), url);
+    MessageRecorder messages;
+    messages.setBoxAnswers(answers);
+
+    QCOMPARE(Startup::reachServer(Startup::sharedDatabase({})), outcome);
+    QCOMPARE(messages.boxes().size(), answers.size());
+    for (const MessageRecorder::Box& box : messages.boxes())
+        QVERIFY2(box.text.startsWith(u"The shared database cannot be opened:"_s)
+                && box.text.contains(u"household"_s),
+            qPrintable(box.text));
+    // Choosing the file is remembered; ending leaves the choice for the next start.
+    QCOMPARE(Startup::sharedDatabase({}), outcome && outcome->isEmpty() ? QString() : url);
 }
 
 void TestStartup::offerToCreateDatabase_data()

@@ -116,6 +116,8 @@ void TestServer::addressIsReadWithoutPassword_data()
                                   << u"ann|10.0.0.5|5432|list|verify-full"_s;
     QTest::newRow("socket folder") << u"postgresql://me@/db?host=/run/postgresql"_s
                                    << u"me|/run/postgresql|5432|db|"_s;
+    QTest::newRow("socket folder with a space")
+        << u"postgresql://me@/db?host=/tmp/Provendo List-1"_s << u"me|/tmp/Provendo List-1|5432|db|"_s;
     QTest::newRow("a password") << u"postgresql://ann:secret@nas/provendo"_s << u"refused"_s;
     QTest::newRow("no database") << u"postgresql://ann@nas/"_s << u"refused"_s;
     QTest::newRow("unknown option") << u"postgresql://ann@nas/db?password=x"_s << u"refused"_s;
