@@ -187,7 +187,8 @@ void Database::openServerConnection()
     if (!m_server.effectiveSslMode().isEmpty())
         options << u"sslmode="_s + m_server.effectiveSslMode();
     m_db.setConnectOptions(options.join(u';'));
-    m_connectionLost = false;
+    // Until it is open, the next statement tries again.
+    m_connectionLost = true;
     if (!m_db.open()) {
         const QSqlError error = m_db.lastError();
         const QString text
@@ -197,6 +198,7 @@ void Database::openServerConnection()
             throw PasswordNeededError(text);
         throw DatabaseError(text);
     }
+    m_connectionLost = false;
     // Texts as the file has them, and the server's notices kept off the terminal.
     QSqlQuery setup(m_db);
     setup.exec(u"SET client_encoding = 'UTF8'"_s);

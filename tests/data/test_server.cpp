@@ -340,6 +340,8 @@ void TestServer::serverStoppedMidCommandLeavesTheDatabaseWhole()
     }
     stopper.join();
     QVERIFY2(said.contains(u"connection to the database server was lost"_s), qPrintable(said));
+    // While the server is down each command fails on its own; none waits to be done later.
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, store.add({ purchase(u"2024-02-03"_s, u"Jam"_s) }));
     QVERIFY(runShell("PROVENDO_TEST_SERVER_START"));
 
     QCOMPARE(m_folder->digest(), before);
