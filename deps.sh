@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs, only those that are missing.
 #   ./deps.sh          what building and running need
 #   ./deps.sh --test   that, a print server with a PDF printer for the tests of the real print path,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // provendo-bench [--lines N] [--coupons N] [--repeat K] [--receipts N] [--receipts-only]
 //                [--receipt-corpus FOLDER]
 //

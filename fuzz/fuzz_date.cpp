@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading date texts back, under a locale chosen by the first byte and a "today" by the second.
 #include "FuzzInput.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two list-line writers: the shopping-list line and the coupon-list line.
 #include "FuzzInput.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric value of a text, parse() and both forms of "Fixed".
 #include "FuzzInput.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for SECONDS seconds
 # (default 60) on a scratch copy of its corpus in fuzz/corpus/. Exits non-zero when a target
 # finds a crash or a broken invariant; the input is kept as build-fuzz/findings/<target>/crash-*.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 set -euo pipefail
 # Checks that every file under src/ includes only headers of its own floor or a lower one. A folder
 # is one floor; the floors, lowest first:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a machine that has a default printer: a cups-pdf queue of this run's own name,
 # made the default, removed afterwards (also when the command fails or is interrupted).
 #   tools/with-default-printer.sh [--system] COMMAND [ARG...]

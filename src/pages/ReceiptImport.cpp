@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/ReceiptImport.h"
 
 #include "ocr/ReceiptImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/PrinterChoice.h"
 
 #include "data/Settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backups the window makes before the commands that cannot be undone, the question when one
 // cannot be made, and File > "Restore Backup...".
 #include "Unwritable.h"

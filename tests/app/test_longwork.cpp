@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long work behind its progress dialog: the dialog shows how far a long run has come, its Cancel
 // button stops the job, and the job's own outcome comes back to the command.
 #include "WindowTestCase.h"

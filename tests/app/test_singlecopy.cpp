@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per data folder: the lock in the folder, the request to come to the front, and
 // real second starts of the program.
 #include "TestFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up: the command line, the folder the data lives in, the offer of a new database, the
 // daily backup and the saved window position. Settings and the user's data folder are redirected to
 // temporary folders.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups against real files: online copies, rotation, listing, restore and its refusals.
 #include "TestFolder.h"
 #include "Unwritable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database layer against real database files: the connection, the bound record source, initdb.
 #include "FirstHelp.h"
 #include "TestFolder.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what lands there: the files, the desktop
 # entry, the AppStream metainfo, the man pages, and that the installed program starts on the user's
 # data folder. Then builds the Debian package and checks it with dpkg-deb and lintian.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "coupons/CouponListFile.h"
 #include "shopping/ShoppingListFile.h"
 #include "text/Clock.h"

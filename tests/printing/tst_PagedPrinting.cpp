@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "coupons/CouponListFile.h"
 #include "printing/PagedPrinting.h"
 #include "printing/QtLinePrinter.h"

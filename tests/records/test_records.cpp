@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user types reaches only the row the window shows: never a row hidden by a date or store
 // choice, never a row that another program changed or deleted after it was shown, and always with
 // the field behaviours done first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records > Undo Delete: the records deleted in this run come back one by one, as they were, each
 // as a new row.
 #include "WindowTestCase.h"

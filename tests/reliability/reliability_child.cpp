@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process for the crash tests to kill. It says what it has done on stdout and then waits.
 //
 //   reliability_child store FOLDER ITEM    main window on FOLDER, one receipt line entered and

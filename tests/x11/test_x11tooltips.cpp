@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart windows under the real pointer: this program runs on the xcb platform against an X
 // session of its own, and the pointer is moved by xdotool, so the window system's own motion events
 // reach the chart, as they do when a person rests the mouse on a point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names typed into the completing fields of the real program, on a real X display with a window
 // manager, key by key as a person types them: what is stored is exactly what was typed or taken.
 

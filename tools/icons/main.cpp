@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // provendo-icons DIR: draws the desktop icon into DIR/hicolor/NxN/apps/ in the theme's sizes.
 #include "app/Artwork.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // provendo-initdb PATH: creates a new, empty Provendo2.mdb with the help texts. Never overwrites.
 #include "data/Database.h"
 #include "data/NewDatabase.h"
