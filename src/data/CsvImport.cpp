@@ -7,7 +7,6 @@
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <optional>
@@ -35,15 +34,6 @@ QString shownNames(const QStringList& names)
     if (names.size() > most)
         text += u" and %1 more"_s.arg(names.size() - most);
     return text;
-}
-
-std::optional<QDate> readDate(const QString& text)
-{
-    static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
-    const QString trimmed = text.trimmed();
-    if (iso.match(trimmed).hasMatch())
-        return DateText::fromIso(trimmed);
-    return DateText::read(trimmed);
 }
 
 std::optional<int> readFlag(const QString& text)
@@ -157,7 +147,7 @@ void CsvImport::readRow(int line, const QStringList& fields)
             break;
         case Kind::Date: {
             std::optional<QDate> date;
-            if (!empty && !(date = readDate(text)))
+            if (!empty && !(date = DateText::readGiven(text)))
                 reasons << u"\"%1\" is not a date"_s.arg(shown(text));
             row.values << (date ? QVariant(DateText::isoForm(*date)) : QVariant());
             break;

@@ -8,22 +8,12 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<QDate> readDate(const QString& text)
-{
-    static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
-    const QString trimmed = text.trimmed();
-    if (iso.match(trimmed).hasMatch())
-        return DateText::fromIso(trimmed);
-    return DateText::read(trimmed);
-}
 
 bool blank(const QString& text)
 {
@@ -87,7 +77,7 @@ QList<Purchase::Problem> Purchase::problems() const
     QList<Problem> found;
     if (blank(date))
         found << Problem { Problem::Kind::Missing, Field::Date, {} };
-    else if (!readDate(date))
+    else if (!DateText::readGiven(date))
         found << Problem { Problem::Kind::NotADate, Field::Date, date };
     if (blank(item))
         found << Problem { Problem::Kind::Missing, Field::Item, {} };
@@ -119,6 +109,7 @@ QString Purchase::problem() const
 
 QVariantList Purchase::values() const
 {
-    return { DateText::isoForm(*readDate(date)), item, brand.isEmpty() ? QVariant() : QVariant(brand),
-        numberValue(quantity), numberValue(price), numberValue(lineTotal), perPound ? 1 : 0 };
+    return { DateText::isoForm(*DateText::readGiven(date)), item,
+        brand.isEmpty() ? QVariant() : QVariant(brand), numberValue(quantity), numberValue(price),
+        numberValue(lineTotal), perPound ? 1 : 0 };
 }

@@ -332,4 +332,13 @@ std::optional<QDate> fromIso(const QString& text)
     return makeDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
+std::optional<QDate> readGiven(const QString& text)
+{
+    static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
+    const QString trimmed = text.trimmed();
+    if (iso.match(trimmed).hasMatch())
+        return fromIso(trimmed);
+    return read(trimmed);
+}
+
 }
