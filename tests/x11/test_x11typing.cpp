@@ -14,6 +14,17 @@ namespace {
 
 const QString mainTitle = u"Provendo List Version 2.0"_s;
 
+// How long the program takes to act on a command key (a button's click comes from a timer after the
+// key) before the next keys are meant for what it opened; a sanitizer build runs several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int settleMs = 3000;
+#else
+constexpr int settleMs = 1000;
+#endif
+// The splash window stands over the main window for its first three seconds: keys typed then would
+// land on it.
+constexpr int splashMs = 3000;
+
 }
 
 class TestX11Typing : public QObject {
@@ -104,14 +115,17 @@ bool TestX11Typing::openProgram()
     if (!m_x.startProgram(QStringLiteral(PROVENDO_PATH), { u"--folder"_s, m_folder->path() }))
         return false;
     m_window = m_x.waitForWindow(mainTitle);
-    return !m_window.isEmpty() && m_x.activate(m_window);
+    if (m_window.isEmpty())
+        return false;
+    QTest::qWait(splashMs + settleMs);
+    return m_x.activate(m_window);
 }
 
 bool TestX11Typing::pressButton(const QString& accessKey)
 {
     if (!m_x.key({ accessKey }))
         return false;
-    QTest::qWait(1000);
+    QTest::qWait(settleMs);
     return true;
 }
 
@@ -179,6 +193,8 @@ void TestX11Typing::couponKeepsWhatWasTyped()
 
     // Page 3 ("Coupons"), then "Enter Coupons", which puts the caret into the item box.
     QVERIFY(m_x.key({ u"ctrl+Tab"_s, u"ctrl+Tab"_s }));
+    // The page's lists are filled as it comes to the front.
+    QTest::qWait(settleMs);
     QVERIFY(pressButton(u"alt+e"_s));
     QVERIFY(play(name, delayMs));
     QVERIFY(m_x.key({ u"Tab"_s }));
