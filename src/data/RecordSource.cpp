@@ -25,8 +25,9 @@ void RecordSource::loadKinds()
 {
     if (!m_kinds.isEmpty())
         return;
-    m_db.forEachRow(u"SELECT name, type FROM pragma_table_info(?)"_s, { m_table }, [&](const QSqlQuery& q) {
-        const QString type = q.value(1).toString().toUpper();
+    const QHash<QString, QString> types = m_db.columnTypes(m_table);
+    for (auto it = types.cbegin(); it != types.cend(); ++it) {
+        const QString& type = it.value();
         Kind kind = Kind::Text;
         if (type == u"DATE"_s || type == u"DATETIME"_s)
             kind = Kind::Date;
@@ -36,8 +37,8 @@ void RecordSource::loadKinds()
             kind = Kind::Boolean;
         else if (type.contains(u"INT"_s))
             kind = Kind::Integer;
-        m_kinds.insert(q.value(0).toString().toLower(), kind);
-    });
+        m_kinds.insert(it.key(), kind);
+    }
 }
 
 RecordSource::Kind RecordSource::kindOf(const QString& field) const
@@ -85,7 +86,7 @@ QString RecordSource::insertStatement(const QString& table, const QStringList& f
 
 QString RecordSource::keysQuery() const
 {
-    return keysStatement(m_table, m_condition);
+    return keysStatement(m_table, m_condition.on(m_db.engine()));
 }
 
 void RecordSource::rerun()
@@ -94,7 +95,7 @@ void RecordSource::rerun()
     leaveCurrentRow();
 
     // Only the first row is shown now; the other keys wait until something needs them.
-    const QVariant first = m_db.scalar(firstKeyStatement(m_table, m_condition), m_params);
+    const QVariant first = m_db.scalar(firstKeyStatement(m_table, m_condition.on(m_db.engine())), m_params);
     m_keys.clear();
     m_storedSinceRerun.clear();
     m_keysLoaded = first.isNull();
@@ -400,12 +401,14 @@ void RecordSource::loadCurrent()
 QString RecordSource::unchangedCondition(QVariantList& params) const
 {
     // IS matches NULL with NULL; BINARY, so that a name recased by another program counts as changed.
+    // The server's texts compare byte by byte already.
+    const bool server = m_db.engine() == Engine::PostgreSQL;
     QStringList tests;
     for (qsizetype i = 0; i < m_bindings.size(); ++i) {
-        tests << m_bindings.at(i).field + u" IS ? COLLATE BINARY"_s;
+        tests << m_bindings.at(i).field + (server ? u" IS NOT DISTINCT FROM ?"_s : u" IS ? COLLATE BINARY"_s);
         params << m_read.value(i);
     }
-    return tests.isEmpty() ? u"1"_s : tests.join(u" AND "_s);
+    return tests.isEmpty() ? u"1 = 1"_s : tests.join(u" AND "_s);
 }
 
 RowChangedError RecordSource::changedElsewhere(const QString& outcome) const

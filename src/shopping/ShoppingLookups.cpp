@@ -73,7 +73,7 @@ std::optional<QString> ShoppingLookups::latestPurchaseDate(
     return latest.toString();
 }
 
-bool ShoppingLookups::anyRow(const QString& sql, const QVariantList& params)
+bool ShoppingLookups::anyRow(const EngineSql& sql, const QVariantList& params)
 {
     bool found = false;
     m_database.readInTransaction(sql, params, [&](const QSqlQuery&) { found = true; });

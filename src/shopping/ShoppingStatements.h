@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/EngineSql.h"
+
 #include <QString>
 
 // The statement texts of ShoppingLookups and of the shopping page's record source, kept here alone
@@ -9,28 +11,53 @@ namespace ShoppingStatements {
 
 using namespace Qt::StringLiterals;
 
+// On the server the NOCASE comparisons are made on the ASCII fold (see PurchaseStatements).
+inline const QString item = ServerSql::folded(u"Item"_s);
+inline const QString brand = ServerSql::folded(u"Brand"_s);
+inline const QString maker = ServerSql::folded(u"Manufacturer"_s);
+inline const QString givenName = ServerSql::folded(u"?"_s);
+
 // A purchase without an item name has no entry: there is nothing to look up by.
-inline const QString listItems = u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s;
+inline const EngineSql listItems {
+    u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s,
+    u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Item <> '' ORDER BY %1 NULLS FIRST, ID"_s.arg(item)
+};
 
 // The brands of an item and its latest purchase, of any brand or of one: PurchaseByItemBrandDate.
-inline const QString brandsOfItem
-    = u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s;
-inline const QString latest
-    = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item ORDER BY Item"_s;
-inline const QString latestOfBrand
-    = u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? "
-      u"GROUP BY Item ORDER BY Item"_s;
+inline const EngineSql brandsOfItem {
+    u"SELECT Brand FROM Purchase WHERE Item = ? GROUP BY Brand ORDER BY Brand"_s,
+    u"SELECT DISTINCT ON (%2) Brand FROM Purchase WHERE %1 = %3 ORDER BY %2 NULLS FIRST, ID"_s.arg(
+        item, brand, givenName)
+};
+inline const EngineSql latest {
+    u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? GROUP BY Item ORDER BY Item"_s,
+    u"SELECT MIN(Item), MAX(Purchase_Date) AS Pdate FROM Purchase WHERE %1 = %2 GROUP BY %1"_s.arg(
+        item, givenName)
+};
+inline const EngineSql latestOfBrand {
+    u"SELECT Item, MAX(Purchase_Date) AS Pdate FROM Purchase WHERE Item = ? AND Brand = ? "
+    u"GROUP BY Item ORDER BY Item"_s,
+    u"SELECT MIN(Item), MAX(Purchase_Date) AS Pdate FROM Purchase WHERE %1 = %3 AND %2 = %3 GROUP BY %1"_s
+        .arg(item, brand, givenName)
+};
 
 // Conditions of t1SelectedDataItems: the purchase found by latest or latestOfBrand.
-inline const QString latestCondition = u"Item = ? AND Purchase_Date = ?"_s;
-inline const QString latestOfBrandCondition = u"Item = ? AND Brand = ? AND Purchase_Date = ?"_s;
+inline const EngineSql latestCondition { u"Item = ? AND Purchase_Date = ?"_s,
+    u"%1 = %2 AND Purchase_Date = ?"_s.arg(item, givenName) };
+inline const EngineSql latestOfBrandCondition { u"Item = ? AND Brand = ? AND Purchase_Date = ?"_s,
+    u"%1 = %3 AND %2 = %3 AND Purchase_Date = ?"_s.arg(item, brand, givenName) };
 
 // The coupon check of an item, with or without its maker: CouponByItemMaker. A coupon entered
 // without a manufacturer holds NULL; it counts as the empty text.
-inline const QString couponOfItem = u"SELECT Item FROM Coupon WHERE Item = ?"_s;
-inline const QString couponWithoutMaker
-    = u"SELECT Item FROM Coupon WHERE Item = ? AND (Manufacturer IS NULL OR Manufacturer = '')"_s;
-inline const QString couponOfBrand = u"SELECT Item FROM Coupon WHERE Item = ? AND Manufacturer = ?"_s;
+inline const EngineSql couponOfItem { u"SELECT Item FROM Coupon WHERE Item = ?"_s,
+    u"SELECT Item FROM Coupon WHERE %1 = %2"_s.arg(item, givenName) };
+inline const EngineSql couponWithoutMaker {
+    u"SELECT Item FROM Coupon WHERE Item = ? AND (Manufacturer IS NULL OR Manufacturer = '')"_s,
+    u"SELECT Item FROM Coupon WHERE %1 = %2 AND (Manufacturer IS NULL OR Manufacturer = '')"_s.arg(
+        item, givenName)
+};
+inline const EngineSql couponOfBrand { u"SELECT Item FROM Coupon WHERE Item = ? AND Manufacturer = ?"_s,
+    u"SELECT Item FROM Coupon WHERE %1 = %3 AND %2 = %3"_s.arg(item, maker, givenName) };
 
 // The days each item was bought under each brand, in one pass over PurchaseByItemBrandDate alone
 // (the ID is in every index entry): every purchase in order of item, brand, date and ID, the first
