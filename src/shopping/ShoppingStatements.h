@@ -64,17 +64,30 @@ inline const EngineSql couponOfBrand { u"SELECT Item FROM Coupon WHERE Item = ? 
 // line of a day first. Grouped as they are read, which costs the engine far less than GROUP BY on
 // three columns. Item > '' leaves out the items without a name, as a range of the index. A brand
 // missing sorts before the empty one, so the two stand next to each other.
-inline const QString purchaseDays = u"SELECT Item, Brand, Purchase_Date, ID FROM Purchase WHERE Item > '' "
-                                    u"ORDER BY Item, Brand, Purchase_Date, ID"_s;
+inline const EngineSql purchaseDays {
+    u"SELECT Item, Brand, Purchase_Date, ID FROM Purchase WHERE Item > '' "
+    u"ORDER BY Item, Brand, Purchase_Date, ID"_s,
+    u"SELECT Item, Brand, Purchase_Date, ID FROM Purchase WHERE Item > '' "
+    u"ORDER BY %1, %2 NULLS FIRST, Purchase_Date NULLS FIRST, ID"_s.arg(item, brand)
+};
 // The price and per-pound flag of the given first lines of days (a JSON array of IDs), with the
 // quantity of the whole day of that item and brand (a brand missing and an empty one are one).
-inline const QString dayLines
-    = u"SELECT p.ID, p.Price, p.PricePer, CASE WHEN COALESCE(p.Brand, '') = '' THEN "
-      u"(SELECT TOTAL(q.Quantity) FROM Purchase q WHERE q.Item = p.Item AND q.Brand IS NULL "
-      u"AND q.Purchase_Date = p.Purchase_Date) + (SELECT TOTAL(q.Quantity) FROM Purchase q "
-      u"WHERE q.Item = p.Item AND q.Brand = '' AND q.Purchase_Date = p.Purchase_Date) "
-      u"ELSE (SELECT TOTAL(q.Quantity) FROM Purchase q WHERE q.Item = p.Item AND q.Brand = p.Brand "
-      u"AND q.Purchase_Date = p.Purchase_Date) END FROM Purchase p "
-      u"WHERE p.ID IN (SELECT value FROM json_each(?))"_s;
+inline const EngineSql dayLines {
+    u"SELECT p.ID, p.Price, p.PricePer, CASE WHEN COALESCE(p.Brand, '') = '' THEN "
+    u"(SELECT TOTAL(q.Quantity) FROM Purchase q WHERE q.Item = p.Item AND q.Brand IS NULL "
+    u"AND q.Purchase_Date = p.Purchase_Date) + (SELECT TOTAL(q.Quantity) FROM Purchase q "
+    u"WHERE q.Item = p.Item AND q.Brand = '' AND q.Purchase_Date = p.Purchase_Date) "
+    u"ELSE (SELECT TOTAL(q.Quantity) FROM Purchase q WHERE q.Item = p.Item AND q.Brand = p.Brand "
+    u"AND q.Purchase_Date = p.Purchase_Date) END FROM Purchase p "
+    u"WHERE p.ID IN (SELECT value FROM json_each(?))"_s,
+    u"SELECT p.ID, p.Price, p.PricePer, CASE WHEN COALESCE(p.Brand, '') = '' THEN "
+    u"(SELECT COALESCE(SUM(q.Quantity), 0) FROM Purchase q WHERE %1 = %3 "
+    u"AND COALESCE(q.Brand, '') = '' AND q.Purchase_Date = p.Purchase_Date) "
+    u"ELSE (SELECT COALESCE(SUM(q.Quantity), 0) FROM Purchase q WHERE %1 = %3 AND %2 = %4 "
+    u"AND q.Purchase_Date = p.Purchase_Date) END FROM Purchase p "
+    u"WHERE p.ID IN (SELECT jsonb_array_elements_text(CAST(? AS jsonb))::bigint)"_s.arg(
+        ServerSql::folded(u"q.Item"_s), ServerSql::folded(u"q.Brand"_s), ServerSql::folded(u"p.Item"_s),
+        ServerSql::folded(u"p.Brand"_s))
+};
 
 }
