@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServerBench.h"
 
 #include "coupons/CouponStatements.h"
@@ -174,9 +175,15 @@ int runServerBench(const QString& url, const QString& filePath, const HistoryFac
             { u"items list"_s, [&] { purchases.allItems(); },
                 [&] { bare.run(server(PurchaseStatements::items)); } },
             { u"items of the largest trip"_s, [&] { purchases.itemsOf(largest); },
-                [&] { bare.run(server(PurchaseStatements::dateItems), PurchaseStatements::dayValues(facts.largestDate)); } },
+                [&] {
+                    bare.run(server(PurchaseStatements::dateItems),
+                        PurchaseStatements::dayValues(facts.largestDate));
+                } },
             { u"list total of the largest trip"_s, [&] { purchases.dateTotal(largest); },
-                [&] { bare.run(server(PurchaseStatements::listTotal), PurchaseStatements::dayValues(facts.largestDate)); } },
+                [&] {
+                    bare.run(server(PurchaseStatements::listTotal),
+                        PurchaseStatements::dayValues(facts.largestDate));
+                } },
             { u"item chosen: first row shown"_s,
                 [&] {
                     source.setQuery(PurchaseStore::byItem(item));

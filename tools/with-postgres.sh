@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command beside a PostgreSQL server of its own: a new cluster in a temporary folder, owned by
 # an unprivileged user (initdb and postgres refuse root), listening on a Unix socket only. The command
 # gets the database's address in PROVENDO_TEST_DATABASE; the server and its folder go when it ends.

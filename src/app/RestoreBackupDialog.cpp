@@ -176,7 +176,8 @@ bool RestoreBackupDialog::restoreChosen()
     if (!previous)
         return false;
     try {
-        if (!BackupPrompt::restoreOrPutBack(m_state.databasePath(), path, *previous, this, m_state.sharedDatabase))
+        if (!BackupPrompt::restoreOrPutBack(
+                m_state.databasePath(), path, *previous, this, m_state.sharedDatabase))
             return false;
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);

@@ -3,8 +3,8 @@
 
 #include "app/MainForm.h"
 #include "app/RestoreBackupDialog.h"
-#include "data/Backups.h"
 #include "app/SharedDatabase.h"
+#include "data/Backups.h"
 #include "data/Database.h"
 #include "data/NewDatabase.h"
 #include "data/ServerAddress.h"

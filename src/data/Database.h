@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text/Progress.h"
 #include "data/EngineSql.h"
 #include "data/ServerAddress.h"
+#include "text/Progress.h"
 #include "text/UserError.h"
 
 #include <QHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "data/Database.h"
@@ -30,8 +31,7 @@ Totals totalsOf(Database& database);
 // holds any row is refused; true: its rows are replaced. Throws DatabaseError; nothing is changed
 // then.
 // Stops between rows when progress asks (Cancelled), nothing changed then.
-void fileToServer(
-    const QString& filePath, Database& server, bool replace, Progress& progress = noProgress());
+void fileToServer(const QString& filePath, Database& server, bool replace, Progress& progress = noProgress());
 
 // Writes every row of the server database, read in one read transaction, into a new database file
 // at filePath (which must not exist), with the totals compared. Throws DatabaseError; the file is

@@ -128,8 +128,8 @@ namespace TableCsv {
 namespace {
 
 // The server's rows come through the driver, in one read transaction (one snapshot of the table).
-qint64 exportThroughDriver(
-    Database& database, const QString& table, const QStringList& fields, const QString& path, Progress& progress)
+qint64 exportThroughDriver(Database& database, const QString& table, const QStringList& fields,
+    const QString& path, Progress& progress)
 {
     TextFile::Rewrite file(path);
     qint64 count = 0;

@@ -57,8 +57,8 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
         FieldBehaviours::ignoreApostrophe(field);
     m_itemNames = new NameCompleter(
         m_ui->t2Itemstxt, state.databaseLocation(), [](Database& db) { return CouponStore(db).itemNames(); });
-    m_makerNames = new NameCompleter(
-        m_ui->t2txtCompany, state.databaseLocation(), [](Database& db) { return CouponStore(db).makerNames(); });
+    m_makerNames = new NameCompleter(m_ui->t2txtCompany, state.databaseLocation(),
+        [](Database& db) { return CouponStore(db).makerNames(); });
 
     m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
     m_dataItems->setFormatter(FieldText::shown);

@@ -57,7 +57,8 @@ inline const EngineSql dateItems { u"SELECT Item FROM Purchase WHERE "_s + onDay
         + u" GROUP BY Item ORDER BY Item"_s,
     u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE "_s.arg(item) + onDay.server
         + u" ORDER BY %1 NULLS FIRST, ID"_s.arg(item) };
-inline const EngineSql listTotal = EngineSql(u"SELECT Sum(TotalPrice) AS ListExpense FROM Purchase WHERE "_s) + onDay;
+inline const EngineSql listTotal
+    = EngineSql(u"SELECT Sum(TotalPrice) AS ListExpense FROM Purchase WHERE "_s) + onDay;
 
 // Conditions of t0DataItems for the item choice. An empty list entry stands for the purchases
 // without an item name, which are stored as NULL.

@@ -158,23 +158,24 @@ QList<BuyingRhythm::ItemDays> ShoppingLookups::purchaseDays()
     std::string item;
     std::string brand;
     std::string date;
-    const auto take = [&](QByteArrayView itemNow, QByteArrayView brandNow, QByteArrayView dateNow, qint64 id) {
-        const bool sameItem = !items.isEmpty() && sameAsColumn(itemNow, item);
-        const bool sameBrand = sameItem && sameAsColumn(brandNow, brand);
-        if (sameBrand && dateNow == QByteArrayView(date))
-            return;
-        if (!sameItem) {
-            item.assign(itemNow.data(), size_t(itemNow.size()));
-            items.append({ QString::fromUtf8(itemNow), {} });
-        }
-        if (!sameBrand) {
-            brand.assign(brandNow.data(), size_t(brandNow.size()));
-            items.last().brands.append({ QString::fromUtf8(brandNow), {} });
-        }
-        date.assign(dateNow.data(), size_t(dateNow.size()));
-        if (const std::optional<QDate> day = isoDate(dateNow))
-            addDay(items.last().brands.last(), { *day, id });
-    };
+    const auto take
+        = [&](QByteArrayView itemNow, QByteArrayView brandNow, QByteArrayView dateNow, qint64 id) {
+              const bool sameItem = !items.isEmpty() && sameAsColumn(itemNow, item);
+              const bool sameBrand = sameItem && sameAsColumn(brandNow, brand);
+              if (sameBrand && dateNow == QByteArrayView(date))
+                  return;
+              if (!sameItem) {
+                  item.assign(itemNow.data(), size_t(itemNow.size()));
+                  items.append({ QString::fromUtf8(itemNow), {} });
+              }
+              if (!sameBrand) {
+                  brand.assign(brandNow.data(), size_t(brandNow.size()));
+                  items.last().brands.append({ QString::fromUtf8(brandNow), {} });
+              }
+              date.assign(dateNow.data(), size_t(dateNow.size()));
+              if (const std::optional<QDate> day = isoDate(dateNow))
+                  addDay(items.last().brands.last(), { *day, id });
+          };
     if (m_database.isShared()) {
         // No engine cursor on the server: the rows come through the driver.
         m_database.readInTransaction(ShoppingStatements::purchaseDays, {}, [&](const QSqlQuery& row) {

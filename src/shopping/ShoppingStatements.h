@@ -64,12 +64,10 @@ inline const EngineSql couponOfBrand { u"SELECT Item FROM Coupon WHERE Item = ? 
 // line of a day first. Grouped as they are read, which costs the engine far less than GROUP BY on
 // three columns. Item > '' leaves out the items without a name, as a range of the index. A brand
 // missing sorts before the empty one, so the two stand next to each other.
-inline const EngineSql purchaseDays {
+inline const EngineSql purchaseDays { u"SELECT Item, Brand, Purchase_Date, ID FROM Purchase WHERE Item > '' "
+                                      u"ORDER BY Item, Brand, Purchase_Date, ID"_s,
     u"SELECT Item, Brand, Purchase_Date, ID FROM Purchase WHERE Item > '' "
-    u"ORDER BY Item, Brand, Purchase_Date, ID"_s,
-    u"SELECT Item, Brand, Purchase_Date, ID FROM Purchase WHERE Item > '' "
-    u"ORDER BY %1, %2 NULLS FIRST, Purchase_Date NULLS FIRST, ID"_s.arg(item, brand)
-};
+    u"ORDER BY %1, %2 NULLS FIRST, Purchase_Date NULLS FIRST, ID"_s.arg(item, brand) };
 // The price and per-pound flag of the given first lines of days (a JSON array of IDs), with the
 // quantity of the whole day of that item and brand (a brand missing and an empty one are one).
 inline const EngineSql dayLines {

@@ -51,15 +51,15 @@ bool checkBackup(const QString& backupPath, QWidget* parent)
         [&](Progress& progress) { Backups::check(backupPath, progress); });
 }
 
-bool restoreBackup(const QString& databasePath, const QString& backupPath, QWidget* parent,
-    const QString& sharedDatabase)
+bool restoreBackup(
+    const QString& databasePath, const QString& backupPath, QWidget* parent, const QString& sharedDatabase)
 {
     return LongWork::run(parent, u"Checking the backup..."_s,
         [&](Progress& progress) { Backups(databasePath, sharedDatabase).restore(backupPath, progress); });
 }
 
-bool restoreCheckedBackup(const QString& databasePath, const QString& backupPath, QWidget* parent,
-    const QString& sharedDatabase)
+bool restoreCheckedBackup(
+    const QString& databasePath, const QString& backupPath, QWidget* parent, const QString& sharedDatabase)
 {
     return LongWork::run(parent, u"Restoring the backup..."_s,
         [&](Progress& progress) { Backups(databasePath, sharedDatabase).writeOver(backupPath, progress); });
@@ -97,8 +97,7 @@ bool restoreOrPutBack(const QString& databasePath, const QString& backupPath, co
             return false;
     }
     try {
-        LongWork::run(
-            parent, u"Opening the database..."_s, [&](Progress&) { Database::checkOpens(opened); });
+        LongWork::run(parent, u"Opening the database..."_s, [&](Progress&) { Database::checkOpens(opened); });
         return true;
     } catch (const DatabaseError& error) {
         if (previousCopy.isEmpty())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared database on a PostgreSQL server: its address, its start-up check, moving the file onto
 // it and back through a backup, two programs at once, and a server that goes away mid-command.
 // Runs under tools/with-postgres.sh; the server cases skip without it.
@@ -8,6 +9,7 @@
 #include "data/RecordSource.h"
 #include "data/ServerAddress.h"
 #include "data/ServerCopy.h"
+#include "data/TableCsv.h"
 #include "data/Settings.h"
 #include "purchases/Purchase.h"
 #include "purchases/PurchaseStore.h"
@@ -83,6 +85,7 @@ private slots:
     void tablesThatDoNotMatchAreRefused();
     void fileOntoServerAndBackThroughABackup();
     void copyIntoADatabaseWithRowsIsRefused();
+    void longCommandsOnTheServer();
     void twoProgramsNeverOverwriteEachOther();
     void serverStoppedMidCommandLeavesTheDatabaseWhole();
     void passwordIsNeverWritten();
@@ -255,6 +258,53 @@ void TestServer::fileOntoServerAndBackThroughABackup()
     QCOMPARE(allRows(*m_folder), withTea);
     const qint64 after = PurchaseStore(server).add({ purchase(u"2024-03-02"_s, u"Jam"_s) }).first();
     QCOMPARE(after, next + 1);
+}
+
+// The long commands' server paths: the export gives the file's bytes, and a backup or a restore
+// told to stop leaves no file and the rows as they were.
+void TestServer::longCommandsOnTheServer()
+{
+    NEED_SERVER();
+    TestFolder file(true, TestFolder::Engine::File);
+    fillFile(file);
+    Database server;
+    server.open(m_folder->databaseLocation());
+    ServerCopy::fileToServer(file.databasePath(), server, false);
+
+    Database fileDb;
+    fileDb.open(file.databasePath());
+    const QStringList fields { u"Purchase_Date"_s, u"Item"_s, u"Brand"_s, u"Quantity"_s, u"Price"_s,
+        u"TotalPrice"_s, u"PricePer"_s };
+    const auto exported = [&](Database& db, const QString& name) {
+        const QString path = m_folder->filePath(name);
+        const qint64 rows = TableCsv::exportTable(db, u"Purchase"_s, fields, path);
+        QFile csv(path);
+        if (!csv.open(QIODevice::ReadOnly))
+            return std::pair { rows, QByteArray() };
+        return std::pair { rows, csv.readAll() };
+    };
+    const auto fromFile = exported(fileDb, u"file.csv"_s);
+    const auto fromServer = exported(server, u"server.csv"_s);
+    QCOMPARE(fromServer.first, 3);
+    QCOMPARE(fromServer.second, fromFile.second);
+
+    struct Stop : Progress {
+        bool stopRequested() const override { return true; }
+    } stop;
+    Backups backups(m_folder->databasePath(), m_folder->databaseLocation());
+    const QString made = backups.make();
+    QVERIFY_THROWS_EXCEPTION(Cancelled, backups.make({}, stop));
+    QCOMPARE(backups.names().size(), 1);
+    QCOMPARE(QDir(backups.folder()).entryList(QDir::Files).size(), 1);
+
+    const QStringList rows = allRows(*m_folder);
+    m_folder->exec(u"DELETE FROM Coupon"_s);
+    const QStringList changed = allRows(*m_folder);
+    QVERIFY(changed != rows);
+    QVERIFY_THROWS_EXCEPTION(Cancelled, backups.writeOver(made, stop));
+    QCOMPARE(allRows(*m_folder), changed);
+    backups.writeOver(made);
+    QCOMPARE(allRows(*m_folder), rows);
 }
 
 void TestServer::copyIntoADatabaseWithRowsIsRefused()

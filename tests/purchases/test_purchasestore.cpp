@@ -330,7 +330,8 @@ void TestPurchaseStore::dayStatementsReadTheDateIndex()
         { PurchaseStatements::dateItems.sqlite, day, true },
         { PurchaseStatements::listTotal.sqlite, day, true },
         { PurchaseStatements::changeDate.sqlite, QVariantList { u"2024-02-01"_s } + day, true },
-        { u"SELECT ID FROM Purchase WHERE "_s + PurchaseStatements::noItemOnDateCondition.sqlite, day, false },
+        { u"SELECT ID FROM Purchase WHERE "_s + PurchaseStatements::noItemOnDateCondition.sqlite, day,
+            false },
     };
     for (const auto& statement : statements) {
         const QString plan
