@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/RecordSource.h"
 
+#include "data/Schema.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
 
@@ -203,6 +204,17 @@ std::optional<RecordSource::StoredRow> RecordSource::deleteCurrent()
     QVariantList params { m_currentKey };
     const QString unchanged = unchangedCondition(params);
     StoredRow deleted;
+    // The columns in the program's spelling: the server gives their names in lower case.
+    QStringList known;
+    for (const auto& [table, columns] : Schema::columns())
+        if (table.compare(m_table, Qt::CaseInsensitive) == 0)
+            known = columns;
+    const auto spelled = [&known](const QString& name) {
+        for (const QString& column : known)
+            if (column.compare(name, Qt::CaseInsensitive) == 0)
+                return column;
+        return name;
+    };
     // Read and deleted in one transaction, so that what is returned is what went.
     m_db.writeInTransaction([&] {
         m_db.forEachRow(
@@ -211,7 +223,7 @@ std::optional<RecordSource::StoredRow> RecordSource::deleteCurrent()
                 for (int i = 0; i < record.count(); ++i) {
                     if (record.fieldName(i).compare(u"ID"_s, Qt::CaseInsensitive) == 0)
                         continue;
-                    deleted.fields << record.fieldName(i);
+                    deleted.fields << spelled(record.fieldName(i));
                     deleted.values << record.value(i);
                 }
             });
