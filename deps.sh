@@ -7,12 +7,14 @@
 #   ./deps.sh --fuzz   that, and clang with its libFuzzer and sanitizer runtimes for fuzz/run.sh
 set -euo pipefail
 
+# QPSQL connects to a shared database on a PostgreSQL server; the benchmark's floor there is libpq.
 # Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
 # Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
 # libcups tells whether the print server took a job.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
+  libqt6sql6-psql libpq-dev
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3
   libtesseract-dev libleptonica-dev tesseract-ocr-eng libpoppler-qt6-dev
@@ -28,6 +30,8 @@ packages=(
 # (x11-utils, the other program's window) and xwd (x11-apps, the screen at a failure).
 test_packages=(cups printer-driver-cups-pdf clang-format desktop-file-utils appstream dpkg-dev file lintian)
 test_packages+=(openbox xdotool x11-utils x11-apps)
+# The store and window tests run a second time on a PostgreSQL server of their own (tools/with-postgres.sh).
+test_packages+=(postgresql)
 # llvm gives llvm-symbolizer, so that sanitizer reports name functions and lines.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 

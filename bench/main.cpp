@@ -10,6 +10,7 @@
 #include "HistoryGenerator.h"
 #include "ReceiptCorpus.h"
 #include "ReceiptDrawing.h"
+#include "ServerBench.h"
 
 #include "app/MainForm.h"
 #include "coupons/CouponStatements.h"
@@ -126,8 +127,8 @@ const QString& couponWithoutMaker = ShoppingStatements::couponWithoutMaker;
 const QString& listItems = ShoppingStatements::listItems;
 const QString& stores = CouponStatements::stores;
 const QString storeItems = CouponStatements::storeItems.arg(CouponStatements::storeCondition);
-const QString couponsOfItem = rowsWhere(
-    Table::Coupon, CouponStatements::storeCondition + u" AND "_s + CouponStatements::itemCondition);
+const QString couponsOfItem = rowsWhere(Table::Coupon,
+    CouponStatements::storeCondition.sqlite + u" AND "_s + CouponStatements::itemCondition.sqlite);
 const QString& expired = CouponStatements::deleteExpired;
 const QString& unreadableExpiries = CouponStatements::unreadableExpiries;
 const QString& couponList = CouponStatements::couponList;
@@ -153,6 +154,8 @@ struct Options {
     bool receiptsOnly = false;
     // Where --receipt-corpus writes the receipts and their truth, then ends.
     QString corpusFolder;
+    // --database URL: the db-bound rows on that server database instead.
+    QString database;
 };
 
 using Step = std::function<void()>;
@@ -311,6 +314,10 @@ Options parse(const QStringList& arguments)
         args.remove(at, 2);
     }
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args.at(i) == u"--database"_s) {
+            options.database = args.at(i + 1);
+            continue;
+        }
         bool ok = false;
         const int value = args.at(i + 1).toInt(&ok);
         if (!ok || value < 0)
@@ -1922,6 +1929,16 @@ int main(int argc, char* argv[])
         programFolder + QLatin1String(Database::fileName), { options.lines, options.coupons, 300 });
     std::printf("History: %d lines over %d dates, %d coupons; generated in %.1f s\n", facts.lines,
         facts.trips, facts.coupons, double(generation.elapsed()) / 1000.0);
+
+    if (!options.database.isEmpty()) {
+#ifdef PROVENDO_BENCH_LIBPQ
+        return runServerBench(
+            options.database, programFolder + QLatin1String(Database::fileName), facts, options.repeat);
+#else
+        std::cerr << "built without libpq (libpq-dev): --database is not available\n";
+        return 1;
+#endif
+    }
 
     Messages::setBoxHook([](QMessageBox& box) {
         lastBox = box.text();

@@ -6,6 +6,7 @@
 #include "app/InstructionsDialog.h"
 #include "app/PrintSetup.h"
 #include "app/RestoreBackupDialog.h"
+#include "app/SharedDatabase.h"
 #include "data/HelpTexts.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
@@ -49,16 +50,19 @@ void setMenuAvailable(QMenu* menu, bool available)
 
 }
 
-MainForm::MainForm(const QString& programFolder, QWidget* parent)
+MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString& sharedDatabase)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainForm>())
     , m_state { m_database, withTrailingSeparator(programFolder) }
 {
-    m_database.open(m_state.databasePath());
+    m_state.sharedDatabase = sharedDatabase;
+    m_database.open(m_state.databaseLocation());
 
     setFont(windowFont(u"MS Sans Serif"_s, 8.25, false));
     m_ui->setupUi(this);
     setWindowIcon(Artwork::windowIcon());
+    if (m_database.isShared())
+        setWindowTitle(windowTitle() + u" - Shared database "_s + m_database.server().shortName());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_purchases = new PurchasesPage(m_state);
@@ -84,6 +88,19 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent)
     connect(m_ui->mnuPrintCoupons, &QAction::triggered, m_coupons, &CouponsPage::printCouponList);
     connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });
     connect(m_ui->mnuRestoreBackup, &QAction::triggered, this, &MainForm::restoreBackup);
+    // The choice of database, before Exit.
+    QAction* useShared = new QAction(u"Use S&hared Database..."_s, this);
+    QAction* useFile = new QAction(u"Use Database &File..."_s, this);
+    QAction* copyToServer = new QAction(u"Cop&y Database File to Server..."_s, this);
+    useShared->setObjectName(u"mnuUseSharedDatabase"_s);
+    useFile->setObjectName(u"mnuUseDatabaseFile"_s);
+    copyToServer->setObjectName(u"mnuCopyFileToServer"_s);
+    m_ui->mnuFile->insertActions(m_ui->mnuExit, { useShared, useFile, copyToServer });
+    useFile->setEnabled(m_database.isShared());
+    connect(useShared, &QAction::triggered, this, [this] { SharedDatabase::useShared(m_state, this); });
+    connect(useFile, &QAction::triggered, this, [this] { SharedDatabase::useFile(m_state, this); });
+    connect(
+        copyToServer, &QAction::triggered, this, [this] { SharedDatabase::copyFileToServer(m_state, this); });
     connect(m_ui->mnuExpiredCoupons, &QAction::triggered, m_coupons, &CouponsPage::deleteExpiredCoupons);
     m_receipts = new ReceiptImport(m_state, this);
     connect(m_ui->mnuEnterReceiptImage, &QAction::triggered, m_receipts, &ReceiptImport::run);

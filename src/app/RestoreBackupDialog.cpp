@@ -172,11 +172,12 @@ bool RestoreBackupDialog::restoreChosen()
     const std::optional<QString> previous = BackupPrompt::copyBeforeRestore(m_state.databasePath(), this,
         u"Restore the backup without one of the database as it is now? What was stored since the backup "
         "is lost then."_s,
-        path);
+        path, m_state.sharedDatabase);
     if (!previous)
         return false;
     try {
-        if (!BackupPrompt::restoreOrPutBack(m_state.databasePath(), path, *previous, this))
+        if (!BackupPrompt::restoreOrPutBack(
+                m_state.databasePath(), path, *previous, this, m_state.sharedDatabase))
             return false;
     } catch (const UserError& error) {
         Messages::showFailure(this, u"The backup was not restored."_s, error);

@@ -3,9 +3,11 @@
 
 #include "app/MainForm.h"
 #include "app/RestoreBackupDialog.h"
+#include "app/SharedDatabase.h"
 #include "data/Backups.h"
 #include "data/Database.h"
 #include "data/NewDatabase.h"
+#include "data/ServerAddress.h"
 #include "data/Settings.h"
 #include "text/TextFile.h"
 #include "ui/BackupPrompt.h"
@@ -80,6 +82,11 @@ Options parse(const QStringList& arguments)
         u"Restore the backup <file> into the database, as File > Restore Backup does, then start."_s,
         u"file"_s);
     parser.addOption(restore);
+    const QCommandLineOption database(u"database"_s,
+        u"Use the shared database at <url> (postgresql://user@host:port/name) instead of the file; "
+        u"remembered for the next start."_s,
+        u"url"_s);
+    parser.addOption(database);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -133,7 +140,51 @@ Options parse(const QStringList& arguments)
             options.output = u"%1: --restore needs a backup file.\n"_s.arg(program);
         }
     }
+    if (parser.isSet(database)) {
+        options.database = parser.value(database);
+        if (!ServerAddress::isUrl(options.database)) {
+            options.run = false;
+            options.exitCode = 2;
+            options.toStderr = true;
+            options.output
+                = u"%1: --database needs an address postgresql://user@host:port/name.\n"_s.arg(program);
+        }
+    }
     return options;
+}
+
+QString sharedDatabase(const QString& databaseOption)
+{
+    if (databaseOption.isEmpty())
+        return Settings::sharedDatabase();
+    const QString url = ServerAddress::parse(databaseOption).toUrl();
+    Settings::rememberSharedDatabase(url);
+    return url;
+}
+
+std::optional<QString> reachServer(const QString& sharedDatabase)
+{
+    if (sharedDatabase.isEmpty())
+        return sharedDatabase;
+    for (;;) {
+        try {
+            if (SharedDatabase::tryConnect(ServerAddress::parse(sharedDatabase), nullptr))
+                return sharedDatabase;
+            return std::nullopt;
+        } catch (const UserError& error) {
+            const auto answer = Messages::choose(nullptr,
+                u"The shared database cannot be opened:\n\n%1"_s.arg(error.description()),
+                { { QMessageBox::Retry, u"&Retry"_s }, { QMessageBox::Open, u"Use Database &File"_s },
+                    { QMessageBox::Cancel, u"&End"_s } },
+                Messages::Icon::Exclamation);
+            if (answer == QMessageBox::Open) {
+                Settings::rememberSharedDatabase({});
+                return QString();
+            }
+            if (answer != QMessageBox::Retry)
+                return std::nullopt;
+        }
+    }
 }
 
 QString dataFolder(const QString& folderOption, const QString& programFolder)
@@ -176,7 +227,7 @@ bool offerDatabase(const QString& folder)
     return true;
 }
 
-bool restoreFromCommandLine(const QString& folder, const QString& file)
+bool restoreFromCommandLine(const QString& folder, const QString& file, const QString& sharedDatabase)
 {
     const QString databasePath = QDir(folder).filePath(QLatin1String(Database::fileName));
     const QString backup = QFileInfo(file).absoluteFilePath();
@@ -185,7 +236,7 @@ bool restoreFromCommandLine(const QString& folder, const QString& file)
         return false;
     };
     try {
-        if (!QFileInfo(databasePath).isFile())
+        if (sharedDatabase.isEmpty() && !QFileInfo(databasePath).isFile())
             throw DatabaseError(u"There is no database in the folder %1 to restore it into."_s.arg(
                 QDir::toNativeSeparators(folder)));
         if (TextFile::isSameFile(backup, databasePath))
@@ -198,11 +249,11 @@ bool restoreFromCommandLine(const QString& folder, const QString& file)
     const std::optional<QString> previous = BackupPrompt::copyBeforeRestore(databasePath, nullptr,
         u"Restore the backup without one of the database as it is now? What was stored since the backup "
         "is lost then."_s,
-        backup);
+        backup, sharedDatabase);
     if (!previous)
         return false;
     try {
-        if (!BackupPrompt::restoreOrPutBack(databasePath, backup, *previous))
+        if (!BackupPrompt::restoreOrPutBack(databasePath, backup, *previous, nullptr, sharedDatabase))
             return false;
     } catch (const UserError& error) {
         return refuse(error);
@@ -236,9 +287,9 @@ bool offerRestore(const QString& folder, const DatabaseError& error)
     return RestoreBackupDialog::runAtStart(state);
 }
 
-std::unique_ptr<MainForm> openMainWindow(const QString& folder)
+std::unique_ptr<MainForm> openMainWindow(const QString& folder, const QString& sharedDatabase)
 {
-    auto form = std::make_unique<MainForm>(folder);
+    auto form = std::make_unique<MainForm>(folder, nullptr, sharedDatabase);
     form->state().backupBeforeChanges = true;
     restorePosition(*form);
     if (!BackupPrompt::daily(form->state(), nullptr))

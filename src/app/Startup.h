@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class DatabaseError;
 class MainForm;
@@ -17,11 +18,16 @@ namespace Startup {
 // The organisation and program names QSettings and QStandardPaths go by, and the version.
 void nameProgram();
 
+// The exit code of a main window that gives way to a new one on another database.
+constexpr int restartCode = 0x5eed;
+
 struct Options {
     // Empty: the folder is chosen (dataFolder()).
     QString folder;
     // The backup --restore names; empty without it.
     QString restore;
+    // A server database's address (--database); empty: the one remembered, or the file.
+    QString database;
     // False when the program ends after the options: --help, --version or a wrong option.
     bool run = true;
     int exitCode = 0;
@@ -30,7 +36,8 @@ struct Options {
     bool toStderr = false;
 };
 
-// provendo [--folder DIR] [--restore FILE] [--help] [--version]; arguments start with the program's name.
+// provendo [--folder DIR] [--database URL] [--restore FILE] [--help] [--version]; arguments start
+// with the program's name.
 // Needs no QCoreApplication, so --help and --version work without a display.
 Options parse(const QStringList& arguments);
 
@@ -46,8 +53,9 @@ bool offerDatabase(const QString& folder);
 
 // --restore FILE: writes the backup at file over the database in folder with the checks of File >
 // "Restore Backup...", after a backup of the database as it is; true when it was restored (said on
-// stdout), false when not (said in a message, nothing written).
-bool restoreFromCommandLine(const QString& folder, const QString& file);
+// stdout), false when not (said in a message, nothing written). sharedDatabase: the server database
+// used instead of the file, restored into instead.
+bool restoreFromCommandLine(const QString& folder, const QString& file, const QString& sharedDatabase = {});
 
 // The start failed with error. Where the database in folder is there, is not held by another
 // program, and has backups: offers to restore one in the restore window, the newest that can be
@@ -58,7 +66,16 @@ bool offerRestore(const QString& folder, const DatabaseError& error);
 // The main window on folder, as the program starts it: backups before changes, today's backup, the
 // position it had when it last closed. Throws DatabaseError as MainForm does; nullptr when the user
 // chose not to start without today's backup.
-std::unique_ptr<MainForm> openMainWindow(const QString& folder);
+std::unique_ptr<MainForm> openMainWindow(const QString& folder, const QString& sharedDatabase = {});
+
+// The shared database to use: the one given (then remembered), else the one remembered; empty: the
+// file. Throws UserError for an address that is not one.
+QString sharedDatabase(const QString& databaseOption);
+
+// Until the server database can be opened: asks for a password it needs, and offers to retry, to
+// use the local file instead, or to end. Returns the address to use, the empty text for the file,
+// or nullopt to end.
+std::optional<QString> reachServer(const QString& sharedDatabase);
 
 // Kept in the settings for the next start.
 void saveWindowPosition(const QWidget& window);

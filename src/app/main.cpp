@@ -4,6 +4,7 @@
 #include "app/SingleCopy.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
+#include "data/Settings.h"
 #include "ui/Messages.h"
 
 #include <QPointer>
@@ -15,12 +16,17 @@ namespace {
 
 // A database that cannot be opened is no dead end while it has backups: one may be restored, and
 // the start tries again. Throws the DatabaseError once it has been shown.
-std::unique_ptr<MainForm> openWindowOrRestore(const QString& folder)
+std::unique_ptr<MainForm> openWindowOrRestore(const QString& folder, const QString& sharedDatabase)
 {
     for (;;) {
         try {
-            return Startup::openMainWindow(folder);
+            return Startup::openMainWindow(folder, sharedDatabase);
         } catch (const DatabaseError& error) {
+            // The file's backups are no answer to a server that failed.
+            if (!sharedDatabase.isEmpty()) {
+                Messages::show(nullptr, error.description(), Messages::Icon::Critical);
+                throw;
+            }
             if (!Startup::offerRestore(folder, error))
                 throw;
         }
@@ -43,7 +49,16 @@ int main(int argc, char* argv[])
 
     Application app(argc, argv);
     const QString folder = Startup::dataFolder(options.folder, QCoreApplication::applicationDirPath());
-    if (!Startup::offerDatabase(folder))
+    std::optional<QString> shared;
+    try {
+        shared = Startup::reachServer(Startup::sharedDatabase(options.database));
+    } catch (const UserError& error) {
+        Messages::show(nullptr, error.description(), Messages::Icon::Critical);
+        return 1;
+    }
+    if (!shared)
+        return 1;
+    if (shared->isEmpty() && !Startup::offerDatabase(folder))
         return 1;
     SingleCopy single(folder);
     const SingleCopy::Lock lock = single.acquire();
@@ -57,20 +72,30 @@ int main(int argc, char* argv[])
     }
     if (lock == SingleCopy::Lock::Taken)
         single.serve();
-    if (!options.restore.isEmpty() && !Startup::restoreFromCommandLine(folder, options.restore))
+    if (!options.restore.isEmpty() && !Startup::restoreFromCommandLine(folder, options.restore, *shared))
         return 1;
 
     // The splash deletes itself on its timer; the pointer tells whether it is still there.
     QPointer<Splash> splash = new Splash;
     int result = 1;
     try {
-        // MainForm adds the trailing separator unless the folder (a root) already ends in one.
-        std::unique_ptr<MainForm> form = openWindowOrRestore(folder);
-        if (form) {
-            single.setWindow(form.get());
-            form->show();
-            result = app.exec();
-            Startup::saveWindowPosition(*form);
+        // A window that switched databases gives way to one on the database now chosen.
+        for (bool again = true; again;) {
+            // MainForm adds the trailing separator unless the folder (a root) already ends in one.
+            std::unique_ptr<MainForm> form = openWindowOrRestore(folder, *shared);
+            again = false;
+            if (form) {
+                single.setWindow(form.get());
+                form->show();
+                result = app.exec();
+                Startup::saveWindowPosition(*form);
+                if (result == Startup::restartCode) {
+                    again = true;
+                    shared = Startup::reachServer(Settings::sharedDatabase());
+                    if (!shared)
+                        return 1;
+                }
+            }
         }
     } catch (const DatabaseError&) {
         // Said by openWindowOrRestore.

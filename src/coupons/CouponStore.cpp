@@ -5,6 +5,8 @@
 #include "data/Schema.h"
 #include "text/ColumnLine.h"
 
+#include <QSqlRecord>
+
 using namespace Qt::StringLiterals;
 
 CouponStore::CouponStore(Database& database)
@@ -12,7 +14,7 @@ CouponStore::CouponStore(Database& database)
 {
 }
 
-QStringList CouponStore::readNames(const QString& sql, const QVariantList& params)
+QStringList CouponStore::readNames(const EngineSql& sql, const QVariantList& params)
 {
     bool emptyAdded = false;
     // NULL sorts before '' and both read as the empty text: they are one entry.
@@ -53,8 +55,9 @@ RecordSelection CouponStore::byStoreItem(const QString& store, const QString& it
         = store.isEmpty() ? CouponStatements::noStoreCondition : CouponStatements::storeCondition;
     if (!store.isEmpty())
         selection.params << store;
-    selection.condition += u" AND "_s
-        + (item.isEmpty() ? CouponStatements::noItemCondition : CouponStatements::itemCondition);
+    selection.condition += EngineSql(u" AND "_s);
+    selection.condition
+        += item.isEmpty() ? CouponStatements::noItemCondition : CouponStatements::itemCondition;
     if (!item.isEmpty())
         selection.params << item;
     return selection;
@@ -101,13 +104,21 @@ int CouponStore::renameItem(const QString& from, const QString& to)
 
 void CouponStore::forEachListedCoupon(const std::function<void(const CouponRow&)>& onRow)
 {
+    // The columns are found by name once: a lookup per value builds the driver's record each time
+    // (on a server, with its column types).
+    QList<int> at;
     m_database.readInTransaction(CouponStatements::couponList, {}, [&](const QSqlQuery& q) {
-        onRow({ q.value(CouponField::Item), q.value(CouponField::Manufacturer), q.value(CouponField::Store),
-            q.value(CouponField::Value), q.value(CouponField::Expires) });
+        if (at.isEmpty()) {
+            const QSqlRecord record = q.record();
+            for (const QString& field : { CouponField::Item, CouponField::Manufacturer, CouponField::Store,
+                     CouponField::Value, CouponField::Expires })
+                at << record.indexOf(field);
+        }
+        onRow({ q.value(at[0]), q.value(at[1]), q.value(at[2]), q.value(at[3]), q.value(at[4]) });
     });
 }
 
-QStringList CouponStore::readColumn(const QString& sql)
+QStringList CouponStore::readColumn(const EngineSql& sql)
 {
     QStringList names;
     m_database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });

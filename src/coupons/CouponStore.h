@@ -68,8 +68,8 @@ public:
     QStringList makerNames();
 
 private:
-    QStringList readNames(const QString& sql, const QVariantList& params);
-    QStringList readColumn(const QString& sql);
+    QStringList readNames(const EngineSql& sql, const QVariantList& params);
+    QStringList readColumn(const EngineSql& sql);
 
     Database& m_database;
 };

@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/ServerCopy.h"
 #include "text/Clock.h"
 #include "text/FileError.h"
 
@@ -181,9 +182,27 @@ QDateTime timeFromName(const QString& fileName)
 
 }
 
-Backups::Backups(const QString& databasePath)
+Backups::Backups(const QString& databasePath, const QString& sharedDatabase)
     : m_databasePath(databasePath)
+    , m_shared(sharedDatabase)
 {
+}
+
+void Backups::makeFromServer(const QString& part, Progress& progress) const
+{
+    progress.stage(u"Backing up the database..."_s, 0);
+    // A connection of the backup's own, made on the thread that runs it.
+    Database server;
+    server.open(m_shared);
+    ServerCopy::serverToFile(server, part, progress);
+}
+
+void Backups::writeOverServer(const QString& path, Progress& progress) const
+{
+    progress.stage(u"Restoring the backup..."_s, 0);
+    Database server;
+    server.open(m_shared);
+    ServerCopy::fileToServer(path, server, true, progress);
 }
 
 QString Backups::folder() const
@@ -255,7 +274,9 @@ QString Backups::make(const QString& keep, Progress& progress)
         target = stem + u'-' + QString::number(sequence) + u".mdb"_s;
     const QString part = target + u".part"_s;
 
-    {
+    if (!m_shared.isEmpty())
+        makeFromServer(part, progress);
+    else {
         Connection from;
         openForReading(from, m_databasePath);
         progress.stage(u"Backing up the database..."_s,
@@ -393,6 +414,10 @@ void Backups::restore(const QString& path, Progress& progress)
 
 void Backups::writeOver(const QString& path, Progress& progress)
 {
+    if (!m_shared.isEmpty()) {
+        writeOverServer(path, progress);
+        return;
+    }
     Connection from;
     openForReading(from, path);
     progress.stage(u"Restoring the backup..."_s, firstValue(from, "PRAGMA page_count", path).toLongLong());

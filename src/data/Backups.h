@@ -42,7 +42,10 @@ public:
     static constexpr int keptAtLeast = 20;
     static constexpr int keptDays = 7;
 
-    explicit Backups(const QString& databasePath);
+    // sharedDatabase: the address of the server database the program uses instead of the file at
+    // databasePath; its backups are files all the same, in Backups/ beside databasePath, each made
+    // from one read transaction, and a restore writes the rows back in one transaction.
+    explicit Backups(const QString& databasePath, const QString& sharedDatabase = {});
 
     QString folder() const;
 
@@ -77,6 +80,10 @@ public:
 private:
     // Removes the files of interrupted backups: only names a backup's ".part" file or its journal has.
     void removeStaleParts() const;
+    // The copy into part, or from path, for a shared database.
+    void makeFromServer(const QString& part, Progress& progress) const;
+    void writeOverServer(const QString& path, Progress& progress) const;
 
     QString m_databasePath;
+    QString m_shared;
 };

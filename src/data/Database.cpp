@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Database.h"
 
+#include "data/InitialHelp.h"
 #include "data/Schema.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -20,6 +22,43 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// Passwords typed for a server, for the connections of this process only (never written anywhere).
+QMutex passwordsLock;
+QHash<QString, QString>& passwords()
+{
+    static QHash<QString, QString> typed;
+    return typed;
+}
+QString passwordKey(const ServerAddress& a)
+{
+    return a.user + u'@' + a.host + u':' + QString::number(a.port) + u'/' + a.database;
+}
+
+// libpq's words for a connection that is gone, and the SQLSTATE classes of it.
+bool isConnectionLost(const QSqlError& error)
+{
+    const QString native = error.nativeErrorCode();
+    const QString text = error.databaseText() + u' ' + error.driverText();
+    return native.startsWith(u"08"_s) || native == u"57P01"_s || native == u"57P02"_s || native == u"57P03"_s
+        || text.contains(u"server closed the connection"_s) || text.contains(u"no connection to the server"_s)
+        || text.contains(u"terminating connection"_s) || text.contains(u"connection to server"_s);
+}
+
+bool isPasswordRefused(const QSqlError& error)
+{
+    const QString text = error.databaseText() + u' ' + error.driverText();
+    return error.nativeErrorCode() == u"28P01"_s || text.contains(u"no password supplied"_s)
+        || text.contains(u"password authentication failed"_s);
+}
+
+QString serverText(const QSqlError& error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    return text;
+}
+
 // Device and inode of the file at path; false when there is no file or the system does not say.
 bool fileIdentity(const QString& path, quint64& device, quint64& inode)
 {
@@ -53,8 +92,16 @@ void Database::closeConnection()
     m_connectionName.clear();
 }
 
-QString Database::describe(const QSqlError& error)
+QString Database::describe(const QSqlError& error, Engine engine)
 {
+    if (engine == Engine::PostgreSQL) {
+        const QString text = serverText(error);
+        if (isConnectionLost(error))
+            return u"The connection to the database server was lost, so the command failed; the server keeps "
+                   "all of a command's changes or none of them (%1)."_s.arg(text);
+        return u"The database server refused the command (%1)."_s.arg(
+            text.isEmpty() ? u"no reason given"_s : text);
+    }
     const QString native = error.nativeErrorCode();
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     // SQLite's result codes, in the words a user understands.
@@ -78,9 +125,27 @@ QString Database::describe(const QSqlError& error)
     return text.isEmpty() ? u"Unknown database error."_s : text;
 }
 
+void Database::usePassword(const ServerAddress& address, const QString& password)
+{
+    const QMutexLocker locked(&passwordsLock);
+    passwords().insert(passwordKey(address), password);
+}
+
 void Database::open(const QString& path)
 {
     m_path = path;
+    if (ServerAddress::isUrl(path)) {
+        try {
+            m_server = ServerAddress::parse(path);
+        } catch (const UserError& error) {
+            throw DatabaseError(error.description());
+        }
+        m_engine = Engine::PostgreSQL;
+        openServerConnection();
+        checkServerTables();
+        return;
+    }
+    m_engine = Engine::SQLite;
     // QSQLITE would create a missing file; the program never creates its database.
     if (!QFileInfo(path).isFile()) {
         const QString file = QDir::toNativeSeparators(path);
@@ -107,8 +172,65 @@ void Database::openConnection()
         throw DatabaseError(describe(m_db.lastError()));
 }
 
+void Database::openServerConnection()
+{
+    m_connectionName = u"provendo-"_s + QUuid::createUuid().toString();
+    m_db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_connectionName);
+    if (!m_db.isValid())
+        throw DatabaseError(u"The program cannot reach PostgreSQL servers: Qt's PostgreSQL driver (QPSQL, "
+                            "Debian's libqt6sql6-psql) is not installed."_s);
+    if (!m_server.host.isEmpty())
+        m_db.setHostName(m_server.host);
+    m_db.setPort(m_server.port);
+    m_db.setDatabaseName(m_server.database);
+    m_db.setUserName(m_server.user);
+    {
+        const QMutexLocker locked(&passwordsLock);
+        m_db.setPassword(passwords().value(passwordKey(m_server)));
+    }
+    QStringList options { u"connect_timeout=10"_s, u"application_name=provendo"_s };
+    if (!m_server.effectiveSslMode().isEmpty())
+        options << u"sslmode="_s + m_server.effectiveSslMode();
+    m_db.setConnectOptions(options.join(u';'));
+    // Until it is open, the next statement tries again.
+    m_connectionLost = true;
+    if (!m_db.open()) {
+        const QSqlError error = m_db.lastError();
+        const QString text
+            = u"The database server %1 could not be reached or refused the connection (%2)."_s.arg(
+                m_server.shortName(), serverText(error));
+        if (isPasswordRefused(error))
+            throw PasswordNeededError(text);
+        throw DatabaseError(text);
+    }
+    m_connectionLost = false;
+    // Texts as the file has them, and the server's notices kept off the terminal.
+    QSqlQuery setup(m_db);
+    setup.exec(u"SET client_encoding = 'UTF8'"_s);
+    setup.exec(u"SET client_min_messages = warning"_s);
+}
+
+void Database::reconnectIfLost()
+{
+    if (m_engine != Engine::PostgreSQL || m_inTransaction || !m_connectionLost)
+        return;
+    closeConnection();
+    openServerConnection();
+}
+
+DatabaseError Database::failure(const QSqlError& error)
+{
+    if (m_engine == Engine::PostgreSQL && isConnectionLost(error))
+        m_connectionLost = true;
+    return DatabaseError(describe(error, m_engine), error.nativeErrorCode().toInt());
+}
+
 void Database::followFile()
 {
+    if (m_engine == Engine::PostgreSQL) {
+        reconnectIfLost();
+        return;
+    }
     if (!m_db.isOpen() || m_inTransaction)
         return;
     quint64 device = 0;
@@ -166,6 +288,85 @@ void Database::stopWhen(const Progress* progress)
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
 }
 
+QHash<QString, QString> Database::columnTypes(const QString& table)
+{
+    QHash<QString, QString> types;
+    if (m_engine == Engine::SQLite) {
+        forEachRow(u"SELECT name, type FROM pragma_table_info(?)"_s, { table }, [&](const QSqlQuery& q) {
+            types.insert(q.value(0).toString().toLower(), q.value(1).toString().toUpper());
+        });
+        return types;
+    }
+    // The domains of the server's tables stand for the file's declared types.
+    static const QHash<QString, QString> fileTypes { { u"currency"_s, u"CURRENCY"_s },
+        { u"iso_date"_s, u"DATE"_s }, { u"yes_no"_s, u"BOOLEAN"_s }, { u"double precision"_s, u"REAL"_s },
+        { u"real"_s, u"REAL"_s }, { u"numeric"_s, u"NUMERIC"_s }, { u"bigint"_s, u"INTEGER"_s },
+        { u"integer"_s, u"INTEGER"_s }, { u"smallint"_s, u"INTEGER"_s }, { u"boolean"_s, u"BOOLEAN"_s },
+        { u"date"_s, u"DATE"_s } };
+    forEachRow(u"SELECT column_name, COALESCE(domain_name, data_type) FROM information_schema.columns "
+               "WHERE table_schema = current_schema() AND table_name = lower(?)"_s,
+        { table }, [&](const QSqlQuery& q) {
+            const QString type = q.value(1).toString();
+            types.insert(q.value(0).toString().toLower(), fileTypes.value(type, u"TEXT"_s));
+        });
+    return types;
+}
+
+void Database::checkServerTables()
+{
+    QStringList present;
+    forEachRow(u"SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"_s,
+        {}, [&](const QSqlQuery& q) { present << q.value(0).toString().toLower(); });
+    const QStringList tables { Table::Purchase, Table::Coupon, Table::Instruct };
+    if (std::none_of(
+            tables.begin(), tables.end(), [&](const QString& t) { return present.contains(t.toLower()); })) {
+        createServerTables();
+        return;
+    }
+    const QString where = m_server.shortName() + u'/' + m_server.database;
+    for (const QString& table : tables) {
+        if (!present.contains(table.toLower()))
+            throw DatabaseError(
+                u"The database %1 has no table %2; it is not a Provendo database."_s.arg(where, table));
+    }
+    // The columns the program reads and writes must all be there.
+    for (const auto& [table, columns] : Schema::columns()) {
+        const QHash<QString, QString> types = columnTypes(table);
+        for (const QString& column : columns) {
+            if (!types.contains(column.toLower()))
+                throw DatabaseError(u"The database %1 has no column %2 in table %3; it is not a Provendo "
+                                    "database."_s.arg(where, column, table));
+        }
+    }
+    // A record source changes a row through WHERE ID = ? and takes the ID the insert gives back.
+    for (const QString& table : { Table::Purchase, Table::Coupon }) {
+        const QVariant keyed = scalar(
+            u"SELECT count(*) FILTER (WHERE a.attname = 'id' AND a.attidentity <> '') = 1 AND count(*) = 1 "
+            "FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY(i.indkey) "
+            "WHERE i.indisprimary AND i.indrelid = to_regclass(lower(?))"_s,
+            { table });
+        if (!keyed.toBool())
+            throw DatabaseError(
+                u"The database %1 has no unique ID in table %2 (an identity primary key); "
+                "the program cannot change its rows safely and does not open it."_s.arg(where, table));
+    }
+}
+
+void Database::createServerTables()
+{
+    writeInTransaction([&] {
+        // The server prepares no schema statements: they run as they are.
+        QSqlQuery query(m_db);
+        for (const QString& statement : Schema::serverStatements()) {
+            if (!query.exec(statement))
+                throw failure(query.lastError());
+        }
+        for (int tabnum = 1; tabnum <= 3; ++tabnum)
+            execute(u"INSERT INTO Instruct (Tabnum, Help) VALUES (?, ?)"_s,
+                { tabnum, InitialHelp::page(tabnum) });
+    });
+}
+
 bool Database::isOpen() const
 {
     return m_db.isValid() && m_db.isOpen();
@@ -210,13 +411,14 @@ bool Database::idIsRowid(const QString& table)
     return scalar(u"SELECT COUNT(*) FROM pragma_index_list(?) WHERE origin = 'pk'"_s, { table }).toInt() == 0;
 }
 
-QSqlQuery& Database::prepared(const QString& sql)
+QSqlQuery& Database::prepared(const EngineSql& statement)
 {
+    const QString& sql = statement.on(m_engine);
     auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
         QSqlQuery query(m_db);
         if (!query.prepare(sql))
-            throw DatabaseError(describe(query.lastError()));
+            throw failure(query.lastError());
         it = m_statements.insert(sql, query);
     }
     return *it;
@@ -229,11 +431,11 @@ void Database::bindAndExec(QSqlQuery& query, const QVariantList& params)
     if (!query.exec()) {
         const QSqlError error = query.lastError();
         query.finish();
-        throw DatabaseError(describe(error), error.nativeErrorCode().toInt());
+        throw failure(error);
     }
 }
 
-void Database::forEachRow(const QString& sql, const QVariantList& params, const RowFn& onRow,
+void Database::forEachRow(const EngineSql& sql, const QVariantList& params, const RowFn& onRow,
     const std::function<void()>& onAnswered)
 {
     followFile();
@@ -252,10 +454,10 @@ void Database::forEachRow(const QString& sql, const QVariantList& params, const 
     const QSqlError error = query.lastError();
     query.finish();
     if (error.isValid())
-        throw DatabaseError(describe(error), error.nativeErrorCode().toInt());
+        throw failure(error);
 }
 
-void Database::readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow,
+void Database::readInTransaction(const EngineSql& sql, const QVariantList& params, const RowFn& onRow,
     const std::function<void()>& onAnswered)
 {
     runInTransaction([&] { forEachRow(sql, params, onRow, onAnswered); });
@@ -292,11 +494,37 @@ void Database::writeInTransaction(const std::function<void()>& work)
     runInTransaction(work);
 }
 
+void Database::refreshPlannerFigures()
+{
+    if (m_engine != Engine::PostgreSQL)
+        return;
+    // Not a statement the server prepares.
+    QSqlQuery query(m_db);
+    for (const QString& table : { Table::Purchase, Table::Coupon }) {
+        if (!query.exec(u"ANALYZE "_s + table))
+            throw failure(query.lastError());
+    }
+}
+
+void Database::readSnapshot(const std::function<void()>& work)
+{
+    runInTransaction([&] {
+        // A file's read transaction holds its snapshot from the first read; the server's default
+        // gives each statement its own.
+        if (m_engine == Engine::PostgreSQL) {
+            QSqlQuery query(m_db);
+            if (!query.exec(u"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s))
+                throw failure(query.lastError());
+        }
+        work();
+    });
+}
+
 void Database::runInTransaction(const std::function<void()>& work)
 {
     followFile();
     if (!m_db.transaction())
-        throw DatabaseError(describe(m_db.lastError()));
+        throw failure(m_db.lastError());
     m_inTransaction = true;
     const auto ended = qScopeGuard([this] { m_inTransaction = false; });
     try {
@@ -308,11 +536,11 @@ void Database::runInTransaction(const std::function<void()>& work)
     if (!m_db.commit()) {
         const QSqlError error = m_db.lastError();
         m_db.rollback();
-        throw DatabaseError(describe(error), error.nativeErrorCode().toInt());
+        throw failure(error);
     }
 }
 
-QVariant Database::scalar(const QString& sql, const QVariantList& params)
+QVariant Database::scalar(const EngineSql& sql, const QVariantList& params)
 {
     QVariant result;
     bool first = true;
@@ -324,7 +552,7 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
     return result;
 }
 
-int Database::execute(const QString& sql, const QVariantList& params)
+int Database::execute(const EngineSql& sql, const QVariantList& params)
 {
     followFile();
     QSqlQuery& query = prepared(sql);
@@ -334,9 +562,17 @@ int Database::execute(const QString& sql, const QVariantList& params)
     return changed;
 }
 
-qint64 Database::insert(const QString& sql, const QVariantList& params)
+qint64 Database::insert(const EngineSql& sql, const QVariantList& params)
 {
     followFile();
+    if (m_engine == Engine::PostgreSQL) {
+        // The server gives no last row id: the insert returns the ID it gave.
+        QSqlQuery& query = prepared(sql.server + u" RETURNING ID"_s);
+        bindAndExec(query, params);
+        const qint64 id = query.next() ? query.value(0).toLongLong() : 0;
+        query.finish();
+        return id;
+    }
     QSqlQuery& query = prepared(sql);
     bindAndExec(query, params);
     // Read from the statement that added the row, so it cannot come from another file or insert.

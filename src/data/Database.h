@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/EngineSql.h"
+#include "data/ServerAddress.h"
 #include "text/Progress.h"
 #include "text/UserError.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -54,6 +57,13 @@ public:
 // A list read that failed after its query had answered: the rows read before the failure come with
 // it, so a list that was being refilled can show them. A list read that fails before its query has
 // answered throws a plain DatabaseError; the list it was to fill is then left as it was.
+// The server asks for a password the program was not given (none in ~/.pgpass or PGPASSFILE), or
+// refused the one given. The caller may ask the user and try again (Database::usePassword).
+class PasswordNeededError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 template <typename T> class PartialReadError : public DatabaseError {
 public:
     PartialReadError(const DatabaseError& error, QList<T> rows)
@@ -67,11 +77,17 @@ private:
     QList<T> m_rows;
 };
 
-// The one connection to Provendo2.mdb.
+// The one connection to Provendo2.mdb, or to the shared database on a PostgreSQL server.
 //
 // Contract:
 // - open() only opens a file that exists and holds the three tables, Purchase and Coupon each keyed by
-//   ID INTEGER PRIMARY KEY; it never creates or repairs one.
+//   ID INTEGER PRIMARY KEY; it never creates or repairs one. A server database that holds none of the
+//   three tables gets them (and the help texts); one that holds some of them must hold them all, with
+//   their columns, each ID the primary key and an identity column.
+// - A password is never stored: the server's own means (~/.pgpass, PGPASSFILE) or one given by
+//   usePassword(), kept in this process's memory only.
+// - A connection to a server that was lost fails the statement that found it out (with the
+//   server's words); the next statement outside a transaction connects again.
 // - Every value goes in as a bound parameter; statement texts never carry a value.
 // - Statements are prepared once per text and kept; a read statement is finished as soon as its rows
 //   are read, so no read lock outlives the call.
@@ -87,27 +103,39 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the database file at path, shared, read and write. Throws DatabaseError.
+    // Opens the database file at path, shared, read and write, or the server database at a
+    // postgresql:// address (ServerAddress::isUrl). Throws DatabaseError.
     void open(const QString& path);
+    Engine engine() const { return m_engine; }
+    bool isShared() const { return m_engine == Engine::PostgreSQL; }
+    // The server database's address; only when isShared().
+    const ServerAddress& server() const { return m_server; }
+    // The password for address, for this process's connections to it from now on; kept in memory only.
+    static void usePassword(const ServerAddress& address, const QString& password);
     bool isOpen() const;
     // Closes the connection and opens the same file again, with the checks of open(); for a file
     // whose contents were replaced (a restored backup). Throws DatabaseError.
     void reopen();
     // Throws the DatabaseError open() would throw for the file at path; reads it only, changes nothing.
     static void checkOpens(const QString& path);
+    // The file's path, or the server database's address.
     QString path() const { return m_path; }
+
+    // The declared type of each column of table, by lower-case name, in the file's words (TEXT,
+    // REAL, CURRENCY, DATE, BOOLEAN, INTEGER) on either engine.
+    QHash<QString, QString> columnTypes(const QString& table);
 
     using RowFn = std::function<void(const QSqlQuery&)>;
 
     // Runs a read query and calls onRow for each row, in order; the statement is finished afterwards.
     // onAnswered, when given, runs once the query has answered and before its first row: a list
     // emptied there is left as it was by a query that fails (a locked or damaged file).
-    void forEachRow(const QString& sql, const QVariantList& params, const RowFn& onRow,
+    void forEachRow(const EngineSql& sql, const QVariantList& params, const RowFn& onRow,
         const std::function<void()>& onAnswered = {});
 
     // The list-filling pattern: the same as forEachRow, bracketed by a transaction that is committed
     // once the rows are read (and rolled back if reading fails).
-    void readInTransaction(const QString& sql, const QVariantList& params, const RowFn& onRow,
+    void readInTransaction(const EngineSql& sql, const QVariantList& params, const RowFn& onRow,
         const std::function<void()>& onAnswered = {});
 
     // The engine's own cursor over a read query without parameters, for a pass over so many rows that
@@ -118,18 +146,23 @@ public:
     // Runs work (statements of this connection) as one transaction: committed when work returns,
     // rolled back when it throws (the exception then goes on) or the commit fails (DatabaseError).
     void writeInTransaction(const std::function<void()>& work);
+    // After many rows were written at once: the server's planner learns of them now rather than
+    // at its next automatic pass (ANALYZE). Nothing on a file.
+    void refreshPlannerFigures();
+    // Runs work's reads as one read transaction: every read sees the same moment of the database.
+    void readSnapshot(const std::function<void()>& work);
 
     // The first column of the first row, or an invalid QVariant when there is no row.
-    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const EngineSql& sql, const QVariantList& params = {});
 
     // Runs a statement that changes rows; returns the number of rows changed.
-    int execute(const QString& sql, const QVariantList& params = {});
+    int execute(const EngineSql& sql, const QVariantList& params = {});
 
     // Runs an INSERT; returns the rowid of the row it added.
-    qint64 insert(const QString& sql, const QVariantList& params);
+    qint64 insert(const EngineSql& sql, const QVariantList& params);
 
     // Turns the engine's error into the description shown to the user.
-    static QString describe(const class QSqlError& error);
+    static QString describe(const class QSqlError& error, Engine engine = Engine::SQLite);
 
     QSqlDatabase& connection() { return m_db; }
     // The engine's own handle of the connection, for the work Qt's driver has no call for; null
@@ -147,12 +180,18 @@ public:
 
 private:
     void openConnection();
+    void openServerConnection();
+    // Before a statement outside a transaction on a server: a connection found lost is made again.
+    void reconnectIfLost();
+    DatabaseError failure(const QSqlError& error);
+    void checkServerTables();
+    void createServerTables();
     // Lets go of the connection and its prepared statements.
     void closeConnection();
     // work as one transaction, committed when it returns, rolled back when it throws or the commit
     // fails.
     void runInTransaction(const std::function<void()>& work);
-    QSqlQuery& prepared(const QString& sql);
+    QSqlQuery& prepared(const EngineSql& sql);
     void bindAndExec(QSqlQuery& query, const QVariantList& params);
     void checkTables();
     // Whether table's ID column is an alias of its rowid (ID INTEGER PRIMARY KEY).
@@ -161,6 +200,9 @@ private:
     QString m_connectionName;
     QSqlDatabase m_db;
     QString m_path;
+    Engine m_engine = Engine::SQLite;
+    ServerAddress m_server;
+    bool m_connectionLost = false;
     // The identity (device, inode) of the file the connection has open; 0 where unknown.
     quint64 m_device = 0;
     quint64 m_inode = 0;
@@ -174,7 +216,7 @@ private:
 // list to be filled is then left as it was), PartialReadError<T> with the rows read when it fails
 // after.
 template <typename T>
-QList<T> readList(Database& database, const QString& sql, const QVariantList& params,
+QList<T> readList(Database& database, const EngineSql& sql, const QVariantList& params,
     const std::function<void(const QSqlQuery&, QList<T>&)>& add)
 {
     QList<T> list;

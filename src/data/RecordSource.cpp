@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/RecordSource.h"
 
+#include "data/Schema.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
 
@@ -25,8 +26,9 @@ void RecordSource::loadKinds()
 {
     if (!m_kinds.isEmpty())
         return;
-    m_db.forEachRow(u"SELECT name, type FROM pragma_table_info(?)"_s, { m_table }, [&](const QSqlQuery& q) {
-        const QString type = q.value(1).toString().toUpper();
+    const QHash<QString, QString> types = m_db.columnTypes(m_table);
+    for (auto it = types.cbegin(); it != types.cend(); ++it) {
+        const QString& type = it.value();
         Kind kind = Kind::Text;
         if (type == u"DATE"_s || type == u"DATETIME"_s)
             kind = Kind::Date;
@@ -36,8 +38,8 @@ void RecordSource::loadKinds()
             kind = Kind::Boolean;
         else if (type.contains(u"INT"_s))
             kind = Kind::Integer;
-        m_kinds.insert(q.value(0).toString().toLower(), kind);
-    });
+        m_kinds.insert(it.key(), kind);
+    }
 }
 
 RecordSource::Kind RecordSource::kindOf(const QString& field) const
@@ -85,7 +87,7 @@ QString RecordSource::insertStatement(const QString& table, const QStringList& f
 
 QString RecordSource::keysQuery() const
 {
-    return keysStatement(m_table, m_condition);
+    return keysStatement(m_table, m_condition.on(m_db.engine()));
 }
 
 void RecordSource::rerun()
@@ -94,7 +96,7 @@ void RecordSource::rerun()
     leaveCurrentRow();
 
     // Only the first row is shown now; the other keys wait until something needs them.
-    const QVariant first = m_db.scalar(firstKeyStatement(m_table, m_condition), m_params);
+    const QVariant first = m_db.scalar(firstKeyStatement(m_table, m_condition.on(m_db.engine())), m_params);
     m_keys.clear();
     m_storedSinceRerun.clear();
     m_keysLoaded = first.isNull();
@@ -202,6 +204,17 @@ std::optional<RecordSource::StoredRow> RecordSource::deleteCurrent()
     QVariantList params { m_currentKey };
     const QString unchanged = unchangedCondition(params);
     StoredRow deleted;
+    // The columns in the program's spelling: the server gives their names in lower case.
+    QStringList known;
+    for (const auto& [table, columns] : Schema::columns())
+        if (table.compare(m_table, Qt::CaseInsensitive) == 0)
+            known = columns;
+    const auto spelled = [&known](const QString& name) {
+        for (const QString& column : known)
+            if (column.compare(name, Qt::CaseInsensitive) == 0)
+                return column;
+        return name;
+    };
     // Read and deleted in one transaction, so that what is returned is what went.
     m_db.writeInTransaction([&] {
         m_db.forEachRow(
@@ -210,7 +223,7 @@ std::optional<RecordSource::StoredRow> RecordSource::deleteCurrent()
                 for (int i = 0; i < record.count(); ++i) {
                     if (record.fieldName(i).compare(u"ID"_s, Qt::CaseInsensitive) == 0)
                         continue;
-                    deleted.fields << record.fieldName(i);
+                    deleted.fields << spelled(record.fieldName(i));
                     deleted.values << record.value(i);
                 }
             });
@@ -400,12 +413,14 @@ void RecordSource::loadCurrent()
 QString RecordSource::unchangedCondition(QVariantList& params) const
 {
     // IS matches NULL with NULL; BINARY, so that a name recased by another program counts as changed.
+    // The server's texts compare byte by byte already.
+    const bool server = m_db.engine() == Engine::PostgreSQL;
     QStringList tests;
     for (qsizetype i = 0; i < m_bindings.size(); ++i) {
-        tests << m_bindings.at(i).field + u" IS ? COLLATE BINARY"_s;
+        tests << m_bindings.at(i).field + (server ? u" IS NOT DISTINCT FROM ?"_s : u" IS ? COLLATE BINARY"_s);
         params << m_read.value(i);
     }
-    return tests.isEmpty() ? u"1"_s : tests.join(u" AND "_s);
+    return tests.isEmpty() ? u"1 = 1"_s : tests.join(u" AND "_s);
 }
 
 RowChangedError RecordSource::changedElsewhere(const QString& outcome) const

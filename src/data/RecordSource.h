@@ -16,7 +16,7 @@
 // The rows a record source shows: an SQL condition over its table with ? placeholders and no values
 // of its own, and the values bound to them in order. The stores make them; the pages only pass them on.
 struct RecordSelection {
-    QString condition;
+    EngineSql condition = QString();
     QVariantList params;
 };
 
@@ -170,7 +170,7 @@ private:
     Formatter m_formatter;
 
     bool m_hasQuery = false;
-    QString m_condition;
+    EngineSql m_condition = QString();
     QVariantList m_params;
 
     // The keys of the query once read (m_keysLoaded); until then the first key of the query and the

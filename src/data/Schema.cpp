@@ -2,6 +2,7 @@
 #include "data/Schema.h"
 
 #include "data/Database.h"
+#include "data/EngineSql.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,10 +21,11 @@ static void initSchemaResource()
 
 namespace Schema {
 
-QStringList statements()
+namespace {
+QStringList statementsOf(const QString& resource)
 {
     initSchemaResource();
-    QFile file(u":/data/schema.sql"_s);
+    QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());
@@ -35,6 +37,38 @@ QStringList statements()
             result << trimmed;
     }
     return result;
+}
+}
+
+QStringList statements()
+{
+    return statementsOf(u":/data/schema.sql"_s);
+}
+
+QStringList serverStatements()
+{
+    QStringList result = statementsOf(u":/data/schema-postgresql.sql"_s);
+    static const QRegularExpression fold(u"FOLD\\((\\w+)\\)"_s);
+    for (QString& statement : result) {
+        QRegularExpressionMatch match;
+        while ((match = fold.match(statement)).hasMatch())
+            statement.replace(
+                match.capturedStart(), match.capturedLength(), ServerSql::folded(match.captured(1)));
+    }
+    return result;
+}
+
+const std::vector<std::pair<QString, QStringList>>& columns()
+{
+    using namespace PurchaseField;
+    static const std::vector<std::pair<QString, QStringList>> tables {
+        { Table::Purchase, { u"ID"_s, Date, Item, Brand, Quantity, Price, TotalPrice, PricePer } },
+        { Table::Coupon,
+            { u"ID"_s, CouponField::Item, CouponField::Manufacturer, CouponField::Store, CouponField::Value,
+                CouponField::Expires, CouponField::TwoForOne } },
+        { Table::Instruct, { InstructField::Tabnum, InstructField::Help } },
+    };
+    return tables;
 }
 
 void createDatabase(const QString& path)

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 // Table and field names, in one place.
 namespace Table {
 inline const QString Purchase = QStringLiteral("Purchase");
@@ -38,6 +41,10 @@ inline const QString Help = QStringLiteral("Help");
 namespace Schema {
 // The statements of schema.sql, one per entry.
 QStringList statements();
+// The same tables on a PostgreSQL server (schema-postgresql.sql), one statement per entry.
+QStringList serverStatements();
+// Each table with its columns, ID first where it has one, in the order of schema.sql.
+const std::vector<std::pair<QString, QStringList>>& columns();
 // Creates a new database file at path holding the empty tables. Throws DatabaseError when the
 // file exists already or cannot be written; an existing file is never touched.
 void createDatabase(const QString& path);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Settings.h"
 
+#include "data/ServerAddress.h"
+
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -8,6 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString exportFolderKey = u"Export/folder"_s;
+const QString sharedDatabaseKey = u"Database/shared"_s;
 
 }
 
@@ -27,6 +30,20 @@ QDir exportFolder()
 void rememberExportFolder(const QString& savedFilePath)
 {
     open().setValue(exportFolderKey, QFileInfo(savedFilePath).absolutePath());
+}
+
+QString sharedDatabase()
+{
+    return open().value(sharedDatabaseKey).toString();
+}
+
+void rememberSharedDatabase(const QString& address)
+{
+    QSettings s = open();
+    if (address.isEmpty())
+        s.remove(sharedDatabaseKey);
+    else
+        s.setValue(sharedDatabaseKey, ServerAddress::parse(address).toUrl());
 }
 
 }

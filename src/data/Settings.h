@@ -17,4 +17,8 @@ QSettings open();
 QDir exportFolder();
 void rememberExportFolder(const QString& savedFilePath);
 
+// The shared database chosen last (a postgresql:// address, never with a password); empty: the file.
+QString sharedDatabase();
+void rememberSharedDatabase(const QString& address);
+
 }

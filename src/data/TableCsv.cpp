@@ -125,6 +125,43 @@ Statement prepare(sqlite3* db, const QString& sql)
 
 namespace TableCsv {
 
+namespace {
+
+// The server's rows come through the driver, in one read transaction (one snapshot of the table).
+qint64 exportThroughDriver(Database& database, const QString& table, const QStringList& fields,
+    const QString& path, Progress& progress)
+{
+    TextFile::Rewrite file(path);
+    qint64 count = 0;
+    database.readSnapshot([&] {
+        const qint64 lastId = database.scalar(u"SELECT Max(ID) FROM %1"_s.arg(table)).toLongLong();
+        progress.stage(u"Writing %1..."_s.arg(TextFile::displayName(path)), lastId);
+        QByteArray chunk = Csv::record(fields).toUtf8();
+        const int columns = int(fields.size());
+        database.forEachRow(u"SELECT ID, %1 FROM %2 ORDER BY ID"_s.arg(fields.join(u", "_s), table), {},
+            [&](const QSqlQuery& row) {
+                QStringList texts;
+                for (int i = 0; i < columns; ++i)
+                    texts << fieldText(row.value(i + 1));
+                chunk += Csv::record(texts).toUtf8();
+                if (++count % rowsPerCheck == 0) {
+                    progress.advance(row.value(0).toLongLong());
+                    progress.checkStop();
+                }
+                if (chunk.size() >= chunkBytes) {
+                    file.write(chunk);
+                    chunk.resize(0);
+                }
+            });
+        file.write(chunk);
+    });
+    progress.checkStop();
+    file.commit();
+    return count;
+}
+
+}
+
 QString fieldText(const QVariant& value)
 {
     if (value.isNull())
@@ -146,6 +183,8 @@ QString fieldText(const QVariant& value)
 qint64 exportTable(Database& database, const QString& table, const QStringList& fields, const QString& path,
     Progress& progress)
 {
+    if (database.isShared())
+        return exportThroughDriver(database, table, fields, path, progress);
     sqlite3* db = database.handle();
     if (!db)
         throw DatabaseError(u"The database is not open."_s);

@@ -56,9 +56,9 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     for (QLineEdit* field : { m_ui->t2Itemstxt, m_ui->t2txtCompany })
         FieldBehaviours::ignoreApostrophe(field);
     m_itemNames = new NameCompleter(
-        m_ui->t2Itemstxt, state.databasePath(), [](Database& db) { return CouponStore(db).itemNames(); });
-    m_makerNames = new NameCompleter(
-        m_ui->t2txtCompany, state.databasePath(), [](Database& db) { return CouponStore(db).makerNames(); });
+        m_ui->t2Itemstxt, state.databaseLocation(), [](Database& db) { return CouponStore(db).itemNames(); });
+    m_makerNames = new NameCompleter(m_ui->t2txtCompany, state.databaseLocation(),
+        [](Database& db) { return CouponStore(db).makerNames(); });
 
     m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
     m_dataItems->setFormatter(FieldText::shown);

@@ -49,10 +49,10 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     // Names typed here later go into statements and list files; an apostrophe is never wanted in them.
     for (QLineEdit* field : { m_ui->t0txtItem, m_ui->t0txtBrand })
         FieldBehaviours::ignoreApostrophe(field);
-    m_itemNames = new NameCompleter(
-        m_ui->t0txtItem, state.databasePath(), [](Database& db) { return PurchaseStore(db).itemNames(); });
-    m_brandNames = new NameCompleter(
-        m_ui->t0txtBrand, state.databasePath(), [](Database& db) { return PurchaseStore(db).brandNames(); });
+    m_itemNames = new NameCompleter(m_ui->t0txtItem, state.databaseLocation(),
+        [](Database& db) { return PurchaseStore(db).itemNames(); });
+    m_brandNames = new NameCompleter(m_ui->t0txtBrand, state.databaseLocation(),
+        [](Database& db) { return PurchaseStore(db).brandNames(); });
 
     m_dataItems.setObjectName(u"t0DataItems"_s);
     m_dataItems.setRowName(u"purchase"_s);

@@ -70,7 +70,7 @@ QStringList PurchaseStore::itemsOf(const QDate& date)
         PurchaseStatements::dayValues(DateText::isoForm(date)), addText);
 }
 
-std::optional<double> PurchaseStore::readSum(const QString& sql, const QVariantList& params)
+std::optional<double> PurchaseStore::readSum(const EngineSql& sql, const QVariantList& params)
 {
     QVariant sum;
     m_database.readInTransaction(sql, params, [&](const QSqlQuery& row) { sum = row.value(0); });
@@ -82,7 +82,7 @@ std::optional<double> PurchaseStore::dateTotal(const QDate& date)
     return readSum(PurchaseStatements::listTotal, PurchaseStatements::dayValues(DateText::isoForm(date)));
 }
 
-QStringList PurchaseStore::readNames(const QString& sql)
+QStringList PurchaseStore::readNames(const EngineSql& sql)
 {
     QStringList names;
     m_database.forEachRow(sql, {}, [&](const QSqlQuery& row) { names << row.value(0).toString(); });

@@ -73,8 +73,8 @@ public:
     double averageTripExpense();
 
 private:
-    QStringList readNames(const QString& sql);
-    std::optional<double> readSum(const QString& sql, const QVariantList& params = {});
+    QStringList readNames(const EngineSql& sql);
+    std::optional<double> readSum(const EngineSql& sql, const QVariantList& params = {});
 
     Database& m_database;
 };

@@ -75,7 +75,7 @@ void CsvCommands::exportToCsv()
     qint64 rows = 0;
     try {
         m_state.database.followFile();
-        const QString databasePath = m_state.databasePath();
+        const QString databasePath = m_state.databaseLocation();
         const bool done = LongWork::run(m_messageParent, u"Exporting..."_s, [&](Progress& progress) {
             Database own;
             own.open(databasePath);
@@ -145,7 +145,7 @@ void CsvCommands::importRows(
     std::function<void()> show;
     try {
         m_state.database.followFile();
-        const QString databasePath = m_state.databasePath();
+        const QString databasePath = m_state.databaseLocation();
         const bool done = LongWork::run(
             m_messageParent, u"Storing the %1..."_s.arg(layout.many), [&](Progress& progress) {
                 Database own;

@@ -35,16 +35,23 @@ std::optional<std::function<void()>> RecordsCommands::runChange(
     RecordsTarget& page, const QString& what, const std::function<void(Database&)>& change) const
 {
     m_state.database.followFile();
-    const QString path = m_state.databasePath();
+    const QString path = m_state.databaseLocation();
     std::function<void()> refill;
     const bool done = LongWork::run(m_messageParent, what, [&](Progress& progress) {
         progress.stage(what, 0);
         progress.checkStop();
         Database own;
         own.open(path);
-        // One statement changes every row: stopped part way, the engine undoes it whole.
+        // One statement changes every row: stopped part way, the engine undoes it whole. The
+        // server's statement is not interrupted; a Cancel while it runs rolls it back after it.
         own.stopWhen(&progress);
-        change(own);
+        if (own.isShared())
+            own.writeInTransaction([&] {
+                change(own);
+                progress.checkStop();
+            });
+        else
+            change(own);
         // The lists are read here too, so that the window does not wait for them afterwards. The
         // change is made: a failure or a Cancel here only leaves the reading to the page.
         try {

@@ -73,7 +73,7 @@ std::optional<QString> ShoppingLookups::latestPurchaseDate(
     return latest.toString();
 }
 
-bool ShoppingLookups::anyRow(const QString& sql, const QVariantList& params)
+bool ShoppingLookups::anyRow(const EngineSql& sql, const QVariantList& params)
 {
     bool found = false;
     m_database.readInTransaction(sql, params, [&](const QSqlQuery&) { found = true; });
@@ -158,26 +158,37 @@ QList<BuyingRhythm::ItemDays> ShoppingLookups::purchaseDays()
     std::string item;
     std::string brand;
     std::string date;
-    m_database.scanInTransaction(ShoppingStatements::purchaseDays, [&](sqlite3_stmt* row) {
-        const QByteArrayView itemNow = columnBytes(row, 0);
-        const QByteArrayView brandNow = columnBytes(row, 1);
-        const QByteArrayView dateNow = columnBytes(row, 2);
-        const bool sameItem = !items.isEmpty() && sameAsColumn(itemNow, item);
-        const bool sameBrand = sameItem && sameAsColumn(brandNow, brand);
-        if (sameBrand && dateNow == QByteArrayView(date))
-            return;
-        if (!sameItem) {
-            item.assign(itemNow.data(), size_t(itemNow.size()));
-            items.append({ QString::fromUtf8(itemNow), {} });
-        }
-        if (!sameBrand) {
-            brand.assign(brandNow.data(), size_t(brandNow.size()));
-            items.last().brands.append({ QString::fromUtf8(brandNow), {} });
-        }
-        date.assign(dateNow.data(), size_t(dateNow.size()));
-        if (const std::optional<QDate> day = isoDate(dateNow))
-            addDay(items.last().brands.last(), { *day, sqlite3_column_int64(row, 3) });
-    });
+    const auto take
+        = [&](QByteArrayView itemNow, QByteArrayView brandNow, QByteArrayView dateNow, qint64 id) {
+              const bool sameItem = !items.isEmpty() && sameAsColumn(itemNow, item);
+              const bool sameBrand = sameItem && sameAsColumn(brandNow, brand);
+              if (sameBrand && dateNow == QByteArrayView(date))
+                  return;
+              if (!sameItem) {
+                  item.assign(itemNow.data(), size_t(itemNow.size()));
+                  items.append({ QString::fromUtf8(itemNow), {} });
+              }
+              if (!sameBrand) {
+                  brand.assign(brandNow.data(), size_t(brandNow.size()));
+                  items.last().brands.append({ QString::fromUtf8(brandNow), {} });
+              }
+              date.assign(dateNow.data(), size_t(dateNow.size()));
+              if (const std::optional<QDate> day = isoDate(dateNow))
+                  addDay(items.last().brands.last(), { *day, id });
+          };
+    if (m_database.isShared()) {
+        // No engine cursor on the server: the rows come through the driver.
+        m_database.readInTransaction(ShoppingStatements::purchaseDays, {}, [&](const QSqlQuery& row) {
+            const QByteArray itemNow = row.value(0).toString().toUtf8();
+            const QByteArray brandNow = row.value(1).toString().toUtf8();
+            const QByteArray dateNow = row.value(2).toString().toUtf8();
+            take(itemNow, brandNow, dateNow, row.value(3).toLongLong());
+        });
+    } else {
+        m_database.scanInTransaction(ShoppingStatements::purchaseDays.sqlite, [&](sqlite3_stmt* row) {
+            take(columnBytes(row, 0), columnBytes(row, 1), columnBytes(row, 2), sqlite3_column_int64(row, 3));
+        });
+    }
     // A brand (or item) whose stored dates are none of them dates is no rhythm at all.
     for (BuyingRhythm::ItemDays& found : items)
         found.brands.removeIf([](const BuyingRhythm::BrandDays& b) { return b.days.isEmpty(); });

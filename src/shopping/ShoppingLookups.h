@@ -42,7 +42,7 @@ public:
     QList<BuyingRhythm::ItemDays> purchaseDays();
 
 private:
-    bool anyRow(const QString& sql, const QVariantList& params);
+    bool anyRow(const EngineSql& sql, const QVariantList& params);
 
     Database& m_database;
 };

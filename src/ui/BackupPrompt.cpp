@@ -26,18 +26,20 @@ bool goOnWithout(QWidget* parent, const UserError& error, const QString& questio
 
 namespace BackupPrompt {
 
-QString makeBackup(const QString& databasePath, const QString& keep, QWidget* parent)
+QString makeBackup(
+    const QString& databasePath, const QString& keep, QWidget* parent, const QString& sharedDatabase)
 {
     QString made;
     LongWork::run(parent, u"Backing up the database..."_s,
-        [&](Progress& progress) { made = Backups(databasePath).make(keep, progress); });
+        [&](Progress& progress) { made = Backups(databasePath, sharedDatabase).make(keep, progress); });
     return made;
 }
 
-bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question, const QString& keep)
+bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question, const QString& keep,
+    const QString& sharedDatabase)
 {
     try {
-        return !makeBackup(databasePath, keep, parent).isEmpty();
+        return !makeBackup(databasePath, keep, parent, sharedDatabase).isEmpty();
     } catch (const UserError& error) {
         return goOnWithout(parent, error, question);
     }
@@ -49,23 +51,25 @@ bool checkBackup(const QString& backupPath, QWidget* parent)
         [&](Progress& progress) { Backups::check(backupPath, progress); });
 }
 
-bool restoreBackup(const QString& databasePath, const QString& backupPath, QWidget* parent)
+bool restoreBackup(
+    const QString& databasePath, const QString& backupPath, QWidget* parent, const QString& sharedDatabase)
 {
     return LongWork::run(parent, u"Checking the backup..."_s,
-        [&](Progress& progress) { Backups(databasePath).restore(backupPath, progress); });
+        [&](Progress& progress) { Backups(databasePath, sharedDatabase).restore(backupPath, progress); });
 }
 
-bool restoreCheckedBackup(const QString& databasePath, const QString& backupPath, QWidget* parent)
+bool restoreCheckedBackup(
+    const QString& databasePath, const QString& backupPath, QWidget* parent, const QString& sharedDatabase)
 {
     return LongWork::run(parent, u"Restoring the backup..."_s,
-        [&](Progress& progress) { Backups(databasePath).writeOver(backupPath, progress); });
+        [&](Progress& progress) { Backups(databasePath, sharedDatabase).writeOver(backupPath, progress); });
 }
 
-std::optional<QString> copyBeforeRestore(
-    const QString& databasePath, QWidget* parent, const QString& question, const QString& keep)
+std::optional<QString> copyBeforeRestore(const QString& databasePath, QWidget* parent,
+    const QString& question, const QString& keep, const QString& sharedDatabase)
 {
     try {
-        const QString made = makeBackup(databasePath, keep, parent);
+        const QString made = makeBackup(databasePath, keep, parent, sharedDatabase);
         // Cancelled: the restore does not go on either.
         if (made.isEmpty())
             return std::nullopt;
@@ -77,22 +81,23 @@ std::optional<QString> copyBeforeRestore(
     }
 }
 
-bool restoreOrPutBack(
-    const QString& databasePath, const QString& backupPath, const QString& previousCopy, QWidget* parent)
+bool restoreOrPutBack(const QString& databasePath, const QString& backupPath, const QString& previousCopy,
+    QWidget* parent, const QString& sharedDatabase)
 {
+    // The database opened as the next start opens it: the file, or the server database.
+    const QString opened = sharedDatabase.isEmpty() ? databasePath : sharedDatabase;
     try {
-        if (!restoreCheckedBackup(databasePath, backupPath, parent))
+        if (!restoreCheckedBackup(databasePath, backupPath, parent, sharedDatabase))
             return false;
     } catch (const DatabaseError& error) {
-        if (!Backups::notADatabase(error))
+        if (!sharedDatabase.isEmpty() || !Backups::notADatabase(error))
             throw;
         if (!LongWork::run(parent, u"Restoring the backup..."_s,
                 [&](Progress& progress) { Backups(databasePath).replaceDamaged(backupPath, progress); }))
             return false;
     }
     try {
-        LongWork::run(
-            parent, u"Opening the database..."_s, [&](Progress&) { Database::checkOpens(databasePath); });
+        LongWork::run(parent, u"Opening the database..."_s, [&](Progress&) { Database::checkOpens(opened); });
         return true;
     } catch (const DatabaseError& error) {
         if (previousCopy.isEmpty())
@@ -101,7 +106,7 @@ bool restoreOrPutBack(
                 "before:\n\n%1"_s.arg(error.description()));
         QString putBackFailure;
         try {
-            if (!restoreCheckedBackup(databasePath, previousCopy, parent))
+            if (!restoreCheckedBackup(databasePath, previousCopy, parent, sharedDatabase))
                 putBackFailure = u"it was cancelled"_s;
         } catch (const UserError& putBack) {
             putBackFailure = putBack.description();
@@ -120,21 +125,17 @@ bool beforeChange(AppState& state, QWidget* parent)
 {
     if (!state.backupBeforeChanges)
         return true;
-    return backUpOrAsk(
-        state.databasePath(), parent, u"Go on without a backup? The change cannot be undone then."_s);
+    return backUpOrAsk(state.databasePath(), parent,
+        u"Go on without a backup? The change cannot be undone then."_s, {}, state.sharedDatabase);
 }
 
 bool daily(AppState& state, QWidget* parent)
 {
     if (!state.backupBeforeChanges || Backups(state.databasePath()).madeOn(Clock::today()))
         return true;
-    try {
-        // Cancelled, the program starts without it and makes one at its next start.
-        makeBackup(state.databasePath(), {}, parent);
-        return true;
-    } catch (const UserError& error) {
-        return goOnWithout(parent, error, u"Start the program without today's backup?"_s);
-    }
+    // Cancelled, the program starts without it and makes one at its next start.
+    return backUpOrAsk(state.databasePath(), parent, u"Start the program without today's backup?"_s, {},
+        state.sharedDatabase);
 }
 
 }

@@ -10,6 +10,7 @@
 #include "app/Startup.h"
 #include "data/Backups.h"
 #include "data/Database.h"
+#include "data/ServerAddress.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
 
@@ -51,6 +52,8 @@ private slots:
     void dailyBackupFailureAsks_data();
     void dailyBackupFailureAsks();
     void windowPositionIsKept();
+    void serverNotReachedAtStart_data();
+    void serverNotReachedAtStart();
 
     void restoreOption();
     void restoreFromTheCommandLine_data();
@@ -117,6 +120,12 @@ void TestStartup::options_data()
                                     << u"Unknown option 'colour'"_s;
     QTest::newRow("a stray argument") << QStringList { u"Provendo2.mdb"_s } << false << 2 << QString()
                                       << u"unexpected argument 'Provendo2.mdb'"_s;
+    // The address itself is read (and a password in it refused) when the program starts.
+    QTest::newRow("--database URL") << QStringList { u"--database"_s,
+        u"postgresql://household@nas/provendo"_s }
+                                    << true << 0 << QString() << QString();
+    QTest::newRow("--database with a file") << QStringList { u"--database"_s, u"/data/Provendo2.mdb"_s }
+                                            << false << 2 << QString() << u"--database needs an address"_s;
 }
 
 void TestStartup::options()
@@ -132,6 +141,8 @@ void TestStartup::options()
     QVERIFY(options.restore.isEmpty());
     QCOMPARE(options.exitCode, exitCode);
     QCOMPARE(options.folder, folder);
+    if (runs && arguments.contains(u"--database"_s))
+        QCOMPARE(options.database, arguments.last());
     QVERIFY2(options.output.contains(said), qPrintable(options.output));
     QCOMPARE(options.toStderr, exitCode != 0);
     if (runs)
@@ -240,6 +251,39 @@ void TestStartup::folderOptionStartsTheProgramThere()
     QVERIFY2(running, program.readAllStandardError().constData());
     QCOMPARE(backups.names().size(), 1);
     QVERIFY(!QFileInfo::exists(home.filePath(u"data/Provendo"_s)));
+}
+
+void TestStartup::serverNotReachedAtStart_data()
+{
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<std::optional<QString>>("outcome"); // nullopt: the program ends; "": the file
+    QTest::newRow("use the file") << QList { QMessageBox::Open } << std::optional(QString());
+    QTest::newRow("end") << QList { QMessageBox::Cancel } << std::optional<QString>();
+    QTest::newRow("retry, then end") << QList { QMessageBox::Retry, QMessageBox::Cancel }
+                                     << std::optional<QString>();
+}
+
+void TestStartup::serverNotReachedAtStart()
+{
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(std::optional<QString>, outcome);
+    // A socket folder with no server in it fails at once.
+    QTemporaryDir nowhere;
+    // As the settings keep it (the folder's name has a blank).
+    const QString url
+        = ServerAddress::parse(u"postgresql://household@/provendo?host="_s + nowhere.path()).toUrl();
+    QCOMPARE(Startup::sharedDatabase(url), url);
+    MessageRecorder messages;
+    messages.setBoxAnswers(answers);
+
+    QCOMPARE(Startup::reachServer(Startup::sharedDatabase({})), outcome);
+    QCOMPARE(messages.boxes().size(), answers.size());
+    for (const MessageRecorder::Box& box : messages.boxes())
+        QVERIFY2(box.text.startsWith(u"The shared database cannot be opened:"_s)
+                && box.text.contains(u"household"_s),
+            qPrintable(box.text));
+    // Choosing the file is remembered; ending leaves the choice for the next start.
+    QCOMPARE(Startup::sharedDatabase({}), outcome && outcome->isEmpty() ? QString() : url);
 }
 
 void TestStartup::offerToCreateDatabase_data()

@@ -653,8 +653,7 @@ void TestCoupons::expiryFailedDeleteIsReported()
 {
     Clock::set([] { return QDateTime(QDate(2026, 5, 10), QTime(12, 0)); });
     m_folder->addCoupon(u"Milk"_s, {}, u"VCP"_s, 0.5, u"2026-01-01"_s);
-    m_folder->exec(
-        u"CREATE TRIGGER KeepCoupons BEFORE DELETE ON Coupon BEGIN SELECT RAISE(ABORT, 'coupons are locked'); END"_s);
+    m_folder->refuse(u"DELETE"_s, u"Coupon"_s, u"coupons are locked"_s);
     QVERIFY(openPage());
     m_messages->setBoxAnswers({ QMessageBox::Yes });
     child<QAction>(u"mnuExpiredCoupons"_s)->trigger();

@@ -65,7 +65,7 @@ void TestCouponStore::init()
 {
     m_folder = std::make_unique<TestFolder>();
     m_database = std::make_unique<Database>();
-    m_database->open(m_folder->databasePath());
+    m_database->open(m_folder->databaseLocation());
     m_store = std::make_unique<CouponStore>(*m_database);
 }
 
@@ -173,6 +173,12 @@ void TestCouponStore::deleteExpired_data()
     QTest::newRow("month/day/year") << QVariant(u"12/31/1999"_s) << false << true;
     QTest::newRow("a word") << QVariant(u"soon"_s) << false << true;
     QTest::newRow("no such day") << QVariant(u"2026-02-30"_s) << false << true;
+    QTest::newRow("leap day") << QVariant(u"2024-02-29"_s) << true << false;
+    QTest::newRow("no leap day that year") << QVariant(u"2025-02-29"_s) << false << true;
+    QTest::newRow("day 31 of a 30-day month") << QVariant(u"2026-04-31"_s) << false << true;
+    QTest::newRow("month 13") << QVariant(u"2026-13-01"_s) << false << true;
+    QTest::newRow("day 00") << QVariant(u"2026-05-00"_s) << false << true;
+    QTest::newRow("digits beyond ASCII") << QVariant(u"2026-05-0\u0661"_s) << false << true;
     QTest::newRow("year 0000") << QVariant(u"0000-01-01"_s) << false << true;
     QTest::newRow("a number") << QVariant(20260101) << false << true;
 }
@@ -215,8 +221,7 @@ void TestCouponStore::deleteExpiredListsKeptCouponsInListOrder()
 void TestCouponStore::deleteExpiredThatFailsThrowsAndDeletesNothing()
 {
     add({ { u"Milk"_s, u"ABC"_s, u"2020-01-01"_s }, { u"Tea"_s, u"ABC"_s, u"soon"_s } });
-    m_folder->exec(
-        u"CREATE TRIGGER KeepCoupons BEFORE DELETE ON Coupon BEGIN SELECT RAISE(ABORT, 'coupons are locked'); END"_s);
+    m_folder->refuse(u"DELETE"_s, u"Coupon"_s, u"coupons are locked"_s);
     const QString before = m_folder->digest();
     try {
         store().deleteExpired(QDateTime(QDate(2026, 5, 10), QTime(12, 0)), 10);

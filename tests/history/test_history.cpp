@@ -160,7 +160,7 @@ void TestHistory::init()
 {
     m_folder = std::make_unique<TestFolder>();
     m_database = std::make_unique<Database>();
-    m_database->open(m_folder->databasePath());
+    m_database->open(m_folder->databaseLocation());
 }
 
 void TestHistory::cleanup()
@@ -241,7 +241,9 @@ void TestHistory::spendingByMonthAndYear()
     f.addPurchase(u"2025-11-01"_s, u"Eggs"_s, {}, 1, 1.0, {});
     f.addPurchase(QString(), u"Eggs"_s, {}, 1, 1.0, 7.00);
     f.addPurchase(u"not a date"_s, u"Eggs"_s, {}, 1, 1.0, 7.00);
-    f.exec(u"PRAGMA reverse_unordered_selects = 1"_s);
+    // The file reads unordered rows the other way round, so no order is relied on by chance.
+    if (!f.onServer())
+        f.exec(u"PRAGMA reverse_unordered_selects = 1"_s);
 
     const SpendingReport report = PurchaseHistory(*m_database).spending();
     QCOMPARE(
@@ -390,7 +392,7 @@ void TestHistory::exportImportRoundTrip()
 
     TestFolder empty;
     Database other;
-    other.open(empty.databasePath());
+    other.open(empty.databaseLocation());
     const PurchaseImport import = PurchaseImport::read(path);
     QVERIFY(import.badRows().isEmpty());
     QCOMPARE(import.store(other), 4);
@@ -572,8 +574,14 @@ void TestHistory::importFailingPartWayStoresNothing()
 {
     m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, {}, 1, 2.0, 2.00);
     // Another program's rule refuses the third row after two went in.
-    m_folder->exec(u"CREATE TRIGGER Refuse BEFORE INSERT ON Purchase WHEN NEW.Item = 'Boom' "
-                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    if (m_folder->onServer()) {
+        m_folder->exec(u"CREATE FUNCTION RefuseBoom() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                       "IF NEW.Item = 'Boom' THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$"_s);
+        m_folder->exec(
+            u"CREATE TRIGGER Refuse BEFORE INSERT ON Purchase FOR EACH ROW EXECUTE FUNCTION RefuseBoom()"_s);
+    } else
+        m_folder->exec(u"CREATE TRIGGER Refuse BEFORE INSERT ON Purchase WHEN NEW.Item = 'Boom' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
     const QString before = m_folder->digest();
     const PurchaseImport import = PurchaseImport::parse(
         u"Purchase_Date,Item\r\n2024-02-01,Tea\r\n2024-02-01,Eggs\r\n2024-02-01,Boom\r\n"_s, u"in.csv"_s);
@@ -581,7 +589,7 @@ void TestHistory::importFailingPartWayStoresNothing()
     QVERIFY_THROWS_EXCEPTION(DatabaseError, import.store(*m_database));
     QCOMPARE(m_folder->digest(), before);
     // The connection is usable afterwards.
-    m_folder->exec(u"DROP TRIGGER Refuse"_s);
+    m_folder->exec(m_folder->onServer() ? u"DROP TRIGGER Refuse ON Purchase"_s : u"DROP TRIGGER Refuse"_s);
     QCOMPARE(import.store(*m_database), 3);
 }
 
@@ -704,6 +712,8 @@ void TestHistory::interruptedBulkChangeChangesNothing_data()
 
 void TestHistory::interruptedBulkChangeChangesNothing()
 {
+    if (m_folder->onServer())
+        QSKIP("the file's progress handler; the server's statement is rolled back after it ends");
     QFETCH(int, polls);
     fillRows(*m_folder, 20000);
     const QString before = m_folder->digest();

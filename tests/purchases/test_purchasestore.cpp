@@ -81,7 +81,7 @@ void TestPurchaseStore::init()
 {
     m_folder = std::make_unique<TestFolder>();
     m_database = std::make_unique<Database>();
-    m_database->open(m_folder->databasePath());
+    m_database->open(m_folder->databaseLocation());
     m_store = std::make_unique<PurchaseStore>(*m_database);
 }
 
@@ -147,6 +147,12 @@ void TestPurchaseStore::items_data()
     QTest::newRow("purchase without an item gives an empty entry")
         << Rows { u"2024-01-05||1"_s, u"2024-01-05|Tea|1"_s, u"|Milk|1"_s }
         << QStringList { QString(), u"Milk"_s, u"Tea"_s } << QStringList { QString(), u"Tea"_s };
+    // Only ASCII letters fold (on a server too, whatever its locale); of the spellings folded
+    // together the one stored first is shown.
+    QTest::newRow("letters beyond ASCII keep their case") << Rows { u"2024-01-05|\u00c9pices|1"_s,
+        u"2024-01-06|\u00e9pices|1"_s, u"2024-01-06|milk|1"_s,
+        u"2024-01-05|MILK|1"_s } << QStringList { u"milk"_s, u"\u00c9pices"_s, u"\u00e9pices"_s }
+                                                          << QStringList { u"MILK"_s, u"\u00c9pices"_s };
 }
 
 void TestPurchaseStore::items()
@@ -312,6 +318,8 @@ void TestPurchaseStore::dayAsOtherToolsWriteIt()
 
 void TestPurchaseStore::dayStatementsReadTheDateIndex()
 {
+    if (m_folder->onServer())
+        QSKIP("the file's query plans");
     const QVariantList day = PurchaseStatements::dayValues(u"2024-01-05"_s);
     // Both ranges read PurchaseByDate; the purchases without an item may be found by their item instead.
     const struct {
@@ -319,10 +327,11 @@ void TestPurchaseStore::dayStatementsReadTheDateIndex()
         QVariantList params;
         bool byDate;
     } statements[] = {
-        { PurchaseStatements::dateItems, day, true },
-        { PurchaseStatements::listTotal, day, true },
-        { PurchaseStatements::changeDate, QVariantList { u"2024-02-01"_s } + day, true },
-        { u"SELECT ID FROM Purchase WHERE "_s + PurchaseStatements::noItemOnDateCondition, day, false },
+        { PurchaseStatements::dateItems.sqlite, day, true },
+        { PurchaseStatements::listTotal.sqlite, day, true },
+        { PurchaseStatements::changeDate.sqlite, QVariantList { u"2024-02-01"_s } + day, true },
+        { u"SELECT ID FROM Purchase WHERE "_s + PurchaseStatements::noItemOnDateCondition.sqlite, day,
+            false },
     };
     for (const auto& statement : statements) {
         const QString plan
@@ -348,6 +357,11 @@ void TestPurchaseStore::totalAndItemExpense_data()
         << u"Milk"_s << std::optional(14.0) << std::optional(4.0);
     QTest::newRow("apostrophe") << Rows { u"2024-01-05|Joe's Coffee|7.25"_s, u"2024-01-05|Joe|1"_s }
                                 << u"Joe's Coffee"_s << std::optional(8.25) << std::optional(7.25);
+    // The ASCII letters fold, the others do not: "ÉPICES" is "Épices", never "épices" (a server
+    // folding by its locale would take it for one).
+    QTest::newRow("letters beyond ASCII keep their case") << Rows {
+        u"2024-01-05|\u00e9pices|2"_s, u"2024-01-05|\u00c9PICES|3"_s, u"2024-01-06|\u00c9pices|4"_s
+    } << u"\u00c9PICES"_s << std::optional(9.0) << std::optional(7.0);
     QTest::newRow("no line totals") << Rows { u"2024-01-05|Milk|"_s } << u"Milk"_s << none() << none();
     QTest::newRow("item not stored") << Rows { u"2024-01-05|Tea|3"_s } << u"Milk"_s << std::optional(3.0)
                                      << none();
@@ -395,8 +409,10 @@ void TestPurchaseStore::averageOfManyTripsIsExact()
 {
     // 0.1 added a thousand times plainly comes to 99.9999999999986.
     m_folder->exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-                   u"INSERT INTO Purchase (Purchase_Date, Item, TotalPrice) "
-                   u"SELECT date('2000-01-01', '+' || i || ' days'), 'Bread', 0.1 FROM n"_s);
+                   u"INSERT INTO Purchase (Purchase_Date, Item, TotalPrice) "_s
+        + (m_folder->onServer()
+                ? u"SELECT to_char(date '2000-01-01' + i, 'YYYY-MM-DD'), 'Bread', 0.1 FROM n"_s
+                : u"SELECT date('2000-01-01', '+' || i || ' days'), 'Bread', 0.1 FROM n"_s));
     const double average = store().averageTripExpense();
     QVERIFY2(average == 0.1, qPrintable(QString::number(average, 'g', 17)));
 }

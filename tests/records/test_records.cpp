@@ -49,6 +49,7 @@ private slots:
     void hiddenCouponNeverWritten();
 
     void purchaseChangedElsewhereNotOverwritten_data();
+    void twoWindowsOnOneDatabase();
     void purchaseChangedElsewhereNotOverwritten();
     void deletingPurchaseChangedElsewhere_data();
     void deletingPurchaseChangedElsewhere();
@@ -224,6 +225,35 @@ void TestRecords::purchaseChangedElsewhereNotOverwritten_data()
     QTest::newRow("price changed") << u"UPDATE Purchase SET Price = 1.75 WHERE ID = 3"_s;
     QTest::newRow("item recased") << u"UPDATE Purchase SET Item = 'BREAD' WHERE ID = 3"_s;
     QTest::newRow("brand emptied") << u"UPDATE Purchase SET Brand = NULL WHERE ID = 3"_s;
+}
+
+// Two programs on one database (a file here, or under tools/with-postgres.sh a server database):
+// the second window's change stands, the first's store of the row it showed before is refused.
+void TestRecords::twoWindowsOnOneDatabase()
+{
+    QVERIFY(openWindow());
+    clickListEntry(u"t0ItemsList"_s, u"Bread"_s);
+    QCOMPARE(field(u"t0txtPrice"_s)->text(), u"1.50"_s);
+
+    std::unique_ptr<MainForm> first;
+    std::swap(first, m_form);
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
+    clickListEntry(u"t0ItemsList"_s, u"Bread"_s);
+    type(u"t0txtPrice"_s, u"1.75"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(boxTexts(), QStringList());
+    const QStringList theirs = m_folder->rows(purchaseRows);
+    QVERIFY(theirs.join(u'\n').contains(u"|1.75|"_s));
+    m_form.reset();
+    std::swap(first, m_form);
+    QVERIFY(WindowTest::showActive(*m_form));
+
+    type(u"t0txtPrice"_s, u"1.25"_s);
+    click(u"t0UpdateRecord"_s);
+    QCOMPARE(m_folder->rows(purchaseRows), theirs);
+    QCOMPARE(m_messages->boxes().size(), 1);
+    QVERIFY2(m_messages->boxTexts().first().contains(u"The purchase shown "_s + changedElsewhere),
+        qPrintable(m_messages->boxTexts().first()));
 }
 
 void TestRecords::purchaseChangedElsewhereNotOverwritten()
@@ -433,8 +463,13 @@ void TestRecords::lineTotalWorkedOutWhicheverWayRowIsLeft()
         const QString button = way == u"next"_s ? u"Next"_s : u"Last"_s;
         QTest::mouseClick(WindowTest::child<QToolButton>(*bar, u"t0DataItems"_s + button), Qt::LeftButton);
     }
-    QCOMPARE(m_folder->value(
-                 u"SELECT printf('%g|%g|%g', Quantity, Price, TotalPrice) FROM Purchase WHERE ID = 1"_s),
+    // %g writes NULL as 0, and the fewest digits; so does a server's text of a double.
+    QCOMPARE(
+        m_folder->value(m_folder->onServer()
+                ? u"SELECT concat_ws('|', coalesce(Quantity, 0), coalesce(Price, 0), coalesce(TotalPrice, "
+                  u"0)) "
+                  "FROM Purchase WHERE ID = 1"_s
+                : u"SELECT printf('%g|%g|%g', Quantity, Price, TotalPrice) FROM Purchase WHERE ID = 1"_s),
         stored);
     QCOMPARE(m_messages->boxTexts(), QStringList());
 }

@@ -42,7 +42,7 @@ void TestShoppingLookups::init()
 {
     m_folder = std::make_unique<TestFolder>();
     m_database = std::make_unique<Database>();
-    m_database->open(m_folder->databasePath());
+    m_database->open(m_folder->databaseLocation());
     m_lookups = std::make_unique<ShoppingLookups>(*m_database);
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/ServerAddress.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,13 +19,23 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-template <typename Fn> void withConnection(const QString& path, Fn&& fn)
+template <typename Fn> void withConnectionTo(const QString& path, const QString& server, Fn&& fn)
 {
     const QString name = u"test-"_s + QUuid::createUuid().toString();
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
+        QSqlDatabase db;
+        if (server.isEmpty()) {
+            db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+            db.setDatabaseName(path);
+            db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=5000"_s);
+        } else {
+            const ServerAddress address = ServerAddress::parse(server);
+            db = QSqlDatabase::addDatabase(u"QPSQL"_s, name);
+            db.setHostName(address.host);
+            db.setPort(address.port);
+            db.setDatabaseName(address.database);
+            db.setUserName(address.user);
+        }
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
         fn(db);
@@ -36,6 +47,12 @@ template <typename Fn> void withConnection(const QString& path, Fn&& fn)
 QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& params)
 {
     QSqlQuery query(db);
+    // The server prepares no schema statements: those without values run as they are.
+    if (params.isEmpty()) {
+        if (!query.exec(sql))
+            throw std::runtime_error((sql + u": "_s + query.lastError().text()).toStdString());
+        return query;
+    }
     if (!query.prepare(sql))
         throw std::runtime_error((sql + u": "_s + query.lastError().text()).toStdString());
     for (const QVariant& p : params)
@@ -46,11 +63,42 @@ QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& params)
 }
 }
 
-TestFolder::TestFolder(bool withDatabase)
+TestFolder::TestFolder(bool withDatabase, Engine engine)
     : m_dir(std::make_unique<QTemporaryDir>())
+    , m_server(engine == Engine::File ? QString() : serverAddress())
 {
-    if (withDatabase)
-        Schema::createDatabase(databasePath());
+    if (!onServer()) {
+        if (withDatabase)
+            Schema::createDatabase(databasePath());
+        return;
+    }
+    withConnection([](QSqlDatabase& db) {
+        run(db, u"DROP SCHEMA IF EXISTS public CASCADE"_s, {});
+        run(db, u"CREATE SCHEMA public"_s, {});
+    });
+    if (!withDatabase)
+        return;
+    {
+        Database made;
+        made.open(m_server);
+    }
+    // As a file made from the schema alone: no help texts.
+    exec(u"DELETE FROM Instruct"_s);
+}
+
+QString TestFolder::serverAddress()
+{
+    return qEnvironmentVariable("PROVENDO_TEST_DATABASE");
+}
+
+QString TestFolder::databaseLocation() const
+{
+    return onServer() ? m_server : databasePath();
+}
+
+template <typename Fn> void TestFolder::withConnection(Fn&& fn) const
+{
+    withConnectionTo(databasePath(), m_server, std::forward<Fn>(fn));
 }
 
 TestFolder::~TestFolder() = default;
@@ -63,6 +111,18 @@ void TestFolder::dropIdKeys()
         exec(u"DROP TABLE "_s + table);
         exec(u"ALTER TABLE Plain RENAME TO "_s + table);
     }
+}
+
+QString TestFolder::returning() const
+{
+    return onServer() ? u" RETURNING ID"_s : QString();
+}
+
+qint64 TestFolder::insertedId(QSqlQuery& query) const
+{
+    if (!onServer())
+        return query.lastInsertId().toLongLong();
+    return query.next() ? query.value(0).toLongLong() : 0;
 }
 
 QString TestFolder::path() const
@@ -82,13 +142,13 @@ QString TestFolder::filePath(const QString& name) const
 
 void TestFolder::exec(const QString& sql, const QVariantList& params)
 {
-    withConnection(databasePath(), [&](QSqlDatabase& db) { run(db, sql, params); });
+    withConnection([&](QSqlDatabase& db) { run(db, sql, params); });
 }
 
 QStringList TestFolder::rows(const QString& sql, const QVariantList& params) const
 {
     QStringList result;
-    withConnection(databasePath(), [&](QSqlDatabase& db) {
+    withConnection([&](QSqlDatabase& db) {
         QSqlQuery query = run(db, sql, params);
         while (query.next()) {
             QStringList columns;
@@ -113,13 +173,14 @@ qint64 TestFolder::addPurchase(const QString& date, const QVariant& item, const 
     const QVariant& quantity, const QVariant& price, const QVariant& total, bool perPound)
 {
     qint64 id = 0;
-    withConnection(databasePath(), [&](QSqlDatabase& db) {
+    withConnection([&](QSqlDatabase& db) {
         QSqlQuery q = run(db,
             u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            " VALUES (?, ?, ?, ?, ?, ?, ?)"_s
+                + returning(),
             { date.isEmpty() ? QVariant() : QVariant(date), item, brand, quantity, price, total,
                 perPound ? 1 : 0 });
-        id = q.lastInsertId().toLongLong();
+        id = insertedId(q);
     });
     return id;
 }
@@ -128,14 +189,28 @@ qint64 TestFolder::addCoupon(const QVariant& item, const QVariant& manufacturer,
     const QVariant& value, const QVariant& expires, bool twoForOne)
 {
     qint64 id = 0;
-    withConnection(databasePath(), [&](QSqlDatabase& db) {
+    withConnection([&](QSqlDatabase& db) {
         QSqlQuery q = run(db,
             u"INSERT INTO Coupon (Item, Manufacturer, Store, Value, Expires, TwoForOne)"
-            " VALUES (?, ?, ?, ?, ?, ?)"_s,
+            " VALUES (?, ?, ?, ?, ?, ?)"_s
+                + returning(),
             { item, manufacturer, store, value, expires, twoForOne ? 1 : 0 });
-        id = q.lastInsertId().toLongLong();
+        id = insertedId(q);
     });
     return id;
+}
+
+void TestFolder::refuse(const QString& event, const QString& table, const QString& message)
+{
+    const QString name = u"Refuse"_s + event + table;
+    if (!onServer()) {
+        exec(u"CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, '%4'); END"_s.arg(
+            name, event, table, message));
+        return;
+    }
+    exec(u"CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION '%2'; END $$"_s
+             .arg(name, message));
+    exec(u"CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()"_s.arg(name, event, table));
 }
 
 QString TestFolder::digest() const

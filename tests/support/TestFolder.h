@@ -10,11 +10,23 @@
 
 // A temporary program folder holding a fresh Provendo2.mdb made from the schema, plus helpers to
 // seed and inspect it through a connection of the test's own.
+//
+// With PROVENDO_TEST_DATABASE set to a postgresql:// address (tools/with-postgres.sh sets it), the
+// database is that server database instead, emptied and given the program's tables afresh, and
+// the helpers run on a server connection of their own: the same test runs on either engine.
 class TestFolder {
 public:
-    // withDatabase false leaves the folder empty.
-    explicit TestFolder(bool withDatabase = true);
+    enum class Engine { FromEnvironment, File };
+    // withDatabase false leaves the folder empty (and the server database without tables). File:
+    // a file whatever the environment says.
+    explicit TestFolder(bool withDatabase = true, Engine engine = Engine::FromEnvironment);
     ~TestFolder();
+
+    // The server database's address from the environment; empty when the tests run on files.
+    static QString serverAddress();
+    bool onServer() const { return !m_server.isEmpty(); }
+    // What Database::open takes: the file, or the server database.
+    QString databaseLocation() const;
 
     // The folder, ending in a separator, as MainForm takes it.
     QString path() const;
@@ -37,6 +49,9 @@ public:
     // Purchase and Coupon become plain tables without their ID column, rows kept: a file of the
     // three tables that the program does not open.
     void dropIdKeys();
+    // Makes the engine refuse every event ("INSERT", "DELETE") on table with message, as a
+    // damaged or locked database would: a trigger, in the dialect of either engine.
+    void refuse(const QString& event, const QString& table, const QString& message);
 
     // A digest of every table's rows, to show that nothing else changed.
     QString digest() const;
@@ -45,5 +60,10 @@ public:
     QStringList listing() const;
 
 private:
+    template <typename Fn> void withConnection(Fn&& fn) const;
+    QString returning() const;
+    qint64 insertedId(class QSqlQuery& query) const;
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_server;
 };

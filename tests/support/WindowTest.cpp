@@ -119,7 +119,8 @@ bool showActive(QWidget& window)
 bool openMainForm(
     std::unique_ptr<MainForm>& form, const TestFolder& folder, const std::function<void(MainForm&)>& prepare)
 {
-    form = std::make_unique<MainForm>(folder.path());
+    form = std::make_unique<MainForm>(
+        folder.path(), nullptr, folder.onServer() ? folder.databaseLocation() : QString());
     if (prepare)
         prepare(*form);
     return showActive(*form);

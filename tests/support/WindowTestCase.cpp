@@ -71,7 +71,9 @@ bool WindowTestCase::openWindow(int page, const std::function<void(MainForm&)>& 
 bool WindowTestCase::openWindowWithReversedGroups(int page)
 {
     return openWindow(page, [](MainForm& form) {
-        form.database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
+        // The server has no such switch; its statements give their order by ORDER BY all the same.
+        if (form.database().engine() == Engine::SQLite)
+            form.database().execute(u"PRAGMA reverse_unordered_selects = 1"_s);
         form.purchasesPage()->fillDatesList();
     });
 }

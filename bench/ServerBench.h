@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "HistoryGenerator.h"
+
+#include <QString>
+
+// provendo-bench --database URL: the history of filePath copied onto the server database at url,
+// then the database-bound rows timed through the program (Database over QPSQL) beside the same
+// statements through libpq alone (prepared once, text parameters, every value read). Returns the
+// exit code.
+int runServerBench(const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat);

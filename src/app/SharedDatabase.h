@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/ServerAddress.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+struct AppState;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QWidget;
+
+// File > "Use Shared Database...": where the server database is. The warning shows while the
+// connection to another host would go without TLS.
+class SharedDatabaseDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SharedDatabaseDialog(const ServerAddress& start, QWidget* parent = nullptr);
+    ServerAddress address() const;
+
+private:
+    void showWarning();
+
+    QLineEdit* m_host;
+    QSpinBox* m_port;
+    QLineEdit* m_database;
+    QLineEdit* m_user;
+    QComboBox* m_sslMode;
+    QLabel* m_warning;
+};
+
+// The commands that change which database the program uses. A change takes effect by a new main
+// window (Startup::restartCode ends the running one).
+namespace SharedDatabase {
+
+// Asks for the address (starting from the remembered one) and connects to it to try it; nullopt when
+// cancelled or it cannot be used (said in a message).
+std::optional<ServerAddress> choose(QWidget* parent);
+// Connects once to address, asking for a password while the server refuses the connection for want
+// of one (kept in memory only). Throws DatabaseError; false when the user cancelled the password.
+bool tryConnect(const ServerAddress& address, QWidget* parent);
+
+void useShared(AppState& state, QWidget* parent);
+void useFile(AppState& state, QWidget* parent);
+// Copies the program's file into an empty server database, with the totals compared, and offers to
+// use it.
+void copyFileToServer(AppState& state, QWidget* parent);
+
+}

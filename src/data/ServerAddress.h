@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where a shared database is: postgresql://user@host:port/name, with host= and sslmode= as query
+// items (host=/a/folder names a Unix socket folder). The address never holds a password: one in
+// the URL is refused, so that nothing the program remembers can carry it.
+struct ServerAddress {
+    QString user;
+    // A name, an address, or a socket folder (starting with '/'); empty: libpq's default socket.
+    QString host;
+    int port = 5432;
+    QString database;
+    // Empty: require on another host, libpq's own choice on this machine.
+    QString sslMode;
+
+    // Whether text is a server address rather than a file's path.
+    static bool isUrl(const QString& text);
+    // Throws UserError saying what is wrong with the text.
+    static ServerAddress parse(const QString& url);
+
+    // This machine: a socket folder, localhost or a loopback address.
+    bool isLocal() const;
+    // The sslmode the connection uses: the chosen one, else require for another host.
+    QString effectiveSslMode() const;
+    // Whether the connection goes over the network without TLS.
+    bool isUnencrypted() const;
+    QString toUrl() const;
+    // "user@host", as the title bar shows it.
+    QString shortName() const;
+};

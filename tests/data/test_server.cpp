@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shared database on a PostgreSQL server: its address, its start-up check, moving the file onto
+// it and back through a backup, two programs at once, and a server that goes away mid-command.
+// Runs under tools/with-postgres.sh; the server cases skip without it.
+#include "TestFolder.h"
+
+#include "data/Backups.h"
+#include "data/Database.h"
+#include "data/RecordSource.h"
+#include "data/ServerAddress.h"
+#include "data/ServerCopy.h"
+#include "data/Settings.h"
+#include "data/TableCsv.h"
+#include "purchases/Purchase.h"
+#include "purchases/PurchaseStore.h"
+#include "text/UserError.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString purchaseRows
+    = u"SELECT ID, Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase ORDER BY ID"_s;
+const QString couponRows
+    = u"SELECT ID, Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s;
+const QString helpRows = u"SELECT Tabnum, Help FROM Instruct ORDER BY Tabnum"_s;
+
+QStringList allRows(const TestFolder& folder)
+{
+    return folder.rows(purchaseRows) + folder.rows(couponRows) + folder.rows(helpRows);
+}
+
+// A household's file with the awkward rows: gaps in the IDs, NULLs, quotes, letters beyond ASCII,
+// an expiry that is no date.
+void fillFile(TestFolder& file)
+{
+    file.addPurchase(u"2024-01-05"_s, u"Milk"_s, u"Dairy Best"_s, 2, 1.25, 2.5);
+    file.addPurchase(u"2024-01-05"_s, u"Joe's Coffee"_s, QVariant(), 1, 7.99, 7.99, true);
+    file.exec(u"DELETE FROM Purchase WHERE ID = 2"_s);
+    file.addPurchase(QString(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
+    file.addPurchase(u"2024-02-29"_s, u"\u00c9pices"_s, u"Caf\u00e9"_s, 0.5, 3.1, 1.55);
+    file.addCoupon(u"Milk"_s, QVariant(), u"VCP"_s, 0.5, u"2030-01-31"_s, true);
+    file.addCoupon(u"Tea"_s, u"Leafy"_s, QVariant(), 0.25, u"soon"_s);
+    file.exec(u"INSERT INTO Instruct (Tabnum, Help) VALUES (1, 'Type the receipt''s lines.')"_s);
+}
+
+Purchase purchase(const QString& date, const QString& item)
+{
+    Purchase p;
+    p.date = date;
+    p.item = item;
+    return p;
+}
+
+bool runShell(const QByteArray& variable)
+{
+    const QString command = qEnvironmentVariable(variable.constData());
+    return !command.isEmpty() && QProcess::execute(u"sh"_s, { u"-c"_s, command }) == 0;
+}
+
+}
+
+class TestServer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup();
+
+    void addressIsReadWithoutPassword_data();
+    void addressIsReadWithoutPassword();
+    void tlsUnlessOnThisMachine_data();
+    void tlsUnlessOnThisMachine();
+
+    void emptyDatabaseGetsTheTables();
+    void tablesThatDoNotMatchAreRefused_data();
+    void tablesThatDoNotMatchAreRefused();
+    void fileOntoServerAndBackThroughABackup();
+    void copyIntoADatabaseWithRowsIsRefused();
+    void longCommandsOnTheServer();
+    void twoProgramsNeverOverwriteEachOther();
+    void serverStoppedMidCommandLeavesTheDatabaseWhole();
+    void passwordIsNeverWritten();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+};
+
+void TestServer::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+}
+
+void TestServer::cleanup()
+{
+    m_folder.reset();
+}
+
+// A test function's first line: QSKIP ends the function it is written in.
+#define NEED_SERVER()                                                                                        \
+    if (!m_folder->onServer())                                                                               \
+    QSKIP("Runs on a PostgreSQL server: tools/with-postgres.sh sets PROVENDO_TEST_DATABASE.")
+
+void TestServer::addressIsReadWithoutPassword_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("parsed"); // user|host|port|database|sslmode, or "refused"
+    QTest::newRow("full") << u"postgresql://household@nas:5433/provendo"_s
+                          << u"household|nas|5433|provendo|"_s;
+    QTest::newRow("default port") << u"postgresql://ann@10.0.0.5/list?sslmode=verify-full"_s
+                                  << u"ann|10.0.0.5|5432|list|verify-full"_s;
+    QTest::newRow("socket folder") << u"postgresql://me@/db?host=/run/postgresql"_s
+                                   << u"me|/run/postgresql|5432|db|"_s;
+    QTest::newRow("socket folder with a space")
+        << u"postgresql://me@/db?host=/tmp/Provendo List-1"_s << u"me|/tmp/Provendo List-1|5432|db|"_s;
+    QTest::newRow("a password") << u"postgresql://ann:secret@nas/provendo"_s << u"refused"_s;
+    QTest::newRow("no database") << u"postgresql://ann@nas/"_s << u"refused"_s;
+    QTest::newRow("unknown option") << u"postgresql://ann@nas/db?password=x"_s << u"refused"_s;
+    QTest::newRow("unknown sslmode") << u"postgresql://ann@nas/db?sslmode=maybe"_s << u"refused"_s;
+    QTest::newRow("a file") << u"/home/ann/Provendo2.mdb"_s << u"refused"_s;
+}
+
+void TestServer::addressIsReadWithoutPassword()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, parsed);
+    try {
+        const ServerAddress a = ServerAddress::parse(url);
+        QCOMPARE(u"%1|%2|%3|%4|%5"_s.arg(a.user, a.host).arg(a.port).arg(a.database, a.sslMode), parsed);
+        // What the settings keep reads back as the same address.
+        const ServerAddress again = ServerAddress::parse(a.toUrl());
+        QCOMPARE(u"%1|%2|%3|%4|%5"_s.arg(again.user, again.host)
+                     .arg(again.port)
+                     .arg(again.database, again.sslMode),
+            parsed);
+    } catch (const UserError& error) {
+        QVERIFY2(parsed == u"refused"_s, qPrintable(error.description()));
+        QVERIFY(!error.description().contains(u"secret"_s));
+    }
+}
+
+void TestServer::tlsUnlessOnThisMachine_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("unencrypted");
+    QTest::newRow("another host") << u"postgresql://a@nas/db"_s << u"require"_s << false;
+    QTest::newRow("another host, TLS turned off")
+        << u"postgresql://a@nas/db?sslmode=disable"_s << u"disable"_s << true;
+    QTest::newRow("another host, TLS if offered")
+        << u"postgresql://a@nas/db?sslmode=prefer"_s << u"prefer"_s << true;
+    QTest::newRow("localhost") << u"postgresql://a@localhost/db"_s << QString() << false;
+    QTest::newRow("loopback") << u"postgresql://a@127.0.0.1/db"_s << QString() << false;
+    QTest::newRow("socket") << u"postgresql://a@/db?host=/tmp"_s << QString() << false;
+}
+
+void TestServer::tlsUnlessOnThisMachine()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, mode);
+    QFETCH(bool, unencrypted);
+    const ServerAddress a = ServerAddress::parse(url);
+    QCOMPARE(a.effectiveSslMode(), mode);
+    QCOMPARE(a.isUnencrypted(), unencrypted);
+}
+
+void TestServer::emptyDatabaseGetsTheTables()
+{
+    NEED_SERVER();
+    m_folder = std::make_unique<TestFolder>(false);
+    Database db;
+    db.open(m_folder->databaseLocation());
+    QCOMPARE(db.engine(), Engine::PostgreSQL);
+    // The help texts of a new database, and IDs the server gives.
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Instruct"_s), u"3"_s);
+    PurchaseStore store(db);
+    Purchase p;
+    p.date = u"2024-01-05"_s;
+    p.item = u"Milk"_s;
+    const QList<qint64> ids = store.add({ p, p });
+    QCOMPARE(ids.size(), 2);
+    QVERIFY(ids.at(0) > 0 && ids.at(1) == ids.at(0) + 1);
+    // The file's column kinds, through the domains.
+    const QHash<QString, QString> types = db.columnTypes(u"Purchase"_s);
+    QCOMPARE(types.value(u"purchase_date"_s), u"DATE"_s);
+    QCOMPARE(types.value(u"totalprice"_s), u"CURRENCY"_s);
+    QCOMPARE(types.value(u"priceper"_s), u"BOOLEAN"_s);
+    QCOMPARE(types.value(u"quantity"_s), u"REAL"_s);
+    QCOMPARE(types.value(u"item"_s), u"TEXT"_s);
+}
+
+void TestServer::tablesThatDoNotMatchAreRefused_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a table missing") << u"DROP TABLE Instruct"_s << u"no table Instruct"_s;
+    QTest::newRow("a column missing")
+        << u"ALTER TABLE Coupon DROP COLUMN Expires"_s << u"no column Expires"_s;
+    QTest::newRow("ID not an identity")
+        << u"ALTER TABLE Purchase ALTER COLUMN ID DROP IDENTITY"_s << u"no unique ID in table Purchase"_s;
+    QTest::newRow("ID not the key") << u"ALTER TABLE Coupon DROP CONSTRAINT coupon_pkey"_s
+                                    << u"no unique ID in table Coupon"_s;
+}
+
+void TestServer::tablesThatDoNotMatchAreRefused()
+{
+    NEED_SERVER();
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    m_folder->exec(change);
+    Database db;
+    try {
+        db.open(m_folder->databaseLocation());
+        QFAIL("opened");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.description().contains(named), qPrintable(error.description()));
+    }
+}
+
+void TestServer::fileOntoServerAndBackThroughABackup()
+{
+    NEED_SERVER();
+    TestFolder file(true, TestFolder::Engine::File);
+    fillFile(file);
+    const QStringList rows = allRows(file);
+
+    Database server;
+    server.open(m_folder->databaseLocation());
+    ServerCopy::fileToServer(file.databasePath(), server, false);
+    QCOMPARE(allRows(*m_folder), rows);
+    QVERIFY(ServerCopy::totalsOf(server).matches(ServerCopy::totalsOf(server)));
+
+    // New rows take IDs after the copied ones.
+    const qint64 next = PurchaseStore(server).add({ purchase(u"2024-03-01"_s, u"Tea"_s) }).first();
+    QCOMPARE(
+        next, m_folder->value(u"SELECT MAX(ID) FROM Purchase WHERE ID < %1"_s.arg(next)).toLongLong() + 1);
+    const QStringList withTea = allRows(*m_folder);
+
+    // The backup is a file the program reads, in Backups/ of the local folder.
+    const Backups backups(m_folder->databasePath(), m_folder->databaseLocation());
+    const QString made = Backups(m_folder->databasePath(), m_folder->databaseLocation()).make();
+    QCOMPARE(QFileInfo(made).absolutePath(), QFileInfo(m_folder->filePath(u"Backups"_s)).absoluteFilePath());
+    Backups::check(made);
+    QCOMPARE(backups.list().first().purchases, 4);
+
+    // Restored over a changed server database, it gives back every row, and IDs go on after them.
+    m_folder->exec(u"DELETE FROM Purchase"_s);
+    m_folder->exec(u"UPDATE Coupon SET Item = 'Changed'"_s);
+    Backups(m_folder->databasePath(), m_folder->databaseLocation()).restore(made);
+    QCOMPARE(allRows(*m_folder), withTea);
+    const qint64 after = PurchaseStore(server).add({ purchase(u"2024-03-02"_s, u"Jam"_s) }).first();
+    QCOMPARE(after, next + 1);
+}
+
+// The long commands' server paths: the export gives the file's bytes, and a backup or a restore
+// told to stop leaves no file and the rows as they were.
+void TestServer::longCommandsOnTheServer()
+{
+    NEED_SERVER();
+    TestFolder file(true, TestFolder::Engine::File);
+    fillFile(file);
+    Database server;
+    server.open(m_folder->databaseLocation());
+    ServerCopy::fileToServer(file.databasePath(), server, false);
+
+    Database fileDb;
+    fileDb.open(file.databasePath());
+    const QStringList fields { u"Purchase_Date"_s, u"Item"_s, u"Brand"_s, u"Quantity"_s, u"Price"_s,
+        u"TotalPrice"_s, u"PricePer"_s };
+    const auto exported = [&](Database& db, const QString& name) {
+        const QString path = m_folder->filePath(name);
+        const qint64 rows = TableCsv::exportTable(db, u"Purchase"_s, fields, path);
+        QFile csv(path);
+        if (!csv.open(QIODevice::ReadOnly))
+            return std::pair { rows, QByteArray() };
+        return std::pair { rows, csv.readAll() };
+    };
+    const auto fromFile = exported(fileDb, u"file.csv"_s);
+    const auto fromServer = exported(server, u"server.csv"_s);
+    QCOMPARE(fromServer.first, 3);
+    QCOMPARE(fromServer.second, fromFile.second);
+
+    struct Stop : Progress {
+        bool stopRequested() const override { return true; }
+    } stop;
+    Backups backups(m_folder->databasePath(), m_folder->databaseLocation());
+    const QString made = backups.make();
+    QVERIFY_THROWS_EXCEPTION(Cancelled, backups.make({}, stop));
+    QCOMPARE(backups.names().size(), 1);
+    QCOMPARE(QDir(backups.folder()).entryList(QDir::Files).size(), 1);
+
+    const QStringList rows = allRows(*m_folder);
+    m_folder->exec(u"DELETE FROM Coupon"_s);
+    const QStringList changed = allRows(*m_folder);
+    QVERIFY(changed != rows);
+    QVERIFY_THROWS_EXCEPTION(Cancelled, backups.writeOver(made, stop));
+    QCOMPARE(allRows(*m_folder), changed);
+    backups.writeOver(made);
+    QCOMPARE(allRows(*m_folder), rows);
+}
+
+void TestServer::copyIntoADatabaseWithRowsIsRefused()
+{
+    NEED_SERVER();
+    TestFolder file(true, TestFolder::Engine::File);
+    fillFile(file);
+    m_folder->addPurchase(u"2025-01-01"_s, u"Theirs"_s);
+    const QString before = m_folder->digest();
+    Database server;
+    server.open(m_folder->databaseLocation());
+    try {
+        ServerCopy::fileToServer(file.databasePath(), server, false);
+        QFAIL("copied");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.description().contains(u"Nothing was copied"_s), qPrintable(error.description()));
+    }
+    QCOMPARE(m_folder->digest(), before);
+}
+
+void TestServer::twoProgramsNeverOverwriteEachOther()
+{
+    NEED_SERVER();
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s, u"Dairy Best"_s, 1, 2.0, 2.0);
+    Database first;
+    first.open(m_folder->databaseLocation());
+    Database second;
+    second.open(m_folder->databaseLocation());
+    QLineEdit firstItem;
+    QLineEdit secondItem;
+    RecordSource mine(first, u"Purchase"_s);
+    mine.bind(&firstItem, u"Item"_s);
+    mine.setQuery({ u"ID = 1"_s, {} });
+    mine.rerun();
+    RecordSource theirs(second, u"Purchase"_s);
+    theirs.bind(&secondItem, u"Item"_s);
+    theirs.setQuery({ u"ID = 1"_s, {} });
+    theirs.rerun();
+    QCOMPARE(firstItem.text(), u"Milk"_s);
+
+    secondItem.setText(u"Whole Milk"_s);
+    theirs.storeNow();
+    firstItem.setText(u"Skim Milk"_s);
+    QVERIFY_THROWS_EXCEPTION(RowChangedError, mine.storeNow());
+    QVERIFY_THROWS_EXCEPTION(RowChangedError, mine.deleteCurrent());
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s), QStringList { u"Whole Milk"_s });
+    // Shown afresh, the row can be changed again.
+    mine.setEnabled(false);
+    mine.setEnabled(true);
+    mine.rerun();
+    QCOMPARE(firstItem.text(), u"Whole Milk"_s);
+    firstItem.setText(u"Skim Milk"_s);
+    mine.storeNow();
+    QCOMPARE(m_folder->rows(u"SELECT Item FROM Purchase"_s), QStringList { u"Skim Milk"_s });
+}
+
+void TestServer::serverStoppedMidCommandLeavesTheDatabaseWhole()
+{
+    NEED_SERVER();
+    if (qEnvironmentVariableIsEmpty("PROVENDO_TEST_SERVER_STOP"))
+        QSKIP("Needs the server commands tools/with-postgres.sh gives.");
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s);
+    // Each stored row waits, so that the command is still writing when the server goes.
+    m_folder->exec(u"CREATE FUNCTION slowly() RETURNS trigger LANGUAGE plpgsql AS "
+                   u"$$ BEGIN PERFORM pg_sleep(0.05); RETURN NEW; END $$"_s);
+    m_folder->exec(
+        u"CREATE TRIGGER Slowly BEFORE INSERT ON Purchase FOR EACH ROW EXECUTE FUNCTION slowly()"_s);
+    const QString before = m_folder->digest();
+
+    Database db;
+    db.open(m_folder->databaseLocation());
+    PurchaseStore store(db);
+    QList<Purchase> many(100, purchase(u"2024-02-01"_s, u"Bread"_s));
+    std::thread stopper([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        runShell("PROVENDO_TEST_SERVER_STOP");
+    });
+    QString said;
+    try {
+        store.add(many);
+    } catch (const DatabaseError& error) {
+        said = error.description();
+    }
+    stopper.join();
+    QVERIFY2(said.contains(u"connection to the database server was lost"_s), qPrintable(said));
+    // While the server is down each command fails on its own; none waits to be done later.
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, store.add({ purchase(u"2024-02-03"_s, u"Jam"_s) }));
+    QVERIFY(runShell("PROVENDO_TEST_SERVER_START"));
+
+    QCOMPARE(m_folder->digest(), before);
+    // The same connection comes back for the next command.
+    m_folder->exec(u"DROP TRIGGER Slowly ON Purchase"_s);
+    QCOMPARE(store.add({ purchase(u"2024-02-02"_s, u"Tea"_s) }).size(), 1);
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase"_s), u"2"_s);
+}
+
+void TestServer::passwordIsNeverWritten()
+{
+    NEED_SERVER();
+    const QString secret = u"pw-never-on-disk-7f3a"_s;
+    const QString location = m_folder->databaseLocation();
+    Database::usePassword(ServerAddress::parse(location), secret);
+    Settings::rememberSharedDatabase(location);
+    {
+        Database db;
+        db.open(location);
+        PurchaseStore(db).add({ purchase(u"2024-01-05"_s, u"Milk"_s) });
+        Backups(m_folder->databasePath(), location).make();
+    }
+    Settings::open().sync();
+    QStringList files { Settings::open().fileName() };
+    QDirIterator it(m_folder->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    QVERIFY(files.size() >= 2);
+    for (const QString& path : files) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY2(!f.readAll().contains(secret.toUtf8()), qPrintable(path));
+    }
+    QCOMPARE(Settings::sharedDatabase(), ServerAddress::parse(location).toUrl());
+    Settings::rememberSharedDatabase({});
+}
+
+QTEST_MAIN(TestServer)
+#include "test_server.moc"
