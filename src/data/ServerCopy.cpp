@@ -46,7 +46,10 @@ QString insertRows(const QString& table, const QStringList& columns, qsizetype r
 void copyRows(Database& from, Database& to, Progress& progress)
 {
     qint64 copied = 0;
-    for (const auto& [table, columns] : Schema::columns()) {
+    for (const auto& entry : Schema::columns()) {
+        // Named, not bound: a lambda may not capture a structured binding under every compiler.
+        const QString& table = entry.first;
+        const QStringList& columns = entry.second;
         QVariantList pending;
         qsizetype pendingRows = 0;
         const auto flush = [&] {
