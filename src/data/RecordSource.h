@@ -72,6 +72,12 @@ public:
     struct StoredRow {
         QStringList fields;
         QVariantList values;
+        // The value of field; an invalid QVariant when the row has no such field.
+        QVariant value(const QString& field) const
+        {
+            const qsizetype at = fields.indexOf(field);
+            return at >= 0 ? values.at(at) : QVariant();
+        }
     };
     // Deletes the current row and returns it as it was stored; a new row that was never stored is
     // only discarded (nothing is returned then).

@@ -548,12 +548,9 @@ void CouponsPage::undoDelete()
         Messages::showFailure(parent, u"The coupon could not be put back."_s, error);
         return;
     }
-    const auto value = [&row](const QString& field) {
-        const qsizetype at = row.fields.indexOf(field);
-        return at >= 0 ? row.values.at(at).toString() : QString();
-    };
     Messages::show(parent,
-        u"The coupon for %1 (%2) was put back."_s.arg(value(CouponField::Item), value(CouponField::Store)));
+        u"The coupon for %1 (%2) was put back."_s.arg(
+            row.value(CouponField::Item).toString(), row.value(CouponField::Store).toString()));
     // A coupon being entered stays; finishing entry reads the lists again.
     if (!m_dataItems->isNewRow())
         fillStoreList();

@@ -519,15 +519,11 @@ void PurchasesPage::undoDelete()
         Messages::showFailure(parent, u"The purchase could not be put back."_s, error);
         return;
     }
-    const auto value = [&row](const QString& field) {
-        const qsizetype at = row.fields.indexOf(field);
-        return at >= 0 ? row.values.at(at) : QVariant();
-    };
-    const QDate date = QDate::fromString(value(PurchaseField::Date).toString(), Qt::ISODate);
+    const QDate date = QDate::fromString(row.value(PurchaseField::Date).toString(), Qt::ISODate);
     Messages::show(parent,
-        u"The purchase of %1 on %2 was put back."_s.arg(value(PurchaseField::Item).toString(),
+        u"The purchase of %1 on %2 was put back."_s.arg(row.value(PurchaseField::Item).toString(),
             date.isValid() ? DateText::shortForm(date, Clock::today())
-                           : value(PurchaseField::Date).toString()));
+                           : row.value(PurchaseField::Date).toString()));
     // A line being entered stays; finishing entry reads the lists again.
     if (!m_dataItems.isNewRow())
         fillDatesList();
