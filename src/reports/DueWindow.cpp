@@ -77,6 +77,7 @@ const QStringList headings { u"Item"_s, u"Brand"_s, u"Every (days)"_s, u"Last Bo
 
 struct DueWindow::Outcome {
     QList<BuyingRhythm::ItemDays> history;
+    qsizetype undated = 0;
     QString failure;
 };
 
@@ -149,7 +150,7 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
         try {
             Database own;
             own.open(path);
-            outcome->history = ShoppingLookups(own).purchaseDays();
+            outcome->history = ShoppingLookups(own).purchaseDays(&outcome->undated);
         } catch (const DatabaseError& error) {
             outcome->failure = error.description();
         }
@@ -195,6 +196,7 @@ void DueWindow::showOutcome(const Outcome& outcome)
         return;
     }
     m_history = outcome.history;
+    m_undated = outcome.undated;
     m_asOf->setEnabled(true);
     m_add->setEnabled(true);
     connect(m_asOf, &QDateEdit::dateChanged, this, &DueWindow::showRows);
@@ -213,9 +215,15 @@ void DueWindow::showRows()
     fillTable(m_apart, apart);
     const qsizetype due = std::count_if(
         m_rows.cbegin(), m_rows.cend(), [](const DueRow& row) { return row.status == Status::Due; });
-    m_note->setText(m_rows.isEmpty()
-            ? u"No item was bought on three different days before %1."_s.arg(DateText::shortForm(asOf))
-            : u"%1 of %2 items due on %3."_s.arg(due).arg(told.size()).arg(DateText::shortForm(asOf)));
+    QString note = m_rows.isEmpty()
+        ? u"No item was bought on three different days before %1."_s.arg(DateText::shortForm(asOf))
+        : u"%1 of %2 items due on %3, %4 listed apart."_s.arg(due)
+              .arg(told.size())
+              .arg(DateText::shortForm(asOf), QString::number(apart.size()));
+    if (m_undated > 0)
+        note += m_undated == 1 ? u" Left out: 1 purchase whose date cannot be read."_s
+                               : u" Left out: %1 purchases whose dates cannot be read."_s.arg(m_undated);
+    m_note->setText(note);
     showTotal();
     emit rowsShown();
 }

@@ -57,6 +57,8 @@ private:
     ShoppingPage& m_shopping;
     QList<BuyingRhythm::ItemDays> m_history;
     QList<BuyingRhythm::DueRow> m_rows;
+    // Purchases left out of the history read: their dates are none.
+    qsizetype m_undated = 0;
     QThread* m_reader = nullptr;
     QDateEdit* m_asOf = nullptr;
     QTableWidget* m_table = nullptr;

@@ -60,6 +60,7 @@ private slots:
     void cleanup();
 
     void rowsTicksAndOrder();
+    void noteCountsWhatIsLeftOut();
     void asOfDate_data();
     void asOfDate();
     void addWritesWhatPageTwoSaves();
@@ -185,12 +186,36 @@ void TestDueWindow::rowsTicksAndOrder()
         (QStringList { u"-|Flour||7|12/1/95|+98|1|1.1|1.10|no longer bought"_s,
             u"-|Jam||22|3/10/96|-17|1|2.75|2.75|too irregular to tell"_s }));
     QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 3, total 11.70"_s);
-    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(), u"3 of 5 items due on 3/15/96."_s);
+    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(), u"3 of 5 items due on 3/15/96, 2 listed apart."_s);
 
     // Ticking a row apart counts it in; unticking one takes it out.
     setTick(child<QTableWidget>(u"dueApartTable"_s), 1, true);
     setTick(child<QTableWidget>(u"dueTable"_s), 0, false);
     QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 3, total 12.22"_s);
+}
+
+void TestDueWindow::noteCountsWhatIsLeftOut()
+{
+    // Dates that are none: two lines of one day, one without a date, one that no calendar has.
+    m_folder->addPurchase(u"1996-02-30"_s, u"Milk"_s, QVariant(), 1, 1.99, 1.99);
+    m_folder->addPurchase(u"3/45/96"_s, u"Soap"_s, QVariant(), 1, 3.5, 3.5);
+    m_folder->addPurchase(u"3/45/96"_s, u"Soap"_s, QVariant(), 1, 3.5, 3.5);
+    m_folder->addPurchase(QString(), u"Jam"_s, QVariant(), 1, 2.75, 2.75);
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(),
+        u"3 of 5 items due on 3/15/96, 2 listed apart. Left out: 4 purchases whose dates cannot be read."_s);
+    const QPointer<DueWindow> first = window;
+    window->close();
+    QTRY_VERIFY(!first);
+
+    // Only what is listed apart: it is counted.
+    m_folder->exec(u"DELETE FROM Purchase WHERE Item <> 'Flour'"_s);
+    m_folder->addPurchase(QString(), u"Flour"_s, QVariant(), 1, 1.1, 1.1);
+    window = openDue();
+    QVERIFY(window);
+    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(),
+        u"0 of 0 items due on 3/15/96, 1 listed apart. Left out: 1 purchase whose date cannot be read."_s);
 }
 
 void TestDueWindow::asOfDate_data()
