@@ -89,6 +89,9 @@ private slots:
     void twoProgramsNeverOverwriteEachOther();
     void serverStoppedMidCommandLeavesTheDatabaseWhole();
     void passwordIsNeverWritten();
+    void identityIsAddedToAnEarlierDatabase();
+    void replacedDatabaseIsTold_data();
+    void replacedDatabaseIsTold();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -427,6 +430,77 @@ void TestServer::passwordIsNeverWritten()
     }
     QCOMPARE(Settings::sharedDatabase(), ServerAddress::parse(location).toUrl());
     Settings::rememberSharedDatabase({});
+}
+
+void TestServer::identityIsAddedToAnEarlierDatabase()
+{
+    NEED_SERVER();
+    // As a database made before the program kept an identity in it.
+    m_folder->exec(u"DROP TABLE DatabaseIdentity"_s);
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s);
+    const QString before = m_folder->digest();
+    {
+        Database db;
+        db.open(m_folder->databaseLocation());
+    }
+    const QStringList identity = m_folder->rows(u"SELECT Identity FROM DatabaseIdentity"_s);
+    QCOMPARE(identity.size(), 1);
+    QVERIFY(!identity.first().isEmpty());
+    QCOMPARE(m_folder->digest(), before);
+    // Kept from then on: the next connection finds the same one.
+    {
+        Database db;
+        db.open(m_folder->databaseLocation());
+    }
+    QCOMPARE(m_folder->rows(u"SELECT Identity FROM DatabaseIdentity"_s), identity);
+}
+
+void TestServer::replacedDatabaseIsTold_data()
+{
+    QTest::addColumn<bool>("household");
+    QTest::newRow("another household's rows") << true;
+    QTest::newRow("an empty one") << false;
+}
+
+void TestServer::replacedDatabaseIsTold()
+{
+    NEED_SERVER();
+    QFETCH(bool, household);
+    const QString location = m_folder->databaseLocation();
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s);
+    Database db;
+    db.open(location);
+    QStringList told;
+    db.watchReplacement([&](const QString& description) { told << description; });
+    PurchaseStore store(db);
+    QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Purchase"_s).toInt(), 1);
+
+    m_folder->replaceServerDatabase(household);
+    const QStringList there = household ? m_folder->rows(purchaseRows) : QStringList();
+    // The statement that meets the cut connection fails as any lost connection does.
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, store.add({ purchase(u"2024-02-01"_s, u"Bread"_s) }));
+    QVERIFY(told.isEmpty());
+    // The next one connects again and finds another database: said once, and nothing goes there.
+    QString said;
+    try {
+        store.add({ purchase(u"2024-02-01"_s, u"Bread"_s) });
+    } catch (const DatabaseReplacedError& error) {
+        said = error.description();
+    }
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(said, told.first());
+    QVERIFY2(said.contains(u"is not the one the program was working on"_s), qPrintable(said));
+    QVERIFY_THROWS_EXCEPTION(DatabaseReplacedError, db.scalar(u"SELECT COUNT(*) FROM Purchase"_s));
+    QCOMPARE(told.size(), 1);
+    // Nor through another connection while this one is open.
+    {
+        Database other;
+        QVERIFY_THROWS_EXCEPTION(DatabaseReplacedError, other.open(location));
+    }
+    if (household)
+        QCOMPARE(m_folder->rows(purchaseRows), there);
+    else
+        QCOMPARE(m_folder->value(u"SELECT to_regclass('purchase') IS NULL"_s), u"true"_s);
 }
 
 QTEST_MAIN(TestServer)
