@@ -8,6 +8,7 @@
 #include "text/DateText.h"
 #include "text/NumericText.h"
 #include "ui/Messages.h"
+#include "ui/TypedDateEdit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -89,7 +90,7 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"What's Due"_s);
 
-    m_asOf = new QDateEdit(Clock::today(), this);
+    m_asOf = new TypedDateEdit(Clock::today(), this);
     m_asOf->setObjectName(u"dueAsOf"_s);
     m_asOf->setCalendarPopup(true);
     // With four digits for the year: the box would read a two-digit one into the 1900s.
@@ -103,9 +104,16 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     m_note = new QLabel(u"Reading the purchase history..."_s, this);
     m_note->setObjectName(u"dueNote"_s);
     m_note->setTextFormat(Qt::PlainText);
+    // Why a date typed was not taken, beside the box; gone with the next date shown.
+    m_asOfRefused = new QLabel(this);
+    m_asOfRefused->setObjectName(u"dueAsOfRefused"_s);
+    m_asOfRefused->setTextFormat(Qt::PlainText);
+    connect(m_asOf, &TypedDateEdit::refused, m_asOfRefused, &QLabel::setText);
+    connect(m_asOf, &QDateEdit::dateChanged, m_asOfRefused, &QLabel::clear);
     auto* top = new QHBoxLayout;
     top->addWidget(asOfLabel);
     top->addWidget(m_asOf);
+    top->addWidget(m_asOfRefused);
     top->addWidget(m_note, 1);
 
     m_table = makeTable(this, u"dueTable"_s, headings);

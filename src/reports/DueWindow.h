@@ -11,6 +11,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TypedDateEdit;
 class QThread;
 class ShoppingPage;
 
@@ -60,7 +61,8 @@ private:
     // Purchases left out of the history read: their dates are none.
     qsizetype m_undated = 0;
     QThread* m_reader = nullptr;
-    QDateEdit* m_asOf = nullptr;
+    TypedDateEdit* m_asOf = nullptr;
+    QLabel* m_asOfRefused = nullptr;
     QTableWidget* m_table = nullptr;
     QTableWidget* m_apart = nullptr;
     QLabel* m_note = nullptr;

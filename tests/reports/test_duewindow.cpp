@@ -63,6 +63,8 @@ private slots:
     void noteCountsWhatIsLeftOut();
     void asOfDate_data();
     void asOfDate();
+    void typedAsOfThatIsNoDate_data();
+    void typedAsOfThatIsNoDate();
     void addWritesWhatPageTwoSaves();
     void addGoesOnWithTheListBeingMade();
     void itemGoneSinceTheWindowRead();
@@ -268,6 +270,62 @@ void TestDueWindow::asOfDate()
     QCOMPARE(apartNow, apart);
     for (const BuyingRhythm::DueRow& row : window->rows())
         QVERIFY2(row.lastBought < asOf, qPrintable(row.item));
+}
+
+void TestDueWindow::typedAsOfThatIsNoDate_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("taken");
+    QTest::addColumn<QString>("refusal");
+    const QDate kept(1996, 3, 15);
+    const QString keeps = u"; the box keeps 3/15/1996."_s;
+    // A plain date box made 2/3/1996, 10/11/1996 and 2/28/1997 of the first three.
+    QTest::newRow("30 February") << u"02301996"_s << kept << u"February has no day 30"_s + keeps;
+    QTest::newRow("month 13") << u"13011996"_s << kept << u"There is no month 13"_s + keeps;
+    QTest::newRow("29 February of a common year")
+        << u"02291997"_s << kept << u"February 1997 has no day 29"_s + keeps;
+    QTest::newRow("month 0") << u"00151996"_s << kept << u"There is no month 0"_s + keeps;
+    QTest::newRow("day 0") << u"03001996"_s << kept << u"There is no day 0"_s + keeps;
+    QTest::newRow("31 April") << u"04311996"_s << kept << u"April has no day 31"_s + keeps;
+    QTest::newRow("year 0") << u"03120000"_s << kept
+                            << u"The box takes the years 1752 to 9999, not 0"_s + keeps;
+    QTest::newRow("29 February of a leap year") << u"02291996"_s << QDate(1996, 2, 29) << QString();
+    QTest::newRow("31 December") << u"12311995"_s << QDate(1995, 12, 31) << QString();
+}
+
+void TestDueWindow::typedAsOfThatIsNoDate()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDate, taken);
+    QFETCH(QString, refusal);
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    auto* date = child<QDateEdit>(u"dueAsOf"_s);
+    QVERIFY(WindowTest::showActive(*window));
+    date->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(date->hasFocus());
+    date->setCurrentSection(QDateTimeEdit::MonthSection);
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(date, typed);
+
+    QCOMPARE(date->date(), taken);
+    QCOMPARE(child<QLabel>(u"dueAsOfRefused"_s)->text(), refusal);
+    // The table answers for the date the box holds.
+    QVERIFY2(child<QLabel>(u"dueNote"_s)->text().contains(u" due on %1,"_s.arg(taken.toString(u"M/d/yy"_s))),
+        qPrintable(child<QLabel>(u"dueNote"_s)->text()));
+    for (const BuyingRhythm::DueRow& row : window->rows())
+        QVERIFY2(row.lastBought < taken, qPrintable(row.item));
+    if (refusal.isEmpty())
+        return;
+    // Nothing of what was typed stays in the box.
+    QCOMPARE(date->text(), u"3/15/1996"_s);
+
+    // Another key ends the refusal: the next date typed is taken.
+    QTest::keyClick(date, Qt::Key_Home);
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(date, u"03121996"_s);
+    QCOMPARE(date->date(), QDate(1996, 3, 12));
+    QCOMPARE(child<QLabel>(u"dueAsOfRefused"_s)->text(), QString());
 }
 
 void TestDueWindow::addWritesWhatPageTwoSaves()
