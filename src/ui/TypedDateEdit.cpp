@@ -105,7 +105,9 @@ void TypedDateEdit::keyPressEvent(QKeyEvent* event)
     const int value = text.at(0).digitValue();
     const Section section = currentSection();
     const auto take = [&](Section typedSection, int typedValue) {
-        (typedSection == DaySection ? m_typed.day : typedSection == MonthSection ? m_typed.month : m_typed.year)
+        (typedSection == DaySection            ? m_typed.day
+                : typedSection == MonthSection ? m_typed.month
+                                               : m_typed.year)
             = typedValue;
     };
     const auto allTyped = [this] { return m_typed.day != 0 && m_typed.month != 0 && m_typed.year != 0; };
