@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&amp;Four letter store code   Press tab for VCP.</source>
-        <translation>&amp;Ladenkürzel (4 Buchstaben)  Tab für VCP.</translation>
+        <translation>&amp;Laden (4 Zeichen), Tab: VCP</translation>
     </message>
     <message>
         <source>&amp;Expires</source>

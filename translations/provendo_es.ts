@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&amp;Four letter store code   Press tab for VCP.</source>
-        <translation>Código de tien&amp;da (4 letras)  Tab: VCP.</translation>
+        <translation>Tien&amp;da (4 letras), Tab: VCP</translation>
     </message>
     <message>
         <source>&amp;Expires</source>
@@ -202,7 +202,7 @@
     <name>PurchasesPage</name>
     <message>
         <source>Purchase Date</source>
-        <translation>Fecha de compra</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>List total</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Purchase Dates</source>
-        <translation>Fechas de compra</translation>
+        <translation>Fechas</translation>
     </message>
     <message>
         <source>Item</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>&amp;Four letter store code   Press tab for VCP.</source>
-        <translation>&amp;Code magasin (4 lettres)  Tab pour VCP.</translation>
+        <translation>&amp;Code magasin, Tab : VCP</translation>
     </message>
     <message>
         <source>&amp;Expires</source>
