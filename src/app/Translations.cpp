@@ -14,6 +14,7 @@ static void initResources() { Q_INIT_RESOURCE(translations); }
 namespace {
 
 const QString ownFolder = u":/i18n"_s;
+QString installed;
 
 // "de-AT" or "de_AT" -> "de_AT": the file names' form, which QTranslator shortens to "de" itself.
 QString fileSuffix(const QString& language) { return QString(language).replace(u'-', u'_'); }
@@ -36,9 +37,12 @@ QStringList available()
     return languages;
 }
 
+QString current() { return installed; }
+
 QString install(QCoreApplication& application, const QLocale& locale)
 {
     initResources();
+    installed.clear();
     for (const QString& language : locale.uiLanguages()) {
         if (isEnglish(language))
             return {};
@@ -48,7 +52,7 @@ QString install(QCoreApplication& application, const QLocale& locale)
             continue;
         }
         QCoreApplication::installTranslator(own);
-        const QString installed = own->language();
+        installed = own->language();
         auto qt = new QTranslator(&application);
         if (qt->load(u"qtbase_"_s + fileSuffix(installed), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qt);
