@@ -14,7 +14,10 @@
 
 using namespace Qt::StringLiterals;
 
-static void initGuideResources() { Q_INIT_RESOURCE(guide); }
+static void initGuideResources()
+{
+    Q_INIT_RESOURCE(guide);
+}
 
 namespace {
 QPointer<UserGuide> shown;
@@ -73,4 +76,7 @@ void UserGuide::showSection(const QString& section)
     QTimer::singleShot(0, this, [this, anchor] { m_text->scrollToAnchor(anchor); });
 }
 
-QString UserGuide::section() const { return property("section").toString(); }
+QString UserGuide::section() const
+{
+    return property("section").toString();
+}
