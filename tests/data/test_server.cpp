@@ -458,14 +458,17 @@ void TestServer::identityIsAddedToAnEarlierDatabase()
 void TestServer::replacedDatabaseIsTold_data()
 {
     QTest::addColumn<bool>("household");
-    QTest::newRow("another household's rows") << true;
-    QTest::newRow("an empty one") << false;
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("another household's rows") << true << false;
+    QTest::newRow("an empty one") << false << false;
+    QTest::newRow("emptied while connected") << false << true;
 }
 
 void TestServer::replacedDatabaseIsTold()
 {
     NEED_SERVER();
     QFETCH(bool, household);
+    QFETCH(bool, inPlace);
     const QString location = m_folder->databaseLocation();
     m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s);
     Database db;
@@ -475,10 +478,26 @@ void TestServer::replacedDatabaseIsTold()
     PurchaseStore store(db);
     QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Purchase"_s).toInt(), 1);
 
-    m_folder->replaceServerDatabase(household);
+    QString first;
+    if (inPlace) {
+        // The tables dropped under the open connection: said in plain words, not as the server's
+        // "relation does not exist".
+        m_folder->exec(u"DROP SCHEMA public CASCADE"_s);
+        m_folder->exec(u"CREATE SCHEMA public"_s);
+        try {
+            db.scalar(u"SELECT COUNT(*) FROM Purchase"_s);
+        } catch (const DatabaseError& error) {
+            first = error.description();
+        }
+        QVERIFY2(first.startsWith(u"The shared database no longer holds the program's tables"_s),
+            qPrintable(first));
+    } else {
+        m_folder->replaceServerDatabase(household);
+    }
     const QStringList there = household ? m_folder->rows(purchaseRows) : QStringList();
     // The statement that meets the cut connection fails as any lost connection does.
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, store.add({ purchase(u"2024-02-01"_s, u"Bread"_s) }));
+    if (!inPlace)
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, store.add({ purchase(u"2024-02-01"_s, u"Bread"_s) }));
     QVERIFY(told.isEmpty());
     // The next one connects again and finds another database: said once, and nothing goes there.
     QString said;
