@@ -13,6 +13,25 @@ TypedDateEdit::TypedDateEdit(const QDate& date, QWidget* parent)
     : QDateEdit(date, parent)
     , m_before(date)
 {
+    m_clock.start();
+}
+
+qint64 TypedDateEdit::timeOf(const QKeyEvent& event) const
+{
+    return event.timestamp() != 0 ? qint64(event.timestamp()) : m_clock.elapsed();
+}
+
+bool TypedDateEdit::event(QEvent* event)
+{
+    // Asked of the focus widget before a key's shortcut acts: an access key (Alt+A back into this
+    // box) ends a refusal as another key does.
+    if (event->type() == QEvent::ShortcutOverride
+        && (static_cast<QKeyEvent*>(event)->modifiers()
+            & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        m_refusing = false;
+        endTyping();
+    }
+    return QDateEdit::event(event);
 }
 
 void TypedDateEdit::endTyping()
@@ -72,8 +91,9 @@ QString TypedDateEdit::problem(Section section, int value) const
     return u"%1 %2 has no day %3"_s.arg(monthName).arg(year).arg(day);
 }
 
-void TypedDateEdit::refuse(const QString& why)
+void TypedDateEdit::refuse(const QString& why, const QKeyEvent& key)
 {
+    m_lastRefusedKey = timeOf(key);
     const QDate before = m_before;
     endTyping();
     m_refusing = true;
@@ -96,8 +116,16 @@ void TypedDateEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (m_refusing)
-        return;
+    // Typed on after the refusal: not taken, unless a pause (the message read) came between.
+    constexpr qint64 pauseMs = 1000;
+    if (m_refusing) {
+        const qint64 at = timeOf(*event);
+        const bool pause = at - m_lastRefusedKey > pauseMs;
+        m_lastRefusedKey = at;
+        if (!pause)
+            return;
+        m_refusing = false;
+    }
     if (!m_typing) {
         m_typing = true;
         m_before = date();
@@ -117,7 +145,7 @@ void TypedDateEdit::keyPressEvent(QKeyEvent* event)
         const Section pending = std::exchange(m_pendingSection, NoSection);
         const int number = m_pendingDigit * 10 + value;
         if (const QString why = problem(pending, number); !why.isEmpty()) {
-            refuse(why);
+            refuse(why, *event);
             return;
         }
         take(pending, number);
@@ -147,7 +175,7 @@ void TypedDateEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (const QString why = problem(section, value); !why.isEmpty()) {
-            refuse(why);
+            refuse(why, *event);
             return;
         }
         take(section, value);
@@ -165,7 +193,7 @@ void TypedDateEdit::keyPressEvent(QKeyEvent* event)
         const int year = std::exchange(m_yearValue, 0);
         m_yearDigits = 0;
         if (const QString why = problem(YearSection, year); !why.isEmpty()) {
-            refuse(why);
+            refuse(why, *event);
             return;
         }
         take(YearSection, year);
