@@ -74,8 +74,8 @@ void TestX11Dates::typedAsOf_data()
     const QString keeps = u"; the box keeps 3/15/1996."_s;
     QTest::newRow("30 February, back by Alt+A")
         << u"02301996"_s << kept << u"February has no day 30"_s + keeps << true;
-    QTest::newRow("month 13, back after a pause") << u"13011996"_s << kept << u"There is no month 13"_s + keeps
-                                                  << false;
+    QTest::newRow("month 13, back after a pause")
+        << u"13011996"_s << kept << u"There is no month 13"_s + keeps << false;
     QTest::newRow("29 February of a common year, back by Alt+A")
         << u"02291997"_s << kept << u"February 1997 has no day 29"_s + keeps << true;
     QTest::newRow("a date") << u"03081996"_s << QDate(1996, 3, 8) << QString() << false;
