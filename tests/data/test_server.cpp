@@ -160,6 +160,30 @@ void TestServer::tlsUnlessOnThisMachine_data()
     QTest::newRow("localhost") << u"postgresql://a@localhost/db"_s << QString() << false;
     QTest::newRow("loopback") << u"postgresql://a@127.0.0.1/db"_s << QString() << false;
     QTest::newRow("socket") << u"postgresql://a@/db?host=/tmp"_s << QString() << false;
+    QTest::newRow("loopback, another of the /8") << u"postgresql://a@127.45.6.7/db"_s << QString() << false;
+    QTest::newRow("LOCALHOST") << u"postgresql://a@/db?host=LOCALHOST"_s << QString() << false;
+    QTest::newRow("IPv6 loopback") << u"postgresql://a@[::1]/db"_s << QString() << false;
+    QTest::newRow("IPv6 loopback, long form")
+        << u"postgresql://a@/db?host=0:0:0:0:0:0:0:1"_s << QString() << false;
+    QTest::newRow("IPv4 loopback through IPv6")
+        << u"postgresql://a@/db?host=::ffff:127.0.0.1"_s << QString() << false;
+    QTest::newRow("list of local hosts")
+        << u"postgresql://a@/db?host=/tmp,localhost,127.0.0.1"_s << QString() << false;
+    // Names and lists that only look local.
+    QTest::newRow("a name starting 127.") << u"postgresql://a@127.attacker.example/db"_s << u"require"_s
+                                          << false;
+    QTest::newRow("a loopback address as part of a name")
+        << u"postgresql://a@127.0.0.1.nip.io/db"_s << u"require"_s << false;
+    QTest::newRow("a host list with a remote host")
+        << u"postgresql://a@/db?host=127.0.0.1,nas.example"_s << u"require"_s << false;
+    QTest::newRow("a host list with a remote host, TLS if offered")
+        << u"postgresql://a@/db?host=127.0.0.1,nas.example&sslmode=prefer"_s << u"prefer"_s << true;
+    QTest::newRow("localhost with a dot") << u"postgresql://a@/db?host=localhost.example"_s << u"require"_s
+                                          << false;
+    QTest::newRow("short loopback form") << u"postgresql://a@/db?host=127.1"_s << u"require"_s << false;
+    QTest::newRow("octal-looking loopback") << u"postgresql://a@/db?host=0177.0.0.1"_s << u"require"_s
+                                            << false;
+    QTest::newRow("IPv6, not loopback") << u"postgresql://a@[fe80::1]/db"_s << u"require"_s << false;
 }
 
 void TestServer::tlsUnlessOnThisMachine()
