@@ -6,6 +6,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -78,7 +79,8 @@ QString PrintJob::waiting() const
 {
     if (!m_checked)
         return {};
-    const QByteArray printer = m_printerName.toLocal8Bit();
+    // A queue's instance ("HomePrinter/duplex", lpoptions) is the queue's to the server.
+    const QByteArray printer = m_printerName.section(u'/', 0, 0).toLocal8Bit();
 
     static const char* const printerAttributes[]
         = { "printer-state", "printer-state-message", "printer-state-reasons" };
@@ -93,8 +95,8 @@ QString PrintJob::waiting() const
 
     // The job is the newest of this user's on the queue.
     static const char* const jobAttributes[]
-        = { "job-id", "job-state", "job-state-message", "job-state-reasons", "job-hold-until" };
-    const Answer jobs = ask(IPP_OP_GET_JOBS, printer, jobAttributes, 5);
+        = { "job-id", "job-state", "job-state-message", "job-state-reasons" };
+    const Answer jobs = ask(IPP_OP_GET_JOBS, printer, jobAttributes, 4);
     if (!jobs)
         return {};
     int newest = m_lastJobBefore;
