@@ -180,8 +180,8 @@ QStringList foreignObjects(const Connection& db, const QString& path)
         if ((rc = sqlite3_step(statement)) != SQLITE_ROW)
             break;
         const QString type = text(0);
-        const QString name = text(1);
-        const QString table = text(2);
+        const QString name = UserError::quoted(text(1));
+        const QString table = UserError::quoted(text(2));
         const QString definition = Schema::sameDefinition(text(3));
         if (type == u"table"_s) {
             // The engine's own statistics (ANALYZE) steer its plans only.
@@ -447,9 +447,17 @@ void Backups::check(const QString& path, Progress& progress)
         }
         // Whatever else opening it at the next start would refuse.
         Database::checkOpens(path);
-        if (const QStringList foreign = foreignObjects(db, path); !foreign.isEmpty())
+        if (QStringList foreign = foreignObjects(db, path); !foreign.isEmpty()) {
+            // A message box, not a listing: the first few, and how many more.
+            constexpr qsizetype named = 10;
+            if (foreign.size() > named) {
+                const qsizetype more = foreign.size() - named;
+                foreign = foreign.first(named);
+                foreign << u"%1 more"_s.arg(more);
+            }
             throw DatabaseError(u"It holds what the program never makes, and a restore takes only the "
                                 "program's own tables and indexes: %1."_s.arg(foreign.join(u"; "_s)));
+        }
         // A check too short for the engine to ask still stops when asked.
         progress.checkStop();
     } catch (const DatabaseError& error) {

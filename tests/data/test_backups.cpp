@@ -323,6 +323,10 @@ private slots:
             << QStringList { u"CREATE TRIGGER Wipe AFTER INSERT ON Purchase BEGIN DELETE FROM Coupon; "
                              "UPDATE Instruct SET Help = 'gone'; END"_s }
             << u"the trigger Wipe on Purchase"_s;
+        QStringList many;
+        for (int i = 10; i < 25; ++i)
+            many << u"CREATE TRIGGER T%1 AFTER DELETE ON Coupon BEGIN SELECT 1; END"_s.arg(i);
+        QTest::newRow("fifteen triggers: ten named") << many << u"the trigger T19 on Coupon; 5 more."_s;
         QTest::newRow("a view") << QStringList {
             u"CREATE VIEW Spent AS SELECT SUM(TotalPrice) FROM Purchase"_s
         } << u"the view Spent"_s;
