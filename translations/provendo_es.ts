@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>The items bought on the purchase date chosen, or every item</source>
+        <translation>Los artículos comprados en la fecha elegida, o todos</translation>
+    </message>
+    <message>
+        <source>The dates of the trips, newest last</source>
+        <translation>Las fechas de las compras, la más reciente al final</translation>
+    </message>
+    <message>
+        <source>Add [6] to the item</source>
+        <translation>Añadir [6] al artículo</translation>
+    </message>
+    <message>
+        <source>Add [12] to the item</source>
+        <translation>Añadir [12] al artículo</translation>
+    </message>
+    <message>
+        <source>Add [24] to the item</source>
+        <translation>Añadir [24] al artículo</translation>
+    </message>
+    <message>
+        <source>Every item bought</source>
+        <translation>Todos los artículos comprados</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>The brands of the item chosen</source>
+        <translation>Las marcas del artículo elegido</translation>
+    </message>
+    <message>
+        <source>The stores with coupons</source>
+        <translation>Las tiendas con cupones</translation>
+    </message>
+    <message>
+        <source>Coupon items</source>
+        <translation>Artículos con cupones</translation>
+    </message>
+    <message>
+        <source>The items with coupons at the store chosen</source>
+        <translation>Los artículos con cupones en la tienda elegida</translation>
+    </message>
+    <message>
+        <source>Step through the items</source>
+        <translation>Recorrer los artículos</translation>
+    </message>
+    <message>
+        <source>Steps from one item with coupons to the next</source>
+        <translation>Pasa de un artículo con cupones al siguiente</translation>
+    </message>
+</context>
+<context>
     <name>CouponsPage</name>
     <message>
         <source>&amp;Enter Coupons</source>

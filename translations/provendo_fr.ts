@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>The items bought on the purchase date chosen, or every item</source>
+        <translation>Les articles achetés à la date choisie, ou tous les articles</translation>
+    </message>
+    <message>
+        <source>The dates of the trips, newest last</source>
+        <translation>Les dates des courses, la plus récente en dernier</translation>
+    </message>
+    <message>
+        <source>Add [6] to the item</source>
+        <translation>Ajouter [6] à l’article</translation>
+    </message>
+    <message>
+        <source>Add [12] to the item</source>
+        <translation>Ajouter [12] à l’article</translation>
+    </message>
+    <message>
+        <source>Add [24] to the item</source>
+        <translation>Ajouter [24] à l’article</translation>
+    </message>
+    <message>
+        <source>Every item bought</source>
+        <translation>Tous les articles achetés</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>The brands of the item chosen</source>
+        <translation>Les marques de l’article choisi</translation>
+    </message>
+    <message>
+        <source>The stores with coupons</source>
+        <translation>Les magasins qui ont des bons</translation>
+    </message>
+    <message>
+        <source>Coupon items</source>
+        <translation>Articles avec des bons</translation>
+    </message>
+    <message>
+        <source>The items with coupons at the store chosen</source>
+        <translation>Les articles qui ont des bons au magasin choisi</translation>
+    </message>
+    <message>
+        <source>Step through the items</source>
+        <translation>Parcourir les articles</translation>
+    </message>
+    <message>
+        <source>Steps from one item with coupons to the next</source>
+        <translation>Passe d’un article avec des bons au suivant</translation>
+    </message>
+</context>
+<context>
     <name>CouponsPage</name>
     <message>
         <source>&amp;Enter Coupons</source>
