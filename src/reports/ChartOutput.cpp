@@ -145,11 +145,17 @@ void print(QWidget* parent, QWidget& content, const QString& documentName, const
     paintFitted(content, painter);
     const PrintJob job(printer);
     painter.end();
-    if (const QString refusal = job.refusal(); !refusal.isEmpty())
+    if (const QString refusal = job.refusal(); !refusal.isEmpty()) {
         Messages::show(parent,
             u"The printer \"%1\" refused the job, so nothing was printed: %2"_s.arg(
                 info.printerName(), refusal),
             Messages::Icon::Critical);
+        return;
+    }
+    if (const QString waiting = job.waiting(); !waiting.isEmpty())
+        Messages::show(parent,
+            u"The chart was sent to the printer %1, but %2."_s.arg(info.printerName(), waiting),
+            Messages::Icon::Exclamation);
 }
 
 QHBoxLayout* buttonRow(QWidget& window, QWidget& content, const QString& documentName,
