@@ -158,7 +158,7 @@ void TypedDateEdit::keyPressEvent(QKeyEvent* event)
             while (QDate(shown.year(), month, 1).daysInMonth() < number)
                 month = month % 12 + 1;
             setDate(QDate(shown.year(), month, number));
-            setCurrentSection(section);
+            setSelectedSection(section);
         }
         if (allTyped())
             endTyping();

@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "pages/ShoppingPage.h"
 #include "reports/DueWindow.h"
+#include "ui/TypedDateEdit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -65,6 +66,8 @@ private slots:
     void asOfDate();
     void typedAsOfThatIsNoDate_data();
     void typedAsOfThatIsNoDate();
+    void typedDateInOtherOrders_data();
+    void typedDateInOtherOrders();
     void addWritesWhatPageTwoSaves();
     void addGoesOnWithTheListBeingMade();
     void itemGoneSinceTheWindowRead();
@@ -326,6 +329,46 @@ void TestDueWindow::typedAsOfThatIsNoDate()
     QTest::keyClicks(date, u"03121996"_s);
     QCOMPARE(date->date(), QDate(1996, 3, 12));
     QCOMPARE(child<QLabel>(u"dueAsOfRefused"_s)->text(), QString());
+}
+
+void TestDueWindow::typedDateInOtherOrders_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("taken");
+    QTest::addColumn<QString>("refusal");
+    // The box shows February, which has no 31st: the day is kept for the month typed after it.
+    QTest::newRow("day first, 31 March over February")
+        << u"dd/MM/yyyy"_s << QDate(1996, 2, 15) << u"31031996"_s << QDate(1996, 3, 31) << QString();
+    QTest::newRow("day first, 31 February")
+        << u"dd/MM/yyyy"_s << QDate(1996, 3, 15) << u"31021996"_s << QDate(1996, 3, 15)
+        << u"February has no day 31; the box keeps 15/03/1996."_s;
+    QTest::newRow("year first, 29 February 1997")
+        << u"yyyy-MM-dd"_s << QDate(1996, 3, 15) << u"19970229"_s << QDate(1996, 3, 15)
+        << u"February 1997 has no day 29; the box keeps 1996-03-15."_s;
+    QTest::newRow("year first, 29 February 1996")
+        << u"yyyy-MM-dd"_s << QDate(1997, 3, 15) << u"19960229"_s << QDate(1996, 2, 29) << QString();
+}
+
+void TestDueWindow::typedDateInOtherOrders()
+{
+    QFETCH(QString, format);
+    QFETCH(QDate, shown);
+    QFETCH(QString, typed);
+    QFETCH(QDate, taken);
+    QFETCH(QString, refusal);
+    TypedDateEdit box(shown);
+    box.setDisplayFormat(format);
+    QString said;
+    connect(&box, &TypedDateEdit::refused, [&](const QString& why) { said = why; });
+    QVERIFY(WindowTest::showActive(box));
+    box.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box.hasFocus());
+    box.setSelectedSection(box.sectionAt(0));
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.date(), taken);
+    QCOMPARE(said, refusal);
 }
 
 void TestDueWindow::addWritesWhatPageTwoSaves()
