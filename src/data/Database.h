@@ -134,7 +134,8 @@ public:
         const std::function<void()>& onAnswered = {});
 
     // The list-filling pattern: the same as forEachRow, bracketed by a transaction that is committed
-    // once the rows are read (and rolled back if reading fails).
+    // once the rows are read (and rolled back if reading fails). On a server the statement runs
+    // alone: one statement reads one moment of the database there without a transaction.
     void readInTransaction(const EngineSql& sql, const QVariantList& params, const RowFn& onRow,
         const std::function<void()>& onAnswered = {});
 
@@ -186,6 +187,9 @@ private:
     DatabaseError failure(const QSqlError& error);
     void checkServerTables();
     void createServerTables();
+    // Adds to a server database made by an earlier version what this one reads (indexes, the
+    // per-day sums and their triggers, the sums filled), in place.
+    void upgradeServerTables();
     // Lets go of the connection and its prepared statements.
     void closeConnection();
     // work as one transaction, committed when it returns, rolled back when it throws or the commit
