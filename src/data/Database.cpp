@@ -273,6 +273,17 @@ sqlite3* Database::handle() const
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
+pg_conn* Database::serverHandle() const
+{
+    if (!isOpen() || m_engine != Engine::PostgreSQL)
+        return nullptr;
+    const QVariant h = m_db.driver()->handle();
+    // Qt names the type by libpq's struct or by its typedef, as its version has it.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<pg_conn* const*>(h.constData());
+}
+
 void Database::stopWhen(const Progress* progress)
 {
     sqlite3* db = handle();

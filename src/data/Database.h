@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 struct sqlite3;
+struct pg_conn;
 
 // A failure of the database engine, in plain words; code() is the engine's number where one matters.
 class DatabaseError : public UserError {
@@ -169,6 +170,8 @@ public:
     // The engine's own handle of the connection, for the work Qt's driver has no call for; null
     // when closed.
     sqlite3* handle() const;
+    // The same for a server database: libpq's connection (for COPY); null on a file or when closed.
+    pg_conn* serverHandle() const;
     // While set, a statement of this connection stops (fails with the engine's "interrupted") as
     // soon as progress asks to stop; nullptr lets statements run to their end again.
     void stopWhen(const Progress* progress);

@@ -6,9 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlError>
 #include <QStringList>
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
 #include <cmath>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +76,187 @@ void copyRows(Database& from, Database& to, Progress& progress)
         });
         flush();
     }
+}
+
+// Statements on the server's libpq connection, inside the transaction the Database has open there.
+class ServerConnection {
+public:
+    explicit ServerConnection(Database& server)
+        : m_conn(server.serverHandle())
+    {
+        if (!m_conn)
+            throw DatabaseError(u"The database driver gives no access to the server's connection."_s);
+    }
+
+    void exec(const QString& sql) { check(PQexec(m_conn, sql.toUtf8().constData()), PGRES_COMMAND_OK); }
+    bool isTrue(const QString& sql)
+    {
+        PGresult* result = check(PQexec(m_conn, sql.toUtf8().constData()), PGRES_TUPLES_OK, false);
+        const bool yes = PQntuples(result) > 0 && qstrcmp(PQgetvalue(result, 0, 0), "t") == 0;
+        PQclear(result);
+        return yes;
+    }
+
+    // The rows of rows, each written by the caller in COPY's text form, into table.
+    void copyIn(const QString& table, const QStringList& columns, const std::function<bool(QByteArray&)>& nextRow)
+    {
+        check(PQexec(m_conn, u"COPY %1 (%2) FROM STDIN"_s.arg(table, columns.join(u", "_s)).toUtf8().constData()),
+            PGRES_COPY_IN);
+        QByteArray chunk;
+        constexpr qsizetype chunkSize = 1 << 20;
+        try {
+            while (nextRow(chunk)) {
+                if (chunk.size() >= chunkSize) {
+                    send(chunk);
+                    chunk.clear();
+                }
+            }
+            send(chunk);
+        } catch (...) {
+            // The server ends the copy with an error: the transaction is then rolled back.
+            PQputCopyEnd(m_conn, "stopped");
+            drain();
+            throw;
+        }
+        if (PQputCopyEnd(m_conn, nullptr) != 1)
+            throw failure(QString::fromUtf8(PQerrorMessage(m_conn)), {});
+        check(PQgetResult(m_conn), PGRES_COMMAND_OK);
+        drain();
+    }
+
+private:
+    void send(const QByteArray& data)
+    {
+        if (!data.isEmpty() && PQputCopyData(m_conn, data.constData(), int(data.size())) != 1)
+            throw failure(QString::fromUtf8(PQerrorMessage(m_conn)), {});
+    }
+    void drain()
+    {
+        while (PGresult* rest = PQgetResult(m_conn))
+            PQclear(rest);
+    }
+    static DatabaseError failure(const QString& message, const QString& state)
+    {
+        const QSqlError error(QString(), message.trimmed(), QSqlError::StatementError, state);
+        return DatabaseError(Database::describe(error, Engine::PostgreSQL), state.toInt());
+    }
+    // result when it has the status wanted; else throws the server's words (result freed).
+    PGresult* check(PGresult* result, ExecStatusType wanted, bool clear = true)
+    {
+        if (PQresultStatus(result) != wanted) {
+            const QString message = QString::fromUtf8(
+                result ? PQresultErrorMessage(result) : PQerrorMessage(m_conn));
+            const QString state = result ? QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QString();
+            PQclear(result);
+            drain();
+            throw failure(message, state);
+        }
+        if (clear) {
+            PQclear(result);
+            return nullptr;
+        }
+        return result;
+    }
+
+    PGconn* m_conn;
+};
+
+// A value of the file in COPY's text form: \N for NULL, the text with backslash, tab, newline and
+// carriage return escaped, a REAL with every digit it needs to be read back the same.
+void appendCopyValue(QByteArray& out, sqlite3_stmt* row, int column)
+{
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_NULL:
+        out += "\\N";
+        return;
+    case SQLITE_INTEGER:
+        out += QByteArray::number(sqlite3_column_int64(row, column));
+        return;
+    case SQLITE_FLOAT: {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", sqlite3_column_double(row, column));
+        out += text;
+        return;
+    }
+    default: {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        const int size = sqlite3_column_bytes(row, column);
+        for (int i = 0; i < size; ++i) {
+            switch (const char c = bytes[i]) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+            }
+        }
+    }
+    }
+}
+
+// The file's rows of every table into the server's, by COPY, in the open transactions of both.
+void copyFileRows(Database& file, ServerConnection& server, Progress& progress)
+{
+    sqlite3* db = file.handle();
+    if (!db)
+        throw DatabaseError(u"The database driver gives no access to its engine."_s);
+    qint64 copied = 0;
+    for (const auto& entry : Schema::columns()) {
+        const QString& table = entry.first;
+        const QStringList& columns = entry.second;
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray sql = selectAll(table, columns).toUtf8();
+        if (const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &statement, nullptr);
+            rc != SQLITE_OK)
+            throw DatabaseError(Database::describe(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
+                QSqlError::StatementError, QString::number(rc))));
+        const auto finalized = qScopeGuard([statement] { sqlite3_finalize(statement); });
+        const int count = int(columns.size());
+        server.copyIn(table, columns, [&](QByteArray& out) {
+            const int rc = sqlite3_step(statement);
+            if (rc == SQLITE_DONE)
+                return false;
+            if (rc != SQLITE_ROW)
+                throw DatabaseError(Database::describe(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
+                    QSqlError::StatementError, QString::number(rc))));
+            for (int i = 0; i < count; ++i) {
+                if (i > 0)
+                    out += '\t';
+                appendCopyValue(out, statement, i);
+            }
+            out += '\n';
+            if (++copied % 4096 == 0) {
+                progress.advance(copied);
+                progress.checkStop();
+            }
+            return true;
+        });
+    }
+    progress.advance(copied);
+    progress.checkStop();
+}
+
+// The index statements of the server's schema for Purchase and Coupon, by name.
+QList<std::pair<QString, QString>> tableIndexes()
+{
+    static const QRegularExpression named(
+        u"^CREATE (?:UNIQUE )?INDEX (?:IF NOT EXISTS )?(\\w+) ON (?:Purchase|Coupon) "_s);
+    QList<std::pair<QString, QString>> indexes;
+    for (const QString& statement : Schema::serverStatements()) {
+        const QRegularExpressionMatch match = named.match(statement);
+        if (match.hasMatch())
+            indexes.append({ match.captured(1), statement });
+    }
+    return indexes;
 }
 
 void checkTotals(Database& from, Database& to)
@@ -132,10 +320,33 @@ void fileToServer(const QString& filePath, Database& server, bool replace, Progr
                         u"The shared database holds purchases or coupons already (%1); the file "
                         "is copied only into an empty one. Nothing was copied."_s.arg(there.describe()));
             }
-            // A new database holds the help texts of a new file; the file's own take their place.
-            for (const auto& [table, columns] : Schema::columns())
-                server.execute(u"DELETE FROM %1"_s.arg(table));
-            copyRows(file, server, progress);
+            ServerConnection pq(server);
+            // The owner of the tables empties them at once and builds the indexes and the day sums
+            // after the rows, in one pass each, rather than entry by entry; anyone else copies into
+            // them as they are. A new database holds the help texts of a new file; the file's own
+            // take their place.
+            const bool owner = pq.isTrue(u"SELECT bool_and(pg_has_role(relowner, 'USAGE')) FROM pg_class "
+                                         "WHERE oid IN (to_regclass('purchase'), to_regclass('coupon'), "
+                                         "to_regclass('instruct'))"_s);
+            const auto indexes = tableIndexes();
+            if (owner) {
+                pq.exec(u"TRUNCATE Purchase, Coupon, Instruct"_s);
+                for (const auto& index : indexes)
+                    pq.exec(u"DROP INDEX IF EXISTS "_s + index.first);
+                pq.exec(u"ALTER TABLE Purchase DISABLE TRIGGER PurchaseDaysOfInsert"_s);
+            } else {
+                for (const auto& [table, columns] : Schema::columns())
+                    server.execute(u"DELETE FROM %1"_s.arg(table));
+            }
+            copyFileRows(file, pq, progress);
+            if (owner) {
+                pq.exec(u"ALTER TABLE Purchase ENABLE TRIGGER PurchaseDaysOfInsert"_s);
+                pq.exec(u"DELETE FROM PurchaseDay"_s);
+                pq.exec(Schema::fillDaySums());
+                pq.exec(u"SET LOCAL maintenance_work_mem = '256MB'"_s);
+                for (const auto& index : indexes)
+                    pq.exec(index.second);
+            }
             // New rows continue after the copied IDs.
             for (const QString& table : { Table::Purchase, Table::Coupon })
                 server.scalar(u"SELECT setval(pg_get_serial_sequence(lower('%1'), 'id'), "
