@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServerBench.h"
 
+#include "DelayRelay.h"
+
 #include "coupons/CouponStatements.h"
 #include "coupons/CouponStore.h"
 #include "data/Database.h"
@@ -15,7 +17,11 @@
 #include "shopping/ShoppingStatements.h"
 
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QHash>
 #include <QLineEdit>
 
@@ -138,20 +144,95 @@ struct Row {
 
 }
 
-int runServerBench(const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat)
+namespace {
+
+// psql's \copy of the same Purchase and Coupon rows into tables like the program's (their indexes
+// in place), from text files the server gives out: the floor of the copy. Seconds; < 0 when psql is
+// not installed.
+double psqlCopySeconds(const ServerAddress& address, BarePq& bare)
+{
+    const QString psql = QStandardPaths::findExecutable(u"psql"_s);
+    if (psql.isEmpty())
+        return -1;
+    QTemporaryDir folder;
+    const QString purchases = folder.filePath(u"purchases.txt"_s);
+    const QString coupons = folder.filePath(u"coupons.txt"_s);
+    const QString url = address.toUrl();
+    const auto run = [&](const QStringList& commands) {
+        QStringList arguments { u"-q"_s, u"-v"_s, u"ON_ERROR_STOP=1"_s, u"-d"_s, url };
+        for (const QString& command : commands)
+            arguments << u"-c"_s << command;
+        QProcess p;
+        p.start(psql, arguments);
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0)
+            throw std::runtime_error(p.readAllStandardError().toStdString());
+    };
+    run({ u"\\copy Purchase TO '%1'"_s.arg(purchases), u"\\copy Coupon TO '%1'"_s.arg(coupons) });
+    bare.exec(u"DROP TABLE IF EXISTS bench_purchase, bench_coupon"_s);
+    bare.exec(u"CREATE TABLE bench_purchase (LIKE Purchase INCLUDING ALL)"_s);
+    bare.exec(u"CREATE TABLE bench_coupon (LIKE Coupon INCLUDING ALL)"_s);
+    QElapsedTimer timer;
+    timer.start();
+    run({ u"\\copy bench_purchase FROM '%1'"_s.arg(purchases), u"\\copy bench_coupon FROM '%1'"_s.arg(coupons) });
+    const double seconds = double(timer.elapsed()) / 1000;
+    bare.exec(u"DROP TABLE bench_purchase, bench_coupon"_s);
+    return seconds;
+}
+
+}
+
+int runServerBench(const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat,
+    double roundTripMs)
 {
     try {
-        const ServerAddress address = ServerAddress::parse(url);
+        const ServerAddress direct = ServerAddress::parse(url);
+        double copySeconds = 0;
+        {
+            Database copier;
+            copier.open(url);
+            QElapsedTimer copying;
+            copying.start();
+            ServerCopy::fileToServer(filePath, copier, true);
+            copySeconds = double(copying.elapsed()) / 1000;
+        }
+        {
+            BarePq plain(direct);
+            const double floor = psqlCopySeconds(direct, plain);
+            std::printf("Copied onto %s in %.1f s", qPrintable(direct.shortName()), copySeconds);
+            if (floor > 0)
+                std::printf("; psql \\copy of the same rows %.1f s (ratio %.2f)", floor, copySeconds / floor);
+            std::printf("\n");
+            // As the server's automatic pass leaves the new rows: the index-only scans need no heap.
+            plain.exec(u"VACUUM ANALYZE"_s);
+        }
+
+        std::unique_ptr<DelayRelay> relay;
+        if (roundTripMs > 0) {
+            relay = std::make_unique<DelayRelay>(direct, roundTripMs);
+            std::printf("Through a relay adding %.2f ms per round trip\n", roundTripMs);
+        }
+        const ServerAddress address = relay ? relay->address() : direct;
+        const auto trips = [&relay] { return relay ? relay->roundTrips() : 0LL; };
+
+        // Start-up's part on the server: the connection with its checks, and the first page's lists.
+        double startMs = 0;
+        long long startTrips = 0;
+        {
+            const long long before = trips();
+            QElapsedTimer timer;
+            timer.start();
+            Database opened;
+            opened.open(address.toUrl());
+            PurchaseStore first(opened);
+            first.purchaseDates();
+            first.allItems();
+            startMs = double(timer.nsecsElapsed()) / 1e6;
+            startTrips = trips() - before;
+        }
         Database db;
-        db.open(url);
-        QElapsedTimer copying;
-        copying.start();
-        ServerCopy::fileToServer(filePath, db, true);
-        std::printf(
-            "Copied onto %s in %.1f s\n", qPrintable(address.shortName()), double(copying.elapsed()) / 1000);
+        db.open(address.toUrl());
         BarePq bare(address);
-        // As the server's automatic pass leaves the new rows: the index-only scans need no heap.
-        bare.exec(u"VACUUM ANALYZE"_s);
 
         PurchaseStore purchases(db);
         ShoppingLookups shopping(db);
@@ -220,6 +301,12 @@ int runServerBench(const QString& url, const QString& filePath, const HistoryFac
                 [&] { bare.run(server(ShoppingStatements::brandsOfItem), { facts.brandedItem }); } },
             { u"page 2 latest purchase"_s, [&] { shopping.latestPurchaseDate(item, std::nullopt); },
                 [&] { bare.run(server(ShoppingStatements::latest), { item }); } },
+            { u"brand names for completion"_s, [&] { purchases.brandNames(); },
+                [&] { bare.run(server(PurchaseStatements::brandNames)); } },
+            { u"page 3 item names"_s, [&] { coupons.itemNames(); },
+                [&] { bare.run(server(CouponStatements::itemNames)); } },
+            { u"page 3 maker names"_s, [&] { coupons.makerNames(); },
+                [&] { bare.run(server(CouponStatements::makerNames)); } },
             { u"page 3 stores"_s, [&] { coupons.stores(); },
                 [&] { bare.run(server(CouponStatements::stores)); } },
             { u"page 3 items of the busiest store"_s, [&] { coupons.storeItems(facts.busiestStore); },
@@ -231,12 +318,17 @@ int runServerBench(const QString& url, const QString& filePath, const HistoryFac
                 [&] { bare.run(server(CouponStatements::couponList)); } },
         };
 
-        std::printf("\n%-40s %12s %10s %7s\n", "action (server)", "program ms", "libpq ms", "ratio");
+        std::printf("\n%-40s %12s %10s %7s %6s\n", "action (server)", "program ms", "libpq ms", "ratio", "trips");
+        std::printf("%-40s %12.3f %10s %7s %6lld\n", "start-up: connect, check, page 1 lists", startMs, "", "",
+            startTrips);
         for (const Row& row : rows) {
             const double program = medianMs(row.program, repeat);
             const double floor = medianMs(row.bare, repeat);
-            std::printf("%-40s %12.3f %10.3f %7.2f\n", qPrintable(row.action), program, floor,
-                floor > 0 ? program / floor : 0.0);
+            const long long before = trips();
+            row.program();
+            const long long used = trips() - before;
+            std::printf("%-40s %12.3f %10.3f %7.2f %6lld\n", qPrintable(row.action), program, floor,
+                floor > 0 ? program / floor : 0.0, used);
         }
     } catch (const UserError& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.description()));
