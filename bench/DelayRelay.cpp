@@ -152,7 +152,8 @@ DelayRelay::DelayRelay(const ServerAddress& server, double roundTripMs)
     sockaddr_un where {};
     where.sun_family = AF_UNIX;
     qstrncpy(where.sun_path, path.constData(), sizeof where.sun_path);
-    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 || ::listen(m_listener, 16) != 0)
+    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0
+        || ::listen(m_listener, 16) != 0)
         throw std::runtime_error("the relay cannot listen");
     // A socket folder: libpq asks no TLS of it.
     m_address.host = m_folder;
@@ -188,8 +189,8 @@ int DelayRelay::connectUpstream() const
     addrinfo hints {};
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(m_server.host.toUtf8().constData(), QByteArray::number(m_server.port).constData(), &hints,
-            &found)
+    if (::getaddrinfo(
+            m_server.host.toUtf8().constData(), QByteArray::number(m_server.port).constData(), &hints, &found)
         != 0)
         return -1;
     int s = -1;

@@ -19,11 +19,11 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QHash>
-#include <QLineEdit>
 
 #include <libpq-fe.h>
 
@@ -174,7 +174,8 @@ double psqlCopySeconds(const ServerAddress& address, BarePq& bare)
     bare.exec(u"CREATE TABLE bench_coupon (LIKE Coupon INCLUDING ALL)"_s);
     QElapsedTimer timer;
     timer.start();
-    run({ u"\\copy bench_purchase FROM '%1'"_s.arg(purchases), u"\\copy bench_coupon FROM '%1'"_s.arg(coupons) });
+    run({ u"\\copy bench_purchase FROM '%1'"_s.arg(purchases),
+        u"\\copy bench_coupon FROM '%1'"_s.arg(coupons) });
     const double seconds = double(timer.elapsed()) / 1000;
     bare.exec(u"DROP TABLE bench_purchase, bench_coupon"_s);
     return seconds;
@@ -182,8 +183,8 @@ double psqlCopySeconds(const ServerAddress& address, BarePq& bare)
 
 }
 
-int runServerBench(const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat,
-    double roundTripMs)
+int runServerBench(
+    const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat, double roundTripMs)
 {
     try {
         const ServerAddress direct = ServerAddress::parse(url);
@@ -318,9 +319,10 @@ int runServerBench(const QString& url, const QString& filePath, const HistoryFac
                 [&] { bare.run(server(CouponStatements::couponList)); } },
         };
 
-        std::printf("\n%-40s %12s %10s %7s %6s\n", "action (server)", "program ms", "libpq ms", "ratio", "trips");
-        std::printf("%-40s %12.3f %10s %7s %6lld\n", "start-up: connect, check, page 1 lists", startMs, "", "",
-            startTrips);
+        std::printf(
+            "\n%-40s %12s %10s %7s %6s\n", "action (server)", "program ms", "libpq ms", "ratio", "trips");
+        std::printf("%-40s %12.3f %10s %7s %6lld\n", "start-up: connect, check, page 1 lists", startMs, "",
+            "", startTrips);
         for (const Row& row : rows) {
             const double program = medianMs(row.program, repeat);
             const double floor = medianMs(row.bare, repeat);

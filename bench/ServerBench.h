@@ -10,5 +10,5 @@
 // statements through libpq alone (prepared once, text parameters, every value read). Returns the
 // exit code. roundTripMs > 0: the program and the floor talk to the server through a relay that
 // adds that round trip (DelayRelay), and each row says how many round trips its action takes.
-int runServerBench(
-    const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat, double roundTripMs = 0);
+int runServerBench(const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat,
+    double roundTripMs = 0);

@@ -1938,9 +1938,8 @@ int main(int argc, char* argv[])
 
     if (!options.database.isEmpty()) {
 #ifdef PROVENDO_BENCH_LIBPQ
-        return runServerBench(
-            options.database, programFolder + QLatin1String(Database::fileName), facts, options.repeat,
-            options.roundTrip);
+        return runServerBench(options.database, programFolder + QLatin1String(Database::fileName), facts,
+            options.repeat, options.roundTrip);
 #else
         std::cerr << "built without libpq (libpq-dev): --database is not available\n";
         return 1;

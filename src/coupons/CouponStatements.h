@@ -42,7 +42,7 @@ inline QString purchaseAndCouponNames(const QString& purchaseColumn, const QStri
         + u" SELECT DISTINCT ON (f) name FROM (SELECT f, name, 0 AS n, CAST(0 AS bigint) AS id FROM names "
           "UNION ALL SELECT %1, %1, 0, 0 WHERE EXISTS (SELECT 1 FROM Purchase WHERE %2 IS NULL) "
           "UNION ALL SELECT %3, %4, 1, ID FROM Coupon) found ORDER BY f, n, id"_s.arg(ServerSql::nullText,
-            ServerSql::folded(purchaseColumn), ServerSql::folded(couponColumn), couponColumn);
+              ServerSql::folded(purchaseColumn), ServerSql::folded(couponColumn), couponColumn);
 }
 }
 inline const EngineSql itemNames { u"SELECT Item FROM Purchase GROUP BY Item UNION SELECT Item FROM Coupon"_s,

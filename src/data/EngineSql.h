@@ -61,12 +61,14 @@ inline QString folded(const QString& expression)
 // the fold), in fold order, each with the spelling of its lowest ID. Each step jumps from one fold
 // to the next through an index on (fold NULLS FIRST, ID) INCLUDE (column), instead of reading every
 // entry as DISTINCT does. A NULL fold is never among them.
-inline QString firstSpellings(const QString& cte, const QString& table, const QString& column, const QString& first)
+inline QString firstSpellings(
+    const QString& cte, const QString& table, const QString& column, const QString& first)
 {
     const QString fold = folded(column);
-    return QStringLiteral("%1(f, name) AS ((SELECT %2, %3 FROM %4 WHERE %5 ORDER BY %2 NULLS FIRST, ID LIMIT 1) "
-                          "UNION ALL SELECT n.f, n.name FROM %1 CROSS JOIN LATERAL (SELECT %2 AS f, %3 AS name "
-                          "FROM %4 WHERE %2 > %1.f ORDER BY %2 NULLS FIRST, ID LIMIT 1) n)")
+    return QStringLiteral(
+        "%1(f, name) AS ((SELECT %2, %3 FROM %4 WHERE %5 ORDER BY %2 NULLS FIRST, ID LIMIT 1) "
+        "UNION ALL SELECT n.f, n.name FROM %1 CROSS JOIN LATERAL (SELECT %2 AS f, %3 AS name "
+        "FROM %4 WHERE %2 > %1.f ORDER BY %2 NULLS FIRST, ID LIMIT 1) n)")
         .arg(cte, fold, column, table, first.arg(fold));
 }
 // The NULL text of the "C" collation, beside the columns of the tables.

@@ -98,9 +98,11 @@ public:
     }
 
     // The rows of rows, each written by the caller in COPY's text form, into table.
-    void copyIn(const QString& table, const QStringList& columns, const std::function<bool(QByteArray&)>& nextRow)
+    void copyIn(
+        const QString& table, const QStringList& columns, const std::function<bool(QByteArray&)>& nextRow)
     {
-        check(PQexec(m_conn, u"COPY %1 (%2) FROM STDIN"_s.arg(table, columns.join(u", "_s)).toUtf8().constData()),
+        check(PQexec(m_conn,
+                  u"COPY %1 (%2) FROM STDIN"_s.arg(table, columns.join(u", "_s)).toUtf8().constData()),
             PGRES_COPY_IN);
         QByteArray chunk;
         constexpr qsizetype chunkSize = 1 << 20;
@@ -144,9 +146,10 @@ private:
     PGresult* check(PGresult* result, ExecStatusType wanted, bool clear = true)
     {
         if (PQresultStatus(result) != wanted) {
-            const QString message = QString::fromUtf8(
-                result ? PQresultErrorMessage(result) : PQerrorMessage(m_conn));
-            const QString state = result ? QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QString();
+            const QString message
+                = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(m_conn));
+            const QString state
+                = result ? QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : QString();
             PQclear(result);
             drain();
             throw failure(message, state);
@@ -226,8 +229,8 @@ void copyFileRows(Database& file, ServerConnection& server, Progress& progress)
             if (rc == SQLITE_DONE)
                 return false;
             if (rc != SQLITE_ROW)
-                throw DatabaseError(Database::describe(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
-                    QSqlError::StatementError, QString::number(rc))));
+                throw DatabaseError(Database::describe(QSqlError(QString(),
+                    QString::fromUtf8(sqlite3_errmsg(db)), QSqlError::StatementError, QString::number(rc))));
             for (int i = 0; i < count; ++i) {
                 if (i > 0)
                     out += '\t';

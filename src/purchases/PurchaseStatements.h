@@ -27,10 +27,11 @@ inline const EngineSql dates {
     u"SELECT Purchase_Date FROM PurchaseDay ORDER BY Purchase_Date NULLS FIRST"_s
 };
 inline const EngineSql items { u"SELECT Item FROM Purchase GROUP BY Item ORDER BY Item"_s,
-    u"WITH RECURSIVE "_s + ServerSql::firstSpellings(u"names"_s, u"Purchase"_s, u"Item"_s, u"%1 IS NOT NULL"_s)
+    u"WITH RECURSIVE "_s
+        + ServerSql::firstSpellings(u"names"_s, u"Purchase"_s, u"Item"_s, u"%1 IS NOT NULL"_s)
         + u" SELECT name FROM (SELECT %1 AS f, %1 AS name, 0 AS g WHERE EXISTS (SELECT 1 FROM Purchase "
           "WHERE %2 IS NULL) UNION ALL SELECT f, name, 1 FROM names) found ORDER BY g, f"_s.arg(
-            ServerSql::nullText, item) };
+              ServerSql::nullText, item) };
 
 // A stored date of the chosen day, as the dates list reads one: 'YYYY-MM-DD' alone or followed by a
 // time part after a blank or 'T', with blanks (ASCII white space) around it, as other tools write
@@ -58,9 +59,11 @@ inline QVariantList dayValues(const QString& isoDay)
 // The names the item and brand fields offer as the user types (sorted by the program).
 // On the server a loose index scan of PurchaseByBrand, the brand missing last.
 inline const EngineSql brandNames { u"SELECT DISTINCT Brand FROM Purchase"_s,
-    u"WITH RECURSIVE "_s + ServerSql::firstSpellings(u"names"_s, u"Purchase"_s, u"Brand"_s, u"%1 IS NOT NULL"_s)
+    u"WITH RECURSIVE "_s
+        + ServerSql::firstSpellings(u"names"_s, u"Purchase"_s, u"Brand"_s, u"%1 IS NOT NULL"_s)
         + u" SELECT name FROM (SELECT f, name, 0 AS g FROM names UNION ALL SELECT %1, %1, 1 WHERE EXISTS "
-          "(SELECT 1 FROM Purchase WHERE %2 IS NULL)) found ORDER BY g, f"_s.arg(ServerSql::nullText, brand) };
+          "(SELECT 1 FROM Purchase WHERE %2 IS NULL)) found ORDER BY g, f"_s.arg(
+              ServerSql::nullText, brand) };
 inline const EngineSql dateItems { u"SELECT Item FROM Purchase WHERE "_s + onDay.sqlite
         + u" GROUP BY Item ORDER BY Item"_s,
     u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE "_s.arg(item) + onDay.server

@@ -57,7 +57,8 @@ void BackgroundBackup::setStepHook(std::function<void(const Progress&)> hook)
     stepHook() = std::move(hook);
 }
 
-BackgroundBackup::BackgroundBackup(const QString& databasePath, const QString& sharedDatabase, QMainWindow* window)
+BackgroundBackup::BackgroundBackup(
+    const QString& databasePath, const QString& sharedDatabase, QMainWindow* window)
     : QObject(window)
     , m_job(std::make_shared<Job>())
     , m_window(window)
@@ -146,7 +147,8 @@ void BackgroundBackup::done()
             m_message = u"Today's backup of the shared database was made: %1"_s.arg(
                 QDir::toNativeSeparators(m_job->made));
         else if (m_job->cancelled)
-            m_message = u"Today's backup of the shared database was cancelled; it is made at the next start."_s;
+            m_message
+                = u"Today's backup of the shared database was cancelled; it is made at the next start."_s;
         else
             m_message = u"No backup of the database could be made: %1"_s.arg(m_job->failure);
     }

@@ -76,7 +76,8 @@ void TestBackgroundBackup::backupRunsBehindTheWindow()
         QTRY_VERIFY(!backup->running());
         QTRY_VERIFY(!backup->made().isEmpty());
         QCOMPARE(files().size(), 1);
-        QVERIFY(form->statusBar()->currentMessage().startsWith(u"Today's backup of the shared database was made"_s));
+        QVERIFY(form->statusBar()->currentMessage().startsWith(
+            u"Today's backup of the shared database was made"_s));
     } else if (end == u"cancel") {
         auto* cancel = form->statusBar()->findChild<QPushButton*>();
         QVERIFY(cancel);

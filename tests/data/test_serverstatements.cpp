@@ -30,25 +30,33 @@ QString f(const QString& column)
 {
     return ServerSql::folded(column);
 }
-const QString plainItems = u"SELECT DISTINCT ON (%1) Item FROM Purchase ORDER BY %1 NULLS FIRST, ID"_s.arg(f(u"Item"_s));
+const QString plainItems
+    = u"SELECT DISTINCT ON (%1) Item FROM Purchase ORDER BY %1 NULLS FIRST, ID"_s.arg(f(u"Item"_s));
 const QString plainListItems
-    = u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Item <> '' ORDER BY %1 NULLS FIRST, ID"_s.arg(f(u"Item"_s));
-const QString plainBrands = u"SELECT DISTINCT ON (%1) Brand FROM Purchase ORDER BY %1, ID"_s.arg(f(u"Brand"_s));
-const QString plainItemNames = u"SELECT DISTINCT ON (%1) Item FROM (SELECT Item, 0 AS n, ID FROM Purchase UNION ALL "
-                               "SELECT Item, 1, ID FROM Coupon) names ORDER BY %1, n, ID"_s.arg(f(u"Item"_s));
+    = u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Item <> '' ORDER BY %1 NULLS FIRST, ID"_s.arg(
+        f(u"Item"_s));
+const QString plainBrands
+    = u"SELECT DISTINCT ON (%1) Brand FROM Purchase ORDER BY %1, ID"_s.arg(f(u"Brand"_s));
+const QString plainItemNames
+    = u"SELECT DISTINCT ON (%1) Item FROM (SELECT Item, 0 AS n, ID FROM Purchase UNION ALL "
+      "SELECT Item, 1, ID FROM Coupon) names ORDER BY %1, n, ID"_s.arg(f(u"Item"_s));
 const QString plainMakerNames
     = u"SELECT DISTINCT ON (%1) Name FROM (SELECT Brand AS Name, 0 AS n, ID FROM Purchase UNION ALL "
       "SELECT Manufacturer, 1, ID FROM Coupon) names ORDER BY %1, n, ID"_s.arg(f(u"Name"_s));
 const QString plainDates
     = u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date NULLS FIRST"_s;
 // The day sums as the rows give them: exact sums, as PurchaseDay keeps them.
-const QString plainTrips = u"SELECT Purchase_Date, CASE WHEN COUNT(TotalPrice) > 0 THEN "
-                           "CAST(SUM(CAST(TotalPrice AS numeric)) AS double precision) END, COUNT(TotalPrice), "
-                           "COUNT(*) FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date NULLS FIRST"_s;
-const QString plainTotal = u"SELECT CAST(SUM(CAST(TotalPrice AS numeric)) AS double precision) FROM Purchase"_s;
-const QString keptDays = u"SELECT Purchase_Date, Lines, Totals, Total FROM PurchaseDay ORDER BY Purchase_Date NULLS FIRST"_s;
-const QString rowsDays = u"SELECT Purchase_Date, COUNT(*), COUNT(TotalPrice), COALESCE(SUM(CAST(TotalPrice AS "
-                         "numeric)), 0) FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date NULLS FIRST"_s;
+const QString plainTrips
+    = u"SELECT Purchase_Date, CASE WHEN COUNT(TotalPrice) > 0 THEN "
+      "CAST(SUM(CAST(TotalPrice AS numeric)) AS double precision) END, COUNT(TotalPrice), "
+      "COUNT(*) FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date NULLS FIRST"_s;
+const QString plainTotal
+    = u"SELECT CAST(SUM(CAST(TotalPrice AS numeric)) AS double precision) FROM Purchase"_s;
+const QString keptDays
+    = u"SELECT Purchase_Date, Lines, Totals, Total FROM PurchaseDay ORDER BY Purchase_Date NULLS FIRST"_s;
+const QString rowsDays
+    = u"SELECT Purchase_Date, COUNT(*), COUNT(TotalPrice), COALESCE(SUM(CAST(TotalPrice AS "
+      "numeric)), 0) FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date NULLS FIRST"_s;
 
 // Names that differ only in letter case, beyond ASCII (folded apart: ASCII letters only), empty and
 // missing, in an order that puts a later spelling at a lower ID now and then.
@@ -87,7 +95,8 @@ void fillRandom(TestFolder& db, int rows)
     };
     for (int i = 0; i < rows; ++i) {
         const QString day = QDate(2023, 1, 1).addDays(random.bounded(40)).toString(Qt::ISODate);
-        const QVariant brand = random.bounded(5) == 0 ? QVariant() : QVariant(spelled(names.at(random.bounded(3))));
+        const QVariant brand
+            = random.bounded(5) == 0 ? QVariant() : QVariant(spelled(names.at(random.bounded(3))));
         const QVariant total = random.bounded(4) == 0 ? QVariant() : QVariant(random.bounded(1000) / 100.0);
         db.addPurchase(day, spelled(names.at(random.bounded(names.size()))), brand, 1, total, total);
     }
@@ -123,8 +132,10 @@ void TestServerStatements::quickFormsGiveThePlainRows_data()
     QTest::addColumn<QString>("plain");
     QTest::addColumn<bool>("random");
     const auto add = [](const char* name, const QString& quick, const QString& plain) {
-        QTest::newRow((QString::fromLatin1(name) + u" (awkward)"_s).toUtf8().constData()) << quick << plain << false;
-        QTest::newRow((QString::fromLatin1(name) + u" (many)"_s).toUtf8().constData()) << quick << plain << true;
+        QTest::newRow((QString::fromLatin1(name) + u" (awkward)"_s).toUtf8().constData())
+            << quick << plain << false;
+        QTest::newRow((QString::fromLatin1(name) + u" (many)"_s).toUtf8().constData())
+            << quick << plain << true;
     };
     add("items list", PurchaseStatements::items.server, plainItems);
     add("page 2 items", ShoppingStatements::listItems.server, plainListItems);
@@ -217,8 +228,9 @@ void TestServerStatements::daySumsFollowEveryWrite()
         QVERIFY(m_folder->rows(keptDays).size() > 10);
     } else if (write == u"another client") {
         // A connection that knows nothing of the program, within one transaction of its own.
-        m_folder->exec(u"INSERT INTO Purchase (Purchase_Date, Item, TotalPrice) VALUES ('2040-01-01', 'x', 2.5), "
-                       "('2040-01-01', 'y', NULL), (NULL, 'z', 0.25)"_s);
+        m_folder->exec(
+            u"INSERT INTO Purchase (Purchase_Date, Item, TotalPrice) VALUES ('2040-01-01', 'x', 2.5), "
+            "('2040-01-01', 'y', NULL), (NULL, 'z', 0.25)"_s);
         m_folder->exec(u"UPDATE Purchase SET Purchase_Date = '2040-01-01' WHERE Item = 'Apple'"_s);
     } else if (write == u"truncate") {
         m_folder->exec(u"TRUNCATE Purchase"_s);
@@ -265,7 +277,8 @@ void TestServerStatements::copyKeepsAwkwardTexts()
     NEED_SERVER();
     TestFolder file(true, TestFolder::Engine::File);
     const QStringList texts { u"tab\there"_s, u"back\\slash"_s, u"\\N"_s, u"new\nline"_s, u"cr\r\nlf"_s,
-        u"\u00c9pices \u20ac \U0001F95B"_s, u""_s, u"\\."_s, u"quote ' and \""_s, u"end\\"_s, u"  blank  "_s };
+        u"\u00c9pices \u20ac \U0001F95B"_s, u""_s, u"\\."_s, u"quote ' and \""_s, u"end\\"_s,
+        u"  blank  "_s };
     for (const QString& text : texts) {
         file.addPurchase(text, text, text, 1.5, 0.1, 0.3, true);
         file.addCoupon(text, text, text, 0.25, text);
@@ -275,7 +288,8 @@ void TestServerStatements::copyKeepsAwkwardTexts()
     file.exec(u"INSERT INTO Instruct (Tabnum, Help) VALUES (1, 'Line one\ttab\nline two \\ done')"_s);
     const QString purchases
         = u"SELECT ID, Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase ORDER BY ID"_s;
-    const QString coupons = u"SELECT ID, Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s;
+    const QString coupons
+        = u"SELECT ID, Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon ORDER BY ID"_s;
     const QString help = u"SELECT Tabnum, Help FROM Instruct ORDER BY Tabnum"_s;
 
     Database server;
@@ -287,7 +301,10 @@ void TestServerStatements::copyKeepsAwkwardTexts()
     // The indexes and the sums are there after the rows, and new rows go on after the IDs.
     QCOMPARE(m_folder->rows(keptDays), m_folder->rows(rowsDays));
     QCOMPARE(m_folder->value(u"SELECT count(*) FROM pg_indexes WHERE tablename = 'purchase'"_s), u"6"_s);
-    const qint64 next = PurchaseStore(server).add({ Purchase::fromValues({ PurchaseField::Date, PurchaseField::Item }, { u"2024-01-01"_s, u"x"_s }) }).first();
+    const qint64 next = PurchaseStore(server)
+                            .add({ Purchase::fromValues(
+                                { PurchaseField::Date, PurchaseField::Item }, { u"2024-01-01"_s, u"x"_s }) })
+                            .first();
     QCOMPARE(next, file.value(u"SELECT MAX(ID) FROM Purchase"_s).toLongLong() + 1);
 }
 
