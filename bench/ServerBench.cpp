@@ -3,6 +3,7 @@
 
 #include "DelayRelay.h"
 
+#include "app/MainForm.h"
 #include "coupons/CouponStatements.h"
 #include "coupons/CouponStore.h"
 #include "data/Database.h"
@@ -15,15 +16,26 @@
 #include "purchases/PurchaseStore.h"
 #include "shopping/ShoppingLookups.h"
 #include "shopping/ShoppingStatements.h"
+#include "text/DateText.h"
+#include "ui/Messages.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <libpq-fe.h>
 
@@ -183,6 +195,146 @@ double psqlCopySeconds(const ServerAddress& address, BarePq& bare)
 
 }
 
+namespace {
+
+template <typename T> T* control(QWidget& window, const QString& name)
+{
+    return window.findChild<T*>(name);
+}
+
+// As a user chooses with the arrow keys: the combo's own signals once.
+void chooseEntry(QComboBox* combo, int index)
+{
+    if (!combo || index < 0 || index >= combo->count())
+        return;
+    const bool down = index > 0;
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(down ? index - 1 : std::min(1, combo->count() - 1));
+    }
+    QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void chooseItem(QListWidget* list, const QString& item)
+{
+    if (!list)
+        return;
+    const auto found = list->findItems(item, Qt::MatchExactly);
+    if (!found.isEmpty())
+        list->setCurrentItem(found.first());
+}
+
+// The clicks of the three pages and the Query menu through the window on the server database:
+// the whole action as the user waits for it, and its round trips.
+void clicksThroughTheWindow(const QString& folder, const ServerAddress& address, const HistoryFacts& facts,
+    int repeat, const std::function<long long()>& trips)
+{
+    Messages::setBoxHook([](QMessageBox&) { return QMessageBox::Ok; });
+    Messages::setPromptHook(
+        [item = facts.busiestItem](QInputDialog&) -> std::optional<QString> { return item; });
+    const long long beforeStart = trips();
+    QElapsedTimer starting;
+    starting.start();
+    auto form = std::make_unique<MainForm>(folder, nullptr, address.toUrl());
+    form->show();
+    QCoreApplication::processEvents();
+    const double startMs = double(starting.nsecsElapsed()) / 1e6;
+    const long long startTrips = trips() - beforeStart;
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        std::fprintf(stderr, "the window was not exposed\n");
+
+    auto* tabs = control<QTabWidget>(*form, u"SSTab1"_s);
+    auto* dates = control<QComboBox>(*form, u"t0DatesCombo"_s);
+    auto* items = control<QListWidget>(*form, u"t0ItemsList"_s);
+    auto* startList = control<QPushButton>(*form, u"t0StartNew"_s);
+    auto* listItems = control<QListWidget>(*form, u"t1SelectItems"_s);
+    const int largestAt = dates
+        ? dates->findText(DateText::shortForm(QDate::fromString(facts.largestDate, Qt::ISODate)))
+        : -1;
+    const auto stores = [&] { return control<QComboBox>(*form, u"t2CouponType"_s); };
+    const auto menu = [&](const char* name) {
+        if (auto* action = control<QAction>(*form, QString::fromLatin1(name)))
+            action->trigger();
+    };
+    struct Click {
+        const char* name;
+        std::function<void()> step;
+        std::function<void()> before;
+    };
+    const std::vector<Click> clicks {
+        { "date choice (largest date)", [&] { chooseEntry(dates, largestAt); },
+            [&] { chooseEntry(dates, 0); } },
+        { "item choice under All (busiest item)", [&] { chooseItem(items, facts.busiestItem); },
+            [&] {
+                chooseEntry(dates, 0);
+                if (items)
+                    items->setCurrentRow(-1);
+            } },
+        { "Total Expense", [&] { menu("mnuTotalSpent"); }, {} },
+        { "Total Cost (Item), busiest item", [&] { menu("mnuSpentItem"); }, {} },
+        { "Average Expense", [&] { menu("mnuAverageExpense"); }, {} },
+        { "Start New List (page 2 items)",
+            [&] {
+                if (startList)
+                    startList->click();
+            },
+            [&] {
+                if (tabs)
+                    tabs->setCurrentIndex(1);
+                if (startList && listItems && listItems->count() > 0)
+                    startList->click();
+            } },
+        { "page 2 item choice (busiest item)", [&] { chooseItem(listItems, facts.busiestItem); },
+            [&] {
+                if (listItems)
+                    listItems->setCurrentRow(-1);
+            } },
+        { "page 3 shown (stores, first store's items)",
+            [&] {
+                if (tabs)
+                    tabs->setCurrentIndex(2);
+            },
+            [&] {
+                if (tabs)
+                    tabs->setCurrentIndex(0);
+                if (stores())
+                    stores()->clear();
+            } },
+        { "page 3 store choice (busiest store)",
+            [&] { chooseEntry(stores(), stores() ? stores()->findText(facts.busiestStore) : -1); },
+            [&] {
+                if (tabs)
+                    tabs->setCurrentIndex(2);
+                if (stores())
+                    chooseEntry(stores(), stores()->findText(facts.busiestStore) == 0 ? 1 : 0);
+            } },
+    };
+    std::printf("\n%-48s %12s %6s\n", "click through the window (server)", "program ms", "trips");
+    std::printf("%-48s %12.3f %6lld\n", "start-up: window shown with page 1", startMs, startTrips);
+    for (const Click& click : clicks) {
+        std::vector<double> times;
+        long long used = 0;
+        for (int i = 0; i <= repeat; ++i) {
+            if (click.before)
+                click.before();
+            QCoreApplication::processEvents();
+            const long long before = trips();
+            QElapsedTimer timer;
+            timer.start();
+            click.step();
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            used = trips() - before;
+            // The first run prepares the statements.
+            if (i > 0)
+                times.push_back(ms);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%-48s %12.3f %6lld\n", click.name, times.at(times.size() / 2), used);
+    }
+}
+
+}
+
 int runServerBench(
     const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat, double roundTripMs)
 {
@@ -318,6 +470,8 @@ int runServerBench(
             { u"coupon list"_s, [&] { coupons.forEachListedCoupon([](const CouponRow&) {}); },
                 [&] { bare.run(server(CouponStatements::couponList)); } },
         };
+
+        clicksThroughTheWindow(QFileInfo(filePath).absolutePath() + u'/', address, facts, repeat, trips);
 
         std::printf(
             "\n%-40s %12s %10s %7s %6s\n", "action (server)", "program ms", "libpq ms", "ratio", "trips");
