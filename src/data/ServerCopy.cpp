@@ -16,13 +16,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Rows per INSERT on the server: one round trip for many rows.
-constexpr int rowsPerInsert = 200;
 
 double sumOf(const QVariant& value)
 {
@@ -37,45 +36,6 @@ bool sameSum(double a, double b)
 QString selectAll(const QString& table, const QStringList& columns)
 {
     return u"SELECT %1 FROM %2 ORDER BY %3"_s.arg(columns.join(u", "_s), table, columns.first());
-}
-
-// An INSERT of rows rows of columns.
-QString insertRows(const QString& table, const QStringList& columns, qsizetype rows)
-{
-    QStringList marks(columns.size(), u"?"_s);
-    const QString row = u"("_s + marks.join(u", "_s) + u')';
-    QStringList all(rows, row);
-    return u"INSERT INTO %1 (%2) VALUES %3"_s.arg(table, columns.join(u", "_s), all.join(u", "_s));
-}
-
-// Copies every row of each table from one database into the other, in the open transactions of both.
-// Stops between rows when progress asks: the caller's transactions then undo the copy.
-void copyRows(Database& from, Database& to, Progress& progress)
-{
-    qint64 copied = 0;
-    for (const auto& entry : Schema::columns()) {
-        // Named, not bound: a lambda may not capture a structured binding under every compiler.
-        const QString& table = entry.first;
-        const QStringList& columns = entry.second;
-        QVariantList pending;
-        qsizetype pendingRows = 0;
-        const auto flush = [&] {
-            if (pendingRows > 0)
-                to.execute(insertRows(table, columns, pendingRows), pending);
-            pending.clear();
-            pendingRows = 0;
-            progress.advance(copied);
-        };
-        from.forEachRow(selectAll(table, columns), {}, [&](const QSqlQuery& row) {
-            progress.checkStop();
-            ++copied;
-            for (int i = 0; i < columns.size(); ++i)
-                pending << row.value(i);
-            if (++pendingRows == rowsPerInsert)
-                flush();
-        });
-        flush();
-    }
 }
 
 // Statements on the server's libpq connection, inside the transaction the Database has open there.
@@ -123,6 +83,74 @@ public:
         if (PQputCopyEnd(m_conn, nullptr) != 1)
             throw failure(QString::fromUtf8(PQerrorMessage(m_conn)), {});
         check(PQgetResult(m_conn), PGRES_COMMAND_OK);
+        drain();
+    }
+
+    // How each column of a query's rows is to be stored in the file: by the server's type of it
+    // (a domain gives its base type).
+    enum class Kind { Integer, Real, Boolean, Text };
+    QList<Kind> kindsOf(const QString& select)
+    {
+        PGresult* result
+            = check(PQexec(m_conn, (select + u" LIMIT 0"_s).toUtf8().constData()), PGRES_TUPLES_OK, false);
+        QList<Kind> kinds;
+        for (int i = 0; i < PQnfields(result); ++i) {
+            switch (PQftype(result, i)) {
+            case 20: // bigint
+            case 21: // smallint
+            case 23: // integer
+                kinds << Kind::Integer;
+                break;
+            case 700: // real
+            case 701: // double precision
+            case 1700: // numeric
+                kinds << Kind::Real;
+                break;
+            case 16: // boolean
+                kinds << Kind::Boolean;
+                break;
+            default:
+                kinds << Kind::Text;
+            }
+        }
+        PQclear(result);
+        return kinds;
+    }
+
+    // The rows of select in COPY's text form, one line (without its newline) at a time. A row that
+    // throws stops the copy: the server is told to cancel it and the rest is read and dropped.
+    void copyOut(const QString& select, const std::function<void(const char* line, int size)>& onRow)
+    {
+        check(PQexec(m_conn, u"COPY (%1) TO STDOUT"_s.arg(select).toUtf8().constData()), PGRES_COPY_OUT);
+        bool stopped = false;
+        std::exception_ptr failed;
+        for (;;) {
+            char* line = nullptr;
+            const int size = PQgetCopyData(m_conn, &line, 0);
+            if (size < 0)
+                break;
+            if (!stopped) {
+                try {
+                    onRow(line, size > 0 && line[size - 1] == '\n' ? size - 1 : size);
+                } catch (...) {
+                    failed = std::current_exception();
+                    stopped = true;
+                    if (PGcancel* cancel = PQgetCancel(m_conn)) {
+                        char why[256];
+                        PQcancel(cancel, why, sizeof why);
+                        PQfreeCancel(cancel);
+                    }
+                }
+            }
+            PQfreemem(line);
+        }
+        PGresult* result = PQgetResult(m_conn);
+        if (failed) {
+            PQclear(result);
+            drain();
+            std::rethrow_exception(failed);
+        }
+        check(result, PGRES_COMMAND_OK);
         drain();
     }
 
@@ -242,6 +270,125 @@ void copyFileRows(Database& file, ServerConnection& server, Progress& progress)
                 progress.checkStop();
             }
             return true;
+        });
+    }
+    progress.advance(copied);
+    progress.checkStop();
+}
+
+// One field of COPY's text form, unescaped.
+QByteArray unescaped(const char* text, int size)
+{
+    QByteArray out;
+    out.reserve(size);
+    for (int i = 0; i < size; ++i) {
+        if (text[i] != '\\' || i + 1 == size) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        switch (c) {
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'v':
+            out += '\v';
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The server's rows of every table into the file, by COPY TO STDOUT and the engine's own inserts,
+// in the open transactions of both.
+void copyServerRows(ServerConnection& server, Database& file, Progress& progress)
+{
+    sqlite3* db = file.handle();
+    if (!db)
+        throw DatabaseError(u"The database driver gives no access to its engine."_s);
+    const auto failed = [db](int rc) {
+        return DatabaseError(Database::describe(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
+            QSqlError::StatementError, QString::number(rc))));
+    };
+    qint64 copied = 0;
+    for (const auto& entry : Schema::columns()) {
+        const QString& table = entry.first;
+        const QStringList& columns = entry.second;
+        const QString select = selectAll(table, columns);
+        const QList<ServerConnection::Kind> kinds = server.kindsOf(select);
+        QStringList marks(columns.size(), u"?"_s);
+        const QByteArray insert
+            = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, columns.join(u", "_s), marks.join(u", "_s))
+                  .toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (const int rc
+            = sqlite3_prepare_v2(db, insert.constData(), int(insert.size()), &statement, nullptr);
+            rc != SQLITE_OK)
+            throw failed(rc);
+        const auto finalized = qScopeGuard([statement] { sqlite3_finalize(statement); });
+        server.copyOut(select, [&](const char* line, int size) {
+            int column = 0;
+            int start = 0;
+            for (int i = 0; i <= size && column < kinds.size(); ++i) {
+                if (i < size && line[i] != '\t')
+                    continue;
+                const char* field = line + start;
+                const int length = i - start;
+                start = i + 1;
+                const int at = ++column;
+                if (length == 2 && field[0] == '\\' && field[1] == 'N') {
+                    sqlite3_bind_null(statement, at);
+                    continue;
+                }
+                const QByteArray value = unescaped(field, length);
+                switch (kinds.at(at - 1)) {
+                case ServerConnection::Kind::Integer:
+                    sqlite3_bind_int64(statement, at, value.toLongLong());
+                    break;
+                case ServerConnection::Kind::Boolean:
+                    sqlite3_bind_int(statement, at, value == "t" ? 1 : 0);
+                    break;
+                case ServerConnection::Kind::Real: {
+                    const QByteArray lower = value.toLower();
+                    double number = 0;
+                    if (lower == "nan")
+                        number = std::numeric_limits<double>::quiet_NaN();
+                    else if (lower == "infinity")
+                        number = std::numeric_limits<double>::infinity();
+                    else if (lower == "-infinity")
+                        number = -std::numeric_limits<double>::infinity();
+                    else
+                        number = value.toDouble();
+                    sqlite3_bind_double(statement, at, number);
+                    break;
+                }
+                case ServerConnection::Kind::Text:
+                    sqlite3_bind_text(statement, at, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+                    break;
+                }
+            }
+            if (const int rc = sqlite3_step(statement); rc != SQLITE_DONE)
+                throw failed(rc);
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+            if (++copied % 4096 == 0) {
+                progress.advance(copied);
+                progress.checkStop();
+            }
         });
     }
     progress.advance(copied);
@@ -368,7 +515,8 @@ void serverToFile(Database& server, const QString& filePath, Progress& progress)
         file.open(filePath);
         server.readSnapshot([&] {
             file.writeInTransaction([&] {
-                copyRows(server, file, progress);
+                ServerConnection pq(server);
+                copyServerRows(pq, file, progress);
                 checkTotals(server, file);
             });
         });

@@ -298,6 +298,25 @@ void TestServerStatements::copyKeepsAwkwardTexts()
     QCOMPARE(m_folder->rows(purchases), file.rows(purchases));
     QCOMPARE(m_folder->rows(coupons), file.rows(coupons));
     QCOMPARE(m_folder->rows(help), file.rows(help));
+    // And back again through a backup: the file it makes holds the same rows.
+    const QString made = Backups(m_folder->databasePath(), m_folder->databaseLocation()).make();
+    const auto inFile = [&](const QString& sql) {
+        QStringList rows;
+        Database backup;
+        backup.open(made);
+        backup.forEachRow(sql, {}, [&](const QSqlQuery& row) {
+            QStringList columns;
+            for (int i = 0; i < row.record().count(); ++i)
+                columns << (row.isNull(i) ? u"<null>"_s : row.value(i).toString());
+            rows << columns.join(u'|');
+        });
+        return rows;
+    };
+    QCOMPARE(inFile(purchases), file.rows(purchases));
+    QCOMPARE(inFile(coupons), file.rows(coupons));
+    QCOMPARE(inFile(help), file.rows(help));
+    QCOMPARE(inFile(u"SELECT typeof(ID), typeof(Quantity), typeof(PricePer) FROM Purchase WHERE ID = 1"_s),
+        file.rows(u"SELECT typeof(ID), typeof(Quantity), typeof(PricePer) FROM Purchase WHERE ID = 1"_s));
     // The indexes and the sums are there after the rows, and new rows go on after the IDs.
     QCOMPARE(m_folder->rows(keptDays), m_folder->rows(rowsDays));
     QCOMPARE(m_folder->value(u"SELECT count(*) FROM pg_indexes WHERE tablename = 'purchase'"_s), u"6"_s);
