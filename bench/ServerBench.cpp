@@ -359,6 +359,17 @@ int runServerBench(
             // As the server's automatic pass leaves the new rows: the index-only scans need no heap.
             plain.exec(u"VACUUM ANALYZE"_s);
         }
+        {
+            // The daily backup's copy (behind the window in the program).
+            QTemporaryDir folder;
+            Database server;
+            server.open(url);
+            QElapsedTimer backingUp;
+            backingUp.start();
+            ServerCopy::serverToFile(server, folder.filePath(u"backup.mdb"_s));
+            std::printf(
+                "Backup of the server database into a file in %.1f s\n", double(backingUp.elapsed()) / 1000);
+        }
 
         std::unique_ptr<DelayRelay> relay;
         if (roundTripMs > 0) {
