@@ -373,6 +373,7 @@ void Database::upgradeServerTables()
           "= to_regclass('purchase') AND tgname LIKE 'purchasedaysof%') = 4"_s;
     if (scalar(current).toBool())
         return;
+    requireServerVersion();
     try {
         writeInTransaction([&] {
             // Writers wait meanwhile, so the sums filled here miss no row; a second program upgrading
@@ -401,8 +402,20 @@ void Database::upgradeServerTables()
     }
 }
 
+void Database::requireServerVersion()
+{
+    // The per-day sums' key takes NULL as one date (UNIQUE NULLS NOT DISTINCT), new in version 15.
+    const int version = scalar(u"SELECT current_setting('server_version_num')::integer"_s).toInt();
+    if (version < 150000)
+        throw DatabaseError(u"The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or "
+                            "later. Nothing was changed."_s.arg(m_server.shortName())
+                                .arg(version / 10000)
+                                .arg(version % 100));
+}
+
 void Database::createServerTables()
 {
+    requireServerVersion();
     writeInTransaction([&] {
         // The server prepares no schema statements: they run as they are.
         QSqlQuery query(m_db);

@@ -193,6 +193,8 @@ private:
     // Adds to a server database made by an earlier version what this one reads (indexes, the
     // per-day sums and their triggers, the sums filled), in place.
     void upgradeServerTables();
+    // Throws DatabaseError when the server is older than the tables need.
+    void requireServerVersion();
     // Lets go of the connection and its prepared statements.
     void closeConnection();
     // work as one transaction, committed when it returns, rolled back when it throws or the commit
