@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>The items bought on the purchase date chosen, or every item</source>
+        <translation>Die am gewählten Datum gekauften Artikel, oder alle Artikel</translation>
+    </message>
+    <message>
+        <source>The dates of the trips, newest last</source>
+        <translation>Die Daten der Einkäufe, das neueste zuletzt</translation>
+    </message>
+    <message>
+        <source>Add [6] to the item</source>
+        <translation>[6] an den Artikel anfügen</translation>
+    </message>
+    <message>
+        <source>Add [12] to the item</source>
+        <translation>[12] an den Artikel anfügen</translation>
+    </message>
+    <message>
+        <source>Add [24] to the item</source>
+        <translation>[24] an den Artikel anfügen</translation>
+    </message>
+    <message>
+        <source>Every item bought</source>
+        <translation>Jeder gekaufte Artikel</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>The brands of the item chosen</source>
+        <translation>Die Marken des gewählten Artikels</translation>
+    </message>
+    <message>
+        <source>The stores with coupons</source>
+        <translation>Die Läden mit Gutscheinen</translation>
+    </message>
+    <message>
+        <source>Coupon items</source>
+        <translation>Artikel mit Gutscheinen</translation>
+    </message>
+    <message>
+        <source>The items with coupons at the store chosen</source>
+        <translation>Die Artikel mit Gutscheinen im gewählten Laden</translation>
+    </message>
+    <message>
+        <source>Step through the items</source>
+        <translation>Durch die Artikel blättern</translation>
+    </message>
+    <message>
+        <source>Steps from one item with coupons to the next</source>
+        <translation>Geht von einem Artikel mit Gutscheinen zum nächsten</translation>
+    </message>
+</context>
+<context>
     <name>CouponsPage</name>
     <message>
         <source>&amp;Enter Coupons</source>
@@ -42,6 +101,10 @@
     <message>
         <source>2 for 1...3 for 2...ect.</source>
         <translation>2 für 1...3 für 2...usw.</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Eingabe beenden</translation>
     </message>
 </context>
 <context>
@@ -197,6 +260,10 @@
         <source>Cop&amp;y Database File to Server...</source>
         <translation>Datenbankdatei auf den Se&amp;rver kopieren...</translation>
     </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>Benutzer&amp;handbuch</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -260,6 +327,14 @@
         <source>&amp;Enter Receipt Information</source>
         <translation>&amp;Kassenbon eingeben</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Eingabe beenden</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -307,12 +382,31 @@
         <source>Total List Cost:</source>
         <translation>Summe der Liste:</translation>
     </message>
+    <message>
+        <source>List Complete</source>
+        <translation>Liste fertig</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>%1 User Guide</source>
+        <translation>%1 – Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The guide to every command of the program</source>
+        <translation>Die Anleitung zu jedem Befehl des Programms</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>The items bought on the purchase date chosen, or every item</source>
+        <translation>Los artículos comprados en la fecha elegida, o todos</translation>
+    </message>
+    <message>
+        <source>The dates of the trips, newest last</source>
+        <translation>Las fechas de las compras, la más reciente al final</translation>
+    </message>
+    <message>
+        <source>Add [6] to the item</source>
+        <translation>Añadir [6] al artículo</translation>
+    </message>
+    <message>
+        <source>Add [12] to the item</source>
+        <translation>Añadir [12] al artículo</translation>
+    </message>
+    <message>
+        <source>Add [24] to the item</source>
+        <translation>Añadir [24] al artículo</translation>
+    </message>
+    <message>
+        <source>Every item bought</source>
+        <translation>Todos los artículos comprados</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>The brands of the item chosen</source>
+        <translation>Las marcas del artículo elegido</translation>
+    </message>
+    <message>
+        <source>The stores with coupons</source>
+        <translation>Las tiendas con cupones</translation>
+    </message>
+    <message>
+        <source>Coupon items</source>
+        <translation>Artículos con cupones</translation>
+    </message>
+    <message>
+        <source>The items with coupons at the store chosen</source>
+        <translation>Los artículos con cupones en la tienda elegida</translation>
+    </message>
+    <message>
+        <source>Step through the items</source>
+        <translation>Recorrer los artículos</translation>
+    </message>
+    <message>
+        <source>Steps from one item with coupons to the next</source>
+        <translation>Pasa de un artículo con cupones al siguiente</translation>
+    </message>
+</context>
+<context>
     <name>CouponsPage</name>
     <message>
         <source>&amp;Enter Coupons</source>
@@ -42,6 +101,10 @@
     <message>
         <source>2 for 1...3 for 2...ect.</source>
         <translation>2 por 1...3 por 2...etc.</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Terminar entrada</translation>
     </message>
 </context>
 <context>
@@ -197,6 +260,10 @@
         <source>Cop&amp;y Database File to Server...</source>
         <translation>Copiar archivo al ser&amp;vidor...</translation>
     </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -260,6 +327,14 @@
         <source>&amp;Enter Receipt Information</source>
         <translation>I&amp;ntroducir tique</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Terminar entrada</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -307,12 +382,31 @@
         <source>Total List Cost:</source>
         <translation>Total de la lista:</translation>
     </message>
+    <message>
+        <source>List Complete</source>
+        <translation>Lista completa</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>%1 User Guide</source>
+        <translation>%1 – Guía del usuario</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>The guide to every command of the program</source>
+        <translation>La guía de cada orden del programa</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>The items bought on the purchase date chosen, or every item</source>
+        <translation>Les articles achetés à la date choisie, ou tous les articles</translation>
+    </message>
+    <message>
+        <source>The dates of the trips, newest last</source>
+        <translation>Les dates des courses, la plus récente en dernier</translation>
+    </message>
+    <message>
+        <source>Add [6] to the item</source>
+        <translation>Ajouter [6] à l’article</translation>
+    </message>
+    <message>
+        <source>Add [12] to the item</source>
+        <translation>Ajouter [12] à l’article</translation>
+    </message>
+    <message>
+        <source>Add [24] to the item</source>
+        <translation>Ajouter [24] à l’article</translation>
+    </message>
+    <message>
+        <source>Every item bought</source>
+        <translation>Tous les articles achetés</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>The brands of the item chosen</source>
+        <translation>Les marques de l’article choisi</translation>
+    </message>
+    <message>
+        <source>The stores with coupons</source>
+        <translation>Les magasins qui ont des bons</translation>
+    </message>
+    <message>
+        <source>Coupon items</source>
+        <translation>Articles avec des bons</translation>
+    </message>
+    <message>
+        <source>The items with coupons at the store chosen</source>
+        <translation>Les articles qui ont des bons au magasin choisi</translation>
+    </message>
+    <message>
+        <source>Step through the items</source>
+        <translation>Parcourir les articles</translation>
+    </message>
+    <message>
+        <source>Steps from one item with coupons to the next</source>
+        <translation>Passe d’un article avec des bons au suivant</translation>
+    </message>
+</context>
+<context>
     <name>CouponsPage</name>
     <message>
         <source>&amp;Enter Coupons</source>
@@ -42,6 +101,10 @@
     <message>
         <source>2 for 1...3 for 2...ect.</source>
         <translation>2 pour 1...3 pour 2...etc.</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Fin de la saisie</translation>
     </message>
 </context>
 <context>
@@ -197,6 +260,10 @@
         <source>Cop&amp;y Database File to Server...</source>
         <translation>Copier le fichier vers le &amp;serveur...</translation>
     </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guide de l’utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -260,6 +327,14 @@
         <source>&amp;Enter Receipt Information</source>
         <translation>&amp;Saisir un ticket</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Fin de la saisie</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -307,12 +382,31 @@
         <source>Total List Cost:</source>
         <translation>Total de la liste :</translation>
     </message>
+    <message>
+        <source>List Complete</source>
+        <translation>Liste terminée</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>%1 User Guide</source>
+        <translation>%1 – Guide de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>The guide to every command of the program</source>
+        <translation>Le guide de chaque commande du programme</translation>
     </message>
 </context>
 </TS>
