@@ -9,6 +9,7 @@
 #include "data/Backups.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/ServerAddress.h"
 #include "data/ServerCopy.h"
 #include "purchases/PurchaseImport.h"
 #include "purchases/PurchaseStatements.h"
@@ -117,6 +118,7 @@ private slots:
     void daySumsFollowEveryWrite();
     void earlierDatabaseIsUpgradedInPlace();
     void copyKeepsAwkwardTexts();
+    void userWhoDoesNotOwnTheTables();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -325,6 +327,47 @@ void TestServerStatements::copyKeepsAwkwardTexts()
                                 { PurchaseField::Date, PurchaseField::Item }, { u"2024-01-01"_s, u"x"_s }) })
                             .first();
     QCOMPARE(next, file.value(u"SELECT MAX(ID) FROM Purchase"_s).toLongLong() + 1);
+}
+
+// A household member's own login with the rights to the rows but not the tables: the copy goes into
+// the tables as they are (indexes and triggers in place), and an upgrade only the owner can make is
+// asked of the owner.
+void TestServerStatements::userWhoDoesNotOwnTheTables()
+{
+    NEED_SERVER();
+    m_folder->exec(u"DROP ROLE IF EXISTS provendo_clerk"_s);
+    m_folder->exec(u"CREATE ROLE provendo_clerk LOGIN"_s);
+    m_folder->exec(u"GRANT USAGE ON SCHEMA public TO provendo_clerk"_s);
+    m_folder->exec(
+        u"GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO provendo_clerk"_s);
+    m_folder->exec(u"GRANT USAGE, UPDATE ON ALL SEQUENCES IN SCHEMA public TO provendo_clerk"_s);
+    ServerAddress address = ServerAddress::parse(m_folder->databaseLocation());
+    address.user = u"provendo_clerk"_s;
+
+    TestFolder file(true, TestFolder::Engine::File);
+    fillAwkward(file);
+    file.addPurchase(u"2024-03-01"_s, u"tab\there"_s, u"back\\slash"_s, 1, 0.1, 0.1);
+    const QString purchases
+        = u"SELECT ID, Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer FROM Purchase ORDER BY ID"_s;
+    {
+        Database clerk;
+        clerk.open(address.toUrl());
+        ServerCopy::fileToServer(file.databasePath(), clerk, false);
+    }
+    QCOMPARE(m_folder->rows(purchases), file.rows(purchases));
+    QCOMPARE(m_folder->rows(keptDays), m_folder->rows(rowsDays));
+
+    m_folder->exec(u"DROP INDEX PurchasePrices"_s);
+    Database clerk;
+    try {
+        clerk.open(address.toUrl());
+        QFAIL("opened without the index");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.description().contains(u"only the owner of its tables can add them"_s),
+            qPrintable(error.description()));
+    }
+    m_folder->exec(u"DROP OWNED BY provendo_clerk"_s);
+    m_folder->exec(u"DROP ROLE provendo_clerk"_s);
 }
 
 QTEST_MAIN(TestServerStatements)
