@@ -90,6 +90,7 @@ private slots:
     void serverStoppedMidCommandLeavesTheDatabaseWhole();
     void passwordIsNeverWritten();
     void identityIsAddedToAnEarlierDatabase();
+    void identityIsNotRequiredOfAUserWhoMayNotAddIt();
     void replacedDatabaseIsTold_data();
     void replacedDatabaseIsTold();
 
@@ -494,6 +495,37 @@ void TestServer::identityIsAddedToAnEarlierDatabase()
         db.open(m_folder->databaseLocation());
     }
     QCOMPARE(m_folder->rows(u"SELECT Identity FROM DatabaseIdentity"_s), identity);
+}
+
+void TestServer::identityIsNotRequiredOfAUserWhoMayNotAddIt()
+{
+    NEED_SERVER();
+    // A database made before the identity, used by a household member who may change its rows but
+    // not make tables (PostgreSQL 15 lets no one but the owner create in the public schema).
+    m_folder->exec(u"DROP TABLE DatabaseIdentity"_s);
+    m_folder->exec(u"DROP ROLE IF EXISTS provendo_member"_s);
+    m_folder->exec(u"CREATE ROLE provendo_member LOGIN"_s);
+    m_folder->exec(u"GRANT USAGE ON SCHEMA public TO provendo_member"_s);
+    m_folder->exec(
+        u"GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO provendo_member"_s);
+    m_folder->exec(u"GRANT USAGE, UPDATE ON ALL SEQUENCES IN SCHEMA public TO provendo_member"_s);
+    ServerAddress member = ServerAddress::parse(m_folder->databaseLocation());
+    member.user = u"provendo_member"_s;
+    {
+        Database db;
+        db.open(member.toUrl());
+        PurchaseStore(db).add({ purchase(u"2024-01-05"_s, u"Milk"_s) });
+    }
+    QCOMPARE(m_folder->value(u"SELECT to_regclass('databaseidentity') IS NULL"_s), u"true"_s);
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase"_s), u"1"_s);
+    // The owner's next connection adds it.
+    {
+        Database db;
+        db.open(m_folder->databaseLocation());
+    }
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM DatabaseIdentity"_s), u"1"_s);
+    m_folder->exec(u"DROP OWNED BY provendo_member"_s);
+    m_folder->exec(u"DROP ROLE provendo_member"_s);
 }
 
 void TestServer::replacedDatabaseIsTold_data()
