@@ -104,16 +104,22 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     m_note = new QLabel(u"Reading the purchase history..."_s, this);
     m_note->setObjectName(u"dueNote"_s);
     m_note->setTextFormat(Qt::PlainText);
-    // Why a date typed was not taken, beside the box; gone with the next date shown.
+    // Why a date typed was not taken, under the box; gone with the next date shown.
     m_asOfRefused = new QLabel(this);
     m_asOfRefused->setObjectName(u"dueAsOfRefused"_s);
     m_asOfRefused->setTextFormat(Qt::PlainText);
-    connect(m_asOf, &TypedDateEdit::refused, m_asOfRefused, &QLabel::setText);
-    connect(m_asOf, &QDateEdit::dateChanged, m_asOfRefused, &QLabel::clear);
+    m_asOfRefused->hide();
+    connect(m_asOf, &TypedDateEdit::refused, m_asOfRefused, [this](const QString& why) {
+        m_asOfRefused->setText(why);
+        m_asOfRefused->show();
+    });
+    connect(m_asOf, &QDateEdit::dateChanged, m_asOfRefused, [this] {
+        m_asOfRefused->clear();
+        m_asOfRefused->hide();
+    });
     auto* top = new QHBoxLayout;
     top->addWidget(asOfLabel);
     top->addWidget(m_asOf);
-    top->addWidget(m_asOfRefused);
     top->addWidget(m_note, 1);
 
     m_table = makeTable(this, u"dueTable"_s, headings);
@@ -139,6 +145,7 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_asOfRefused);
     layout->addWidget(m_table, 3);
     layout->addWidget(apartLabel);
     layout->addWidget(m_apart, 1);
