@@ -13,6 +13,7 @@
 #include <optional>
 
 struct AppState;
+class QLabel;
 class QListWidget;
 class RecordSource;
 
@@ -60,6 +61,12 @@ public:
     // brand chosen, if one is), and when the lowest was paid. Empty without an item chosen.
     QString priceToolTip();
 
+    // Provendo.txt in the program folder.
+    QString listFilePath() const;
+    // The lines ticked off on a phone (File > "Show List on Phone..."), named on a line of their
+    // own under the buttons; the line is hidden while none is ticked.
+    void showPhoneTicks();
+
 signals:
     // A double-click or "Price History..." on an entry of the item list (brand empty: every brand)
     // or of the brand list.
@@ -99,7 +106,6 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString selectedBrand() const;
     QString selectedItem() const;
-    QString listFilePath() const;
     bool fillItemList();
     void showItems(const QStringList& items);
 
@@ -117,4 +123,5 @@ private:
     // The running list total as shown (and as the user may overtype it in its box).
     QString m_listTotal;
     int m_brandsRowAtPress = -1;
+    QLabel* m_phoneTicks = nullptr;
 };

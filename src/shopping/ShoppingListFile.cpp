@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -71,12 +72,11 @@ std::optional<double> lineTotal(const QString& line)
 
 }
 
-ShoppingListFile::Progress ShoppingListFile::progress() const
+bool ShoppingListFile::readLines(const std::function<void(int, const QString&)>& take) const
 {
-    Progress found;
     // A dangling link is no list, but it is no missing file either: the check below refuses it.
     if (const QFileInfo entry(m_path); !entry.exists() && !entry.isSymLink())
-        return found;
+        return false;
     TextFile::requireReadable(m_path);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
@@ -86,13 +86,12 @@ ShoppingListFile::Progress ShoppingListFile::progress() const
                         "Start a new list."_s.arg(TextFile::displayName(m_path))
                             .arg(file.size() / (1024 * 1024))
                             .arg(largestFile / (1024 * 1024)));
-    found.exists = true;
 
     qint64 read = 0;
     int number = 0;
     // Read up to the bound only, should the file grow while it is read.
     while (read < largestFile && !file.atEnd()) {
-        const QByteArray bytes = file.readLine(largestFile - read + 1);
+        QByteArray bytes = file.readLine(largestFile - read + 1);
         if (bytes.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
                 throw FileError(
@@ -100,20 +99,30 @@ ShoppingListFile::Progress ShoppingListFile::progress() const
             break;
         }
         read += bytes.size();
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        take(++number, fromWindows1252(bytes));
+    }
+    return true;
+}
+
+ShoppingListFile::Progress ShoppingListFile::progress() const
+{
+    Progress found;
+    found.exists = readLines([&found](int number, const QString& line) {
         // The first line is the heading.
-        if (++number == 1)
-            continue;
-        const QString line = fromWindows1252(bytes);
-        if (line.trimmed().isEmpty())
-            continue;
+        if (number == 1 || line.trimmed().isEmpty())
+            return;
         if (line.startsWith(u"Total:"_s)) {
             found.complete = true;
-            continue;
+            return;
         }
         found.hasLines = true;
         found.complete = false;
         if (found.unreadableTotalLine != 0)
-            continue;
+            return;
         if (const std::optional<double> total = lineTotal(line)) {
             found.total += *total;
             if (!std::isfinite(found.total) || std::abs(found.total) >= largestAmount) {
@@ -121,6 +130,85 @@ ShoppingListFile::Progress ShoppingListFile::progress() const
                 found.total = 0;
             }
         }
+    });
+    return found;
+}
+
+namespace {
+
+// The start columns of Quant, Price, Lbs, Total and Coupon, and one past the end of a line.
+constexpr std::array<int, 6> fieldColumns { 46, 53, 60, 66, 73, 1 << 20 };
+constexpr int firstWrappedColumn = fieldColumns[1];
+
+QString slot(const QString& line, int from, int to)
+{
+    return line.mid(from - 1, to - from).trimmed();
+}
+
+QString* field(ListLine& line, int index)
+{
+    QString* fields[] = { &line.quant, &line.price, &line.lbs, &line.total, &line.coupon };
+    return fields[index];
+}
+
+bool blankAt(const QString& line, int column)
+{
+    return column > line.size() || line.at(column - 1) == u' ';
+}
+
+// Fills the fields from index first on, as the tab rule put them on line; returns the index of
+// the field a following line (wrapped) goes on with. A field that ran into the next one's column
+// without a blank between is one that pushed the rest of the record down, when a line follows.
+int readFields(const QString& line, int first, bool lineFollows, ListLine& into)
+{
+    for (int i = first; i < 5; ++i) {
+        const int next = fieldColumns[i + 1];
+        if (lineFollows && i < 4 && !blankAt(line, next - 1) && !blankAt(line, next)) {
+            *field(into, i) = slot(line, fieldColumns[i], fieldColumns[5]);
+            return i + 1;
+        }
+        *field(into, i) = slot(line, fieldColumns[i], next);
+    }
+    return 5;
+}
+
+}
+
+ShoppingListFile::Contents ShoppingListFile::contents() const
+{
+    QStringList lines;
+    readLines([&lines](int number, const QString& line) {
+        if (number > 1)
+            lines.append(line);
+    });
+
+    Contents found;
+    // A line the tab rule wrapped begins with blanks up to a column no field before Price has.
+    const auto continues = [&lines](qsizetype i) {
+        return i < lines.size() && !lines.at(i).trimmed().isEmpty()
+            && lines.at(i).left(firstWrappedColumn - 1).trimmed().isEmpty();
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line.startsWith(u"Total:"_s)) {
+            found.total = line.mid(6).trimmed();
+            found.complete = true;
+            continue;
+        }
+        Entry entry;
+        entry.text = line;
+        entry.fields.item = slot(line, 1, 23);
+        entry.fields.brand = slot(line, 24, 44);
+        int next = readFields(line, 0, continues(i + 1), entry.fields);
+        while (next < 5 && continues(i + 1)) {
+            ++i;
+            entry.text += u"\r\n"_s + lines.at(i);
+            next = readFields(lines.at(i), next, continues(i + 1), entry.fields);
+        }
+        found.entries.append(entry);
+        found.complete = false;
     }
     return found;
 }
