@@ -19,6 +19,12 @@
 
 using namespace Qt::StringLiterals;
 
+// The page is a resource of a static library: it must be registered by hand, outside any namespace.
+static void initPhoneResource()
+{
+    Q_INIT_RESOURCE(phone);
+}
+
 namespace {
 
 // Where a socket's request stands, kept on the socket itself.
@@ -81,6 +87,7 @@ ListServer::ListServer(const QString& listPath, QObject* parent)
     , m_ticksPath(ListTicks::besideList(listPath))
     , m_token(newToken())
 {
+    initPhoneResource();
     m_clock.start();
     // Connections beyond the bound wait in the system's queue, not in this program.
     m_server.setMaxPendingConnections(m_limits.connections);

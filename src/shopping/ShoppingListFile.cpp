@@ -183,9 +183,10 @@ ShoppingListFile::Contents ShoppingListFile::contents() const
     });
 
     Contents found;
-    // A line the tab rule wrapped begins with blanks up to a column no field before Price has.
+    // A line the tab rule wrapped begins with blanks up to a column no field before Price has (and
+    // holds only blanks when the fields it took were empty); the list's empty lines are empty.
     const auto continues = [&lines](qsizetype i) {
-        return i < lines.size() && !lines.at(i).trimmed().isEmpty()
+        return i < lines.size() && lines.at(i).size() >= firstWrappedColumn - 1
             && lines.at(i).left(firstWrappedColumn - 1).trimmed().isEmpty();
     };
     for (qsizetype i = 0; i < lines.size(); ++i) {
