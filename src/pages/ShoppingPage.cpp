@@ -119,7 +119,8 @@ void ShoppingPage::showPhoneTicks()
         return;
     }
     const QString text = u"Bought %1 of %2: %3"_s.arg(bought.size()).arg(lines).arg(bought.join(u", "_s));
-    m_phoneTicks->setText(m_phoneTicks->fontMetrics().elidedText(text, Qt::ElideRight, m_phoneTicks->width()));
+    m_phoneTicks->setText(
+        m_phoneTicks->fontMetrics().elidedText(text, Qt::ElideRight, m_phoneTicks->width()));
     m_phoneTicks->setToolTip(u"Ticked off on the phone:\n"_s + bought.join(u'\n'));
     m_phoneTicks->show();
 }

@@ -35,7 +35,8 @@ QString newToken()
     std::array<quint32, 6> words {};
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     const QByteArray bytes(reinterpret_cast<const char*>(words.data()), sizeof words);
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QByteArray asset(const QString& name)
@@ -143,7 +144,8 @@ bool ListServer::spend(const QHostAddress& peer, double cost)
     if (found == m_buckets.end())
         found = m_buckets.insert(key, Bucket { m_limits.burst, now });
     Bucket& bucket = *found;
-    bucket.level = std::min(m_limits.burst, bucket.level + double(now - bucket.at) / 1000.0 * m_limits.perSecond);
+    bucket.level
+        = std::min(m_limits.burst, bucket.level + double(now - bucket.at) / 1000.0 * m_limits.perSecond);
     bucket.at = now;
     if (bucket.level < cost)
         return false;
@@ -259,7 +261,8 @@ void ListServer::reply(QTcpSocket* socket, const Answer& answer)
     socket->disconnectFromHost();
 }
 
-ListServer::Answer ListServer::answer(const QByteArray& method, const QByteArray& target, const QByteArray& body)
+ListServer::Answer ListServer::answer(
+    const QByteArray& method, const QByteArray& target, const QByteArray& body)
 {
     const QByteArray path = target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
     const QByteArray prefix = '/' + m_token.toLatin1() + '/';
@@ -297,9 +300,9 @@ QByteArray ListServer::listJson() const
             total += cost;
             if (ticks.at(i))
                 ticked += cost;
-            lines.append(QJsonObject { { u"item"_s, f.item }, { u"brand"_s, f.brand }, { u"quant"_s, f.quant },
-                { u"price"_s, f.price }, { u"lbs"_s, f.lbs == u"Yes"_s }, { u"total"_s, f.total },
-                { u"coupon"_s, f.coupon == u"Yes"_s }, { u"ticked"_s, ticks.at(i) },
+            lines.append(QJsonObject { { u"item"_s, f.item }, { u"brand"_s, f.brand },
+                { u"quant"_s, f.quant }, { u"price"_s, f.price }, { u"lbs"_s, f.lbs == u"Yes"_s },
+                { u"total"_s, f.total }, { u"coupon"_s, f.coupon == u"Yes"_s }, { u"ticked"_s, ticks.at(i) },
                 { u"key"_s, ListTicks::keyOf(entry) }, { u"text"_s, entry.text } });
         }
         list.insert(u"complete"_s, contents.complete);

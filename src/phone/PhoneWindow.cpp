@@ -51,7 +51,8 @@ PhoneWindow::PhoneWindow(std::unique_ptr<ListServer> server, const QString& netw
     const QString address = pageUrl().toString();
 
     auto* layout = new QVBoxLayout(this);
-    auto* scan = new QLabel(u"Scan this code with the phone's camera, or open the address below in its browser."_s);
+    auto* scan
+        = new QLabel(u"Scan this code with the phone's camera, or open the address below in its browser."_s);
     scan->setWordWrap(true);
     layout->addWidget(scan);
 
@@ -73,9 +74,10 @@ PhoneWindow::PhoneWindow(std::unique_ptr<ListServer> server, const QString& netw
     where->setWordWrap(true);
     layout->addWidget(where);
 
-    auto* notice = new QLabel(u"The shopping list is shown to phones on this network while this window is open. "
-                              "Ticks made on a phone are shown on \"Make Provendo List\". Closing this window "
-                              "stops showing the list."_s);
+    auto* notice
+        = new QLabel(u"The shopping list is shown to phones on this network while this window is open. "
+                     "Ticks made on a phone are shown on \"Make Provendo List\". Closing this window "
+                     "stops showing the list."_s);
     notice->setObjectName(u"phoneNotice"_s);
     notice->setWordWrap(true);
     layout->addWidget(notice);

@@ -38,7 +38,8 @@ HttpReply send(quint16 port, const QByteArray& request, int timeoutMs)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const qsizetype colon = lines.at(i).indexOf(':');
         if (colon > 0)
-            reply.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+            reply.headers.insert(
+                lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
     }
     reply.body = reply.raw.mid(headEnd + 4);
     return reply;

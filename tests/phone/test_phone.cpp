@@ -36,7 +36,8 @@ namespace {
 ListLine line(const QString& item, const QString& brand, const QString& quant, const QString& price,
     const QString& total, bool coupon = false, bool perPound = false)
 {
-    return { item, brand, quant, price, perPound ? u"Yes"_s : QString(), total, coupon ? u"Yes"_s : QString() };
+    return { item, brand, quant, price, perPound ? u"Yes"_s : QString(), total,
+        coupon ? u"Yes"_s : QString() };
 }
 
 // A list as page 2 writes it: Milk, Coffee (with a coupon), Apples by the pound, and a line whose
@@ -168,7 +169,9 @@ void TestPhone::homeAddressChoice_data()
     QTest::addColumn<QString>("chosen");
 
     const auto up = [](const QString& name, const QStringList& addresses) {
-        Interface interface { name, true, true, false, false, {} };
+        Interface interface {
+            name, true, true, false, false, { }
+        };
         for (const QString& address : addresses)
             interface.addresses.append(QHostAddress(address));
         return interface;
@@ -182,14 +185,12 @@ void TestPhone::homeAddressChoice_data()
 
     QTest::newRow("home wifi beside loopback")
         << QList { loopback, up(u"wlan0"_s, { u"192.168.1.23"_s, u"fe80::1"_s }) } << u"192.168.1.23"_s;
-    QTest::newRow("container bridge listed first")
-        << QList { loopback, up(u"docker0"_s, { u"172.17.0.1"_s }), up(u"eth0"_s, { u"10.0.0.5"_s }) }
-        << u"10.0.0.5"_s;
-    QTest::newRow("virtual machine bridge with 192.168")
-        << QList { up(u"virbr0"_s, { u"192.168.122.1"_s }), up(u"enp3s0"_s, { u"172.20.1.9"_s }) }
-        << u"172.20.1.9"_s;
-    QTest::newRow("192.168 before 10 on the same kind")
-        << QList { up(u"eth0"_s, { u"10.1.2.3"_s }), up(u"wlan0"_s, { u"192.168.0.4"_s }) } << u"192.168.0.4"_s;
+    QTest::newRow("container bridge listed first") << QList { loopback, up(u"docker0"_s, { u"172.17.0.1"_s }),
+        up(u"eth0"_s, { u"10.0.0.5"_s }) } << u"10.0.0.5"_s;
+    QTest::newRow("virtual machine bridge with 192.168") << QList { up(u"virbr0"_s, { u"192.168.122.1"_s }),
+        up(u"enp3s0"_s, { u"172.20.1.9"_s }) } << u"172.20.1.9"_s;
+    QTest::newRow("192.168 before 10 on the same kind") << QList { up(u"eth0"_s, { u"10.1.2.3"_s }),
+        up(u"wlan0"_s, { u"192.168.0.4"_s }) } << u"192.168.0.4"_s;
     QTest::newRow("public address beside a private one")
         << QList { up(u"eth0"_s, { u"203.0.113.9"_s, u"192.168.2.2"_s }) } << u"192.168.2.2"_s;
     QTest::newRow("vpn tunnel and a down interface are passed over")
@@ -200,7 +201,8 @@ void TestPhone::homeAddressChoice_data()
         << QList { loopback, up(u"eth0"_s, { u"203.0.113.9"_s, u"100.64.0.1"_s, u"169.254.3.3"_s }) }
         << QString();
     QTest::newRow("172.32 is outside 172.16/12") << QList { up(u"eth0"_s, { u"172.32.0.1"_s }) } << QString();
-    QTest::newRow("nothing but loopback and IPv6") << QList { loopback, up(u"eth0"_s, { u"fd00::5"_s }) } << QString();
+    QTest::newRow("nothing but loopback and IPv6")
+        << QList { loopback, up(u"eth0"_s, { u"fd00::5"_s }) } << QString();
 }
 
 void TestPhone::homeAddressChoice()
@@ -229,7 +231,8 @@ void TestPhone::listFileReadBack()
         const ListLine& got = contents.entries.at(i).fields;
         const ListLine& want = expected.at(i);
         QCOMPARE(QStringList({ got.item, got.brand, got.quant, got.price, got.lbs, got.total, got.coupon }),
-            QStringList({ want.item, want.brand, want.quant, want.price, want.lbs, want.total, want.coupon }));
+            QStringList(
+                { want.item, want.brand, want.quant, want.price, want.lbs, want.total, want.coupon }));
         // The text is the record as the writer wrote it, the wrapped one over two lines.
         QCOMPARE(contents.entries.at(i).text, ShoppingListFile::lineText(want));
     }
@@ -393,7 +396,8 @@ void TestPhone::savedLineAppearsOnThePhone()
     type(u"t1Quantity"_s, u"3"_s);
     click(u"t1SavetoList"_s);
     // What the page asks for every two seconds has the line now.
-    const QJsonArray lines = json(HttpClient::get(port(server), path(server, "list"))).value(u"lines"_s).toArray();
+    const QJsonArray lines
+        = json(HttpClient::get(port(server), path(server, "list"))).value(u"lines"_s).toArray();
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.at(0).toObject().value(u"item"_s).toString(), u"Milk"_s);
     QCOMPARE(lines.at(0).toObject().value(u"quant"_s).toString(), u"3"_s);
@@ -426,7 +430,8 @@ void TestPhone::pathsOutsideThePage_data()
 {
     QTest::addColumn<QByteArray>("request");
     const QByteArray t = "@TOKEN@";
-    const auto get = [](const QByteArray& target) { return "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n"; };
+    const auto get
+        = [](const QByteArray& target) { return "GET " + target + " HTTP/1.1\r\nHost: x\r\n\r\n"; };
     QTest::newRow("parent folder") << get("/" + t + "/../Provendo2.mdb");
     QTest::newRow("database by name") << get("/" + t + "/Provendo2.mdb");
     QTest::newRow("list file by name") << get("/" + t + "/Provendo.txt");
@@ -482,17 +487,21 @@ void TestPhone::oversizedRequests()
     const QByteArray big(200 * 1024, 'a');
     QCOMPARE(HttpClient::post(port(server), tick, big).status, 413);
     // A head that never ends.
-    reply = HttpClient::send(port(server), "GET " + path(server, "") + " HTTP/1.1\r\nX: " + QByteArray(1 << 20, 'h'));
+    reply = HttpClient::send(
+        port(server), "GET " + path(server, "") + " HTTP/1.1\r\nX: " + QByteArray(1 << 20, 'h'));
     QVERIFY2(reply.status == 431 || (reply.status == 0 && reply.closed), reply.raw.left(60).constData());
     // A body in chunks, and two lengths.
     QCOMPARE(HttpClient::send(port(server),
                  "POST " + tick + " HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n")
                  .status,
         400);
-    QCOMPARE(HttpClient::send(port(server), "POST " + tick + " HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}")
+    QCOMPARE(HttpClient::send(port(server),
+                 "POST " + tick + " HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}")
                  .status,
         400);
-    QCOMPARE(HttpClient::send(port(server), "POST " + tick + " HTTP/1.1\r\nContent-Length: -5\r\n\r\n").status, 400);
+    QCOMPARE(
+        HttpClient::send(port(server), "POST " + tick + " HTTP/1.1\r\nContent-Length: -5\r\n\r\n").status,
+        400);
 
     QVERIFY(!QFile::exists(m_folder->filePath(u"Provendo.ticks"_s)));
     QCOMPARE(HttpClient::get(port(server), path(server, "list")).status, 200);
@@ -542,7 +551,8 @@ void TestPhone::guessingTheTokenInALoop()
         QByteArray guess(24, Qt::Uninitialized);
         for (char& c : guess)
             c = char(QRandomGenerator::global()->bounded(256));
-        const QByteArray token = guess.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        const QByteArray token
+            = guess.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
         const HttpReply reply = HttpClient::get(port(server), '/' + token + "/list");
         ++statuses[reply.status];
         QVERIFY(reply.body.isEmpty());
