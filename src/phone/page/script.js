@@ -31,7 +31,7 @@ function render(list) {
     what.className = 'what';
     const item = text('span', 'item', line.item);
     what.append(item);
-    if (line.coupon) what.append(text('span', 'coupon', 'Coupon'));
+    if (line.coupon) what.append(' ', text('span', 'coupon', 'Coupon'));
     const detail = [line.brand, line.quant ? 'Qty ' + line.quant : '',
       line.price ? line.price + (line.lbs ? ' /lb' : ' each') : ''].filter(Boolean).join(' \u00b7 ');
     what.append(text('div', 'detail', detail));
