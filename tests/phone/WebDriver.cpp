@@ -71,9 +71,9 @@ QString WebDriver::start(QSize size)
 
     m_profile = std::make_unique<QTemporaryDir>();
     QJsonArray arguments { u"--headless"_s, u"--disable-gpu"_s, u"--disable-quic"_s, u"--no-first-run"_s,
-        u"--no-default-browser-check"_s, u"--disable-background-networking"_s, u"--disable-component-update"_s,
-        u"--disable-sync"_s, u"--disable-extensions"_s, u"--disable-default-apps"_s,
-        u"--user-data-dir="_s + m_profile->path(),
+        u"--no-default-browser-check"_s, u"--disable-background-networking"_s,
+        u"--disable-component-update"_s, u"--disable-sync"_s, u"--disable-extensions"_s,
+        u"--disable-default-apps"_s, u"--user-data-dir="_s + m_profile->path(),
         u"--window-size=%1,%2"_s.arg(size.width()).arg(size.height()) };
     // The sandbox cannot be set up for root; a user's browser keeps it.
     if (::geteuid() == 0)
@@ -82,7 +82,8 @@ QString WebDriver::start(QSize size)
     const QJsonObject phone { { u"deviceMetrics"_s,
         QJsonObject { { u"width"_s, size.width() }, { u"height"_s, size.height() }, { u"pixelRatio"_s, 1 },
             { u"touch"_s, true }, { u"mobile"_s, true } } } };
-    const QJsonObject options { { u"binary"_s, browser }, { u"args"_s, arguments }, { u"mobileEmulation"_s, phone } };
+    const QJsonObject options { { u"binary"_s, browser }, { u"args"_s, arguments },
+        { u"mobileEmulation"_s, phone } };
     const QJsonObject capabilities { { u"alwaysMatch"_s,
         QJsonObject { { u"browserName"_s, u"chrome"_s }, { u"goog:chromeOptions"_s, options } } } };
     const QJsonValue session = command("POST", u"/session"_s, { { u"capabilities"_s, capabilities } }, 90000);
@@ -92,14 +93,16 @@ QString WebDriver::start(QSize size)
     return {};
 }
 
-QJsonValue WebDriver::command(const QByteArray& method, const QString& path, const QJsonObject& body, int timeoutMs)
+QJsonValue WebDriver::command(
+    const QByteArray& method, const QString& path, const QJsonObject& body, int timeoutMs)
 {
     m_error.clear();
     QNetworkRequest request(QUrl(u"http://127.0.0.1:%1%2"_s.arg(m_port).arg(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     request.setTransferTimeout(timeoutMs);
-    const QByteArray bytes = method == "GET" || method == "DELETE" ? QByteArray()
-                                                                    : QJsonDocument(body).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = method == "GET" || method == "DELETE"
+        ? QByteArray()
+        : QJsonDocument(body).toJson(QJsonDocument::Compact);
     std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, method, bytes));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -160,5 +163,6 @@ bool WebDriver::devTools(const QString& name, const QJsonObject& parameters)
 
 QByteArray WebDriver::screenshot()
 {
-    return QByteArray::fromBase64(command("GET", u"/session/%1/screenshot"_s.arg(m_session)).toString().toLatin1());
+    return QByteArray::fromBase64(
+        command("GET", u"/session/%1/screenshot"_s.arg(m_session)).toString().toLatin1());
 }

@@ -42,8 +42,8 @@ public:
     QByteArray screenshot();
 
 private:
-    QJsonValue command(const QByteArray& method, const QString& path, const QJsonObject& body = {},
-        int timeoutMs = 60000);
+    QJsonValue command(
+        const QByteArray& method, const QString& path, const QJsonObject& body = {}, int timeoutMs = 60000);
 
     QProcess m_driver;
     QNetworkAccessManager m_network;

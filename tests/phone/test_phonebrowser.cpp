@@ -23,7 +23,8 @@ namespace {
 ListLine line(const QString& item, const QString& brand, const QString& quant, const QString& price,
     const QString& total, bool coupon = false, bool perPound = false)
 {
-    return { item, brand, quant, price, perPound ? u"Yes"_s : QString(), total, coupon ? u"Yes"_s : QString() };
+    return { item, brand, quant, price, perPound ? u"Yes"_s : QString(), total,
+        coupon ? u"Yes"_s : QString() };
 }
 
 const QString countLines = u"return document.querySelectorAll('#lines li').length;"_s;
@@ -97,11 +98,12 @@ void TestPhoneBrowser::listTickedInABrowserIsKept()
 
     QVERIFY2(browser.open(window->pageUrl().toString()), qPrintable(browser.lastError()));
     QTRY_COMPARE_WITH_TIMEOUT(browser.run(countLines).toInt(), 4, 20000);
-    const QStringList shown = browser
-                                  .run(u"return Array.from(document.querySelectorAll('#lines li'))"
-                                       ".map(function (e) { return e.innerText.replace(/\\s+/g, ' ').trim(); });"_s)
-                                  .toVariant()
-                                  .toStringList();
+    const QStringList shown
+        = browser
+              .run(u"return Array.from(document.querySelectorAll('#lines li'))"
+                   ".map(function (e) { return e.innerText.replace(/\\s+/g, ' ').trim(); });"_s)
+              .toVariant()
+              .toStringList();
     QCOMPARE(shown.size(), 4);
     QCOMPARE(shown.at(0), u"Milk Qty 2 \u00b7 1.99 each 3.98"_s);
     QCOMPARE(shown.at(1), u"Coffee Coupon Java Gold \u00b7 Qty 1 \u00b7 6.00 each 6.00"_s);
@@ -119,7 +121,8 @@ void TestPhoneBrowser::listTickedInABrowserIsKept()
     auto* bought = child<QLabel>(u"t1PhoneTicks"_s);
     QTRY_VERIFY_WITH_TIMEOUT(bought->isVisible(), 10000);
     QVERIFY2(bought->text().startsWith(u"Bought 1 of 4: Coffee"_s), qPrintable(bought->text()));
-    QTRY_COMPARE(browser.run(u"return document.getElementById('left').textContent;"_s).toString(), u"10.47"_s);
+    QTRY_COMPARE(
+        browser.run(u"return document.getElementById('left').textContent;"_s).toString(), u"10.47"_s);
     keep(browser.screenshot(), u"phone-page.png"_s);
 
     // Kept after a reload.
@@ -138,9 +141,11 @@ void TestPhoneBrowser::listTickedInABrowserIsKept()
     // Readable in the dark: the page follows the phone's dark setting.
     QVERIFY2(browser.devTools(u"Emulation.setEmulatedMedia"_s,
                  { { u"features"_s,
-                     QJsonArray { QJsonObject { { u"name"_s, u"prefers-color-scheme"_s }, { u"value"_s, u"dark"_s } } } } }),
+                     QJsonArray { QJsonObject {
+                         { u"name"_s, u"prefers-color-scheme"_s }, { u"value"_s, u"dark"_s } } } } }),
         qPrintable(browser.lastError()));
-    QCOMPARE(browser.run(u"return getComputedStyle(document.body).backgroundColor;"_s).toString(), u"rgb(18, 18, 18)"_s);
+    QCOMPARE(browser.run(u"return getComputedStyle(document.body).backgroundColor;"_s).toString(),
+        u"rgb(18, 18, 18)"_s);
     const QByteArray dark = browser.screenshot();
     QVERIFY(!QImage::fromData(dark).isNull());
     keep(dark, u"phone-page-dark.png"_s);
