@@ -12,6 +12,8 @@ set -euo pipefail
 # Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
 # libcups tells whether the print server took a job. libqrencode draws the QR code of the address
 # that shows the list on a phone.
+# Qt's Linguist tools (qt6-tools-dev's CMake files, qt6-l10n-tools' lrelease) build the translations;
+# qt6-translations-l10n has Qt's own, of its standard buttons and dialogs.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
@@ -22,6 +24,7 @@ packages=(
   poppler-utils xvfb xauth fonts-dejavu-core
   libcups2-dev
   libqrencode-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # Only the tests need a print server: the program prints on whatever the user's system offers, and
 # Qt's CUPS plugin comes with libqt6printsupport6 (a part of qt6-base-dev).
