@@ -205,6 +205,10 @@
         <source>&amp;User Guide</source>
         <translation>Benutzer&amp;handbuch</translation>
     </message>
+    <message>
+        <source>Show &amp;List on Phone...</source>
+        <translation>Liste auf dem &amp;Handy zeigen...</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -326,6 +330,14 @@
     <message>
         <source>List Complete</source>
         <translation>Liste fertig</translation>
+    </message>
+    <message>
+        <source>Bought %1 of %2: %3</source>
+        <translation>Gekauft %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Ticked off on the phone:</source>
+        <translation>Auf dem Handy abgehakt:</translation>
     </message>
 </context>
 <context>

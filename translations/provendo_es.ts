@@ -205,6 +205,10 @@
         <source>&amp;User Guide</source>
         <translation>&amp;Guía del usuario</translation>
     </message>
+    <message>
+        <source>Show &amp;List on Phone...</source>
+        <translation>Mostrar la lista en el &amp;teléfono...</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -326,6 +330,14 @@
     <message>
         <source>List Complete</source>
         <translation>Lista completa</translation>
+    </message>
+    <message>
+        <source>Bought %1 of %2: %3</source>
+        <translation>Comprado %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Ticked off on the phone:</source>
+        <translation>Marcados en el teléfono:</translation>
     </message>
 </context>
 <context>

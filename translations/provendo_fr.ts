@@ -205,6 +205,10 @@
         <source>&amp;User Guide</source>
         <translation>&amp;Guide de l’utilisateur</translation>
     </message>
+    <message>
+        <source>Show &amp;List on Phone...</source>
+        <translation>Afficher la liste sur le &amp;téléphone...</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -326,6 +330,14 @@
     <message>
         <source>List Complete</source>
         <translation>Liste terminée</translation>
+    </message>
+    <message>
+        <source>Bought %1 of %2: %3</source>
+        <translation>Acheté %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Ticked off on the phone:</source>
+        <translation>Cochés sur le téléphone :</translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     useFile->setObjectName(u"mnuUseDatabaseFile"_s);
     copyToServer->setObjectName(u"mnuCopyFileToServer"_s);
     m_ui->mnuFile->insertActions(m_ui->mnuExit, { useShared, useFile, copyToServer });
-    QAction* showOnPhone = new QAction(u"Show &List on Phone..."_s, this);
+    QAction* showOnPhone = new QAction(tr("Show &List on Phone..."), this);
     showOnPhone->setObjectName(u"mnuShowListOnPhone"_s);
     m_ui->mnuFile->insertAction(useShared, showOnPhone);
     connect(showOnPhone, &QAction::triggered, this, &MainForm::showListOnPhone);

@@ -118,10 +118,10 @@ void ShoppingPage::showPhoneTicks()
         m_phoneTicks->setToolTip({});
         return;
     }
-    const QString text = u"Bought %1 of %2: %3"_s.arg(bought.size()).arg(lines).arg(bought.join(u", "_s));
+    const QString text = tr("Bought %1 of %2: %3").arg(bought.size()).arg(lines).arg(bought.join(u", "_s));
     m_phoneTicks->setText(
         m_phoneTicks->fontMetrics().elidedText(text, Qt::ElideRight, m_phoneTicks->width()));
-    m_phoneTicks->setToolTip(u"Ticked off on the phone:\n"_s + bought.join(u'\n'));
+    m_phoneTicks->setToolTip(tr("Ticked off on the phone:") + u'\n' + bought.join(u'\n'));
     m_phoneTicks->show();
 }
 

@@ -51,32 +51,32 @@ function take(body) {
   render(JSON.parse(body));
 }
 
-async function refresh() {
+function refresh() {
   if (sending > 0) return;
-  try {
-    const answer = await fetch('list', { cache: 'no-store' });
-    if (answer.ok) take(await answer.text());
-    else if (answer.status === 404) statusText.textContent = 'The list is no longer shown on this address.';
-  } catch (error) {
+  fetch('list', { cache: 'no-store' }).then((answer) => {
+    if (answer.ok) return answer.text().then(take);
+    if (answer.status === 404) statusText.textContent = 'The list is no longer shown on this address.';
+    return undefined;
+  }).catch(() => {
     statusText.textContent = 'The program cannot be reached.';
-  }
+  });
 }
 
-async function sendTick(place, key, ticked, entry) {
+function sendTick(place, key, ticked, entry) {
   entry.classList.toggle('ticked', ticked);
   sending += 1;
-  try {
-    const answer = await fetch('tick', {
-      method: 'POST', cache: 'no-store', headers: { 'Content-Type': 'application/json' },
-      body: JSON.stringify({ line: place, key: key, ticked: ticked }),
-    });
+  fetch('tick', {
+    method: 'POST', cache: 'no-store', headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ line: place, key: key, ticked: ticked }),
+  }).then((answer) => {
     if (answer.status === 409) statusText.textContent = 'The list changed; it is shown as it is now.';
-    if (answer.ok || answer.status === 409) take(await answer.text());
-  } catch (error) {
+    if (answer.ok || answer.status === 409) return answer.text().then(take);
+    return undefined;
+  }).catch(() => {
     statusText.textContent = 'The tick did not reach the program.';
-  } finally {
+  }).finally(() => {
     sending -= 1;
-  }
+  });
 }
 
 refresh();
