@@ -156,20 +156,33 @@ bool blankAt(const QString& line, int column)
     return column > line.size() || line.at(column - 1) == u' ';
 }
 
+// Which field, of those from first on, pushed the rest of the record onto the next line: the
+// writer ends a line only after a field that ran past the next one's column. Likeliest is one
+// that filled its room and ran on without a blank, else one that filled its room (a blank of its
+// own at the next column); -1 when none did. The file cannot tell a field that fills its room
+// exactly and a neighbour written right after it from one longer field; such a record is read as
+// the latter, and a record with no item, brand or quantity below it as the rest of it.
+int overflowingField(const QString& line, int first)
+{
+    for (int i = first; i < 4; ++i)
+        if (!blankAt(line, fieldColumns[i + 1] - 1) && !blankAt(line, fieldColumns[i + 1]))
+            return i;
+    for (int i = first; i < 4; ++i)
+        if (!blankAt(line, fieldColumns[i + 1] - 1))
+            return i;
+    return -1;
+}
+
 // Fills the fields from index first on, as the tab rule put them on line; returns the index of
-// the field a following line (wrapped) goes on with. A field that ran into the next one's column
-// without a blank between is one that pushed the rest of the record down, when a line follows.
+// the field a following line (wrapped) goes on with, 5 when none does.
 int readFields(const QString& line, int first, bool lineFollows, ListLine& into)
 {
-    for (int i = first; i < 5; ++i) {
-        const int next = fieldColumns[i + 1];
-        if (lineFollows && i < 4 && !blankAt(line, next - 1) && !blankAt(line, next)) {
-            *field(into, i) = slot(line, fieldColumns[i], fieldColumns[5]);
-            return i + 1;
-        }
-        *field(into, i) = slot(line, fieldColumns[i], next);
-    }
-    return 5;
+    const int wrapped = lineFollows && first < 4 ? overflowingField(line, first) : -1;
+    const int last = wrapped < 0 ? 4 : wrapped;
+    for (int i = first; i < last; ++i)
+        *field(into, i) = slot(line, fieldColumns[i], fieldColumns[i + 1]);
+    *field(into, last) = slot(line, fieldColumns[last], fieldColumns[5]);
+    return wrapped < 0 ? 5 : wrapped + 1;
 }
 
 }
@@ -203,6 +216,7 @@ ShoppingListFile::Contents ShoppingListFile::contents() const
         entry.fields.item = slot(line, 1, 23);
         entry.fields.brand = slot(line, 24, 44);
         int next = readFields(line, 0, continues(i + 1), entry.fields);
+        // A wrapped line may hold only blanks: the empty fields that moved down.
         while (next < 5 && continues(i + 1)) {
             ++i;
             entry.text += u"\r\n"_s + lines.at(i);

@@ -219,13 +219,19 @@ void TestPhone::listFileReadBack()
     ShoppingListFile(listPath()).complete(u"123470.76"_s);
     // Lines saved after "List Complete" follow the total line and are items all the same.
     ShoppingListFile(listPath()).append(line(u"Tea"_s, QString(), u"1"_s, u"2.00"_s, u"2.00"_s));
+    // Saved with nothing chosen: a line of blanks up to its total, a record of its own.
+    ShoppingListFile(listPath()).append(line(QString(), QString(), QString(), QString(), u"0.00"_s));
+    // A quantity longer than its room with a blank of its own at Price's column.
+    ShoppingListFile(listPath()).append(line(u"Cheese"_s, QString(), u"2 large x"_s, u"4.00"_s, u"8.00"_s));
 
     const ShoppingListFile::Contents contents = ShoppingListFile(listPath()).contents();
     const QList<ListLine> expected { line(u"Milk"_s, QString(), u"2"_s, u"1.99"_s, u"3.98"_s),
         line(u"Coffee"_s, u"Java Gold"_s, u"1"_s, u"6.00"_s, u"6.00"_s, true),
         line(u"Apples"_s, QString(), u"2.5"_s, u"1.20"_s, u"3.00"_s, false, true),
         line(u"Bread"_s, u"Wonder"_s, u"12345678"_s, u"0.01"_s, u"123456.78"_s),
-        line(u"Tea"_s, QString(), u"1"_s, u"2.00"_s, u"2.00"_s) };
+        line(u"Tea"_s, QString(), u"1"_s, u"2.00"_s, u"2.00"_s),
+        line(QString(), QString(), QString(), QString(), u"0.00"_s),
+        line(u"Cheese"_s, QString(), u"2 large x"_s, u"4.00"_s, u"8.00"_s) };
     QCOMPARE(contents.entries.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
         const ListLine& got = contents.entries.at(i).fields;
