@@ -10,6 +10,7 @@
 #include "app/UserGuide.h"
 #include "data/HelpTexts.h"
 #include "data/Settings.h"
+#include "pages/AccessibleNames.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "pages/ReceiptImport.h"
@@ -80,6 +81,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     m_ui->SSTab1->addTab(m_coupons, tr("Coupons"));
     m_ui->SSTab1->setCurrentIndex(Purchases);
     AccessKeys::yieldLabelsToCommands(menuBar(), { m_purchases, m_shopping, m_coupons });
+    AccessibleNames::nameControls(*m_ui->SSTab1);
     // Enter presses the button with the focus, as Space does.
     for (QPushButton* button : m_ui->SSTab1->findChildren<QPushButton*>())
         button->setAutoDefault(true);
