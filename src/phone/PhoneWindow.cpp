@@ -20,22 +20,22 @@ PhoneWindow* PhoneWindow::open(const QString& listPath, const QHostAddress& addr
     QHostAddress listenOn = address;
     QString network;
     if (!listenOn.isNull()) {
-        network = u"The address is the one set in the program's settings (Phone/address)."_s;
+        network = tr("The address is the one set in the program's settings (Phone/address).");
     } else if (const auto home = HomeAddress::choose(HomeAddress::systemInterfaces())) {
         listenOn = home->address;
-        network = u"Network: %1 (%2), the home network. Phones on other networks cannot open the list."_s.arg(
-            home->interfaceName, home->address.toString());
+        network = tr("Network: %1 (%2), the home network. Phones on other networks cannot open the list.")
+                      .arg(home->interfaceName, home->address.toString());
     } else {
         listenOn = QHostAddress(QHostAddress::LocalHost);
-        network = u"This computer is on no home network (no private network address was found), so only "
-                  "this computer itself can open the list."_s;
+        network = tr("This computer is on no home network (no private network address was found), so only "
+                     "this computer itself can open the list.");
     }
 
     auto server = std::make_unique<ListServer>(listPath);
     if (!server->listen(listenOn, preferredPort) && !server->listen(listenOn, 0)) {
         Messages::show(parent,
-            u"The list cannot be shown on the phone: the program cannot listen on %1.\n%2"_s.arg(
-                listenOn.toString(), server->errorString()),
+            tr("The list cannot be shown on the phone: the program cannot listen on %1.\n%2")
+                .arg(listenOn.toString(), server->errorString()),
             Messages::Icon::Exclamation);
         return nullptr;
     }
@@ -47,12 +47,12 @@ PhoneWindow::PhoneWindow(std::unique_ptr<ListServer> server, const QString& netw
     , m_server(std::move(server))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Show List on Phone"_s);
+    setWindowTitle(tr("Show List on Phone"));
     const QString address = pageUrl().toString();
 
     auto* layout = new QVBoxLayout(this);
     auto* scan
-        = new QLabel(u"Scan this code with the phone's camera, or open the address below in its browser."_s);
+        = new QLabel(tr("Scan this code with the phone's camera, or open the address below in its browser."));
     scan->setWordWrap(true);
     layout->addWidget(scan);
 
@@ -74,10 +74,10 @@ PhoneWindow::PhoneWindow(std::unique_ptr<ListServer> server, const QString& netw
     where->setWordWrap(true);
     layout->addWidget(where);
 
-    auto* notice
-        = new QLabel(u"The shopping list is shown to phones on this network while this window is open. "
-                     "Ticks made on a phone are shown on \"Make Provendo List\". Closing this window "
-                     "stops showing the list."_s);
+    auto* notice = new QLabel(
+        tr("The shopping list is shown to phones on this network while this window is open. Ticks "
+           "made on a phone are shown on \"Make Provendo List\". Closing this window stops "
+           "showing the list."));
     notice->setObjectName(u"phoneNotice"_s);
     notice->setWordWrap(true);
     layout->addWidget(notice);
