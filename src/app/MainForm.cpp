@@ -16,6 +16,8 @@
 #include "pages/PurchasesPage.h"
 #include "pages/ReceiptImport.h"
 #include "pages/ShoppingPage.h"
+#include "phone/ListServer.h"
+#include "phone/PhoneWindow.h"
 #include "reports/CsvCommands.h"
 #include "reports/DueWindow.h"
 #include "reports/ExpenseQueries.h"
@@ -112,6 +114,10 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     useFile->setObjectName(u"mnuUseDatabaseFile"_s);
     copyToServer->setObjectName(u"mnuCopyFileToServer"_s);
     m_ui->mnuFile->insertActions(m_ui->mnuExit, { useShared, useFile, copyToServer });
+    QAction* showOnPhone = new QAction(tr("Show &List on Phone..."), this);
+    showOnPhone->setObjectName(u"mnuShowListOnPhone"_s);
+    m_ui->mnuFile->insertAction(useShared, showOnPhone);
+    connect(showOnPhone, &QAction::triggered, this, &MainForm::showListOnPhone);
     useFile->setEnabled(m_database.isShared());
     connect(useShared, &QAction::triggered, this, [this] { SharedDatabase::useShared(m_state, this); });
     connect(useFile, &QAction::triggered, this, [this] { SharedDatabase::useFile(m_state, this); });
@@ -342,4 +348,24 @@ void MainForm::showInstructions()
     InstructionsDialog dialog(help, this);
     // Close button and close box both just close it; there is no answer to act on.
     dialog.exec();
+}
+
+void MainForm::showListOnPhone()
+{
+    if (m_phone) {
+        m_phone->raise();
+        m_phone->activateWindow();
+        return;
+    }
+    // A null address (none set, or one that is no address) lets the window choose the home network's.
+    m_phone = PhoneWindow::open(m_shopping->listFilePath(), QHostAddress(Settings::phoneAddress()), this);
+    if (!m_phone)
+        return;
+    connect(&m_phone->server(), &ListServer::ticksChanged, m_shopping, &ShoppingPage::showPhoneTicks);
+    m_phone->show();
+}
+
+PhoneWindow* MainForm::phoneWindow() const
+{
+    return m_phone;
 }
