@@ -18,6 +18,7 @@
 #include "reports/PriceHistoryWindow.h"
 #include "reports/RecordsCommands.h"
 #include "reports/SpendingWindow.h"
+#include "ui/ButtonKeys.h"
 #include "ui/EntryMode.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
@@ -75,7 +76,8 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     m_ui->SSTab1->addTab(m_coupons, u"Coupons"_s);
     m_ui->SSTab1->setCurrentIndex(Purchases);
     AccessKeys::yieldLabelsToCommands(menuBar(), { m_purchases, m_shopping, m_coupons });
-    // Enter presses the button with the focus, as Space does.
+    // Enter presses the button with the focus, as Space does; both and the access keys act at once.
+    ButtonKeys::actAtOnce();
     for (QPushButton* button : m_ui->SSTab1->findChildren<QPushButton*>())
         button->setAutoDefault(true);
     // Connected after the pages are in: the menu states of a page change are never applied at start-up.
