@@ -22,6 +22,7 @@
 #include "reports/SpendingWindow.h"
 #include "ui/ButtonKeys.h"
 #include "ui/EntryMode.h"
+#include "ui/LongWork.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
 #include "ui/WindowLook.h"
@@ -283,10 +284,36 @@ void MainForm::reloadAfterRestore()
     m_purchases->forgetDeleted();
     m_coupons->forgetDeleted();
     followUndoDelete();
-    m_purchases->refillRecords();
+    // The lists of the restored file are read on a thread of their own, as after the other long
+    // commands: at a large history the window would stand still meanwhile.
+    std::function<void()> purchases;
+    std::function<void()> shopping;
+    const QString what = u"Reading the lists..."_s;
+    try {
+        const QString location = m_state.databaseLocation();
+        LongWork::run(this, what, [&](Progress& progress) {
+            progress.stage(what, 0);
+            Database own;
+            own.open(location);
+            own.stopWhen(&progress);
+            purchases = m_purchases->readRefill(own);
+            shopping = m_shopping->readItemList(own);
+        });
+    } catch (const DatabaseError&) {
+        // Read on the window's thread instead, where a failure is told as the pages tell it.
+        purchases = {};
+        shopping = {};
+    }
+    if (purchases)
+        purchases();
+    else
+        m_purchases->refillRecords();
     if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == Coupons)
         m_coupons->refillRecords();
-    m_shopping->refillItemList();
+    if (shopping)
+        shopping();
+    else
+        m_shopping->refillItemList();
 }
 
 void MainForm::showAbout()
