@@ -1026,6 +1026,33 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     </message>
 </context>
 <context>
+    <name>TypedDateEdit</name>
+    <message>
+        <source>There is no month %1</source>
+        <translation>Es gibt keinen Monat %1</translation>
+    </message>
+    <message>
+        <source>There is no day %1</source>
+        <translation>Es gibt keinen Tag %1</translation>
+    </message>
+    <message>
+        <source>The box takes the years %1 to %2, not %3</source>
+        <translation>Das Feld nimmt die Jahre %1 bis %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 has no day %2</source>
+        <translation>Der %1 hat keinen Tag %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>Der %1 %2 hat keinen Tag %3</translation>
+    </message>
+    <message>
+        <source>%1; the box keeps %2.</source>
+        <translation>%1; das Feld behält %2.</translation>
+    </message>
+</context>
+<context>
     <name>UserGuide</name>
     <message>
         <source>%1 User Guide</source>

@@ -1026,6 +1026,33 @@ Escríbala como %1, por ejemplo %2.</translation>
     </message>
 </context>
 <context>
+    <name>TypedDateEdit</name>
+    <message>
+        <source>There is no month %1</source>
+        <translation>No hay mes %1</translation>
+    </message>
+    <message>
+        <source>There is no day %1</source>
+        <translation>No hay día %1</translation>
+    </message>
+    <message>
+        <source>The box takes the years %1 to %2, not %3</source>
+        <translation>La casilla admite los años %1 a %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1 has no day %2</source>
+        <translation>%1 no tiene día %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 de %2 no tiene día %3</translation>
+    </message>
+    <message>
+        <source>%1; the box keeps %2.</source>
+        <translation>%1; la casilla conserva %2.</translation>
+    </message>
+</context>
+<context>
     <name>UserGuide</name>
     <message>
         <source>%1 User Guide</source>

@@ -1026,6 +1026,33 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     </message>
 </context>
 <context>
+    <name>TypedDateEdit</name>
+    <message>
+        <source>There is no month %1</source>
+        <translation>Il n’y a pas de mois %1</translation>
+    </message>
+    <message>
+        <source>There is no day %1</source>
+        <translation>Il n’y a pas de jour %1</translation>
+    </message>
+    <message>
+        <source>The box takes the years %1 to %2, not %3</source>
+        <translation>La case accepte les années %1 à %2, pas %3</translation>
+    </message>
+    <message>
+        <source>%1 has no day %2</source>
+        <translation>%1 n’a pas de jour %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 %2 n’a pas de jour %3</translation>
+    </message>
+    <message>
+        <source>%1; the box keeps %2.</source>
+        <translation>%1 ; la case garde %2.</translation>
+    </message>
+</context>
+<context>
     <name>UserGuide</name>
     <message>
         <source>%1 User Guide</source>
