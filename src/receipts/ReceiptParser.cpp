@@ -880,6 +880,7 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
         }
     }
     receipt.subtotal = summary.subtotal;
+    receipt.tax = summary.totalTax ? summary.totalTax : summary.tax;
     chooseTotal(receipt, summary);
     return receipt;
 }

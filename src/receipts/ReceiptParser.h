@@ -46,6 +46,8 @@ struct Receipt {
     bool dateUnsure = false;
     QList<ItemLine> items;
     std::optional<double> subtotal;
+    // The tax the receipt names (its tax total, else the sum of its tax lines).
+    std::optional<double> tax;
     // The amount the customer paid, chosen by its label and checked against the receipt's other
     // figures (subtotal and tax, tendered and change, the card line, the items).
     std::optional<double> total;
