@@ -170,7 +170,11 @@ void TestReceiptParser::totalsKept_data()
     QTest::newRow("total tax is not the total") << u"TOTAL TAX 0.84\nTOTAL 12.84"_s << -1.0 << 12.84;
     QTest::newRow("total savings is not the total")
         << u"TOTAL SAVINGS 2.00\nGRAND TOTAL $9.10"_s << -1.0 << 9.10;
-    QTest::newRow("the first total counts") << u"TOTAL 5.00\nTOTAL 6.00"_s << -1.0 << 5.00;
+    QTest::newRow("of two totals alike, the last counts") << u"TOTAL 5.00\nTOTAL 6.00"_s << -1.0 << 6.00;
+    QTest::newRow("the total after a service charge")
+        << u"Total 24.36\nService Charge 10% 8.90\nTotal $33.26"_s << -1.0 << 33.26;
+    QTest::newRow("a tax summary's total is none")
+        << u"TOTAL 10.60\nGST Summary Amount Tax\nTotal 10.00 0.60"_s << -1.0 << 10.60;
     QTest::newRow("none") << u"MLK 3.49"_s << -1.0 << -1.0;
 }
 
