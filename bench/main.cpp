@@ -57,10 +57,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -1784,9 +1784,9 @@ QList<TruthSample> truthSamples(const QString& folder)
     const QDir dir(folder);
     const bool sroie = dir.exists(u"img"_s) && dir.exists(u"key"_s);
     const QDir images(sroie ? dir.filePath(u"img"_s) : folder);
-    const QStringList files = images.entryList({ u"*.jpg"_s, u"*.jpeg"_s, u"*.png"_s, u"*.tif"_s,
-                                                    u"*.tiff"_s, u"*.pdf"_s },
-        QDir::Files, QDir::Name);
+    const QStringList files
+        = images.entryList({ u"*.jpg"_s, u"*.jpeg"_s, u"*.png"_s, u"*.tif"_s, u"*.tiff"_s, u"*.pdf"_s },
+            QDir::Files, QDir::Name);
     for (const QString& file : files) {
         const QString stem = QFileInfo(file).completeBaseName();
         QFile key(sroie ? dir.filePath(u"key/"_s + stem + u".json"_s) : images.filePath(stem + u".json"_s));
@@ -1860,7 +1860,7 @@ LinesRead readCached(const QString& image)
         QFile file(cached);
         if (file.open(QIODevice::WriteOnly))
             file.write(QJsonDocument(QJsonObject { { u"lines"_s, lines }, { u"programMs"_s, read.programMs },
-                { u"bareMs"_s, read.bareMs } })
+                                         { u"bareMs"_s, read.bareMs } })
                            .toJson(QJsonDocument::Compact));
     }
     return read;
@@ -1885,7 +1885,8 @@ CorpusFigures readTruth(const QString& folder)
         const LinesRead read = readCached(truth.image);
         ReceiptParser::Context context;
         context.today = QDate(2026, 12, 20);
-        context.order = truth.dayFirst ? ReceiptParser::DateOrder::DayFirst : ReceiptParser::DateOrder::MonthFirst;
+        context.order
+            = truth.dayFirst ? ReceiptParser::DateOrder::DayFirst : ReceiptParser::DateOrder::MonthFirst;
         QElapsedTimer timer;
         timer.start();
         const ReceiptParser::Receipt receipt = ReceiptParser::parse(read.lines, context);
@@ -1917,7 +1918,8 @@ CorpusFigures readTruth(const QString& folder)
             for (const auto& line : read.lines)
                 std::printf("    | %s\n", qPrintable(line.text));
             for (const auto& item : receipt.items)
-                std::printf("    got %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal.value_or(0));
+                std::printf(
+                    "    got %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal.value_or(0));
         }
     }
     f.programMs = median(program);
@@ -2084,7 +2086,8 @@ QVector<Group> scenarios(Bench& b)
             },
             [] { ReceiptImport::setFileHook({}); }, receiptFromImage(b) },
         { u"receipt corpus"_s, {}, {}, receiptCorpus(b) },
-        { u"real receipts"_s, {}, {}, b.options.truthFolder.isEmpty() ? QVector<Scenario> {} : receiptTruth(b) },
+        { u"real receipts"_s, {}, {},
+            b.options.truthFolder.isEmpty() ? QVector<Scenario> {} : receiptTruth(b) },
     };
 }
 

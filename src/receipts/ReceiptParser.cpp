@@ -32,18 +32,44 @@ const QList<std::pair<QString, int>>& monthPrefixes()
 {
     static const QList<std::pair<QString, int>> prefixes = [] {
         QList<std::pair<QString, int>> list {
-            { u"jan"_s, 1 }, { u"ene"_s, 1 }, { u"gen"_s, 1 },
-            { u"feb"_s, 2 }, { u"fév"_s, 2 }, { u"fev"_s, 2 },
-            { u"mar"_s, 3 }, { u"mär"_s, 3 }, { u"mrz"_s, 3 }, { u"mrt"_s, 3 }, { u"maa"_s, 3 },
-            { u"apr"_s, 4 }, { u"avr"_s, 4 }, { u"abr"_s, 4 },
-            { u"may"_s, 5 }, { u"mai"_s, 5 }, { u"mei"_s, 5 }, { u"mag"_s, 5 },
-            { u"jun"_s, 6 }, { u"juin"_s, 6 }, { u"giu"_s, 6 },
-            { u"jul"_s, 7 }, { u"juil"_s, 7 }, { u"lug"_s, 7 },
-            { u"aug"_s, 8 }, { u"aoû"_s, 8 }, { u"aou"_s, 8 }, { u"ago"_s, 8 },
-            { u"sep"_s, 9 }, { u"set"_s, 9 },
-            { u"oct"_s, 10 }, { u"okt"_s, 10 }, { u"ott"_s, 10 },
+            { u"jan"_s, 1 },
+            { u"ene"_s, 1 },
+            { u"gen"_s, 1 },
+            { u"feb"_s, 2 },
+            { u"fév"_s, 2 },
+            { u"fev"_s, 2 },
+            { u"mar"_s, 3 },
+            { u"mär"_s, 3 },
+            { u"mrz"_s, 3 },
+            { u"mrt"_s, 3 },
+            { u"maa"_s, 3 },
+            { u"apr"_s, 4 },
+            { u"avr"_s, 4 },
+            { u"abr"_s, 4 },
+            { u"may"_s, 5 },
+            { u"mai"_s, 5 },
+            { u"mei"_s, 5 },
+            { u"mag"_s, 5 },
+            { u"jun"_s, 6 },
+            { u"juin"_s, 6 },
+            { u"giu"_s, 6 },
+            { u"jul"_s, 7 },
+            { u"juil"_s, 7 },
+            { u"lug"_s, 7 },
+            { u"aug"_s, 8 },
+            { u"aoû"_s, 8 },
+            { u"aou"_s, 8 },
+            { u"ago"_s, 8 },
+            { u"sep"_s, 9 },
+            { u"set"_s, 9 },
+            { u"oct"_s, 10 },
+            { u"okt"_s, 10 },
+            { u"ott"_s, 10 },
             { u"nov"_s, 11 },
-            { u"dec"_s, 12 }, { u"déc"_s, 12 }, { u"dez"_s, 12 }, { u"dic"_s, 12 },
+            { u"dec"_s, 12 },
+            { u"déc"_s, 12 },
+            { u"dez"_s, 12 },
+            { u"dic"_s, 12 },
         };
         std::stable_sort(list.begin(), list.end(),
             [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
@@ -288,8 +314,8 @@ Classified classify(const QString& text)
     static const Re tenderedTotal(
         u"\\b(?:ACCEPTED|RECEIVED|TENDERED)\\s+TOTAL|\\bTOTAL\\s+(?:PAID|TENDERED|RECEIVED)\\b"_s, caseless);
     static const Re plainTotal(
-        u"^\\W*(?:\\w+\\s+)?(?:TOTAL|TTL)\\b|\\bTOTAL\\s*(?:EUR|RM|USD|GBP|\\$|€|£)?\\s*:?\\s*(?:"_s + currency
-            + u"\\s?)?-?\\d"_s,
+        u"^\\W*(?:\\w+\\s+)?(?:TOTAL|TTL)\\b|\\bTOTAL\\s*(?:EUR|RM|USD|GBP|\\$|€|£)?\\s*:?\\s*(?:"_s
+            + currency + u"\\s?)?-?\\d"_s,
         caseless);
     static const Re taxSummary(u"^\\W*(?:[A-Z]{1,2}\\s*(?:@\\s*)?)?\\d{1,2}(?:[.,]\\d{1,2})?\\s*%(?:\\s+"_s
             + currency + u"?\\s?-?\\d[\\d.,]*)+\\s*$"_s,
@@ -433,7 +459,8 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
             + u",?[\\s\\-/.]*(\\d{4}|\\d{2})(?![\\d:])"_s,
         caseless | QRegularExpression::UseUnicodePropertiesOption);
     // "06. 04.2020", "06. 04. 20": a blank after the point, as many tills in Europe print it.
-    static const Re spaced(u"(?<![\\d.,])(\\d{1,2})\\.\\s(\\d{1,2})\\.\\s?(\\d{4}|\\d{2})(?![\\d]|[.,]\\d)"_s);
+    static const Re spaced(
+        u"(?<![\\d.,])(\\d{1,2})\\.\\s(\\d{1,2})\\.\\s?(\\d{4}|\\d{2})(?![\\d]|[.,]\\d)"_s);
     static const Re digits(u"(?<![\\d.,])(\\d{8})(?![\\d]|[.,]\\d)"_s);
     static const Re mixed(u"(?<![\\d.,])(\\d{1,2})[.,](\\d{1,2})[.,](\\d{4})(?!\\d|[.,]\\d)"_s);
 
@@ -475,8 +502,8 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         if (r.fixed.isValid() || r.monthFirst.isValid())
             return r;
     }
-    const auto named = [&](const QString& day, const QString& month, const QString& year)
-        -> std::optional<DateReading> {
+    const auto named
+        = [&](const QString& day, const QString& month, const QString& year) -> std::optional<DateReading> {
         const int read = yearOf(year, today);
         if (auto date = validDate(read, monthOf(month), day.toInt()))
             return DateReading { -1, *date, {}, {}, {}, read != plainYearOf(year, today) };
@@ -695,7 +722,6 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     }
 }
 
-
 // The dates a receipt holds, and which of them is its date: the first one read as printed and
 // within the years a receipt is kept, else the first one at all.
 void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLines, const Context& context)
@@ -801,7 +827,8 @@ void LineWalk::addItem(ItemLine item, const std::optional<Modifier>& modifier)
     bool unsure = m_doubtful || item.name.isEmpty() || (item.lineTotal && *item.lineTotal < 0);
     for (const int index : item.sourceLines)
         unsure = unsure || m_lines.at(index).confidence < sureConfidence;
-    if (item.price && item.lineTotal && std::abs(cents(item.quantity * *item.price) - *item.lineTotal) > 0.011)
+    if (item.price && item.lineTotal
+        && std::abs(cents(item.quantity * *item.price) - *item.lineTotal) > 0.011)
         unsure = true;
     item.unsure = unsure;
     m_receipt.items << item;
@@ -840,9 +867,8 @@ void LineWalk::keepSummary(const Classified& c, double value, int line)
         break;
     case Kind::Payable:
         // A total after a rounding line is the rounded one, what was paid.
-        m_summary.payables << Summary::Payable {
-            value, m_afterRounding ? std::max(c.priority, 3) + 0.5 : double(c.priority), line
-        };
+        m_summary.payables << Summary::Payable { value,
+            m_afterRounding ? std::max(c.priority, 3) + 0.5 : double(c.priority), line };
         break;
     case Kind::Tendered:
         if (!m_summary.tendered)
