@@ -1697,77 +1697,6 @@ bool linesHold(const QList<ReceiptParser::RecognisedLine>& lines, double value)
     return false;
 }
 
-CorpusFigures readCorpus(int count, const QString& folder)
-{
-    CorpusFigures f;
-    QVector<double> program, bare;
-    // PROVENDO_BENCH_RECEIPTS=3,51 reads those receipts alone, to look into them.
-    const QStringList only = qEnvironmentVariable("PROVENDO_BENCH_RECEIPTS").split(u',', Qt::SkipEmptyParts);
-    for (int i = 0; i < count; ++i) {
-        if (!only.isEmpty() && !only.contains(QString::number(i)))
-            continue;
-        const ReceiptCorpus::Sample sample = ReceiptCorpus::make(i);
-        const QString path = folder + u"corpus-%1.jpg"_s.arg(i, 2, 10, QLatin1Char('0'));
-        sample.image.save(path, "JPEG", 88);
-        const ReceiptCorpus::Truth& truth = sample.truth;
-        const QLocale locale = truth.dayFirst ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                              : QLocale(QLocale::English, QLocale::UnitedStates);
-        QElapsedTimer timer;
-        timer.start();
-        ReceiptReader::Progress progress;
-        const auto lines = ReceiptReader::readLines(ReceiptReader::loadImage(path), progress);
-        ReceiptParser::Context context;
-        context.today = QDate(2026, 12, 20);
-        context.order = ReceiptParser::dateOrderOf(locale);
-        const ReceiptParser::Receipt receipt
-            = ReceiptParser::parse(lines.value_or(QList<ReceiptParser::RecognisedLine> {}), context);
-        program << double(timer.nsecsElapsed()) / 1e6;
-        timer.restart();
-        bareTesseract(path);
-        bare << double(timer.nsecsElapsed()) / 1e6;
-
-        ++f.receipts;
-        f.dateRight += receipt.dateFound && receipt.date == truth.date ? 1 : 0;
-        f.totalRight += receipt.total && std::abs(*receipt.total - truth.total) < 0.005 ? 1 : 0;
-        f.totalInLines += lines && linesHold(*lines, truth.total) ? 1 : 0;
-        double want = 0, got = 0;
-        for (const auto& item : truth.items)
-            want += item.lineTotal;
-        for (const auto& item : receipt.items)
-            got += item.lineTotal.value_or(0.0);
-        f.itemsAddUp += !receipt.items.isEmpty() && std::abs(want - got) < 0.005 ? 1 : 0;
-        f.rowsRight += rowsMatched(truth.items, receipt.items);
-        f.rows += int(std::max(truth.items.size(), receipt.items.size()));
-        const bool itemMiss = qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES") == u"items"_s
-            && std::abs(want - got) >= 0.005;
-        if (itemMiss) {
-            std::printf("items %d %s [%s]: %.2f/%.2f\n", i, qPrintable(truth.kind), qPrintable(truth.look),
-                got, want);
-            for (const auto& item : receipt.items)
-                std::printf(
-                    "    got %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal.value_or(0));
-            for (const auto& item : truth.items)
-                std::printf("    want %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal);
-            for (const auto& line : lines.value_or(QList<ReceiptParser::RecognisedLine> {}))
-                std::printf("    | %s\n", qPrintable(line.text));
-        }
-        if (qEnvironmentVariableIsSet("PROVENDO_BENCH_RECEIPT_MISSES") && !itemMiss
-            && (!(receipt.dateFound && receipt.date == truth.date) || !receipt.total
-                || std::abs(*receipt.total - truth.total) >= 0.005)) {
-            std::printf("miss %d %s [%s]: date %s/%s total %.2f/%.2f\n", i, qPrintable(truth.kind),
-                qPrintable(truth.look), qPrintable(receipt.date.toString(Qt::ISODate)),
-                qPrintable(truth.date.toString(Qt::ISODate)), receipt.total.value_or(-1), truth.total);
-            if (qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES") == u"lines"_s)
-                for (const auto& line : lines.value_or(QList<ReceiptParser::RecognisedLine> {}))
-                    std::printf("    | %s\n", qPrintable(line.text));
-        }
-        QFile::remove(path);
-    }
-    f.programMs = std::accumulate(program.begin(), program.end(), 0.0) / std::max(1, f.receipts);
-    f.bareMs = std::accumulate(bare.begin(), bare.end(), 0.0) / std::max(1, f.receipts);
-    return f;
-}
-
 // A real receipt and what it says: its image, date and total.
 struct TruthSample {
     QString image;
@@ -1864,6 +1793,75 @@ LinesRead readCached(const QString& image)
                            .toJson(QJsonDocument::Compact));
     }
     return read;
+}
+
+CorpusFigures readCorpus(int count, const QString& folder)
+{
+    CorpusFigures f;
+    QVector<double> program, bare;
+    // PROVENDO_BENCH_RECEIPTS=3,51 reads those receipts alone, to look into them.
+    const QStringList only = qEnvironmentVariable("PROVENDO_BENCH_RECEIPTS").split(u',', Qt::SkipEmptyParts);
+    for (int i = 0; i < count; ++i) {
+        if (!only.isEmpty() && !only.contains(QString::number(i)))
+            continue;
+        const ReceiptCorpus::Sample sample = ReceiptCorpus::make(i);
+        const QString path = folder + u"corpus-%1.jpg"_s.arg(i, 2, 10, QLatin1Char('0'));
+        sample.image.save(path, "JPEG", 88);
+        const ReceiptCorpus::Truth& truth = sample.truth;
+        const QLocale locale = truth.dayFirst ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                              : QLocale(QLocale::English, QLocale::UnitedStates);
+        const LinesRead read = readCached(path);
+        const std::optional<QList<ReceiptParser::RecognisedLine>> lines = read.lines;
+        ReceiptParser::Context context;
+        context.today = QDate(2026, 12, 20);
+        context.order = ReceiptParser::dateOrderOf(locale);
+        QElapsedTimer timer;
+        timer.start();
+        const ReceiptParser::Receipt receipt
+            = ReceiptParser::parse(lines.value_or(QList<ReceiptParser::RecognisedLine> {}), context);
+        program << read.programMs + double(timer.nsecsElapsed()) / 1e6;
+        bare << read.bareMs;
+
+        ++f.receipts;
+        f.dateRight += receipt.dateFound && receipt.date == truth.date ? 1 : 0;
+        f.totalRight += receipt.total && std::abs(*receipt.total - truth.total) < 0.005 ? 1 : 0;
+        f.totalInLines += lines && linesHold(*lines, truth.total) ? 1 : 0;
+        double want = 0, got = 0;
+        for (const auto& item : truth.items)
+            want += item.lineTotal;
+        for (const auto& item : receipt.items)
+            got += item.lineTotal.value_or(0.0);
+        f.itemsAddUp += !receipt.items.isEmpty() && std::abs(want - got) < 0.005 ? 1 : 0;
+        f.rowsRight += rowsMatched(truth.items, receipt.items);
+        f.rows += int(std::max(truth.items.size(), receipt.items.size()));
+        const bool itemMiss = qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES") == u"items"_s
+            && std::abs(want - got) >= 0.005;
+        if (itemMiss) {
+            std::printf("items %d %s [%s]: %.2f/%.2f\n", i, qPrintable(truth.kind), qPrintable(truth.look),
+                got, want);
+            for (const auto& item : receipt.items)
+                std::printf(
+                    "    got %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal.value_or(0));
+            for (const auto& item : truth.items)
+                std::printf("    want %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal);
+            for (const auto& line : lines.value_or(QList<ReceiptParser::RecognisedLine> {}))
+                std::printf("    | %s\n", qPrintable(line.text));
+        }
+        if (qEnvironmentVariableIsSet("PROVENDO_BENCH_RECEIPT_MISSES") && !itemMiss
+            && (!(receipt.dateFound && receipt.date == truth.date) || !receipt.total
+                || std::abs(*receipt.total - truth.total) >= 0.005)) {
+            std::printf("miss %d %s [%s]: date %s/%s total %.2f/%.2f\n", i, qPrintable(truth.kind),
+                qPrintable(truth.look), qPrintable(receipt.date.toString(Qt::ISODate)),
+                qPrintable(truth.date.toString(Qt::ISODate)), receipt.total.value_or(-1), truth.total);
+            if (qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES") == u"lines"_s)
+                for (const auto& line : lines.value_or(QList<ReceiptParser::RecognisedLine> {}))
+                    std::printf("    | %s\n", qPrintable(line.text));
+        }
+        QFile::remove(path);
+    }
+    f.programMs = std::accumulate(program.begin(), program.end(), 0.0) / std::max(1, f.receipts);
+    f.bareMs = std::accumulate(bare.begin(), bare.end(), 0.0) / std::max(1, f.receipts);
+    return f;
 }
 
 // The program's reader and parser on real receipts, in the locale of each (day first unless its

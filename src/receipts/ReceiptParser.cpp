@@ -294,7 +294,9 @@ Classified classify(const QString& text)
         "NO\\b|COUNT|WEIGHT|UNITS?)|\\bPOINTS?\\b|\\bPTS\\b|\\bITEM\\s*\\(?S\\)?\\s*SOLD|\\bITEMS\\b|"
         "\\bNO\\.?\\s*OF\\s*ITEMS|\\bYOU\\s+SAVED|\\bSAVED\\b"_s,
         caseless);
-    static const Re totalTax(u"\\bTOTAL\\s*(?:GST|VAT|TAX|SST)\\b"_s, caseless);
+    static const Re totalTax(u"\\bTOTAL\\s*(?:GST|VAT|TAX|SST)\\b|\\b(?:GST|VAT|TAX|SST)\\s*TOTAL\\b|"
+                             "\\bINCLUDES?\\s+\\d+(?:[.,]\\d+)?\\s*%\\s*(?:GST|VAT|TAX|SST)\\b"_s,
+        caseless);
     static const Re preTax(u"\\bTOTAL\\b.*\\b(?:EXCL|EXCLUDING|EXCLUSIVE|BEFORE\\s+TAX|W/O|NET\\s+OF)|"
                            "\\bNET\\s+AMOUNT\\b|\\bAMOUNT\\s+EXCL"_s,
         caseless);
@@ -719,6 +721,10 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     if (chosen) {
         receipt.total = chosen;
         receipt.totalUnsure = chosenSupport < 2;
+    } else if (s.tendered && !s.change) {
+        // Paid with the exact amount: the tendered line is all that names it.
+        receipt.total = s.tendered;
+        receipt.totalUnsure = true;
     }
 }
 
@@ -856,8 +862,11 @@ void LineWalk::keepSummary(const Classified& c, double value, int line)
         m_summary.service += value;
         break;
     case Kind::Rounding:
-        // "Rounding RM 27.30": the rounded total itself, not the cents it moved.
-        if (std::abs(value) > 0.10) {
+        // "Rounding RM 27.30": the rounded total itself, a few cents off the total above it, not
+        // the cents it moved ("Round Adj").
+        if (static const Re adjustment(u"\\bADJ"_s, caseless); !has(m_texts.at(line), adjustment)
+            && std::any_of(m_summary.payables.begin(), m_summary.payables.end(),
+                [&](const Summary::Payable& p) { return std::abs(p.value - value) < 0.055; })) {
             m_summary.payables << Summary::Payable { value, 3.5, line };
             break;
         }
@@ -920,7 +929,9 @@ bool LineWalk::takeSummaryLine(const Classified& c, const std::optional<Amount>&
 
 void LineWalk::walk(const QList<bool>& dateLines)
 {
-    static const Re summaryHeading(u"\\b(?:GST|VAT|TAX)\\s*SUMM?ARY\\b|\\bSUMMARY\\b.*\\bTAX"_s, caseless);
+    // The engine misreads the heading often ("GST Suminary", "Tax Stummacy").
+    static const Re summaryHeading(
+        u"\\b(?:GST|VAT|TAX)\\s*S[UT]\\w*M\\w*(?:ARY|ACY)\\b|\\bSUMMARY\\b.*\\bTAX"_s, caseless);
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString& text = m_texts.at(i);
         const bool labelWaits = m_labelLine == m_previousLine && m_labelLine >= 0;
