@@ -203,6 +203,7 @@ void ReceiptImport::finishReading()
     ReceiptParser::Context context;
     context.today = Clock::today();
     context.order = ReceiptParser::dateOrderOf(QLocale());
+    context.languages = { QLocale().language() };
     context.imageDate = ReceiptImage::photoDate(job->path);
     const ReceiptParser::Receipt receipt = ReceiptParser::parse(*job->lines, context);
     auto* review = new ReceiptReview(m_state, job->image, *job->lines, receipt, m_window);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "receipts/ReceiptParser.h"
 
+#include "receipts/ReceiptLabels.h"
 #include "text/DateText.h"
 
 #include <QRegularExpression>
@@ -259,116 +260,12 @@ ItemLine itemOf(const QString& name, std::optional<double> lineTotal, const QLis
     return item;
 }
 
-// What a line that is no item says.
-enum class Kind {
-    Item,
-    Other, // store, tender details, counts, points, savings totals, thanks
-    Subtotal,
-    PreTax, // a total before tax: a subtotal
-    Tax,
-    TaxSummary,
-    Service,
-    Rounding,
-    Discount,
-    Payable,
-    Tendered,
-    Card,
-    Change,
-};
-
-struct Classified {
-    Kind kind = Kind::Item;
-    // For Payable: how surely the label names the amount paid (1 a bare TOTAL, 3 a rounded one).
-    int priority = 0;
-};
+using ReceiptLabels::Classified;
+using ReceiptLabels::Kind;
 
 bool has(const QString& text, const Re& re)
 {
     return re.match(text).hasMatch();
-}
-
-Classified classify(const QString& text)
-{
-    static const Re notTotal(
-        u"\\bTOTAL\\s*(?:QTY|QUANTITY|ITEMS?|POINTS?|PTS|SAVINGS?|SAVED|DISCOUNTS?|"
-        "NO\\b|COUNT|WEIGHT|UNITS?)|\\bPOINTS?\\b|\\bPTS\\b|\\bITEM\\s*\\(?S\\)?\\s*SOLD|\\bITEMS\\b|"
-        "\\bNO\\.?\\s*OF\\s*ITEMS|\\bYOU\\s+SAVED|\\bSAVED\\b"_s,
-        caseless);
-    static const Re totalTax(u"\\bTOTAL\\s*(?:GST|VAT|TAX|SST)\\b|\\b(?:GST|VAT|TAX|SST)\\s*TOTAL\\b|"
-                             "\\bINCLUDES?\\s+\\d+(?:[.,]\\d+)?\\s*%\\s*(?:GST|VAT|TAX|SST)\\b"_s,
-        caseless);
-    static const Re preTax(u"\\bTOTAL\\b.*\\b(?:EXCL|EXCLUDING|EXCLUSIVE|BEFORE\\s+TAX|W/O|NET\\s+OF)|"
-                           "\\bNET\\s+AMOUNT\\b|\\bAMOUNT\\s+EXCL"_s,
-        caseless);
-    static const Re subtotal(u"\\bSUB\\s*-?\\s*TOTAL\\b"_s, caseless);
-    static const Re rounded(
-        u"\\bROUNDED\\s+TOTAL|\\bTOTAL\\s+ROUNDED|\\bTOTAL\\s+AFTER\\s+(?:ROUNDING|ADJ)|\\bAFTER\\s+ADJ|"
-        "\\bFINAL\\s*TOTAL"_s,
-        caseless);
-    static const Re rounding(u"\\bROUNDING\\b|\\bROUND\\s*ADJ|\\bRND\\s*ADJ"_s, caseless);
-    static const Re strongTotal(
-        u"\\bGRAND\\s+TOTAL|\\bNETT?\\s+TOTAL|\\bAMOUNT\\s+DUE|\\bBALANCE\\s+DUE|"
-        "\\bTOTAL\\s+(?:AMOUNT\\s+)?PAYABLE|\\bAMOUNT\\s+PAYABLE|\\bTOTAL\\s*\\(\\s*(?:RM|\\$|S\\$|"
-        "EUR|€|£|USD|SGD)\\s*\\)|\\bTOTAL\\b.*\\bINCL|\\bTOTAL\\s+DUE|\\bTOTAL\\s+TO\\s+PAY|"
-        "\\bTO\\s+PAY\\b|\\bTOTAL\\s+PAY|\\bNET\\s+AMT\\b"_s,
-        caseless);
-    // What the customer handed over, labelled with the word total.
-    static const Re tenderedTotal(
-        u"\\b(?:ACCEPTED|RECEIVED|TENDERED)\\s+TOTAL|\\bTOTAL\\s+(?:PAID|TENDERED|RECEIVED)\\b"_s, caseless);
-    static const Re plainTotal(
-        u"^\\W*(?:\\w+\\s+)?(?:TOTAL|TTL)\\b|\\bTOTAL\\s*(?:EUR|RM|USD|GBP|\\$|€|£)?\\s*:?\\s*(?:"_s
-            + currency + u"\\s?)?-?\\d"_s,
-        caseless);
-    static const Re taxSummary(u"^\\W*(?:[A-Z]{1,2}\\s*(?:@\\s*)?)?\\d{1,2}(?:[.,]\\d{1,2})?\\s*%(?:\\s+"_s
-            + currency + u"?\\s?-?\\d[\\d.,]*)+\\s*$"_s,
-        caseless);
-    static const Re tax(u"\\b(?:GST|VAT|TAX|TAXES|SST|HST|PST)\\b"_s, caseless);
-    static const Re service(u"\\bSERVICE\\s+(?:CHARGE|CHG)|\\bSVC\\s*CHG"_s, caseless);
-    static const Re discount(
-        u"\\bDISCOUNTS?\\b|\\bDISC\\b|\\bCOUPON\\b|\\bSAVINGS?\\b|\\bPROMO\\b|\\bMARKDOWN\\b"_s, caseless);
-    static const Re change(u"\\bCHANGE\\b"_s, caseless);
-    static const Re card(
-        u"\\b(?:CARD|VISA|MASTER|MASTERCARD|DEBIT|CREDIT|AMEX|DISCOVER|EDC|EFTPOS|NETS)\\b"_s, caseless);
-    static const Re tender(u"\\b(?:CASH|TEND|TENDER|TENDERED|PAID|PAYMENT)\\b"_s, caseless);
-    static const Re other(u"\\b(?:TOTAL|BALANCE|AMOUNT|AMT|DUE|APPROVED|AUTH|ACCOUNT|ACCT|EBT|SOLD|THANK|"
-                          "CASHIER|REGISTER|RECEIPT|INVOICE|SAVINGS)\\b"_s,
-        caseless);
-
-    if (has(text, notTotal))
-        return { Kind::Other };
-    if (has(text, totalTax))
-        return { Kind::Tax };
-    if (has(text, subtotal))
-        return { Kind::Subtotal };
-    if (has(text, preTax))
-        return { Kind::PreTax };
-    if (has(text, tenderedTotal))
-        return { Kind::Tendered };
-    if (has(text, rounded))
-        return { Kind::Payable, 3 };
-    if (has(text, rounding))
-        return { Kind::Rounding };
-    if (has(text, strongTotal))
-        return { Kind::Payable, 2 };
-    if (has(text, plainTotal))
-        return { Kind::Payable, 1 };
-    if (has(text, taxSummary))
-        return { Kind::TaxSummary };
-    if (has(text, service))
-        return { Kind::Service };
-    if (has(text, discount))
-        return { Kind::Discount };
-    if (has(text, tax))
-        return { Kind::Tax };
-    if (has(text, change))
-        return { Kind::Change };
-    if (has(text, card))
-        return { Kind::Card };
-    if (has(text, tender))
-        return { Kind::Tendered };
-    if (has(text, other))
-        return { Kind::Other };
-    return { Kind::Item };
 }
 
 // One reading of a date on the receipt: fixed, or the two ways round a numeric date can be read.
@@ -766,10 +663,12 @@ void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLine
 // The walk down the lines: items, the summary lines and what waits for the next line.
 class LineWalk {
 public:
-    LineWalk(const QList<RecognisedLine>& lines, const QStringList& texts, Receipt& receipt)
+    LineWalk(const QList<RecognisedLine>& lines, const QStringList& texts, Receipt& receipt,
+        const QList<QLocale::Language>& languages)
         : m_lines(lines)
         , m_texts(texts)
         , m_receipt(receipt)
+        , m_languages(languages)
     {
         int commas = 0;
         int points = 0;
@@ -794,6 +693,7 @@ private:
     const QList<RecognisedLine>& m_lines;
     const QStringList& m_texts;
     Receipt& m_receipt;
+    const QList<QLocale::Language>& m_languages;
     bool m_commaReceipt = false;
     // A name line without a price, and a modifier line without a line total, each wait one line
     // for the line that completes them.
@@ -943,8 +843,9 @@ void LineWalk::walk(const QList<bool>& dateLines)
         if (has(text, summaryHeading))
             m_inTaxSummary = true;
 
-        Classified c = classify(text);
-        if (m_inTaxSummary && c.kind == Kind::Payable)
+        Classified c = ReceiptLabels::classify(text, m_languages);
+        // Below a tax summary's heading come its rows and the shop's notes, no items.
+        if (m_inTaxSummary && (c.kind == Kind::Payable || c.kind == Kind::Item))
             c = { Kind::TaxSummary };
         QString rest = text;
         const std::optional<Modifier> modifier = takeModifier(rest);
@@ -1070,7 +971,7 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
     // Dates first: a date anywhere on the receipt can tell which way round the first one is.
     QList<bool> dateLines(texts.size(), false);
     readDates(receipt, texts, dateLines, context);
-    LineWalk walk(lines, texts, receipt);
+    LineWalk walk(lines, texts, receipt, context.languages);
     walk.walk(dateLines);
     const Summary& summary = walk.summary();
     receipt.subtotal = summary.subtotal;

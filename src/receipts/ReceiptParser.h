@@ -67,6 +67,8 @@ struct Context {
     DateOrder order = DateOrder::MonthFirst;
     // When the photo was taken (its EXIF date, or the file's time): the purchase lies shortly before.
     std::optional<QDate> imageDate;
+    // The languages whose labels are read besides English (the user's own).
+    QList<QLocale::Language> languages;
 };
 
 // Below this confidence a line's item is marked unsure.
