@@ -1654,6 +1654,9 @@ struct CorpusFigures {
     int rows = 0;
     double programMs = 0;
     double bareMs = 0;
+    // Receipts read a second time, and those whose second reading was kept.
+    int readTwice = 0;
+    int secondKept = 0;
 };
 
 QString letters(const QString& name)
@@ -1747,11 +1750,13 @@ struct LinesRead {
     QList<ReceiptParser::RecognisedLine> lines;
     double programMs = 0;
     double bareMs = 0;
+    bool readTwice = false;
+    int kept = 1;
 };
 
 // PROVENDO_BENCH_LINE_CACHE=FOLDER keeps each image's lines and times there, so that the parser can
 // be tried on a real set again in seconds; the folder is the developer's own, outside the project.
-LinesRead readCached(const QString& image)
+LinesRead readCached(const QString& image, const ReceiptParser::Context& context)
 {
     const QString cacheFolder = qEnvironmentVariable("PROVENDO_BENCH_LINE_CACHE");
     const QString cached = cacheFolder.isEmpty()
@@ -1769,13 +1774,18 @@ LinesRead readCached(const QString& image)
         }
         read.programMs = object.value(u"programMs"_s).toDouble();
         read.bareMs = object.value(u"bareMs"_s).toDouble();
+        read.readTwice = object.value(u"twice"_s).toBool();
+        read.kept = object.value(u"kept"_s).toInt(1);
         return read;
     }
     QElapsedTimer timer;
     timer.start();
     ReceiptReader::Progress progress;
-    read.lines = ReceiptReader::readLines(ReceiptReader::loadImage(image), progress)
-                     .value_or(QList<ReceiptParser::RecognisedLine> {});
+    if (const auto reading = ReceiptReader::readReceipt(ReceiptReader::loadImage(image), progress, context)) {
+        read.lines = reading->lines;
+        read.readTwice = reading->readTwice;
+        read.kept = reading->kept;
+    }
     read.programMs = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
     bareTesseract(image);
@@ -1788,8 +1798,9 @@ LinesRead readCached(const QString& image)
         QDir().mkpath(cacheFolder);
         QFile file(cached);
         if (file.open(QIODevice::WriteOnly))
-            file.write(QJsonDocument(QJsonObject { { u"lines"_s, lines }, { u"programMs"_s, read.programMs },
-                                         { u"bareMs"_s, read.bareMs } })
+            file.write(QJsonDocument(
+                QJsonObject { { u"lines"_s, lines }, { u"programMs"_s, read.programMs },
+                    { u"bareMs"_s, read.bareMs }, { u"twice"_s, read.readTwice }, { u"kept"_s, read.kept } })
                            .toJson(QJsonDocument::Compact));
     }
     return read;
@@ -1810,11 +1821,13 @@ CorpusFigures readCorpus(int count, const QString& folder)
         const ReceiptCorpus::Truth& truth = sample.truth;
         const QLocale locale = truth.dayFirst ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                               : QLocale(QLocale::English, QLocale::UnitedStates);
-        const LinesRead read = readCached(path);
-        const std::optional<QList<ReceiptParser::RecognisedLine>> lines = read.lines;
         ReceiptParser::Context context;
         context.today = QDate(2026, 12, 20);
         context.order = ReceiptParser::dateOrderOf(locale);
+        const LinesRead read = readCached(path, context);
+        const std::optional<QList<ReceiptParser::RecognisedLine>> lines = read.lines;
+        f.readTwice += read.readTwice ? 1 : 0;
+        f.secondKept += read.kept == 2 ? 1 : 0;
         QElapsedTimer timer;
         timer.start();
         const ReceiptParser::Receipt receipt
@@ -1880,11 +1893,13 @@ CorpusFigures readTruth(const QString& folder)
         if (i % sliceOf != sliceAt)
             continue;
         const TruthSample& truth = samples.at(i);
-        const LinesRead read = readCached(truth.image);
         ReceiptParser::Context context;
         context.today = QDate(2026, 12, 20);
         context.order
             = truth.dayFirst ? ReceiptParser::DateOrder::DayFirst : ReceiptParser::DateOrder::MonthFirst;
+        const LinesRead read = readCached(truth.image, context);
+        f.readTwice += read.readTwice ? 1 : 0;
+        f.secondKept += read.kept == 2 ? 1 : 0;
         QElapsedTimer timer;
         timer.start();
         const ReceiptParser::Receipt receipt = ReceiptParser::parse(read.lines, context);
@@ -1953,6 +1968,9 @@ QVector<Scenario> receiptTruth(Bench& b)
         },
         [f] { return f->bareMs / 1000.0; }, u"s, not ms; bare: Tesseract alone on the same file"_s);
     rows << row(
+        u"real receipts: read twice %"_s, [f, share] { return share(f->readTwice, f->receipts); },
+        [f, share] { return share(f->secondKept, f->receipts); }, u"bare: the second reading kept %"_s);
+    rows << row(
         u"real receipts: date right %"_s, [f, share] { return share(f->dateRight, f->receipts); },
         [] { return 100.0; }, u"bare: all"_s);
     rows << row(
@@ -2017,6 +2035,9 @@ QVector<Scenario> receiptCorpus(Bench& b)
             return f->programMs / 1000.0;
         },
         [f] { return f->bareMs / 1000.0; }, u"s, not ms; bare: Tesseract alone on the same JPEG"_s);
+    rows << row(
+        u"receipt corpus: read twice %"_s, [f, share] { return share(f->readTwice, f->receipts); },
+        [f, share] { return share(f->secondKept, f->receipts); }, u"bare: the second reading kept %"_s);
     rows << row(
         u"receipt corpus: date right %"_s, [f, share] { return share(f->dateRight, f->receipts); },
         [] { return 100.0; }, u"bare: all"_s);
@@ -2118,6 +2139,10 @@ int main(int argc, char* argv[])
     // The image steps the reader takes, for measuring each (a number; see ReceiptImage::Step).
     if (const QString steps = qEnvironmentVariable("PROVENDO_RECEIPT_STEPS"); !steps.isEmpty())
         ReceiptImage::setReaderSteps(steps.toUInt());
+    if (const QString steps = qEnvironmentVariable("PROVENDO_RECEIPT_SECOND_STEPS"); !steps.isEmpty())
+        ReceiptImage::setSecondReaderSteps(steps.toUInt());
+    // PROVENDO_RECEIPT_ONE_READING=1: never a second reading, to measure what it gains.
+    ReceiptReader::setSecondReadings(qEnvironmentVariableIntValue("PROVENDO_RECEIPT_ONE_READING") == 0);
     if (!options.corpusFolder.isEmpty())
         return writeCorpus(options.corpusFolder, options.receipts);
     // The corpus rows need no history worth the name.

@@ -26,7 +26,8 @@ const QList<Label>& common()
             u"^\\W*(?:[A-Z]{1,2}\\s*(?:@\\s*)?)?\\d{1,2}(?:[.,]\\d{1,2})?\\s*%(?:\\s+"_s + currency
                 + u"?\\s?-?\\d[\\d.,]*)+\\s*$"_s },
         // A tax code's row of a GST summary: "SR @ 6% 9.62 0.58", "ZRL 0 1,007.50".
-        { R::TaxSummary, u"^\\W*(?:SR|ZR|ZRL|IR|ES|OS|TX)\\b\\W*(?:[@=:(]|\\d+(?:[.,]\\d+)?\\s*%|\\d+\\s)"_s },
+        { R::TaxSummary,
+            u"^\\W*(?:SR|ZR|ZRL|IR|ES|OS|TX)\\b\\W*(?:[@=:(]|\\d+(?:[.,]\\d+)?\\s*%|\\d+\\s)"_s },
     };
     return labels;
 }
@@ -36,7 +37,8 @@ const QList<Label>& english()
     static const QList<Label> labels {
         { R::NotTotal,
             u"\\bTOTAL\\s*(?:QTY|QUANTITY|ITEMS?|POINTS?|PTS|SAVINGS?|SAVED|DISCOUNTS?|NO\\b|COUNT|WEIGHT|"
-            "UNITS?)|\\bPOINTS?\\b|\\bPTS\\b|\\bITEM\\s*\\(?S\\)?\\s*SOLD|\\bITEMS\\b|\\bNO\\.?\\s*OF\\s*ITEMS|"
+            "UNITS?)|\\bPOINTS?\\b|\\bPTS\\b|\\bITEM\\s*\\(?S\\)?\\s*SOLD|\\bITEMS\\b|\\bNO\\.?\\s*OF\\s*"
+            "ITEMS|"
             "\\bYOU\\s+SAVED|\\bSAVED\\b|\\bSUGGESTED\\b|\\bTIP\\s+GUIDE"_s },
         { R::TotalTax,
             u"\\bTOTAL\\s*(?:GST|VAT|TAX|SST)\\b|\\b(?:GST|VAT|TAX|SST)\\s*TOTAL\\b|"
@@ -54,7 +56,8 @@ const QList<Label>& english()
         { R::Rounding, u"\\bROUNDING\\b|\\bROUND\\s*ADJ|\\bRND\\s*ADJ|^\\W*ROUND\\W*$"_s },
         { R::StrongTotal,
             u"\\bGRAND\\s+TOTAL|\\bNETT?\\s+TOTAL|\\bAMOUNT\\s+DUE|\\bAMT\\s+DUE|\\bBALANCE\\s+DUE|"
-            "\\bTOTAL\\s+(?:AMOUNT\\s+)?PAYABLE|\\bAMOUNT\\s+PAYABLE|\\bTOTAL\\s*\\(\\s*(?:RM|\\$|S\\$|EUR|€|£|"
+            "\\bTOTAL\\s+(?:AMOUNT\\s+)?PAYABLE|\\bAMOUNT\\s+PAYABLE|\\bTOTAL\\s*\\(\\s*(?:RM|\\$|S\\$|EUR|€|"
+            "£|"
             "USD|SGD)\\s*\\)|\\bTOTAL\\b.*\\bINCL|\\bTOTAL\\s+DUE|\\bTOTAL\\s+TO\\s+PAY|\\bTO\\s+PAY\\b|"
             "\\bTOTAL\\s+PAY|\\bNET\\s+AMT\\b|^\\W*DUE\\b"_s },
         // A total as the engine misreads it ("TOT.", "Tots!", "TATAL", "Totai") is still one.
@@ -62,8 +65,10 @@ const QList<Label>& english()
             u"^\\W*(?:\\w+\\s+)?(?:TOTAL|TTL|TOT\\.|TOTS|TATAL|TOTAI|JOTAL)(?!\\w)|\\bTOTAL\\s*(?:EUR|RM|USD|"
             "GBP|\\$|€|£)?\\s*:?\\s*(?:"_s
                 + currency + u"\\s?)?-?\\d"_s },
-        { R::Service, u"\\bSER\\w*\\.?\\s+(?:CHARGE|CHG)|\\bSVC\\s*CHG|\\bTIP\\b|\\bGRATUITY\\b|\\bDEPOSIT\\b"_s },
-        { R::Discount, u"\\bDISCOUNTS?\\b|\\bDISC\\b|\\bCOUPON\\b|\\bSAVINGS?\\b|\\bPROMO\\b|\\bMARKDOWN\\b"_s },
+        { R::Service,
+            u"\\bSER\\w*\\.?\\s+(?:CHARGE|CHG)|\\bSVC\\s*CHG|\\bTIP\\b|\\bGRATUITY\\b|\\bDEPOSIT\\b"_s },
+        { R::Discount,
+            u"\\bDISCOUNTS?\\b|\\bDISC\\b|\\bCOUPON\\b|\\bSAVINGS?\\b|\\bPROMO\\b|\\bMARKDOWN\\b"_s },
         // The engine reads GST as 6ST or GS7 now and then.
         { R::Tax, u"\\b(?:GST|VAT|TAX|TAXES|SST|HST|PST|6ST|GS7)\\b|\\bGS!"_s },
         { R::Change, u"\\bCHANGE\\b"_s },
@@ -79,8 +84,10 @@ const QList<Label>& english()
 const QList<Label>& german()
 {
     static const QList<Label> labels {
-        { R::NotTotal, u"\\bANZAHL\\s+(?:ARTIKEL|POSITIONEN)|\\bPOSTEN\\s*:|\\bARTIKELANZAHL|\\bPUNKTE\\b"_s },
-        { R::TotalTax, u"\\bMWST\\.?[-\\s]*(?:SUMME|GESAMT)|\\b(?:SUMME|GESAMT)\\s+MWST|\\bSTEUER\\s+GESAMT"_s },
+        { R::NotTotal,
+            u"\\bANZAHL\\s+(?:ARTIKEL|POSITIONEN)|\\bPOSTEN\\s*:|\\bARTIKELANZAHL|\\bPUNKTE\\b"_s },
+        { R::TotalTax,
+            u"\\bMWST\\.?[-\\s]*(?:SUMME|GESAMT)|\\b(?:SUMME|GESAMT)\\s+MWST|\\bSTEUER\\s+GESAMT"_s },
         { R::Subtotal, u"\\bZWISCHENSUMME\\b|\\bZW\\.?[-\\s]?SUMME"_s },
         { R::PreTax, u"\\bNETTO(?:BETRAG|SUMME|UMSATZ)?\\b|\\bSUMME\\s+NETTO"_s },
         { R::Rounded, u"\\bGERUNDET"_s },
@@ -90,10 +97,11 @@ const QList<Label>& german()
             "\\bSUMME\\s+(?:EUR|€)"_s },
         { R::PlainTotal, u"^\\W*(?:\\w+\\s+)?(?:SUMME|GESAMT|BETRAG)\\b"_s },
         { R::Service, u"\\bPFAND\\b|\\bLEERGUT\\b|\\bTRINKGELD\\b|\\bBEDIENUNG"_s },
-        { R::Discount, u"\\bRABATT\\b|\\bNACHLASS\\b|\\bPREISVORTEIL|\\bGUTSCHEIN\\b|\\bERMÄSSIGUNG|\\bERSPARNIS"_s },
+        { R::Discount,
+            u"\\bRABATT\\b|\\bNACHLASS\\b|\\bPREISVORTEIL|\\bGUTSCHEIN\\b|\\bERMÄSSIGUNG|\\bERSPARNIS"_s },
         { R::Other, u"\\bBRUTTO\\b"_s },
         { R::Tax, u"\\bMWST\\b|\\bMW\\.?ST\\b|\\bUST\\b|\\bMEHRWERTSTEUER|\\bSTEUER\\b"_s },
-        { R::Change, u"\\bRÜCKGELD\\b|\\bRUECKGELD\\b|\\bZURÜCK\\b|\\bZURUECK\\b|\\bWECHSELGELD\\b"_s },
+        { R::Change, u"\\bR(?:Ü|UE?)CKGELD\\b|\\bZURÜCK\\b|\\bZURUECK\\b|\\bWECHSELGELD\\b"_s },
         { R::Card,
             u"\\bEC[-\\s]?KARTE|\\bGIROCARD\\b|\\bKARTE\\b|\\bKARTENZAHLUNG|\\bMAESTRO\\b|\\bV\\s?PAY\\b|"
             "\\bEC[-\\s]?CASH|\\bBEZAHLUNG\\b"_s },
@@ -109,10 +117,12 @@ const QList<Label>& german()
 const QList<Label>& french()
 {
     static const QList<Label> labels {
-        { R::NotTotal, u"\\bNOMBRE\\s+D['’]?\\s*ARTICLES|\\bNB\\.?\\s+(?:D['’]\\s*)?ARTICLES|\\bPOINTS\\s+FIDÉLITÉ"_s },
+        { R::NotTotal,
+            u"\\bNOMBRE\\s+D['’]?\\s*ARTICLES|\\bNB\\.?\\s+(?:D['’]\\s*)?ARTICLES|\\bPOINTS\\s+FIDÉLITÉ"_s },
         { R::TotalTax, u"\\bTOTAL\\s+TVA\\b|\\bTVA\\s+TOTALE|\\bDONT\\s+TVA"_s },
         { R::Subtotal, u"\\bSOUS[-\\s]?TOTAL\\b"_s },
-        { R::PreTax, u"\\bTOTAL\\s+H\\.?T\\.?(?!\\w)|\\bMONTANT\\s+H\\.?T\\.?(?!\\w)|\\bHORS\\s+TAXES?\\b"_s },
+        { R::PreTax,
+            u"\\bTOTAL\\s+H\\.?T\\.?(?!\\w)|\\bMONTANT\\s+H\\.?T\\.?(?!\\w)|\\bHORS\\s+TAXES?\\b"_s },
         { R::Rounding, u"\\bARRONDI"_s },
         { R::StrongTotal,
             u"\\bTOTAL\\s+(?:À|A)\\s+PAYER|\\bNET\\s+(?:À|A)\\s+PAYER|\\bMONTANT\\s+(?:À|A)\\s+PAYER|"
@@ -124,7 +134,8 @@ const QList<Label>& french()
         { R::Change, u"\\bRENDU\\b|\\bMONNAIE\\b|\\bÀ\\s+RENDRE"_s },
         { R::Card, u"\\bCB\\b|\\bCARTE\\b|\\bSANS\\s+CONTACT"_s },
         { R::Tender, u"\\bESP[EÈ]CES\\b|\\bREÇU\\b|\\bREGLEMENT\\b|\\bRÈGLEMENT\\b|\\bPAYÉ\\b"_s },
-        { R::Other, u"\\bMERCI\\b|\\bCAISSE\\b|\\bTICKET\\b|\\bSIRET\\b|\\bCAISSI[EÈ]RE?\\b|\\bHORAIRES\\b"_s },
+        { R::Other,
+            u"\\bMERCI\\b|\\bCAISSE\\b|\\bTICKET\\b|\\bSIRET\\b|\\bCAISSI[EÈ]RE?\\b|\\bHORAIRES\\b"_s },
     };
     return labels;
 }
@@ -158,7 +169,8 @@ const QList<Label>& spanish()
         { R::Subtotal, u"\\bSUBTOTAL\\b"_s },
         { R::PreTax, u"\\bBASE\\s+IMPONIBLE|\\bTOTAL\\s+SIN\\s+IVA"_s },
         { R::Rounding, u"\\bREDONDEO\\b"_s },
-        { R::StrongTotal, u"\\bTOTAL\\s+A\\s+PAGAR|\\bIMPORTE\\s+TOTAL|\\bTOTAL\\s+COMPRA|\\bTOTAL\\s+EUROS?\\b"_s },
+        { R::StrongTotal,
+            u"\\bTOTAL\\s+A\\s+PAGAR|\\bIMPORTE\\s+TOTAL|\\bTOTAL\\s+COMPRA|\\bTOTAL\\s+EUROS?\\b"_s },
         { R::PlainTotal, u"^\\W*(?:\\w+\\s+)?(?:TOTAL|IMPORTE)\\b"_s },
         { R::Service, u"\\bPROPINA\\b|\\bSERVICIO\\b"_s },
         { R::Discount, u"\\bDESCUENTO\\b|\\bDTO\\.?(?!\\w)|\\bPROMOCI[ÓO]N\\b|\\bAHORRO\\b"_s },
@@ -166,7 +178,8 @@ const QList<Label>& spanish()
         { R::Change, u"\\bCAMBIO\\b|\\bA\\s+DEVOLVER|\\bDEVOLUCI[ÓO]N\\b"_s },
         { R::Card, u"\\bTARJETA\\b|\\bDAT[ÁA]FONO\\b"_s },
         { R::Tender, u"\\bEFECTIVO\\b|\\bENTREGADO\\b|\\bENTREGA\\b|\\bPAGADO\\b"_s },
-        { R::Other, u"\\bGRACIAS\\b|\\bCAJA\\b|\\bCAJERO\\b|\\bC\\.?I\\.?F\\.?(?!\\w)|\\bN\\.?I\\.?F\\.?(?!\\w)|\\bFACTURA\\b"_s },
+        { R::Other,
+            u"\\bGRACIAS\\b|\\bCAJA\\b|\\bCAJERO\\b|\\bC\\.?I\\.?F\\.?(?!\\w)|\\bN\\.?I\\.?F\\.?(?!\\w)|\\bFACTURA\\b"_s },
     };
     return labels;
 }
@@ -179,7 +192,8 @@ const QList<Label>& italian()
         { R::Subtotal, u"\\bSUBTOTALE\\b"_s },
         { R::PreTax, u"\\bIMPONIBILE\\b"_s },
         { R::Rounding, u"\\bARROTONDAMENTO\\b"_s },
-        { R::StrongTotal, u"\\bTOTALE\\s+(?:COMPLESSIVO|DA\\s+PAGARE|EURO?)\\b|\\bIMPORTO\\s+DA\\s+PAGARE"_s },
+        { R::StrongTotal,
+            u"\\bTOTALE\\s+(?:COMPLESSIVO|DA\\s+PAGARE|EURO?)\\b|\\bIMPORTO\\s+DA\\s+PAGARE"_s },
         { R::PlainTotal, u"^\\W*(?:\\w+\\s+)?TOTALE\\b"_s },
         { R::Service, u"\\bSERVIZIO\\b|\\bCOPERTO\\b|\\bMANCIA\\b|\\bCAUZIONE\\b"_s },
         { R::Discount, u"\\bSCONTO\\b|\\bRIBASSO\\b|\\bPROMOZIONE\\b"_s },
@@ -187,7 +201,8 @@ const QList<Label>& italian()
         { R::Change, u"\\bRESTO\\b"_s },
         { R::Card, u"\\bCARTA\\b|\\bBANCOMAT\\b|\\bPAGAMENTO\\s+ELETTRONICO|\\bPOS\\b"_s },
         { R::Tender, u"\\bCONTANT[EI]\\b|\\bIMPORTO\\s+PAGATO"_s },
-        { R::Other, u"\\bGRAZIE\\b|\\bCASSA\\b|\\bSCONTRINO\\b|\\bDOCUMENTO\\s+COMMERCIALE|\\bCASSIERE\\b"_s },
+        { R::Other,
+            u"\\bGRAZIE\\b|\\bCASSA\\b|\\bSCONTRINO\\b|\\bDOCUMENTO\\s+COMMERCIALE|\\bCASSIERE\\b"_s },
     };
     return labels;
 }
@@ -254,7 +269,8 @@ Compiled compile(const QList<QLocale::Language>& languages)
         if (!patterns.isEmpty())
             compiled << std::make_pair(rule,
                 QRegularExpression(patterns.join(u'|'),
-                    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption));
+                    QRegularExpression::CaseInsensitiveOption
+                        | QRegularExpression::UseUnicodePropertiesOption));
     }
     return compiled;
 }

@@ -945,6 +945,28 @@ std::optional<QDate> findDate(const QString& text, const QDate& today, DateOrder
     return asOrdered(*reading, order);
 }
 
+bool checksItself(const Receipt& receipt)
+{
+    return receipt.total && !receipt.totalUnsure && receipt.dateFound;
+}
+
+int agreement(const Receipt& receipt)
+{
+    int score = 0;
+    if (receipt.total)
+        score += receipt.totalUnsure ? 2 : 4;
+    if (receipt.dateFound)
+        score += receipt.dateUnsure ? 1 : 2;
+    double sum = 0.0;
+    for (const ItemLine& item : receipt.items)
+        sum += item.lineTotal.value_or(0.0);
+    const auto near
+        = [&](const std::optional<double>& figure) { return figure && std::abs(*figure - sum) < 0.025; };
+    if (!receipt.items.isEmpty() && (near(receipt.total) || near(receipt.subtotal)))
+        score += 2;
+    return score;
+}
+
 std::optional<double> endAmount(const QString& text)
 {
     const auto amount = amountIn(text.simplified());

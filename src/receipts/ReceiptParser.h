@@ -54,6 +54,10 @@ struct Receipt {
     // The checks disagree with the labelled total: otherTotal is the figure they point to instead.
     bool totalUnsure = false;
     std::optional<double> otherTotal;
+    // The image was read this many times, and which reading this is (a second one is taken when
+    // the first one's figures disagree; the better agreeing one is kept).
+    int readings = 1;
+    int reading = 1;
 };
 
 // Which way round a numeric date is read when nothing on the receipt decides.
@@ -80,6 +84,13 @@ inline constexpr double sureConfidence = 70.0;
 Receipt parse(const QList<RecognisedLine>& lines, const Context& context);
 // The same, month first.
 Receipt parse(const QList<RecognisedLine>& lines, const QDate& today);
+
+// The receipt checks itself: a total its other figures agree with (or nothing to check it
+// against) and a date.
+bool checksItself(const Receipt& receipt);
+// How well a reading's figures agree, to choose between two readings of one receipt: a total, a
+// sure total, a date, a sure date, items that add up to the subtotal or the total.
+int agreement(const Receipt& receipt);
 
 // The first date a text holds: D/M/Y or M/D/Y (as order says, unless a part above 12 decides) with
 // '/', '-' or '.' (a two- or four-digit year), Y-M-D, eight digits, and month names ("Dec 21, 2026",
