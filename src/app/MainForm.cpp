@@ -7,7 +7,9 @@
 #include "app/PrintSetup.h"
 #include "app/RestoreBackupDialog.h"
 #include "app/SharedDatabase.h"
+#include "app/UserGuide.h"
 #include "data/HelpTexts.h"
+#include "pages/AccessibleNames.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "pages/ReceiptImport.h"
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +65,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     m_ui->setupUi(this);
     setWindowIcon(Artwork::windowIcon());
     if (m_database.isShared())
-        setWindowTitle(windowTitle() + u" - Shared database "_s + m_database.server().shortName());
+        setWindowTitle(windowTitle() + tr(" - Shared database ") + m_database.server().shortName());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_purchases = new PurchasesPage(m_state);
@@ -70,11 +73,12 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     m_coupons = new CouponsPage(m_state);
     // 300 twips.
     setTabRow(m_ui->SSTab1, 20);
-    m_ui->SSTab1->addTab(m_purchases, u"Provendo Items"_s);
-    m_ui->SSTab1->addTab(m_shopping, u"Make Provendo List"_s);
-    m_ui->SSTab1->addTab(m_coupons, u"Coupons"_s);
+    m_ui->SSTab1->addTab(m_purchases, tr("Provendo Items"));
+    m_ui->SSTab1->addTab(m_shopping, tr("Make Provendo List"));
+    m_ui->SSTab1->addTab(m_coupons, tr("Coupons"));
     m_ui->SSTab1->setCurrentIndex(Purchases);
     AccessKeys::yieldLabelsToCommands(menuBar(), { m_purchases, m_shopping, m_coupons });
+    AccessibleNames::nameControls(*m_ui->SSTab1);
     // Enter presses the button with the focus, as Space does.
     for (QPushButton* button : m_ui->SSTab1->findChildren<QPushButton*>())
         button->setAutoDefault(true);
@@ -84,14 +88,21 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuProgramInstructions, &QAction::triggered, this, &MainForm::showInstructions);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &MainForm::showAbout);
+    auto* guide = new QAction(tr("&User Guide"), this);
+    guide->setObjectName(u"mnuUserGuide"_s);
+    m_ui->mnuInstruction->insertAction(m_ui->mnuAbout, guide);
+    connect(guide, &QAction::triggered, this,
+        [this] { UserGuide::open(this, UserGuide::sectionOfPage(m_ui->SSTab1->currentIndex())); });
+    // F1 opens the guide at the page in front: a key of the window, since the menus show none.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, guide, &QAction::trigger);
     connect(m_ui->mnuPrintList, &QAction::triggered, m_shopping, &ShoppingPage::printList);
     connect(m_ui->mnuPrintCoupons, &QAction::triggered, m_coupons, &CouponsPage::printCouponList);
     connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });
     connect(m_ui->mnuRestoreBackup, &QAction::triggered, this, &MainForm::restoreBackup);
     // The choice of database, before Exit.
-    QAction* useShared = new QAction(u"Use S&hared Database..."_s, this);
-    QAction* useFile = new QAction(u"Use Database &File..."_s, this);
-    QAction* copyToServer = new QAction(u"Cop&y Database File to Server..."_s, this);
+    QAction* useShared = new QAction(tr("Use S&hared Database..."), this);
+    QAction* useFile = new QAction(tr("Use Database &File..."), this);
+    QAction* copyToServer = new QAction(tr("Cop&y Database File to Server..."), this);
     useShared->setObjectName(u"mnuUseSharedDatabase"_s);
     useFile->setObjectName(u"mnuUseDatabaseFile"_s);
     copyToServer->setObjectName(u"mnuCopyFileToServer"_s);

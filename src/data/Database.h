@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 struct sqlite3;
+struct pg_conn;
 
 // A failure of the database engine, in plain words; code() is the engine's number where one matters.
 class DatabaseError : public UserError {
@@ -83,7 +84,8 @@ private:
 // - open() only opens a file that exists and holds the three tables, Purchase and Coupon each keyed by
 //   ID INTEGER PRIMARY KEY; it never creates or repairs one. A server database that holds none of the
 //   three tables gets them (and the help texts); one that holds some of them must hold them all, with
-//   their columns, each ID the primary key and an identity column.
+//   each ID the primary key and an identity column. On either engine every column the program uses
+//   must be there, of the kind the program keeps in it (Schema::kindOf).
 // - A password is never stored: the server's own means (~/.pgpass, PGPASSFILE) or one given by
 //   usePassword(), kept in this process's memory only.
 // - A connection to a server that was lost fails the statement that found it out (with the
@@ -134,7 +136,8 @@ public:
         const std::function<void()>& onAnswered = {});
 
     // The list-filling pattern: the same as forEachRow, bracketed by a transaction that is committed
-    // once the rows are read (and rolled back if reading fails).
+    // once the rows are read (and rolled back if reading fails). On a server the statement runs
+    // alone: one statement reads one moment of the database there without a transaction.
     void readInTransaction(const EngineSql& sql, const QVariantList& params, const RowFn& onRow,
         const std::function<void()>& onAnswered = {});
 
@@ -168,6 +171,8 @@ public:
     // The engine's own handle of the connection, for the work Qt's driver has no call for; null
     // when closed.
     sqlite3* handle() const;
+    // The same for a server database: libpq's connection (for COPY); null on a file or when closed.
+    pg_conn* serverHandle() const;
     // While set, a statement of this connection stops (fails with the engine's "interrupted") as
     // soon as progress asks to stop; nullptr lets statements run to their end again.
     void stopWhen(const Progress* progress);
@@ -185,7 +190,15 @@ private:
     void reconnectIfLost();
     DatabaseError failure(const QSqlError& error);
     void checkServerTables();
+    // Throws when a column of Schema::columns() is missing or holds another kind; where names the
+    // database in the message.
+    void checkColumns(const QString& where);
     void createServerTables();
+    // Adds to a server database made by an earlier version what this one reads (indexes, the
+    // per-day sums and their triggers, the sums filled), in place.
+    void upgradeServerTables();
+    // Throws DatabaseError when the server is older than the tables need.
+    void requireServerVersion();
     // Lets go of the connection and its prepared statements.
     void closeConnection();
     // work as one transaction, committed when it returns, rolled back when it throws or the commit
