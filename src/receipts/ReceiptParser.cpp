@@ -311,18 +311,24 @@ bool receiptYear(int year, const QDate& today)
     return year >= today.year() - 30 && year <= today.year() + 1;
 }
 
-// The engine reads a 0 of faint print as 9, 6, 8 or 3 now and then: a year after this one is read
-// again with such a digit (the last first) as 0.
+// The engine reads a 0 of faint print as 9, 6, 8, 3 or 1 now and then, and a 1 as 7: a year after
+// this one is read again with such a digit (the last first) mended; a 7 only in a year beyond the
+// next, which no receipt is from.
 int yearOf(const QString& text, const QDate& today)
 {
     const int year = plainYearOf(text, today);
     if (year <= today.year())
         return year;
+    const bool farAhead = year > today.year() + 1;
     for (qsizetype i = text.size() - 1; i > 0; --i) {
-        if (!u"9683"_s.contains(text.at(i)))
+        const QChar digit = text.at(i);
+        const QChar meant = u"9683"_s.contains(digit) || (farAhead && digit == u'1') ? u'0'
+            : farAhead && digit == u'7'                                              ? u'1'
+                                                                                     : QChar();
+        if (meant.isNull())
             continue;
         QString mended = text;
-        mended[i] = u'0';
+        mended[i] = meant;
         const int again = plainYearOf(mended, today);
         if (receiptYear(again, today) && again <= today.year())
             return again;
@@ -348,8 +354,9 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     static const Re iso(u"(?<![\\d.,])(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
     // A date, then a time glued to it, a '.' or ',' after it, or nothing more of a number.
     static const Re numeric(
-        u"(?<![\\d.,])(\\d{1,2})([-/.])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|\\d{2}(?!\\d))"
-        "(?![.,]\\d)"_s);
+        u"(?<![\\d.,])(\\d{1,2})([-/"
+        u".])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|20\\s[12]\\d(?![\\d:])|"
+        "\\d{2}(?!\\d))(?![.,]\\d)"_s);
     static const QString months = monthPattern();
     static const Re monthFirst(u"(?<!\\p{L})"_s + months
             + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,
@@ -370,7 +377,8 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     const auto valid = [](const DateReading& r) { return r.fixed.isValid() || r.monthFirst.isValid(); };
     for (auto it = numeric.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        const QString yearText = m.captured(4);
+        // "29/07/20 18": a blank the engine put inside the year.
+        const QString yearText = m.captured(4).remove(u' ');
         const int year = yearOf(yearText, today);
         DateReading r = numericReading(m.captured(1).toInt(), m.captured(3).toInt(), year);
         r.mended = year != plainYearOf(yearText, today);
@@ -418,6 +426,15 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     }
     if (!mayBeDigits)
         return std::nullopt;
+    // "Date: 2670572018": the slashes read as 7 or 1, after the word date only.
+    static const Re dateWord(u"\\bDATE\\b"_s, caseless);
+    static const Re slashesLost(u"(?<![\\d.,])(\\d{2})[17](\\d{2})[17](\\d{4})(?![\\d]|[.,]\\d)"_s);
+    if (const auto m = slashesLost.match(text); m.hasMatch() && has(text, dateWord)) {
+        DateReading r = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        r.mended = true;
+        if (valid(r) && receiptYear(m.captured(3).toInt(), today))
+            return r;
+    }
     for (auto it = digits.globalMatch(text); it.hasNext();) {
         const QString run = it.next().captured(1);
         const auto plausible = [&](const QDate& date) {
