@@ -1664,6 +1664,8 @@ struct CorpusFigures {
     // Receipts read a second time, and those whose second reading was kept.
     int readTwice = 0;
     int secondKept = 0;
+    // The program's time over the bare engine's, on the median receipt.
+    double medianRatio = 0;
 };
 
 QString letters(const QString& name)
@@ -1944,6 +1946,10 @@ CorpusFigures readTruth(const QString& folder)
     }
     f.programMs = median(program);
     f.bareMs = median(bare);
+    QVector<double> ratios;
+    for (qsizetype i = 0; i < program.size(); ++i)
+        ratios << (bare.at(i) > 0 ? program.at(i) / bare.at(i) : 0.0);
+    f.medianRatio = median(ratios);
     return f;
 }
 
@@ -1974,6 +1980,9 @@ QVector<Scenario> receiptTruth(Bench& b)
             return f->programMs / 1000.0;
         },
         [f] { return f->bareMs / 1000.0; }, u"s, not ms; bare: Tesseract alone on the same file"_s);
+    rows << row(
+        u"real receipts: time / bare, median receipt"_s, [f] { return f->medianRatio; }, [] { return 1.0; },
+        u"the program's time over the bare engine's on each receipt, the median of them"_s);
     rows << row(
         u"real receipts: read twice %"_s, [f, share] { return share(f->readTwice, f->receipts); },
         [f, share] { return share(f->secondKept, f->receipts); }, u"bare: the second reading kept %"_s);
