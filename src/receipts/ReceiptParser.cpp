@@ -591,6 +591,16 @@ void chooseTotal(Receipt& receipt, const Summary& s)
         // The items alone decide nothing: their sum stands beside the total in the review anyway.
         const bool anyStrong
             = std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.strong; });
+        // A rounding line after the total, and the payment is the total so rounded: that was paid.
+        if (s.rounding && *s.rounding != 0.0 && labelLine < s.roundingLine) {
+            const double rounded = cents(*labelled + *s.rounding);
+            const bool paid = (s.card && sameMoney(*s.card, rounded))
+                || (s.tendered && s.change && sameMoney(cents(*s.tendered - *s.change), rounded));
+            if (paid) {
+                receipt.total = rounded;
+                return;
+            }
+        }
         if (!anyStrong || support(*labelled, true) > 0)
             return;
         receipt.totalUnsure = true;
@@ -848,7 +858,7 @@ void LineWalk::walk(const QList<bool>& dateLines)
 {
     // The engine misreads the heading often ("GST Suminary", "Tax Stummacy").
     static const Re summaryHeading(
-        u"\\b(?:GST|VAT|TAX)\\s*S[UT]\\w*M\\w*(?:ARY|ACY)\\b|\\bSUMMARY\\b.*\\bTAX"_s, caseless);
+        u"\\b(?:GST|VAT|TAX)\\s*S[UT]\\w*M\\w*(?:ARY|ACY)\\b|\\bSUMMARY\\b.*\\bTAX|^\\W*TAX\\s+CODE\\b"_s, caseless);
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString& text = m_texts.at(i);
         const bool labelWaits = m_labelLine == m_previousLine && m_labelLine >= 0;
