@@ -858,7 +858,8 @@ void LineWalk::walk(const QList<bool>& dateLines)
 {
     // The engine misreads the heading often ("GST Suminary", "Tax Stummacy").
     static const Re summaryHeading(
-        u"\\b(?:GST|VAT|TAX)\\s*S[UT]\\w*M\\w*(?:ARY|ACY)\\b|\\bSUMMARY\\b.*\\bTAX|^\\W*TAX\\s+CODE\\b"_s, caseless);
+        u"\\b(?:GST|VAT|TAX)\\s*S[UT]\\w*M\\w*(?:ARY|ACY)\\b|\\bSUMMARY\\b.*\\bTAX|^\\W*TAX\\s+CODE\\b"_s,
+        caseless);
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString& text = m_texts.at(i);
         const bool labelWaits = m_labelLine == m_previousLine && m_labelLine >= 0;

@@ -213,6 +213,7 @@ private slots:
     void pdfTextReadExactly();
     void scannedPagesReadAsOne();
     void secondReadingKeptWhenFirstDisagrees();
+    void languageModelWithEnglish();
 
 private:
     void open() { QVERIFY(openWindow()); }
@@ -1465,6 +1466,24 @@ void TestReceipts::secondReadingKeptWhenFirstDisagrees()
     const QString note = child<QLabel>(*review, u"receiptNote"_s)->text();
     QVERIFY2(note.contains(u"the second reading is shown"_s), qPrintable(note));
     review->reject();
+}
+
+// The user's language model with English where it is installed, English alone where not.
+void TestReceipts::languageModelWithEnglish()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    const QString installed = ReceiptReader::modelFolder();
+    const QString models = m_images.filePath(u"models"_s);
+    QVERIFY(QDir().mkpath(models));
+    QVERIFY(QFile::link(installed + u"/eng.traineddata"_s, models + u"/eng.traineddata"_s));
+    ReceiptReader::setModelFolders({ models });
+    QCOMPARE(ReceiptReader::modelsFor({ QLocale::German }), u"eng"_s);
+    QVERIFY(QFile::link(installed + u"/eng.traineddata"_s, models + u"/deu.traineddata"_s));
+    QCOMPARE(ReceiptReader::modelsFor({ QLocale::German }), u"deu+eng"_s);
+    QCOMPARE(ReceiptReader::modelsFor({ QLocale::Japanese }), u"eng"_s);
+    QCOMPARE(ReceiptReader::modelsFor({ QLocale::English }), u"eng"_s);
+    ReceiptReader::setModelFolders({});
 }
 
 QTEST_MAIN(TestReceipts)
