@@ -276,23 +276,50 @@ QImage loadTiff(const QString& path)
         refuse(path, u"the image is damaged or cut short (no TIFF header)."_s);
     if (qint64(width) * height > largestPixels)
         refuseTooLarge(path, width, height);
-    Pix* read = pixRead(name.constData());
-    if (!read)
+    // A scan of several pages is one receipt: the pages one under the other.
+    std::unique_ptr<Pixa, void (*)(Pixa*)> pages(
+        pixaReadMultipageTiff(name.constData()), [](Pixa* p) { pixaDestroy(&p); });
+    const int count = pages ? pixaGetCount(pages.get()) : 0;
+    if (count < 1)
         refuse(path, u"the image is damaged or cut short."_s);
-    Pix* grey = pixConvertTo8(read, 0);
-    pixDestroy(&read);
-    if (!grey)
-        refuse(path, u"the image is damaged or cut short."_s);
-    QImage image(pixGetWidth(grey), pixGetHeight(grey), QImage::Format_Grayscale8);
-    const l_uint32* data = pixGetData(grey);
-    const int wordsPerLine = pixGetWpl(grey);
-    for (int y = 0; y < image.height(); ++y) {
-        const l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
-        uchar* target = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            target[x] = uchar(GET_DATA_BYTE(line, x));
+    QList<QImage> images;
+    qint64 pixels = 0;
+    int widest = 0;
+    int tall = 0;
+    for (int i = 0; i < count; ++i) {
+        Pix* page = pixaGetPix(pages.get(), i, L_CLONE);
+        Pix* grey = page ? pixConvertTo8(page, 0) : nullptr;
+        pixDestroy(&page);
+        if (!grey)
+            refuse(path, u"the image is damaged or cut short."_s);
+        QImage image(pixGetWidth(grey), pixGetHeight(grey), QImage::Format_Grayscale8);
+        const l_uint32* data = pixGetData(grey);
+        const int wordsPerLine = pixGetWpl(grey);
+        for (int y = 0; y < image.height(); ++y) {
+            const l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
+            uchar* target = image.scanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                target[x] = uchar(GET_DATA_BYTE(line, x));
+        }
+        pixDestroy(&grey);
+        pixels += qint64(image.width()) * image.height();
+        if (pixels > largestPixels)
+            refuseTooLarge(path, std::max(widest, image.width()), tall + image.height());
+        widest = std::max(widest, image.width());
+        tall += image.height();
+        images << image;
     }
-    pixDestroy(&grey);
+    QImage image = images.first();
+    if (images.size() > 1) {
+        image = QImage(widest, tall, QImage::Format_Grayscale8);
+        image.fill(255);
+        int top = 0;
+        for (const QImage& page : std::as_const(images)) {
+            for (int y = 0; y < page.height(); ++y)
+                std::memcpy(image.scanLine(top + y), page.constScanLine(y), size_t(page.width()));
+            top += page.height();
+        }
+    }
     const QSize size = readSize(image.size());
     if (size != image.size())
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -453,6 +480,9 @@ QImage loadImage(const QString& path, const std::atomic<bool>* cancel)
     static std::once_flag raised;
     std::call_once(
         raised, [] { QImageReader::setAllocationLimit(int(largestPixels * 4 / (1024 * 1024)) + 1); });
+    // Leptonica reads every page of a TIFF; Qt (with its TIFF plugin) the first only.
+    if (isTiff(path))
+        return loadTiff(path);
     QImageReader reader(path);
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);

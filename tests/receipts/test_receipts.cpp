@@ -97,19 +97,24 @@ QByteArray pngClaiming(quint32 width, quint32 height)
 }
 
 // Qt writes no TIFF; leptonica does (LZW-compressed, 8-bit grey).
-bool saveTiff(const QImage& image, const QString& path)
+// A scanner's TIFF, a page an image.
+bool saveTiff(const QList<QImage>& pages, const QString& path)
 {
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    Pix* pix = pixCreate(grey.width(), grey.height(), 8);
-    l_uint32* data = pixGetData(pix);
-    const int wordsPerLine = pixGetWpl(pix);
-    for (int y = 0; y < grey.height(); ++y) {
-        l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
-        for (int x = 0; x < grey.width(); ++x)
-            SET_DATA_BYTE(line, x, grey.constScanLine(y)[x]);
+    bool written = true;
+    for (qsizetype i = 0; i < pages.size() && written; ++i) {
+        const QImage grey = pages.at(i).convertToFormat(QImage::Format_Grayscale8);
+        Pix* pix = pixCreate(grey.width(), grey.height(), 8);
+        l_uint32* data = pixGetData(pix);
+        const int wordsPerLine = pixGetWpl(pix);
+        for (int y = 0; y < grey.height(); ++y) {
+            l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
+            for (int x = 0; x < grey.width(); ++x)
+                SET_DATA_BYTE(line, x, grey.constScanLine(y)[x]);
+        }
+        written
+            = pixWriteTiff(QFile::encodeName(path).constData(), pix, IFF_TIFF_LZW, i == 0 ? "w" : "a") == 0;
+        pixDestroy(&pix);
     }
-    const bool written = pixWrite(QFile::encodeName(path).constData(), pix, IFF_TIFF_LZW) == 0;
-    pixDestroy(&pix);
     return written;
 }
 
@@ -211,6 +216,7 @@ private slots:
     void smallPhotoScaledAndRead();
     void pdfTextReadExactly_data();
     void pdfTextReadExactly();
+    void scannedPagesReadAsOne_data();
     void scannedPagesReadAsOne();
     void secondReadingKeptWhenFirstDisagrees();
     void languageModelWithEnglish();
@@ -262,7 +268,7 @@ QString TestReceipts::saveReceipt(
     const QString path = m_images.filePath(name);
     const QImage image = ReceiptDrawing::draw(lines, look);
     if (name.endsWith(u".tif"_s)) {
-        if (!saveTiff(image, path))
+        if (!saveTiff({ image }, path))
             qWarning("could not save %s", qPrintable(path));
     } else if (name.endsWith(u".pdf"_s)) {
         if (!savePdf({ image }, path))
@@ -1411,16 +1417,25 @@ void TestReceipts::pdfTextReadExactly()
 }
 
 // A scan of two pages reads as one receipt: the items of the first, the total of the second.
+void TestReceipts::scannedPagesReadAsOne_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("PDF") << u"pdf"_s;
+    QTest::newRow("TIFF") << u"tif"_s;
+}
+
 void TestReceipts::scannedPagesReadAsOne()
 {
     if (!needsModel())
         QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    QFETCH(QString, format);
     const QStringList first { u"^FRESH MARKET #214"_s, u"12/21/2026  10:42 AM|REG 3"_s, u""_s,
         u"MLK 2% GAL|3.49 F"_s, u"BREAD WHT|2.29 F"_s };
     const QStringList second { u"YOGURT 3 @ 1.99|5.97 F"_s, u""_s, u"SUBTOTAL|11.75"_s, u"TAX|0.00"_s,
         u"TOTAL|11.75"_s, u"VISA **** 4821|11.75"_s };
-    const QString path = m_images.filePath(u"two-pages.pdf"_s);
-    QVERIFY(savePdf({ ReceiptDrawing::draw(first), ReceiptDrawing::draw(second) }, path));
+    const QString path = m_images.filePath(u"two-pages."_s + format);
+    const QList<QImage> pages { ReceiptDrawing::draw(first), ReceiptDrawing::draw(second) };
+    QVERIFY(format == u"pdf"_s ? savePdf(pages, path) : saveTiff(pages, path));
     ReceiptReader::Progress progress;
     const auto read = ReceiptReader::readFile(path, progress, contextIn(QLocale::English));
     QVERIFY(read);
