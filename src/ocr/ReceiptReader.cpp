@@ -390,6 +390,32 @@ std::pair<QString, double> readAgain(tesseract::TessBaseAPI& api, Pix* pix, cons
     return { read, read.isEmpty() ? 0.0 : double(api.MeanTextConf()) };
 }
 
+// The words the engine recognised, line by line.
+QList<QList<Word>> wordsByLine(tesseract::TessBaseAPI& api)
+{
+    QList<QList<Word>> wordLines;
+    const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+    if (!it)
+        return {};
+    constexpr auto level = tesseract::RIL_WORD;
+    do {
+        if (it->Empty(level))
+            continue;
+        const std::unique_ptr<char[]> text(it->GetUTF8Text(level));
+        Word word;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        it->BoundingBox(level, &left, &top, &right, &bottom);
+        word.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        word.text = QString::fromUtf8(text.get()).trimmed();
+        word.confidence = it->Confidence(level);
+        if (wordLines.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+            wordLines.append(QList<Word> {});
+        if (!word.text.isEmpty())
+            wordLines.last() << word;
+    } while (it->Next(level));
+    return wordLines;
+}
+
 QList<Chunk> chunksOf(const QList<Word>& words)
 {
     int height = 0;
@@ -650,29 +676,9 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
         throw ReceiptReadError(u"The OCR engine could not read the image."_s);
     progress.percent.store(100);
 
-    // The words, line by line.
-    QList<QList<Word>> wordLines;
-    {
-        const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-        if (!it)
-            return QList<ReceiptParser::RecognisedLine> {};
-        constexpr auto level = tesseract::RIL_WORD;
-        do {
-            if (it->Empty(level))
-                continue;
-            const std::unique_ptr<char[]> text(it->GetUTF8Text(level));
-            Word word;
-            int left = 0, top = 0, right = 0, bottom = 0;
-            it->BoundingBox(level, &left, &top, &right, &bottom);
-            word.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-            word.text = QString::fromUtf8(text.get()).trimmed();
-            word.confidence = it->Confidence(level);
-            if (wordLines.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
-                wordLines.append(QList<Word> {});
-            if (!word.text.isEmpty())
-                wordLines.last() << word;
-        } while (it->Next(level));
-    }
+    const QList<QList<Word>> wordLines = wordsByLine(api);
+    if (wordLines.isEmpty())
+        return QList<ReceiptParser::RecognisedLine> {};
 
     // The engine reads a line with a wide gap in it (a name far left, its price far right) worse
     // than each part alone: a part it was unsure of is read again on its own, and the better
