@@ -63,7 +63,7 @@ BackgroundBackup::BackgroundBackup(
     , m_job(std::make_shared<Job>())
     , m_window(window)
     , m_timer(new QTimer(this))
-    , m_cancel(new QPushButton(u"Cancel"_s))
+    , m_cancel(new QPushButton(tr("Cancel")))
 {
     m_window->statusBar()->addPermanentWidget(m_cancel);
     connect(m_cancel, &QPushButton::clicked, this, &BackgroundBackup::cancel);
@@ -130,7 +130,7 @@ void BackgroundBackup::showProgress()
     }
     const qint64 total = m_job->total.load();
     const qint64 done = m_job->done.load();
-    QString text = u"Backing up the shared database..."_s;
+    QString text = tr("Backing up the shared database...");
     if (total > 0)
         text += u" %1%"_s.arg(std::min<qint64>(100, done * 100 / total));
     m_window->statusBar()->showMessage(text);
@@ -144,13 +144,13 @@ void BackgroundBackup::done()
         const QMutexLocker locked(&m_job->lock);
         m_made = m_job->made;
         if (!m_job->made.isEmpty())
-            m_message = u"Today's backup of the shared database was made: %1"_s.arg(
-                QDir::toNativeSeparators(m_job->made));
+            m_message = tr("Today's backup of the shared database was made: %1")
+                            .arg(QDir::toNativeSeparators(m_job->made));
         else if (m_job->cancelled)
             m_message
-                = u"Today's backup of the shared database was cancelled; it is made at the next start."_s;
+                = tr("Today's backup of the shared database was cancelled; it is made at the next start.");
         else
-            m_message = u"No backup of the database could be made: %1"_s.arg(m_job->failure);
+            m_message = tr("No backup of the database could be made: %1").arg(m_job->failure);
     }
     m_window->statusBar()->removeWidget(m_cancel);
     m_cancel->deleteLater();
