@@ -1761,6 +1761,8 @@ struct LinesRead {
     double bareMs = 0;
     bool readTwice = false;
     int kept = 1;
+    // A date the kept reading took from the other one (the lines alone do not show it).
+    QDate otherDate;
 };
 
 // PROVENDO_BENCH_LINE_CACHE=FOLDER keeps each image's lines and times there, so that the parser can
@@ -1785,6 +1787,7 @@ LinesRead readCached(const QString& image, const ReceiptParser::Context& context
         read.bareMs = object.value(u"bareMs"_s).toDouble();
         read.readTwice = object.value(u"twice"_s).toBool();
         read.kept = object.value(u"kept"_s).toInt(1);
+        read.otherDate = QDate::fromString(object.value(u"otherDate"_s).toString(), Qt::ISODate);
         return read;
     }
     QElapsedTimer timer;
@@ -1794,6 +1797,8 @@ LinesRead readCached(const QString& image, const ReceiptParser::Context& context
         read.lines = reading->lines;
         read.readTwice = reading->readTwice;
         read.kept = reading->kept;
+        if (reading->receipt.dateFound && reading->receipt.dateLine < 0)
+            read.otherDate = reading->receipt.date;
     }
     read.programMs = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
@@ -1809,7 +1814,8 @@ LinesRead readCached(const QString& image, const ReceiptParser::Context& context
         if (file.open(QIODevice::WriteOnly))
             file.write(QJsonDocument(
                 QJsonObject { { u"lines"_s, lines }, { u"programMs"_s, read.programMs },
-                    { u"bareMs"_s, read.bareMs }, { u"twice"_s, read.readTwice }, { u"kept"_s, read.kept } })
+                    { u"bareMs"_s, read.bareMs }, { u"twice"_s, read.readTwice }, { u"kept"_s, read.kept },
+                    { u"otherDate"_s, read.otherDate.toString(Qt::ISODate) } })
                            .toJson(QJsonDocument::Compact));
     }
     return read;
@@ -1839,8 +1845,12 @@ CorpusFigures readCorpus(int count, const QString& folder)
         f.secondKept += read.kept == 2 ? 1 : 0;
         QElapsedTimer timer;
         timer.start();
-        const ReceiptParser::Receipt receipt
+        ReceiptParser::Receipt receipt
             = ReceiptParser::parse(lines.value_or(QList<ReceiptParser::RecognisedLine> {}), context);
+        if (read.otherDate.isValid()) {
+            receipt.date = read.otherDate;
+            receipt.dateFound = true;
+        }
         program << read.programMs + double(timer.nsecsElapsed()) / 1e6;
         bare << read.bareMs;
 
@@ -1911,7 +1921,11 @@ CorpusFigures readTruth(const QString& folder)
         f.secondKept += read.kept == 2 ? 1 : 0;
         QElapsedTimer timer;
         timer.start();
-        const ReceiptParser::Receipt receipt = ReceiptParser::parse(read.lines, context);
+        ReceiptParser::Receipt receipt = ReceiptParser::parse(read.lines, context);
+        if (read.otherDate.isValid()) {
+            receipt.date = read.otherDate;
+            receipt.dateFound = true;
+        }
         program << read.programMs + double(timer.nsecsElapsed()) / 1e6;
         bare << read.bareMs;
         ++f.receipts;

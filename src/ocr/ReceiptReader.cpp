@@ -576,8 +576,19 @@ std::optional<Reading> readReceipt(
     first.receipt.readings = 2;
     second.receipt.readings = 2;
     second.receipt.reading = 2;
-    return ReceiptParser::agreement(second.receipt) > ReceiptParser::agreement(first.receipt) ? second
-                                                                                              : first;
+    Reading kept
+        = ReceiptParser::agreement(second.receipt) > ReceiptParser::agreement(first.receipt) ? second : first;
+    const Reading& other = kept.kept == 2 ? first : second;
+    // A date only the other reading found (or found without a doubt) is taken from it.
+    if (other.receipt.dateFound && !other.receipt.dateDoubtful
+        && (!kept.receipt.dateFound || kept.receipt.dateDoubtful)) {
+        kept.receipt.date = other.receipt.date;
+        kept.receipt.dateFound = true;
+        kept.receipt.dateUnsure = other.receipt.dateUnsure;
+        kept.receipt.dateDoubtful = false;
+        kept.receipt.dateLine = -1;
+    }
+    return kept;
 }
 
 std::optional<FileReading> readFile(

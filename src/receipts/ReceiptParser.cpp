@@ -684,7 +684,8 @@ void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLine
     receipt.dateFound = true;
     receipt.dateLine = chosen->line;
     // Either way round, a digit the engine may have misread, or a year a receipt is seldom from.
-    receipt.dateUnsure = (!chosen->fixed.isValid() && !evident) || chosen->mended || !plausible(*chosen);
+    receipt.dateDoubtful = chosen->mended || !plausible(*chosen);
+    receipt.dateUnsure = (!chosen->fixed.isValid() && !evident) || receipt.dateDoubtful;
 }
 
 // The walk down the lines: items, the summary lines and what waits for the next line.
@@ -975,7 +976,7 @@ std::optional<QDate> findDate(const QString& text, const QDate& today, DateOrder
 
 bool checksItself(const Receipt& receipt)
 {
-    return receipt.total && !receipt.totalUnsure && receipt.dateFound;
+    return receipt.total && !receipt.totalUnsure && receipt.dateFound && !receipt.dateDoubtful;
 }
 
 int agreement(const Receipt& receipt)
@@ -984,7 +985,7 @@ int agreement(const Receipt& receipt)
     if (receipt.total)
         score += receipt.totalUnsure ? 2 : 4;
     if (receipt.dateFound)
-        score += receipt.dateUnsure ? 1 : 2;
+        score += receipt.dateDoubtful ? 1 : 2;
     double sum = 0.0;
     for (const ItemLine& item : receipt.items)
         sum += item.lineTotal.value_or(0.0);

@@ -44,6 +44,8 @@ struct Receipt {
     int dateLine = -1;
     // Day and month could be either way round and nothing on the receipt or the file told which.
     bool dateUnsure = false;
+    // The date needed a misread digit mended, or lies further from today than receipts do.
+    bool dateDoubtful = false;
     QList<ItemLine> items;
     std::optional<double> subtotal;
     // The tax the receipt names (its tax total, else the sum of its tax lines).
