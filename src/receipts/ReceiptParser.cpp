@@ -771,7 +771,9 @@ void LineWalk::addItem(ItemLine item, const std::optional<Modifier>& modifier)
 
 void LineWalk::keepSummary(const Classified& c, double value, int line)
 {
-    static const Re totalWord(u"\\bTOTAL\\b"_s, caseless);
+    // "Total GST", "TotalGST", "GST Total": the tax of the whole receipt, not one line of it.
+    static const Re totalWord(
+        u"\\bTOTAL\\b|\\bTOTAL\\s*(?:GST|VAT|TAX|SST)|(?:GST|VAT|TAX|SST)\\s*TOTAL\\b"_s, caseless);
     switch (c.kind) {
     case Kind::Subtotal:
     case Kind::PreTax:
@@ -873,6 +875,22 @@ void LineWalk::walk(const QList<bool>& dateLines)
             m_inTaxSummary = true;
 
         Classified c = ReceiptLabels::classify(text, m_languages);
+        // Two labels side by side, joined into one line: "TOTAL SAVING 0,00 TOTAL 6.85". The total
+        // on the right is the one the line gives.
+        static const Re sideBySide(u"^.*\\d[.,]\\s?\\d\\d\\W*\\s+(\\p{L}.*\\d[.,]\\s?\\d\\d\\W*)$"_s,
+            QRegularExpression::UseUnicodePropertiesOption);
+        if (c.kind == Kind::Other) {
+            if (const auto m = sideBySide.match(text); m.hasMatch()) {
+                const Classified right = ReceiptLabels::classify(m.captured(1), m_languages);
+                if (right.kind == Kind::Payable) {
+                    c = right;
+                    if (const auto amount = amountIn(m.captured(1))) {
+                        keepSummary(c, amount->value, i);
+                        continue;
+                    }
+                }
+            }
+        }
         // Below a tax summary's heading come its rows and the shop's notes, no items.
         if (m_inTaxSummary && (c.kind == Kind::Payable || c.kind == Kind::Item))
             c = { Kind::TaxSummary };
@@ -1019,6 +1037,10 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
     // Tabs and runs of blanks in the engine's reading become one blank.
     for (const RecognisedLine& line : lines)
         texts << line.text.simplified();
+    // The engine reads a 5 that starts an amount as '§' now and then ("Payable : §1.00").
+    static const Re section(u"(?<=[\\s:])§(?=\\d{1,5}[.,]\\s?\\d\\d\\W*$)"_s);
+    for (QString& text : texts)
+        text.replace(section, u"5"_s);
     // Dates first: a date anywhere on the receipt can tell which way round the first one is.
     QList<bool> dateLines(texts.size(), false);
     readDates(receipt, texts, dateLines, context);

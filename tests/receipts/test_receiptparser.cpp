@@ -480,6 +480,15 @@ void TestReceiptParser::totalChoice_data()
     QTest::newRow("no total line, one figure only")
         << u"MLK 3.49\nCASH 5.00\nCHANGE 1.51"_s << 3.49 << false << -1.0;
     QTest::newRow("nothing at all") << u"MLK 3.49"_s << -1.0 << false << -1.0;
+    QTest::newRow("TotalGST in one word is the tax")
+        << u"Total Sales (Excluding GST) 180.00\nTotalGST : 10.80\nTotal Sales (Inclusive of GST) : 190.80\n"
+           "CASH : 190.80\nChange : 0.00"_s
+        << 190.80 << false << -1.0;
+    QTest::newRow("a total beside a savings total")
+        << u"MLK 6.85\nTOTAL SAVING 0,00 TOTAL 6.85\nCash 20.00\nCHANGE 13.15"_s << 6.85 << false << -1.0;
+    QTest::newRow("a 5 read as a section sign")
+        << u"Total Amt incl. GST 51.00\nRounding Adj 0.00\nTotal Amt Payable : §1.00\nCASH 51.00"_s << 51.00
+        << false << -1.0;
 }
 
 void TestReceiptParser::totalChoice()
