@@ -1943,7 +1943,7 @@ CorpusFigures readTruth(const QString& folder)
         const auto near = [](double a, double b) { return std::abs(a - b) < 0.025; };
         const bool addUp = !receipt.items.isEmpty()
             && (near(got, truth.total) || (receipt.subtotal && near(got, *receipt.subtotal))
-                || (receipt.tax && near(got + *receipt.tax, truth.total)));
+                || near(got + receipt.tax.value_or(0.0) + receipt.service, truth.total));
         f.itemsAddUp += addUp ? 1 : 0;
         const bool show = (misses == u"date"_s && !dateRight) || (misses == u"total"_s && !totalRight)
             || (misses == u"items"_s && !addUp) || misses == u"all"_s;
@@ -2009,7 +2009,8 @@ QVector<Scenario> receiptTruth(Bench& b)
         u"bare: the engine's lines hold the right total"_s);
     rows << row(
         u"real receipts: items add up %"_s, [f, share] { return share(f->itemsAddUp, f->receipts); },
-        [] { return 100.0; }, u"the read line totals sum to the subtotal or the total less tax"_s);
+        [] { return 100.0; },
+        u"the read line totals sum to the subtotal, or the total less tax and service"_s);
     const qsizetype count = truthSamples(folder).size();
     for (Scenario& s : rows)
         s.rows = count;

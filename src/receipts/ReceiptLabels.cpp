@@ -27,7 +27,7 @@ const QList<Label>& common()
                 + u"?\\s?-?\\d[\\d.,]*)+\\s*$"_s },
         // A tax code's row of a GST summary: "SR @ 6% 9.62 0.58", "ZRL 0 1,007.50".
         { R::TaxSummary,
-            u"^\\W*(?:SR|ZR|ZRL|IR|ES|OS|TX)\\b\\W*(?:[@=:(]|\\d+(?:[.,]\\d+)?\\s*%|\\d+\\s)"_s },
+            u"^\\W*(?:SR|ZR|ZRL|IR|ES|OS|TX)\\b\\W*(?:[@=:(]|\\d+(?:[.,]\\d+)?\\s*%|\\d{1,2}\\s)"_s },
         // A tax code and figures only: "SR 103.77 6.23", "SR RM31.98 1.92".
         { R::TaxSummary,
             u"^\\W*(?:SR|ZR|ZRL|IR|ES|OS|TX)\\W*(?:RM\\s?)?\\d[\\d.,]*(?:\\s+(?:RM\\s?)?\\d[\\d.,]*)+\\W*$"_s },

@@ -1049,6 +1049,7 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
     const Summary& summary = walk.summary();
     receipt.subtotal = summary.subtotal;
     receipt.tax = summary.totalTax ? summary.totalTax : summary.tax;
+    receipt.service = summary.service;
     chooseTotal(receipt, summary);
     // No shop pays back a whole receipt.
     if (receipt.total && *receipt.total < 0)

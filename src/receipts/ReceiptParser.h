@@ -50,6 +50,8 @@ struct Receipt {
     std::optional<double> subtotal;
     // The tax the receipt names (its tax total, else the sum of its tax lines).
     std::optional<double> tax;
+    // Service charges, tips and deposits: on the receipt's total, but no items.
+    double service = 0.0;
     // The amount the customer paid, chosen by its label and checked against the receipt's other
     // figures (subtotal and tax, tendered and change, the card line, the items).
     std::optional<double> total;
