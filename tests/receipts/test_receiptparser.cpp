@@ -641,7 +641,8 @@ void TestReceiptParser::labels_data()
             { "VISA 12.50", Kind::Card }, { "Rounding Adj -0.02", Kind::Rounding },
             { "Service Charge 10% 3.56", Kind::Service }, { "Suggested Tip : 15% (3,65)", Kind::Other },
             { "TOTAL QTY 3", Kind::Other }, { "SR @ 6% 9.62 0.58", Kind::TaxSummary },
-            { "MILK 2% GAL 3.49", Kind::Item } });
+            { "SR 103.77 6.23", Kind::TaxSummary }, { "ZRL 0 1,007.50", Kind::TaxSummary },
+            { "SR 1001000001 70- Imported Veggies", Kind::Item }, { "MILK 2% GAL 3.49", Kind::Item } });
     rows(QLocale::German,
         { { "SUMME EUR 23,45", Kind::Payable, 2 }, { "ZU ZAHLEN 23,45", Kind::Payable, 2 },
             { "GESAMT 23,45", Kind::Payable, 1 }, { "Zwischensumme 20,00", Kind::Subtotal },
