@@ -395,6 +395,19 @@ void ShoppingPage::resumeList()
     showListStarted(true);
 }
 
+bool ShoppingPage::listIsComplete()
+{
+    resumeList();
+    if (m_listStarted)
+        return false;
+    try {
+        return ShoppingListFile(listFilePath()).progress().complete;
+    } catch (const FileError&) {
+        // Unreadable: adding reports that itself.
+        return false;
+    }
+}
+
 bool ShoppingPage::saveItemToList()
 {
     const double total
