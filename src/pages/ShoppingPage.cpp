@@ -397,7 +397,7 @@ void ShoppingPage::resumeList()
 
 bool ShoppingPage::listIsComplete()
 {
-    resumeList();
+    // Not resumed yet, a list without its total still reads as not complete.
     if (m_listStarted)
         return false;
     try {
