@@ -247,9 +247,8 @@ void DueWindow::asOfChanged()
     if (!m_daysSetByUser) {
         const QSignalBlocker blocker(m_days);
         const QDate asOf = m_asOf->date();
-        m_days->setValue(
-            BuyingRhythm::tripGap(BuyingRhythm::tripDaysBefore(m_history, asOf, Clock::today()))
-                .value_or(defaultTripDays));
+        m_days->setValue(BuyingRhythm::tripGap(BuyingRhythm::tripDaysBefore(m_history, asOf, Clock::today()))
+                             .value_or(defaultTripDays));
     }
     showRows();
 }
@@ -277,8 +276,9 @@ void DueWindow::showRows()
             ? u"No item was bought on three different days before %1."_s.arg(DateText::shortForm(asOf))
             : m_days->value() == 1
             ? u"%1 of %2 items due on %3."_s.arg(due).arg(told.size()).arg(DateText::shortForm(asOf))
-            : u"%1 of %2 items due before %3."_s.arg(due).arg(told.size()).arg(
-                  DateText::shortForm(asOf.addDays(m_days->value()))));
+            : u"%1 of %2 items due before %3."_s.arg(due)
+                  .arg(told.size())
+                  .arg(DateText::shortForm(asOf.addDays(m_days->value()))));
     showTotal();
     emit rowsShown();
 }

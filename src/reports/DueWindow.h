@@ -18,9 +18,10 @@ class ShoppingPage;
 // Query > "What's Due...": every item bought on at least three days, with its usual interval, the
 // day it was last bought, the days it is over (or under) that interval, its usual quantity, latest
 // price and line cost; ticked, the ones that fall due before the next trip: the trip shops for as
-// many days as the household's own gap between trips, which the user can change. Items too irregular to tell and those no longer bought
-// are listed apart, unticked. "Add to Provendo List" puts the ticked rows on the shopping page's
-// list one by one, exactly as "Save to Provendo List" does, after starting a new list when asked.
+// many days as the household's own gap between trips, which the user can change. Items too irregular to tell
+// and those no longer bought are listed apart, unticked. "Add to Provendo List" puts the ticked rows on the
+// shopping page's list one by one, exactly as "Save to Provendo List" does, after starting a new list when
+// asked.
 //
 // The history is read once, on a thread of its own with a connection of its own: the window shows
 // at once and the rows follow. Another as-of date works from what was read. A database failure is

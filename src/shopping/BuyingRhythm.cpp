@@ -17,7 +17,10 @@ constexpr double fullMarginShare = 0.15;
 constexpr double fadedShare = 0.25;
 // A spread above half the interval cannot tell a due day at all.
 constexpr double irregularShare = 0.5;
-constexpr int stoppedIntervals = 3;
+// Not bought for twice its interval, an item is no longer bought: no gap of a rhythm that can be
+// told runs that long. A holiday of up to three weeks on top of one interval is still allowed for.
+constexpr int stoppedIntervals = 2;
+constexpr int holidayDays = 21;
 // Gaps whose long ones (the upper tenth) run this many times the short ones (the lower tenth) are
 // bought at random: a spread around the median can look moderate while the gaps still run from a
 // few days to ten weeks. A day is added to both so that short rhythms' whole days do not count
@@ -99,7 +102,7 @@ double usualQuantity(const QList<const BrandDays*>& brands)
 // Due on asOf or on one of the days after it that the trip shops for.
 Status statusOf(const Rhythm& rhythm, int daysSince, int days)
 {
-    if (daysSince > stoppedIntervals * rhythm.interval)
+    if (daysSince > std::max(stoppedIntervals * rhythm.interval, rhythm.interval + holidayDays))
         return Status::NoLongerBought;
     if (rhythm.irregular)
         return Status::Irregular;
@@ -245,8 +248,8 @@ QList<DueRow> rowsAsOf(const QList<ItemDays>& history, const QDate& asOf, const 
         }
         if (brandsBoughtApart(branded)) {
             for (qsizetype b = 0; b < branded.size(); ++b)
-                if (auto row
-                    = rowOf(item.item, branded.at(b), brandsOfThem.at(b), { brandsOfThem.at(b) }, asOf, days)) {
+                if (auto row = rowOf(
+                        item.item, branded.at(b), brandsOfThem.at(b), { brandsOfThem.at(b) }, asOf, days)) {
                     row->ownBrandRhythm = true;
                     rows << *row;
                 }

@@ -225,9 +225,8 @@ void TestDueWindow::asOfDate_data()
     // Before the last trip: that trip's purchases are not known as of then. The two coffees do not
     // yet overlap by three purchases each, so they are one item, whose gaps (1 to 14 days) are too
     // irregular to tell.
-    QTest::newRow("before the last purchases")
-        << QDate(1996, 3, 8) << QStringList { u"Apples"_s, u"Milk"_s }
-        << QStringList { u"Flour"_s, u"Jam"_s, u"Coffee|Best"_s };
+    QTest::newRow("before the last purchases") << QDate(1996, 3, 8) << QStringList { u"Apples"_s, u"Milk"_s }
+                                               << QStringList { u"Flour"_s, u"Jam"_s, u"Coffee|Best"_s };
 }
 
 void TestDueWindow::asOfDate()

@@ -105,12 +105,12 @@ void TestBuyingRhythm::gaps_data()
         << QList<int> { 7, 7, 21, 7, 7, 6, 8, 7 } << 7.0 << 0.0 << false;
     // Any gap from 5 to 70 days: spread around the median no more than a regular ± 60 % rhythm, but
     // the long gaps run four times the short ones.
-    QTest::newRow("at random, 5 to 70 days")
-        << QList<int> { 35, 43, 18, 55, 66, 24, 16, 13, 7, 56, 42, 12, 33, 51, 40, 27, 18, 38, 32, 8, 38, 39,
-               29, 26 }
-        << 32.5 << 0.0 << true;
+    QTest::newRow("at random, 5 to 70 days") << QList<int> { 35, 43, 18, 55, 66, 24, 16, 13, 7, 56, 42, 12,
+        33, 51, 40, 27, 18, 38, 32, 8, 38, 39, 29, 26 }
+                                             << 32.5 << 0.0 << true;
     // Whole days on a short rhythm: 1 to 5 days around 3 is still every 3 days.
-    QTest::newRow("every 3 days, 1 to 5") << QList<int> { 3, 1, 5, 3, 2, 4, 3, 5, 1, 3 } << 3.0 << 0.0 << false;
+    QTest::newRow("every 3 days, 1 to 5")
+        << QList<int> { 3, 1, 5, 3, 2, 4, 3, 5, 1, 3 } << 3.0 << 0.0 << false;
 }
 
 void TestBuyingRhythm::gaps()
@@ -151,10 +151,16 @@ void TestBuyingRhythm::rowsFromHistory_data()
         << jam << lastOf(jam).addDays(30) << QStringList { u"Jam||22|30|irregular|1|2.5"_s };
 
     const QList<Line> soap = series(u"Soap"_s, {}, start, { 7, 7, 7, 7 });
-    QTest::newRow("three intervals away: still due")
-        << soap << lastOf(soap).addDays(21) << QStringList { u"Soap||7|21|due|1|2.5"_s };
-    QTest::newRow("more than three intervals away: no longer bought")
-        << soap << lastOf(soap).addDays(22) << QStringList { u"Soap||7|22|no longer bought|1|2.5"_s };
+    // A short rhythm allows for a three-week holiday; a long one for twice its interval.
+    QTest::newRow("an interval and three weeks away: still due")
+        << soap << lastOf(soap).addDays(28) << QStringList { u"Soap||7|28|due|1|2.5"_s };
+    QTest::newRow("further away: no longer bought")
+        << soap << lastOf(soap).addDays(29) << QStringList { u"Soap||7|29|no longer bought|1|2.5"_s };
+    const QList<Line> salt = series(u"Salt"_s, {}, start, { 40, 40, 40 });
+    QTest::newRow("twice a long interval away: still due")
+        << salt << lastOf(salt).addDays(80) << QStringList { u"Salt||40|80|due|1|2.5"_s };
+    QTest::newRow("more than twice a long interval away: no longer bought")
+        << salt << lastOf(salt).addDays(81) << QStringList { u"Salt||40|81|no longer bought|1|2.5"_s };
 
     // Two brands side by side, each on a rhythm of its own.
     QList<Line> coffee = series(u"Coffee"_s, u"Acme"_s, start, { 14, 14, 14, 14, 14 }, 1, 6);
