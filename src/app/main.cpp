@@ -62,6 +62,12 @@ int main(int argc, char* argv[])
         return 1;
     SingleCopy single(folder);
     const SingleCopy::Lock lock = single.acquire();
+    if (lock == SingleCopy::Lock::HeldByAnother && !options.restore.isEmpty()) {
+        // The open window holds the database: a restore under it would lose its work or be lost to
+        // it. Said where the command was typed.
+        std::fputs((SingleCopy::notRestoredText(folder) + u'\n').toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     if (lock == SingleCopy::Lock::HeldByAnother) {
         const bool raised = single.askToRaise();
         const QString text = SingleCopy::alreadyOpenText(folder, raised);
