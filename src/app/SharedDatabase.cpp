@@ -76,17 +76,18 @@ namespace SharedDatabase {
 
 bool tryConnect(const ServerAddress& address, QWidget* parent)
 {
-    for (;;) {
+    for (bool asked = false;; asked = true) {
         try {
             Database db;
             db.open(address.toUrl());
             return true;
         } catch (const PasswordNeededError& error) {
+            // The server asking for a password is no failure; one typed and refused is.
+            const QString request = u"Password for %1:"_s.arg(address.shortName());
             bool ok = false;
             const QString password = QInputDialog::getText(parent, Messages::title(),
-                u"%1\n\nThe password of %2 (kept only while the program runs):"_s.arg(
-                    error.description(), address.shortName()),
-                QLineEdit::Password, QString(), &ok);
+                asked ? error.description() + u"\n\n"_s + request : request, QLineEdit::Password, QString(),
+                &ok);
             if (!ok)
                 return false;
             Database::usePassword(address, password);

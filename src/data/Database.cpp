@@ -56,7 +56,9 @@ QString serverText(const QSqlError& error)
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.text().trimmed();
-    return text;
+    // The server's words alone: the driver adds empty parentheses and line breaks of its own.
+    text.replace(u"()"_s, QString());
+    return text.simplified();
 }
 
 // Device and inode of the file at path; false when there is no file or the system does not say.
