@@ -18,9 +18,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
-SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* parent)
+SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* parent, const QString& title)
     : QDialog(parent)
     , m_host(new QLineEdit(start.host))
     , m_port(new QSpinBox)
@@ -31,7 +33,15 @@ SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* 
           new QLabel(u"Without TLS the purchases, and the password if the server asks for one, cross the "
                      "network readable by anyone on it."_s))
 {
-    setWindowTitle(u"Use Shared Database"_s);
+    setObjectName(u"sharedDatabaseDialog"_s);
+    setWindowTitle(title.isEmpty() ? u"Use Shared Database"_s : title);
+    // Wide enough for the title and a server's address.
+    setMinimumWidth(std::max(420, fontMetrics().horizontalAdvance(windowTitle()) + 160));
+    m_host->setObjectName(u"sharedHost"_s);
+    m_port->setObjectName(u"sharedPort"_s);
+    m_database->setObjectName(u"sharedDatabase"_s);
+    m_user->setObjectName(u"sharedUser"_s);
+    m_sslMode->setObjectName(u"sharedSslMode"_s);
     m_port->setRange(1, 65535);
     m_port->setValue(start.port);
     // Empty: require on another host, the driver's choice on this machine.
@@ -95,7 +105,7 @@ bool tryConnect(const ServerAddress& address, QWidget* parent)
     }
 }
 
-std::optional<ServerAddress> choose(QWidget* parent)
+std::optional<ServerAddress> choose(QWidget* parent, const QString& title)
 {
     ServerAddress start;
     try {
@@ -103,19 +113,22 @@ std::optional<ServerAddress> choose(QWidget* parent)
             start = ServerAddress::parse(Settings::sharedDatabase());
     } catch (const UserError&) {
     }
-    SharedDatabaseDialog dialog(start, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const ServerAddress address = dialog.address();
-    try {
-        ServerAddress::parse(address.toUrl());
-        if (!tryConnect(address, parent))
+    for (;;) {
+        SharedDatabaseDialog dialog(start, parent, title);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-    } catch (const UserError& error) {
-        Messages::showFailure(parent, u"The shared database cannot be used."_s, error);
-        return std::nullopt;
+        const ServerAddress address = dialog.address();
+        try {
+            ServerAddress::parse(address.toUrl());
+            if (!tryConnect(address, parent))
+                return std::nullopt;
+            return address;
+        } catch (const UserError& error) {
+            Messages::showFailure(parent, u"The shared database cannot be used."_s, error);
+        }
+        // A typing error is mended where it was typed.
+        start = address;
     }
-    return address;
 }
 
 void useShared(AppState&, QWidget* parent)
@@ -137,7 +150,7 @@ void useFile(AppState& state, QWidget*)
 
 void copyFileToServer(AppState& state, QWidget* parent)
 {
-    const auto address = choose(parent);
+    const auto address = choose(parent, u"Copy Database File to Server"_s);
     if (!address)
         return;
     ServerCopy::Totals totals;

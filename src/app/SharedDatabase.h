@@ -20,7 +20,8 @@ class QWidget;
 class SharedDatabaseDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SharedDatabaseDialog(const ServerAddress& start, QWidget* parent = nullptr);
+    explicit SharedDatabaseDialog(
+        const ServerAddress& start, QWidget* parent = nullptr, const QString& title = QString());
     ServerAddress address() const;
 
 private:
@@ -39,8 +40,9 @@ private:
 namespace SharedDatabase {
 
 // Asks for the address (starting from the remembered one) and connects to it to try it; nullopt when
-// cancelled or it cannot be used (said in a message).
-std::optional<ServerAddress> choose(QWidget* parent);
+// cancelled. One that cannot be used is said in a message and the dialog comes back with what was
+// typed. title: the dialog's, when it is asked for another command than "Use Shared Database".
+std::optional<ServerAddress> choose(QWidget* parent, const QString& title = QString());
 // Connects once to address, asking for a password while the server refuses the connection for want
 // of one (kept in memory only). Throws DatabaseError; false when the user cancelled the password.
 bool tryConnect(const ServerAddress& address, QWidget* parent);

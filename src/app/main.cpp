@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     }
     if (!shared)
         return 1;
-    if (shared->isEmpty() && !Startup::offerDatabase(folder))
+    if (shared->isEmpty() && !Startup::offerDatabase(folder, &*shared))
         return 1;
     SingleCopy single(folder);
     const SingleCopy::Lock lock = single.acquire();

@@ -7,6 +7,7 @@
 
 #include "app/MainForm.h"
 #include "app/RestoreBackupDialog.h"
+#include "app/SharedDatabase.h"
 #include "app/Startup.h"
 #include "data/Backups.h"
 #include "data/Database.h"
@@ -14,13 +15,18 @@
 #include "text/Clock.h"
 #include "ui/AppState.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -47,6 +53,8 @@ private slots:
     void offerNotMadeWhenDatabaseExists();
     void folderThatIsAFileIsSaidToBeOne_data();
     void folderThatIsAFileIsSaidToBeOne();
+    void sharedDatabaseDialogKeepsWhatWasTyped();
+    void firstStartOnASecondComputerReachesTheServer();
 
     void dailyBackupOncePerDay();
     void dailyBackupFailureAsks_data();
@@ -372,6 +380,108 @@ void TestStartup::folderThatIsAFileIsSaidToBeOne()
     QCOMPARE(
         QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { u"notes.txt"_s });
     QCOMPARE(QFileInfo(file).size(), qint64(4));
+}
+
+namespace {
+
+// The shared database dialog, once it shows: filled in and answered as a user would, by fill (which
+// returns whether to press OK). Each call handles the next dialog shown.
+void answerSharedDialog(const std::function<bool(SharedDatabaseDialog&)>& fill)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, fill] {
+        auto* dialog = qobject_cast<SharedDatabaseDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        timer->stop();
+        if (fill(*dialog))
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    timer->start();
+}
+
+void typeInto(QWidget& dialog, const QString& name, const QString& text)
+{
+    auto* field = dialog.findChild<QLineEdit*>(name);
+    QVERIFY2(field, qPrintable(name));
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+}
+
+void TestStartup::sharedDatabaseDialogKeepsWhatWasTyped()
+{
+    MessageRecorder messages;
+    QStringList seen;
+    // No server listens on port 1 of this machine.
+    answerSharedDialog([&](SharedDatabaseDialog& dialog) {
+        seen << dialog.windowTitle();
+        typeInto(dialog, u"sharedHost"_s, u"127.0.0.1"_s);
+        dialog.findChild<QSpinBox*>(u"sharedPort"_s)->setValue(1);
+        typeInto(dialog, u"sharedDatabase"_s, u"household"_s);
+        typeInto(dialog, u"sharedUser"_s, u"provendo"_s);
+        dialog.findChild<QComboBox*>(u"sharedSslMode"_s)->setCurrentText(u"disable"_s);
+        // The second dialog is answered once the first one's failure was said.
+        answerSharedDialog([&](SharedDatabaseDialog& again) {
+            const ServerAddress kept = again.address();
+            seen << u"%1|%2|%3|%4|%5"_s.arg(kept.host).arg(kept.port).arg(
+                kept.database, kept.user, kept.sslMode);
+            return false;
+        });
+        return true;
+    });
+    QVERIFY(!SharedDatabase::choose(nullptr, u"Copy Database File to Server"_s));
+    QCOMPARE(seen,
+        (QStringList { u"Copy Database File to Server"_s, u"127.0.0.1|1|household|provendo|disable"_s }));
+    QCOMPARE(messages.boxes().size(), 1);
+    const QString said = messages.boxes().first().text;
+    QVERIFY2(said.startsWith(u"The shared database cannot be used.\n\nThe database server provendo@127.0.0.1 "
+                             "could not be reached or refused the connection ("_s),
+        qPrintable(said));
+    // The server's (here the system's) words, without the driver's leftovers.
+    const QString words = said.mid(said.indexOf(u'(') + 1);
+    QVERIFY2(!words.contains(u'\n') && !words.contains(u"()"_s) && words.endsWith(u")."_s), qPrintable(said));
+}
+
+void TestStartup::firstStartOnASecondComputerReachesTheServer()
+{
+    if (TestFolder::serverAddress().isEmpty())
+        QSKIP("no server database (tools/with-postgres.sh sets PROVENDO_TEST_DATABASE)");
+    // The first computer's database on the server, with a purchase.
+    TestFolder first;
+    first.addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    const ServerAddress server = ServerAddress::parse(TestFolder::serverAddress());
+    // The second computer: no database in its folder yet.
+    QTemporaryDir root;
+    const QString folder = root.path() + u"/share/Provendo List"_s;
+    MessageRecorder messages;
+    messages.setBoxAnswers({ QMessageBox::Open });
+    answerSharedDialog([&](SharedDatabaseDialog& dialog) {
+        typeInto(dialog, u"sharedHost"_s, server.host);
+        dialog.findChild<QSpinBox*>(u"sharedPort"_s)->setValue(server.port);
+        typeInto(dialog, u"sharedDatabase"_s, server.database);
+        typeInto(dialog, u"sharedUser"_s, server.user);
+        dialog.findChild<QComboBox*>(u"sharedSslMode"_s)->setCurrentText(u"disable"_s);
+        return true;
+    });
+    QString shared;
+    QVERIFY(Startup::offerDatabase(folder, &shared));
+    QCOMPARE(messages.boxes().size(), 1);
+    QVERIFY2(messages.boxes().first().text.startsWith(u"There is no database in the folder"_s),
+        qPrintable(messages.boxes().first().text));
+    QVERIFY(!shared.isEmpty());
+    QCOMPARE(ServerAddress::parse(shared).database, server.database);
+    QCOMPARE(Startup::sharedDatabase({}), shared);
+    // No file was made; the window opens on the server's purchases.
+    QVERIFY(!QFileInfo::exists(folder + u"/Provendo2.mdb"_s));
+    const std::unique_ptr<MainForm> form = Startup::openMainWindow(folder, shared);
+    QVERIFY(form);
+    QVERIFY(form->findChild<QAction*>(u"mnuUseDatabaseFile"_s)->isEnabled());
 }
 
 void TestStartup::dailyBackupOncePerDay()
