@@ -4,6 +4,7 @@
 #include "data/ServerAddress.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +12,7 @@ namespace {
 
 const QString exportFolderKey = u"Export/folder"_s;
 const QString sharedDatabaseKey = u"Database/shared"_s;
+const QString receiptFolderKey = u"Receipts/folder"_s;
 
 }
 
@@ -30,6 +32,25 @@ QDir exportFolder()
 void rememberExportFolder(const QString& savedFilePath)
 {
     open().setValue(exportFolderKey, QFileInfo(savedFilePath).absolutePath());
+}
+
+QDir receiptFolder()
+{
+    const QString last = open().value(receiptFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return QDir(last);
+    for (const auto location : { QStandardPaths::PicturesLocation, QStandardPaths::DownloadLocation }) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        // Without the folder the location falls back to the home folder itself.
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && QDir(folder) != QDir::home())
+            return QDir(folder);
+    }
+    return QDir::home();
+}
+
+void rememberReceiptFolder(const QString& imagePath)
+{
+    open().setValue(receiptFolderKey, QFileInfo(imagePath).absolutePath());
 }
 
 QString sharedDatabase()

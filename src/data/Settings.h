@@ -17,6 +17,11 @@ QSettings open();
 QDir exportFolder();
 void rememberExportFolder(const QString& savedFilePath);
 
+// Where the receipt image chooser starts: the folder of the image read last, else the user's
+// Pictures folder, else Downloads, else the home folder (never the program's data folder).
+QDir receiptFolder();
+void rememberReceiptFolder(const QString& imagePath);
+
 // The shared database chosen last (a postgresql:// address, never with a password); empty: the file.
 QString sharedDatabase();
 void rememberSharedDatabase(const QString& address);

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -150,6 +151,7 @@ private slots:
     void readsDrawnReceipts();
     void commandOnPageOneOnly();
     void refusedDuringReceiptEntry();
+    void imageChooserStartsWhereImagesAre();
     void reviewShowsReadLines();
     void sumCheckedAgainstTotal();
     void unsureRowsAndMissingDateMarked();
@@ -377,6 +379,55 @@ void TestReceipts::commandOnPageOneOnly()
     QVERIFY(!m_form->receiptImport()->isReading());
     QVERIFY(m_messages->boxTexts().isEmpty());
     QCOMPARE(m_folder->digest(), before);
+}
+
+void TestReceipts::imageChooserStartsWhereImagesAre()
+{
+    open();
+    // A home of the test's own, with no folder of user directories: Pictures is ~/Pictures.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    QString started;
+    QString answer;
+    ReceiptImport::setFileHook([&](QFileDialog& dialog) {
+        started = QFileInfo(dialog.directory().absolutePath()).canonicalFilePath();
+        return std::optional<QString>(answer);
+    });
+    const auto startsIn = [&]() -> QString {
+        started.clear();
+        child<QAction>(*m_form, u"mnuEnterReceiptImage"_s)->trigger();
+        if (!QTest::qWaitFor([&] { return !m_form->receiptImport()->isReading(); }, 60000))
+            return u"<still reading>"_s;
+        return started;
+    };
+    const QString canonicalHome = QFileInfo(home.path()).canonicalFilePath();
+    QCOMPARE(startsIn(), canonicalHome);
+    QVERIFY(QDir(home.path()).mkdir(u"Downloads"_s));
+    QCOMPARE(startsIn(), canonicalHome + u"/Downloads"_s);
+    QVERIFY(QDir(home.path()).mkdir(u"Pictures"_s));
+    QCOMPARE(startsIn(), canonicalHome + u"/Pictures"_s);
+    // An image read from a folder of its own: the next choice starts there, while it is there.
+    QVERIFY(QDir(home.path()).mkpath(u"scans/december"_s));
+    answer = home.filePath(u"scans/december/receipt.png"_s);
+    QVERIFY(QImage(40, 40, QImage::Format_RGB32).save(answer));
+    startsIn();
+    m_messages->clear();
+    answer.clear();
+    QCOMPARE(startsIn(), canonicalHome + u"/scans/december"_s);
+    QVERIFY(QDir(home.filePath(u"scans"_s)).removeRecursively());
+    QCOMPARE(startsIn(), canonicalHome + u"/Pictures"_s);
+    // Never the program's own data folder.
+    QVERIFY(started != QFileInfo(m_folder->path()).canonicalFilePath());
 }
 
 void TestReceipts::refusedDuringReceiptEntry()
