@@ -160,6 +160,8 @@ private slots:
     void storeWritesAllRowsAndRefreshesPage();
     void storeIsOneTransaction();
     void cancelStoresNothing();
+    void escapeAsksOnceSomethingChanged_data();
+    void escapeAsksOnceSomethingChanged();
     void reviewOpensOnFirstUnsureRow_data();
     void reviewOpensOnFirstUnsureRow();
     void learnedNameOfferedForNextReceipt();
@@ -662,6 +664,61 @@ void TestReceipts::cancelStoresNothing()
     QCOMPARE(m_folder->digest(), before);
     // Nor is any name learned from a cancelled review.
     QCOMPARE(m_folder->listing(), folderBefore);
+}
+
+void TestReceipts::escapeAsksOnceSomethingChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("nothing changed: closes at once") << QString() << QMessageBox::No << true;
+    QTest::newRow("a cell changed, No: stays") << u"cell"_s << QMessageBox::No << false;
+    QTest::newRow("a cell changed, Yes: closes") << u"cell"_s << QMessageBox::Yes << true;
+    QTest::newRow("a row added, No: stays") << u"add"_s << QMessageBox::No << false;
+    QTest::newRow("a row removed, Yes: closes") << u"remove"_s << QMessageBox::Yes << true;
+}
+
+void TestReceipts::escapeAsksOnceSomethingChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, closes);
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    m_folder->addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    open();
+    const QString before = m_folder->digest();
+    QPointer<ReceiptReview> review = reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s));
+    QVERIFY(review);
+    const int rows = review->rowCount();
+    if (change == u"cell"_s)
+        setCell(*review, 0, ReceiptReview::ItemColumn, u"Milk"_s);
+    else if (change == u"add"_s)
+        child<QPushButton>(*review, u"receiptAddRow"_s)->click();
+    else if (change == u"remove"_s)
+        child<QPushButton>(*review, u"receiptRemoveRow"_s)->click();
+    m_messages->setBoxAnswers({ answer });
+    QVERIFY(WindowTest::showActive(*review));
+    auto* table = child<QTableWidget>(*review, u"receiptLines"_s);
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Escape);
+    QCOMPARE(m_messages->boxes().size(), change.isEmpty() ? 0 : 1);
+    if (!change.isEmpty())
+        QCOMPARE(m_messages->boxes().first().buttons,
+            QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+    QTRY_COMPARE(review.isNull() || !review->isVisible(), closes);
+    if (!closes) {
+        // What was changed is still there to store.
+        QVERIFY(review->isVisible());
+        QCOMPARE(review->rowCount(), change == u"add"_s ? rows + 1 : rows);
+        if (change == u"cell"_s)
+            QCOMPARE(review->row(0).item, u"Milk"_s);
+        m_messages->setBoxAnswers({ QMessageBox::Yes });
+        QTest::keyClick(table, Qt::Key_Escape);
+        QTRY_VERIFY(review.isNull() || !review->isVisible());
+    }
+    QCOMPARE(m_folder->digest(), before);
 }
 
 void TestReceipts::learnedNameOfferedForNextReceipt()
