@@ -139,9 +139,10 @@ const QString& average = PurchaseStatements::tripSpending;
 const QString& rename = PurchaseStatements::renameItem;
 const QString& redate = PurchaseStatements::changeDate;
 // What the record source runs: the first key at a re-run, all keys once a count or a move needs them.
-const QString firstKeyOfItem
-    = RecordSource::firstKeyStatement(Table::Purchase, PurchaseStatements::itemCondition);
-const QString keysOfItem = RecordSource::keysStatement(Table::Purchase, PurchaseStatements::itemCondition);
+const QString firstKeyOfItem = RecordSource::firstKeyStatement(
+    Table::Purchase, PurchaseStatements::itemCondition, PurchaseStatements::byDateOrder);
+const QString keysOfItem = RecordSource::keysStatement(
+    Table::Purchase, PurchaseStatements::itemCondition, PurchaseStatements::byDateOrder);
 const QString firstKey = RecordSource::firstKeyStatement(Table::Purchase, {});
 const QString rowOfKey = RecordSource::rowStatement(Table::Purchase, page1Fields);
 }
