@@ -33,6 +33,8 @@ private:
     QLineEdit* m_user;
     QComboBox* m_sslMode;
     QLabel* m_warning;
+    // The servers used before, when there are any: choosing one fills the fields.
+    QComboBox* m_recent = nullptr;
 };
 
 // The commands that change which database the program uses. A change takes effect by a new main
@@ -48,7 +50,13 @@ std::optional<ServerAddress> choose(QWidget* parent, const QString& title = QStr
 bool tryConnect(const ServerAddress& address, QWidget* parent);
 
 void useShared(AppState& state, QWidget* parent);
+// Back to the file. When it holds other rows than the shared database, says how the two differ and
+// offers to copy the shared database into the file first (the file as it was kept as a backup).
 void useFile(AppState& state, QWidget* parent);
+// The server's rows into a new file in the file's place, compared by counts and sums; the file as
+// it was is backed up first. The backup's path (empty when there was no file); throws UserError,
+// the file unchanged then.
+QString copySharedToFile(AppState& state);
 // Copies the program's file into an empty server database, with the totals compared, and offers to
 // use it.
 void copyFileToServer(AppState& state, QWidget* parent);

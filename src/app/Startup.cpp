@@ -225,10 +225,10 @@ bool offerDatabase(const QString& folder, QString* sharedChosen)
                 { { QMessageBox::Yes, u"Make a &New File"_s },
                     { QMessageBox::Open, u"Use a &shared database..."_s },
                     { QMessageBox::No, u"&Not Now"_s } });
-            if (answer == QMessageBox::No)
-                return true;
             if (answer == QMessageBox::Yes)
                 break;
+            if (answer != QMessageBox::Open)
+                return true;
             if (const std::optional<ServerAddress> address = SharedDatabase::choose(nullptr)) {
                 Settings::rememberSharedDatabase(address->toUrl());
                 *sharedChosen = address->toUrl();

@@ -2,6 +2,7 @@
 #include "data/Settings.h"
 
 #include "data/ServerAddress.h"
+#include "text/UserError.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -13,6 +14,7 @@ namespace {
 const QString exportFolderKey = u"Export/folder"_s;
 const QString sharedDatabaseKey = u"Database/shared"_s;
 const QString receiptFolderKey = u"Receipts/folder"_s;
+const QString recentServersKey = u"Database/recent"_s;
 
 }
 
@@ -61,10 +63,29 @@ QString sharedDatabase()
 void rememberSharedDatabase(const QString& address)
 {
     QSettings s = open();
-    if (address.isEmpty())
+    if (address.isEmpty()) {
         s.remove(sharedDatabaseKey);
-    else
-        s.setValue(sharedDatabaseKey, ServerAddress::parse(address).toUrl());
+        return;
+    }
+    const QString url = ServerAddress::parse(address).toUrl();
+    s.setValue(sharedDatabaseKey, url);
+    QStringList recent = s.value(recentServersKey).toStringList();
+    recent.removeAll(url);
+    recent.prepend(url);
+    s.setValue(recentServersKey, recent.mid(0, recentServersKept));
+}
+
+QStringList recentSharedDatabases()
+{
+    QStringList recent;
+    // Only addresses that still read as one.
+    for (const QString& url : open().value(recentServersKey).toStringList()) {
+        try {
+            recent << ServerAddress::parse(url).toUrl();
+        } catch (const UserError&) {
+        }
+    }
+    return recent;
 }
 
 }

@@ -24,6 +24,10 @@ void rememberReceiptFolder(const QString& imagePath);
 
 // The shared database chosen last (a postgresql:// address, never with a password); empty: the file.
 QString sharedDatabase();
+// A non-empty address also goes to the front of the servers used, which going back to the file keeps.
 void rememberSharedDatabase(const QString& address);
+// The shared databases used, the latest first (at most recentServersKept).
+QStringList recentSharedDatabases();
+inline constexpr int recentServersKept = 5;
 
 }

@@ -12,7 +12,9 @@
 #include "data/Backups.h"
 #include "data/Database.h"
 #include "data/ServerAddress.h"
+#include "data/Settings.h"
 #include "text/Clock.h"
+#include "text/DateText.h"
 #include "ui/AppState.h"
 
 #include <QApplication>
@@ -55,6 +57,8 @@ private slots:
     void folderThatIsAFileIsSaidToBeOne();
     void sharedDatabaseDialogKeepsWhatWasTyped();
     void firstStartOnASecondComputerReachesTheServer();
+    void leavingTheServerSaysHowTheFileDiffers_data();
+    void leavingTheServerSaysHowTheFileDiffers();
 
     void dailyBackupOncePerDay();
     void dailyBackupFailureAsks_data();
@@ -482,6 +486,83 @@ void TestStartup::firstStartOnASecondComputerReachesTheServer()
     const std::unique_ptr<MainForm> form = Startup::openMainWindow(folder, shared);
     QVERIFY(form);
     QVERIFY(form->findChild<QAction*>(u"mnuUseDatabaseFile"_s)->isEnabled());
+}
+
+void TestStartup::leavingTheServerSaysHowTheFileDiffers_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("use the file as it is") << QMessageBox::Yes;
+    QTest::newRow("copy the shared database to the file") << QMessageBox::Save;
+    QTest::newRow("cancel") << QMessageBox::Cancel;
+}
+
+void TestStartup::leavingTheServerSaysHowTheFileDiffers()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    if (TestFolder::serverAddress().isEmpty())
+        QSKIP("no server database (tools/with-postgres.sh sets PROVENDO_TEST_DATABASE)");
+    const QString url = TestFolder::serverAddress();
+    // The server went on after the file was copied to it: one more purchase, and a new price.
+    TestFolder server;
+    server.addPurchase(u"2026-11-30"_s, u"Milk"_s, {}, 1, 3.29, 3.29);
+    server.addPurchase(u"2026-12-01"_s, u"Bread"_s, {}, 1, 2.0, 2.0);
+    server.addPurchase(u"2026-12-03"_s, u"Eggs"_s, {}, 1, 1.5, 1.5);
+    TestFolder file(true, TestFolder::Engine::File);
+    file.addPurchase(u"2026-11-30"_s, u"Milk"_s, {}, 1, 3.49, 3.49);
+    file.addPurchase(u"2026-12-01"_s, u"Bread"_s, {}, 1, 2.0, 2.0);
+    const QString fileBefore = file.digest();
+    Settings::rememberSharedDatabase(url);
+    MessageRecorder messages;
+    messages.setBoxAnswers({ answer });
+    {
+        const std::unique_ptr<MainForm> form = Startup::openMainWindow(file.path(), url);
+        QVERIFY(form);
+        // In the event loop, as the menu runs it: a switch ends the loop with the restart code.
+        QTimer::singleShot(0, form.get(), [&] {
+            form->findChild<QAction*>(u"mnuUseDatabaseFile"_s)->trigger();
+            if (answer == QMessageBox::Cancel)
+                QCoreApplication::exit(0);
+        });
+        QCOMPARE(QCoreApplication::exec(), answer == QMessageBox::Cancel ? 0 : Startup::restartCode);
+    }
+    QVERIFY(!messages.boxes().isEmpty());
+    const QString said = messages.boxes().first().text;
+    QVERIFY2(said.startsWith(
+                 u"The database file holds other data than the shared database:\n\nThe file %1: 2 "
+                 "purchases, 0 coupons; last purchase %2; the file last changed "_s.arg(
+                     QDir::toNativeSeparators(file.databasePath()), DateText::shortForm(QDate(2026, 12, 1)))),
+        qPrintable(said));
+    QVERIFY2(said.contains(u"The shared database on %1: 3 purchases, 0 coupons; last purchase %2."_s.arg(
+                 ServerAddress::parse(url).shortName(), DateText::shortForm(QDate(2026, 12, 3)))),
+        qPrintable(said));
+    const Backups backups(file.databasePath());
+    if (answer == QMessageBox::Cancel) {
+        QCOMPARE(Startup::sharedDatabase({}), ServerAddress::parse(url).toUrl());
+        QCOMPARE(file.digest(), fileBefore);
+        return;
+    }
+    // Back on the file; the server is one choice away.
+    QCOMPARE(Settings::sharedDatabase(), QString());
+    QCOMPARE(Settings::recentSharedDatabases().value(0), ServerAddress::parse(url).toUrl());
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(messages.boxes().size(), 1);
+        QCOMPARE(file.digest(), fileBefore);
+        return;
+    }
+    QCOMPARE(messages.boxes().size(), 2);
+    QVERIFY2(
+        messages.boxes().at(1).text.startsWith(u"The shared database was copied to %1: 3 purchases"_s.arg(
+            QDir::toNativeSeparators(file.databasePath()))),
+        qPrintable(messages.boxes().at(1).text));
+    QCOMPARE(file.value(u"SELECT Price FROM Purchase WHERE Item = 'Milk'"_s), u"3.29"_s);
+    QCOMPARE(file.value(u"SELECT COUNT(*) FROM Purchase"_s), u"3"_s);
+    // The file as it was, kept as a backup.
+    QVERIFY(!backups.names().isEmpty());
+    Database kept;
+    kept.open(backups.names().constFirst().path);
+    QCOMPARE(kept.scalar(u"SELECT Price FROM Purchase WHERE Item = 'Milk'"_s).toDouble(), 3.49);
+    QVERIFY(
+        messages.boxes().at(1).text.contains(QDir::toNativeSeparators(backups.names().constFirst().path)));
 }
 
 void TestStartup::dailyBackupOncePerDay()
