@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // provendo-bench [--lines N] [--coupons N] [--repeat K] [--receipts N] [--receipts-only] [--due-only]
+//                [--only GROUP,...]
 //                [--receipt-corpus FOLDER]
 //
 // Generates a large, deterministic history in a temporary program folder, then times each user
@@ -156,6 +157,8 @@ struct Options {
     bool receiptsOnly = false;
     // --due-only: the What's Due scores alone.
     bool dueOnly = false;
+    // --only GROUP,GROUP: the rows of these groups alone (the others still set up what later ones need).
+    QStringList onlyGroups;
     // Where --receipt-corpus writes the receipts and their truth, then ends.
     QString corpusFolder;
     // --database URL: the db-bound rows on that server database instead.
@@ -314,6 +317,10 @@ Options parse(const QStringList& arguments)
     QStringList args = arguments;
     options.receiptsOnly = args.removeAll(u"--receipts-only"_s) > 0;
     options.dueOnly = args.removeAll(u"--due-only"_s) > 0;
+    if (const qsizetype at = args.indexOf(u"--only"_s); at > 0 && at + 1 < args.size()) {
+        options.onlyGroups = args.at(at + 1).split(u',', Qt::SkipEmptyParts);
+        args.remove(at, 2);
+    }
     if (const qsizetype at = args.indexOf(u"--receipt-corpus"_s); at > 0 && at + 1 < args.size()) {
         options.corpusFolder = args.at(at + 1);
         args.remove(at, 2);
@@ -1999,8 +2006,9 @@ int main(int argc, char* argv[])
     for (const Group& group : groups) {
         if (group.enter)
             group.enter();
-        for (const Scenario& scenario : group.scenarios)
-            results << run(scenario, options.repeat);
+        if (options.onlyGroups.isEmpty() || options.onlyGroups.contains(group.name))
+            for (const Scenario& scenario : group.scenarios)
+                results << run(scenario, options.repeat);
         if (group.leave)
             group.leave();
     }
