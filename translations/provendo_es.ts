@@ -2,6 +2,155 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>The items bought on the purchase date chosen, or every item</source>
+        <translation>Los artículos comprados en la fecha elegida, o todos</translation>
+    </message>
+    <message>
+        <source>The dates of the trips, newest last</source>
+        <translation>Las fechas de las compras, la más reciente al final</translation>
+    </message>
+    <message>
+        <source>Add [6] to the item</source>
+        <translation>Añadir [6] al artículo</translation>
+    </message>
+    <message>
+        <source>Add [12] to the item</source>
+        <translation>Añadir [12] al artículo</translation>
+    </message>
+    <message>
+        <source>Add [24] to the item</source>
+        <translation>Añadir [24] al artículo</translation>
+    </message>
+    <message>
+        <source>Every item bought</source>
+        <translation>Todos los artículos comprados</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>The brands of the item chosen</source>
+        <translation>Las marcas del artículo elegido</translation>
+    </message>
+    <message>
+        <source>The stores with coupons</source>
+        <translation>Las tiendas con cupones</translation>
+    </message>
+    <message>
+        <source>Coupon items</source>
+        <translation>Artículos con cupones</translation>
+    </message>
+    <message>
+        <source>The items with coupons at the store chosen</source>
+        <translation>Los artículos con cupones en la tienda elegida</translation>
+    </message>
+    <message>
+        <source>Step through the items</source>
+        <translation>Recorrer los artículos</translation>
+    </message>
+    <message>
+        <source>Steps from one item with coupons to the next</source>
+        <translation>Pasa de un artículo con cupones al siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>BackupPrompt</name>
+    <message>
+        <source>No backup of the database could be made:
+
+%1
+
+%2</source>
+        <translation>No se pudo hacer ninguna copia de seguridad de la base de datos:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Haciendo la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Comprobando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restaurando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Opening the database...</source>
+        <translation>Abriendo la base de datos...</translation>
+    </message>
+    <message>
+        <source>it was cancelled</source>
+        <translation>se canceló</translation>
+    </message>
+    <message>
+        <source>Go on without a backup? The change cannot be undone then.</source>
+        <translation>¿Seguir sin copia de seguridad? Entonces el cambio no se podrá deshacer.</translation>
+    </message>
+    <message>
+        <source>Start the program without today&apos;s backup?</source>
+        <translation>¿Iniciar el programa sin la copia de seguridad de hoy?</translation>
+    </message>
+</context>
+<context>
+    <name>ChartOutput</name>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>no se pudo empezar el PDF</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Guardar gráfico</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself; the chart was not saved. Choose another file name.</source>
+        <translation>%1 es la propia base de datos; el gráfico no se ha guardado. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The chart was not saved.</source>
+        <translation>El gráfico no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;PDF document (*.pdf)</source>
+        <translation>Imagen PNG (*.png);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this system, so the chart cannot be printed. Save it as a PDF file instead?</source>
+        <translation>No hay ninguna impresora configurada en este sistema, así que el gráfico no se puede imprimir. ¿Guardarlo como PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;PNG image (*.png)</source>
+        <translation>Documento PDF (*.pdf);;Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The printer could not be started; nothing was printed.</source>
+        <translation>No se pudo iniciar la impresora; no se ha impreso nada.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>CouponsPage</name>
     <message>
         <source>&amp;Enter Coupons</source>
@@ -43,6 +192,200 @@
         <source>2 for 1...3 for 2...ect.</source>
         <translation>2 por 1...3 por 2...etc.</translation>
     </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Terminar entrada</translation>
+    </message>
+</context>
+<context>
+    <name>CsvCommands</name>
+    <message>
+        <source>purchases</source>
+        <translation>compras</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>cupones</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv);;All files (*)</source>
+        <translation>Archivo CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Which records are to be exported to a CSV file?</source>
+        <translation>¿Qué registros se exportan a un archivo CSV?</translation>
+    </message>
+    <message>
+        <source>&amp;Purchases</source>
+        <translation>&amp;Compras</translation>
+    </message>
+    <message>
+        <source>C&amp;oupons</source>
+        <translation>C&amp;upones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Purchases</source>
+        <translation>Exportar compras</translation>
+    </message>
+    <message>
+        <source>Export Coupons</source>
+        <translation>Exportar cupones</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself; nothing was exported. Choose another file name.</source>
+        <translation>%1 es la propia base de datos; no se ha exportado nada. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>No se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>Escrito en %2: %1.</translation>
+    </message>
+    <message>
+        <source>purchase was</source>
+        <translation>compra</translation>
+    </message>
+    <message>
+        <source>purchases were</source>
+        <translation>compras</translation>
+    </message>
+    <message>
+        <source>coupon was</source>
+        <translation>cupón</translation>
+    </message>
+    <message>
+        <source>coupons were</source>
+        <translation>cupones</translation>
+    </message>
+    <message>
+        <source>Finish entering first (&quot;Finished Entering&quot;), then import the %1.</source>
+        <translation>Termine primero la entrada («Terminar entrada») y luego importe las %1.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Leyendo...</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>Storing the %1...</source>
+        <translation>Guardando %1...</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation>Importado desde %2: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseQueries</name>
+    <message>
+        <source>Total Cost of all items in the database: %1</source>
+        <translation>Coste total de todos los artículos de la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>Total Cost of Item (%1) -&gt; %2</source>
+        <translation>Coste total del artículo (%1) -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Average cost per trip to the provendo store: %1</source>
+        <translation>Coste medio por compra: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>%1 holds no %2 to import.</source>
+        <translation>%1 no contiene %2 que importar.</translation>
+    </message>
+    <message>
+        <source>%1: 1 %2 will be stored.</source>
+        <translation>%1: se guardará 1 %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 will be stored.</source>
+        <translation>%1: se guardarán %2 %3.</translation>
+    </message>
+    <message>
+        <source>Rows that can be stored (line in the file on the left):</source>
+        <translation>Filas que se pueden guardar (a la izquierda, la línea del archivo):</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored (line in the file on the left):</source>
+        <translation>Las primeras filas tal como se guardarán (a la izquierda, la línea del archivo):</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be stored:</source>
+        <translation>Filas que no se pueden guardar:</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>compra</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>compras</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupón</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>cupones</translation>
+    </message>
+    <message>
+        <source> - Import %1</source>
+        <translation> - Importar %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of the rows cannot be stored (listed below), so nothing will be imported. Correct them in the file and import it again.</source>
+        <translation>%1: %2 de las filas no se pueden guardar (abajo), así que no se importará nada. Corríjalas en el archivo e impórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Columns that are not imported: </source>
+        <translation>Columnas que no se importan: </translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -53,6 +396,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -197,6 +551,111 @@
         <source>Cop&amp;y Database File to Server...</source>
         <translation>Copiar archivo al ser&amp;vidor...</translation>
     </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+</context>
+<context>
+    <name>PriceHistoryWindow</name>
+    <message>
+        <source>no brand</source>
+        <translation>sin marca</translation>
+    </message>
+    <message>
+        <source> per lb</source>
+        <translation> por libra</translation>
+    </message>
+    <message>
+        <source>%1: %2 on %3 (%4)</source>
+        <translation>%1: %2 el %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Price History - </source>
+        <translation>Historial de precios - </translation>
+    </message>
+    <message>
+        <source>Price paid for </source>
+        <translation>Precio pagado por </translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Fecha de compra</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>per pound</source>
+        <translation>por libra</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Quantity: %3
+Price: %4</source>
+        <translation>%1
+%2
+Cantidad: %3
+Precio: %4</translation>
+    </message>
+    <message>
+        <source>No purchase of %1 with a price and a date is on file.</source>
+        <translation>No hay ninguna compra de %1 con precio y fecha.</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Average: %1 over %2</source>
+        <translation>Media: %1 en %2</translation>
+    </message>
+    <message>
+        <source>1 purchase</source>
+        <translation>1 compra</translation>
+    </message>
+    <message>
+        <source>%1 purchases</source>
+        <translation>%1 compras</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Último</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPrompts</name>
+    <message>
+        <source>Make sure that your printer is ready.</source>
+        <translation>Compruebe que la impresora está lista.</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this system, so the pages were saved as a PDF file:
+%1</source>
+        <translation>No hay ninguna impresora configurada en este sistema, así que las páginas se han guardado como PDF:
+%1</translation>
+    </message>
+    <message>
+        <source>The list was sent to the printer %1.</source>
+        <translation>La lista se ha enviado a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The list was sent to the printer %1, but %2.</source>
+        <translation>La lista se ha enviado a la impresora %1, pero %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSetup</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -260,6 +719,118 @@
         <source>&amp;Enter Receipt Information</source>
         <translation>I&amp;ntroducir tique</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Terminar entrada</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsCommands</name>
+    <message>
+        <source>; the lists are read again to show them as they are now.</source>
+        <translation>; las listas se vuelven a leer para mostrarlas como están ahora.</translation>
+    </message>
+    <message>
+        <source>Change all entries for %1 to:
+
+Please enter the new date!</source>
+        <translation>Cambiar todas las entradas del %1 a:
+
+¡Escriba la nueva fecha!</translation>
+    </message>
+    <message>
+        <source>
+Type it as %1, for example %2.</source>
+        <translation>
+Escríbala como %1, por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>Changing the date...</source>
+        <translation>Cambiando la fecha...</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>No purchase is dated %1 any more, so nothing was changed. Another program may have changed or deleted those purchases</source>
+        <translation>Ya no hay compras con fecha %1, así que no se ha cambiado nada. Puede que otro programa haya cambiado o borrado esas compras</translation>
+    </message>
+    <message>
+        <source>All entries for %1 have been changed to -&gt; %2</source>
+        <translation>Todas las entradas del %1 se han cambiado a -&gt; %2</translation>
+    </message>
+    <message>
+        <source>You must first select the item that you want to change!</source>
+        <translation>¡Elija primero el artículo que quiere cambiar!</translation>
+    </message>
+    <message>
+        <source>Please enter the new Item name for: %1</source>
+        <translation>Escriba el nuevo nombre del artículo para: %1</translation>
+    </message>
+    <message>
+        <source>Renaming the item...</source>
+        <translation>Cambiando el nombre del artículo...</translation>
+    </message>
+    <message>
+        <source>The item could not be renamed.</source>
+        <translation>No se pudo cambiar el nombre del artículo.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Hecha</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Coupons</source>
+        <translation>Cupones</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>There are no backups in %1 yet.</source>
+        <translation>Todavía no hay copias de seguridad en %1.</translation>
+    </message>
+    <message>
+        <source>The backups in %1, newest first:</source>
+        <translation>Las copias de seguridad en %1, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>La copia de seguridad no se ha restaurado.</translation>
+    </message>
+    <message>
+        <source>The backup made %1 was restored.</source>
+        <translation>Se ha restaurado la copia de seguridad del %1.</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -307,12 +878,98 @@
         <source>Total List Cost:</source>
         <translation>Total de la lista:</translation>
     </message>
+    <message>
+        <source>List Complete</source>
+        <translation>Lista completa</translation>
+    </message>
+</context>
+<context>
+    <name>SpendingWindow</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+    <message>
+        <source>Spending by Month</source>
+        <translation>Gasto por mes</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Año:</translation>
+    </message>
+    <message>
+        <source>Reading the purchase history...</source>
+        <translation>Leyendo el historial de compras...</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Todos los años</translation>
+    </message>
+    <message>
+        <source>Every purchase has a date and a line total; none was left out.</source>
+        <translation>Cada compra tiene fecha y total de línea; no se ha omitido ninguna.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 without a date, %2 without a line total.</source>
+        <translation>Omitidas: %1 sin fecha, %2 sin total de línea.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Spending by year</source>
+        <translation>Gasto por año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Spending by month, %1</source>
+        <translation>Gasto por mes, %1</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>Gastado</translation>
+    </message>
+    <message>
+        <source>Average per trip</source>
+        <translation>Media por compra</translation>
+    </message>
+    <message>
+        <source>Trips</source>
+        <translation>Compras</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+    <message>
+        <source>Plan it. Shop it. Save.</source>
+        <translation>Planear. Comprar. Ahorrar.</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>%1 User Guide</source>
+        <translation>%1 – Guía del usuario</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>The guide to every command of the program</source>
+        <translation>La guía de cada orden del programa</translation>
     </message>
 </context>
 </TS>

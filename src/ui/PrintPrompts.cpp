@@ -14,23 +14,34 @@ namespace PrintPrompts {
 
 bool askPrinterReady(QWidget* parent)
 {
-    return Messages::show(parent, u"Make sure that your printer is ready."_s, Messages::Icon::Exclamation,
-               QMessageBox::Ok | QMessageBox::Cancel)
+    return Messages::show(parent,
+               QCoreApplication::translate("PrintPrompts", "Make sure that your printer is ready."),
+               Messages::Icon::Exclamation, QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
 void tellPdfWritten(QWidget* parent, const QString& pdfPath)
 {
     Messages::show(parent,
-        u"No printer is set up on this system, so the pages were saved as a PDF file:\n%1"_s.arg(
-            QDir::toNativeSeparators(pdfPath)),
+        QCoreApplication::translate(
+            "PrintPrompts", "No printer is set up on this system, so the pages were saved as a PDF file:\n%1")
+            .arg(QDir::toNativeSeparators(pdfPath)),
         Messages::Icon::Information);
 }
 
-void tellSentToPrinter(QWidget* parent, const QString& printerName)
+void tellSentToPrinter(QWidget* parent, const QString& printerName, const QString& waiting)
 {
-    Messages::show(
-        parent, u"The list was sent to the printer %1."_s.arg(printerName), Messages::Icon::Information);
+    if (waiting.isEmpty()) {
+        Messages::show(parent,
+            QCoreApplication::translate("PrintPrompts", "The list was sent to the printer %1.")
+                .arg(printerName),
+            Messages::Icon::Information);
+        return;
+    }
+    Messages::show(parent,
+        QCoreApplication::translate("PrintPrompts", "The list was sent to the printer %1, but %2.")
+            .arg(printerName, waiting),
+        Messages::Icon::Exclamation);
 }
 
 ListOutput::ListOutput(const QString& pdfPath)
@@ -50,11 +61,12 @@ void ListOutput::checkPdf() const
 
 void ListOutput::tellWhereItWent(QWidget* parent)
 {
+    const QString waiting = m_printer ? m_printer->waiting() : QString();
     m_printer.reset();
     if (m_toPdf)
         tellPdfWritten(parent, m_pdfPath);
     else if (!m_printerName.isEmpty())
-        tellSentToPrinter(parent, m_printerName);
+        tellSentToPrinter(parent, m_printerName, waiting);
 }
 
 BusyPointer::BusyPointer()
