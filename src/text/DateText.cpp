@@ -317,7 +317,19 @@ std::optional<QDate> read(const QString& text, const QDate& today)
 
 QString isoForm(const QDate& date)
 {
-    return date.toString(Qt::ISODate);
+    // Written digit by digit: QDate::toString goes through a printf of its own, and an import writes
+    // every row's date.
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return date.toString(Qt::ISODate);
+    QString text(10, u'-');
+    const auto put = [&text](qsizetype at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = QChar(u'0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    return text;
 }
 
 namespace {
