@@ -61,6 +61,29 @@
     </message>
 </context>
 <context>
+    <name>BackgroundBackup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Backing up the shared database...</source>
+        <translation>Die gemeinsame Datenbank wird gesichert...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was made: %1</source>
+        <translation>Die heutige Sicherung der gemeinsamen Datenbank wurde erstellt: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was cancelled; it is made at the next start.</source>
+        <translation>Die heutige Sicherung der gemeinsamen Datenbank wurde abgebrochen; sie wird beim nächsten Start erstellt.</translation>
+    </message>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>Es konnte keine Sicherung der Datenbank erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupPrompt</name>
     <message>
         <source>No backup of the database could be made:

@@ -61,6 +61,29 @@
     </message>
 </context>
 <context>
+    <name>BackgroundBackup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Backing up the shared database...</source>
+        <translation>Copiando la base de datos compartida...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was made: %1</source>
+        <translation>Se ha hecho la copia de seguridad de hoy de la base compartida: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was cancelled; it is made at the next start.</source>
+        <translation>Se ha cancelado la copia de seguridad de hoy de la base compartida; se hará en el próximo arranque.</translation>
+    </message>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>No se pudo hacer ninguna copia de seguridad de la base de datos: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupPrompt</name>
     <message>
         <source>No backup of the database could be made:

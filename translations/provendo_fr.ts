@@ -61,6 +61,29 @@
     </message>
 </context>
 <context>
+    <name>BackgroundBackup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Backing up the shared database...</source>
+        <translation>Sauvegarde de la base partagée...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was made: %1</source>
+        <translation>La sauvegarde du jour de la base partagée a été faite : %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was cancelled; it is made at the next start.</source>
+        <translation>La sauvegarde du jour de la base partagée a été annulée ; elle sera faite au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>Aucune sauvegarde de la base n’a pu être faite : %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupPrompt</name>
     <message>
         <source>No backup of the database could be made:

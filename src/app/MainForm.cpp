@@ -7,8 +7,10 @@
 #include "app/PrintSetup.h"
 #include "app/RestoreBackupDialog.h"
 #include "app/SharedDatabase.h"
+#include "app/Startup.h"
 #include "app/UserGuide.h"
 #include "data/HelpTexts.h"
+#include "data/Settings.h"
 #include "pages/AccessibleNames.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
@@ -32,6 +34,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +63,8 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
 {
     m_state.sharedDatabase = sharedDatabase;
     m_database.open(m_state.databaseLocation());
+    connect(this, &MainForm::exitRequested, this, [](int code) { QCoreApplication::exit(code); });
+    m_database.watchReplacement([this](const QString& description) { databaseReplaced(description); });
 
     setFont(windowFont(u"MS Sans Serif"_s, 8.25, false));
     m_ui->setupUi(this);
@@ -285,6 +290,26 @@ void MainForm::reloadAfterRestore()
     if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == Coupons)
         m_coupons->refillRecords();
     m_shopping->refillItemList();
+}
+
+void MainForm::databaseReplaced(const QString& description)
+{
+    // Dropped once the command that found it has failed: its rows belong to the database that was.
+    QTimer::singleShot(0, this, [this] {
+        m_purchases->forgetDeleted();
+        m_coupons->forgetDeleted();
+        followUndoDelete();
+    });
+    const auto answer = Messages::choose(this,
+        u"%1\n\nWhat Undo Delete could put back belonged to the database that was there, and was dropped. "
+        "Use the database now there as the shared database (an empty one gets the program's tables), or go "
+        "back to the database file?"_s.arg(description),
+        { { QMessageBox::Yes, u"&Use This Database"_s }, { QMessageBox::Open, u"Use Database &File"_s },
+            { QMessageBox::Cancel, u"&End"_s } },
+        Messages::Icon::Exclamation);
+    if (answer == QMessageBox::Open)
+        Settings::rememberSharedDatabase({});
+    emit exitRequested(answer == QMessageBox::Yes || answer == QMessageBox::Open ? Startup::restartCode : 0);
 }
 
 void MainForm::showAbout()

@@ -43,6 +43,11 @@ public:
     CouponsPage* couponsPage() { return m_coupons; }
     ReceiptImport* receiptImport() { return m_receipts; }
 
+signals:
+    // The event loop is to end with code (Startup::restartCode: a new window on the database now
+    // chosen); connected to QCoreApplication::exit.
+    void exitRequested(int code);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -62,6 +67,9 @@ private:
     RecordsTarget* currentRecordsTarget() const;
     // Records > Undo Delete is available while the page in front has a deleted record to put back.
     void followUndoDelete();
+    // Another server database took the place of the one in use: said, Undo's rows dropped, and the
+    // choice start-up gives: use it (made a Provendo database if it is empty), the file, or end.
+    void databaseReplaced(const QString& description);
 
     const std::unique_ptr<Ui::MainForm> m_ui;
     Database m_database;

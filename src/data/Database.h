@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 struct sqlite3;
+struct pg_conn;
 
 // A failure of the database engine, in plain words; code() is the engine's number where one matters.
 class DatabaseError : public UserError {
@@ -52,6 +53,14 @@ public:
         : DatabaseError(description, RowChangedElsewhere)
     {
     }
+};
+
+// A new connection to a server database found another database under its address than the one the
+// program was using: dropped and made again, or another household's of the same name. Nothing was
+// read or written there.
+class DatabaseReplacedError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
 };
 
 // A list read that failed after its query had answered: the rows read before the failure come with
@@ -93,6 +102,11 @@ private:
 // - Statements are prepared once per text and kept; a read statement is finished as soon as its rows
 //   are read, so no read lock outlives the call.
 // - Every failure throws DatabaseError with a description in plain words.
+// - A server database is told by its identity: the server's system identifier and a row of its own
+//   (DatabaseIdentity) made with the tables, added to a database made before it. Each new
+//   connection checks it: once another database is found under the address, every statement of
+//   this connection fails with DatabaseReplacedError, and so does the opening of another connection
+//   to the address while the program's own connection (watchReplacement) is open.
 struct sqlite3_stmt;
 
 class Database {
@@ -121,6 +135,11 @@ public:
     static void checkOpens(const QString& path);
     // The file's path, or the server database's address.
     QString path() const { return m_path; }
+    // The program's own connection to a server: handler is called with the description (once, on
+    // this connection's thread, before the statement fails) when connecting again finds another
+    // database in its place; other connections to the address are held to this one's identity
+    // while it is open.
+    void watchReplacement(std::function<void(const QString& description)> handler);
 
     // The declared type of each column of table, by lower-case name, in the file's words (TEXT,
     // REAL, CURRENCY, DATE, BOOLEAN, INTEGER) on either engine.
@@ -135,7 +154,8 @@ public:
         const std::function<void()>& onAnswered = {});
 
     // The list-filling pattern: the same as forEachRow, bracketed by a transaction that is committed
-    // once the rows are read (and rolled back if reading fails).
+    // once the rows are read (and rolled back if reading fails). On a server the statement runs
+    // alone: one statement reads one moment of the database there without a transaction.
     void readInTransaction(const EngineSql& sql, const QVariantList& params, const RowFn& onRow,
         const std::function<void()>& onAnswered = {});
 
@@ -169,6 +189,8 @@ public:
     // The engine's own handle of the connection, for the work Qt's driver has no call for; null
     // when closed.
     sqlite3* handle() const;
+    // The same for a server database: libpq's connection (for COPY); null on a file or when closed.
+    pg_conn* serverHandle() const;
     // While set, a statement of this connection stops (fails with the engine's "interrupted") as
     // soon as progress asks to stop; nullptr lets statements run to their end again.
     void stopWhen(const Progress* progress);
@@ -190,6 +212,21 @@ private:
     // database in the message.
     void checkColumns(const QString& where);
     void createServerTables();
+    // The identity row of a database made before it had one.
+    void addServerIdentity();
+    // The server's system identifier and the database's identity row; empty parts where missing.
+    QString readServerIdentity();
+    // After a new connection: throws DatabaseReplacedError when it reached another database than
+    // the one this connection was on (reconnected), or than the one the program's own connection
+    // to the address is on.
+    void checkServerIdentity(bool reconnected);
+    QString replacedText() const;
+    [[noreturn]] void failReplaced();
+    // Adds to a server database made by an earlier version what this one reads (indexes, the
+    // per-day sums and their triggers, the sums filled), in place.
+    void upgradeServerTables();
+    // Throws DatabaseError when the server is older than the tables need.
+    void requireServerVersion();
     // Lets go of the connection and its prepared statements.
     void closeConnection();
     // work as one transaction, committed when it returns, rolled back when it throws or the commit
@@ -207,6 +244,11 @@ private:
     Engine m_engine = Engine::SQLite;
     ServerAddress m_server;
     bool m_connectionLost = false;
+    // The identity of the server database this connection was opened on.
+    QString m_identity;
+    bool m_replaced = false;
+    std::function<void(const QString&)> m_onReplaced;
+    bool m_watching = false;
     // The identity (device, inode) of the file the connection has open; 0 where unknown.
     quint64 m_device = 0;
     quint64 m_inode = 0;

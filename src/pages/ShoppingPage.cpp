@@ -345,6 +345,7 @@ bool ShoppingPage::beginListFile()
             Messages::Icon::Exclamation);
         return false;
     }
+    m_listRefused.clear();
 
     return fillItemList();
 }
@@ -379,6 +380,9 @@ void ShoppingPage::resumeList()
     ShoppingListFile::Progress progress;
     try {
         progress = ShoppingListFile(listFilePath()).progress();
+    } catch (const FileTooLargeError& error) {
+        refuseList(error);
+        return;
     } catch (const FileError& error) {
         Messages::show(this, error.description(), Messages::Icon::Exclamation);
         return;
@@ -421,8 +425,15 @@ bool ShoppingPage::saveItemToList()
     line.lbs = m_ui->t1Perpound->isChecked() ? u"Yes"_s : QString();
     line.total = m_ui->t1TotalItemCost->text();
     line.coupon = m_ui->t1HaveCoupon->isChecked() ? u"Yes"_s : QString();
+    if (!m_listRefused.isEmpty()) {
+        Messages::show(this, m_listRefused, Messages::Icon::Exclamation);
+        return false;
+    }
     try {
         ShoppingListFile(listFilePath()).append(line);
+    } catch (const FileTooLargeError& error) {
+        refuseList(error);
+        return false;
     } catch (const FileError& error) {
         // The total stays as it was, so that it still matches the file.
         Messages::show(this, u"The item was not added to the list.\n%1"_s.arg(error.description()),
@@ -490,10 +501,26 @@ bool ShoppingPage::addToList(const QString& item, const QString& brand, const QS
     return saveItemToList();
 }
 
+void ShoppingPage::refuseList(const FileError& error)
+{
+    // Until a new list is started nothing more goes into this one, also what would still fit: the
+    // file would otherwise hold a list the next start refuses, or lines the total leaves out.
+    m_listRefused = error.description();
+    showListStarted(false);
+    Messages::show(this, m_listRefused, Messages::Icon::Exclamation);
+}
+
 bool ShoppingPage::completeListFile()
 {
+    if (!m_listRefused.isEmpty()) {
+        Messages::show(this, m_listRefused, Messages::Icon::Exclamation);
+        return false;
+    }
     try {
         ShoppingListFile(listFilePath()).complete(m_listTotal);
+    } catch (const FileTooLargeError& error) {
+        refuseList(error);
+        return false;
     } catch (const FileError& error) {
         Messages::show(this, u"The list could not be completed.\n%1"_s.arg(error.description()),
             Messages::Icon::Exclamation);

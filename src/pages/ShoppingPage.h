@@ -13,6 +13,7 @@
 #include <optional>
 
 struct AppState;
+class FileError;
 class QListWidget;
 class RecordSource;
 
@@ -80,6 +81,9 @@ private:
     bool saveItemToList();
     // "List Complete": appends the total line.
     bool completeListFile();
+    // The list file is, or would grow, too large: said, and "Start New List" offered; nothing is
+    // added to the file until a new list is started.
+    void refuseList(const FileError& error);
 
     // Ticks t1HaveCoupon when a coupon for the shown item is on file: with itemOnly 0 only one whose
     // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.
@@ -120,4 +124,6 @@ private:
     // The running list total as shown (and as the user may overtype it in its box).
     QString m_listTotal;
     int m_brandsRowAtPress = -1;
+    // Why nothing more is added to the list file until a new list is started; empty while lines may be.
+    QString m_listRefused;
 };

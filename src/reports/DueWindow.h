@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class TypedDateEdit;
 class QThread;
 class ShoppingPage;
 
@@ -63,8 +64,11 @@ private:
     ShoppingPage& m_shopping;
     QList<BuyingRhythm::ItemDays> m_history;
     QList<BuyingRhythm::DueRow> m_rows;
+    // Purchases left out of the history read: their dates are none.
+    qsizetype m_undated = 0;
     QThread* m_reader = nullptr;
-    QDateEdit* m_asOf = nullptr;
+    TypedDateEdit* m_asOf = nullptr;
+    QLabel* m_asOfRefused = nullptr;
     QSpinBox* m_days = nullptr;
     QLabel* m_until = nullptr;
     bool m_daysSetByUser = false;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -82,24 +83,20 @@ ShoppingListFile::Progress ShoppingListFile::progress() const
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
     if (file.size() > largestFile)
-        throw FileError(u"%1 is %2 MB, larger than a shopping list can be (%3 MB); it was not read. "
-                        "Start a new list."_s.arg(TextFile::displayName(m_path))
-                            .arg(file.size() / (1024 * 1024))
-                            .arg(largestFile / (1024 * 1024)));
+        throw FileTooLargeError(tooLargeMessage(m_path, file.size(), true));
     found.exists = true;
 
-    qint64 read = 0;
     int number = 0;
     // Read up to the bound only, should the file grow while it is read.
-    while (read < largestFile && !file.atEnd()) {
-        const QByteArray bytes = file.readLine(largestFile - read + 1);
-        if (bytes.isEmpty()) {
+    TextFile::LineReader lines(file, largestFile);
+    QByteArray bytes;
+    for (;;) {
+        if (!lines.next(bytes)) {
             if (file.error() != QFileDevice::NoError)
                 throw FileError(
                     u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
             break;
         }
-        read += bytes.size();
         // The first line is the heading.
         if (++number == 1)
             continue;
@@ -134,7 +131,7 @@ void ShoppingListFile::begin()
 
 void ShoppingListFile::append(const ListLine& line)
 {
-    appendBytes(TextFile::line(lineText(line)));
+    appendLines({ lineText(line) });
 }
 
 void ShoppingListFile::complete(const QString& listTotal)
@@ -143,11 +140,22 @@ void ShoppingListFile::complete(const QString& listTotal)
     out.write(u"Total: "_s);
     out.tabTo(66);
     out.write(listTotal);
-    const QByteArray empty = TextFile::line(QString());
-    appendBytes(empty + empty + empty + TextFile::line(out.text()));
+    appendLines({ QString(), QString(), QString(), out.text() });
 }
 
-void ShoppingListFile::appendBytes(const QByteArray& bytes)
+void ShoppingListFile::appendLines(const QStringList& lines)
 {
-    TextFile::append(m_path, bytes);
+    TextFile::appendLines(
+        m_path, lines, largestFile, [this](qint64 size) { return tooLargeMessage(m_path, size, false); });
+}
+
+QString ShoppingListFile::tooLargeMessage(const QString& path, qint64 size, bool read)
+{
+    QLocale locale;
+    // The C locale writes no thousands separators.
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return u"%1 %2 %3 bytes, more than %4, the most a shopping list can hold; %5. Start a new list."_s.arg(
+        TextFile::displayName(path), read ? u"is"_s : u"would be"_s, locale.toString(size),
+        locale.toString(largestFile), read ? u"it was not read"_s : u"nothing was added to it"_s);
 }
