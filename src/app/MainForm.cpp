@@ -16,13 +16,17 @@
 #include "pages/PurchasesPage.h"
 #include "pages/ReceiptImport.h"
 #include "pages/ShoppingPage.h"
+#include "phone/ListServer.h"
+#include "phone/PhoneWindow.h"
 #include "reports/CsvCommands.h"
 #include "reports/DueWindow.h"
 #include "reports/ExpenseQueries.h"
 #include "reports/PriceHistoryWindow.h"
 #include "reports/RecordsCommands.h"
 #include "reports/SpendingWindow.h"
+#include "ui/ButtonKeys.h"
 #include "ui/EntryMode.h"
+#include "ui/LongWork.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
 #include "ui/WindowLook.h"
@@ -84,7 +88,8 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     m_ui->SSTab1->setCurrentIndex(Purchases);
     AccessKeys::yieldLabelsToCommands(menuBar(), { m_purchases, m_shopping, m_coupons });
     AccessibleNames::nameControls(*m_ui->SSTab1);
-    // Enter presses the button with the focus, as Space does.
+    // Enter presses the button with the focus, as Space does; both and the access keys act at once.
+    ButtonKeys::actAtOnce();
     for (QPushButton* button : m_ui->SSTab1->findChildren<QPushButton*>())
         button->setAutoDefault(true);
     // Connected after the pages are in: the menu states of a page change are never applied at start-up.
@@ -112,6 +117,10 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     useFile->setObjectName(u"mnuUseDatabaseFile"_s);
     copyToServer->setObjectName(u"mnuCopyFileToServer"_s);
     m_ui->mnuFile->insertActions(m_ui->mnuExit, { useShared, useFile, copyToServer });
+    QAction* showOnPhone = new QAction(tr("Show &List on Phone..."), this);
+    showOnPhone->setObjectName(u"mnuShowListOnPhone"_s);
+    m_ui->mnuFile->insertAction(useShared, showOnPhone);
+    connect(showOnPhone, &QAction::triggered, this, &MainForm::showListOnPhone);
     useFile->setEnabled(m_database.isShared());
     connect(useShared, &QAction::triggered, this, [this] { SharedDatabase::useShared(m_state, this); });
     connect(useFile, &QAction::triggered, this, [this] { SharedDatabase::useFile(m_state, this); });
@@ -286,10 +295,36 @@ void MainForm::reloadAfterRestore()
     m_purchases->forgetDeleted();
     m_coupons->forgetDeleted();
     followUndoDelete();
-    m_purchases->refillRecords();
+    // The lists of the restored file are read on a thread of their own, as after the other long
+    // commands: at a large history the window would stand still meanwhile.
+    std::function<void()> purchases;
+    std::function<void()> shopping;
+    const QString what = u"Reading the lists..."_s;
+    try {
+        const QString location = m_state.databaseLocation();
+        LongWork::run(this, what, [&](Progress& progress) {
+            progress.stage(what, 0);
+            Database own;
+            own.open(location);
+            own.stopWhen(&progress);
+            purchases = m_purchases->readRefill(own);
+            shopping = m_shopping->readItemList(own);
+        });
+    } catch (const DatabaseError&) {
+        // Read on the window's thread instead, where a failure is told as the pages tell it.
+        purchases = {};
+        shopping = {};
+    }
+    if (purchases)
+        purchases();
+    else
+        m_purchases->refillRecords();
     if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == Coupons)
         m_coupons->refillRecords();
-    m_shopping->refillItemList();
+    if (shopping)
+        shopping();
+    else
+        m_shopping->refillItemList();
 }
 
 void MainForm::databaseReplaced(const QString& description)
@@ -342,4 +377,24 @@ void MainForm::showInstructions()
     InstructionsDialog dialog(help, this);
     // Close button and close box both just close it; there is no answer to act on.
     dialog.exec();
+}
+
+void MainForm::showListOnPhone()
+{
+    if (m_phone) {
+        m_phone->raise();
+        m_phone->activateWindow();
+        return;
+    }
+    // A null address (none set, or one that is no address) lets the window choose the home network's.
+    m_phone = PhoneWindow::open(m_shopping->listFilePath(), QHostAddress(Settings::phoneAddress()), this);
+    if (!m_phone)
+        return;
+    connect(&m_phone->server(), &ListServer::ticksChanged, m_shopping, &ShoppingPage::showPhoneTicks);
+    m_phone->show();
+}
+
+PhoneWindow* MainForm::phoneWindow() const
+{
+    return m_phone;
 }

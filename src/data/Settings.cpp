@@ -15,6 +15,7 @@ const QString exportFolderKey = u"Export/folder"_s;
 const QString sharedDatabaseKey = u"Database/shared"_s;
 const QString receiptFolderKey = u"Receipts/folder"_s;
 const QString recentServersKey = u"Database/recent"_s;
+const QString phoneAddressKey = u"Phone/address"_s;
 
 }
 
@@ -86,6 +87,11 @@ QStringList recentSharedDatabases()
         }
     }
     return recent;
+}
+
+QString phoneAddress()
+{
+    return open().value(phoneAddressKey).toString().trimmed();
 }
 
 }

@@ -30,4 +30,8 @@ void rememberSharedDatabase(const QString& address);
 QStringList recentSharedDatabases();
 inline constexpr int recentServersKept = 5;
 
+// The address "Show List on Phone..." listens on ("Phone/address", such as 127.0.0.1); empty: the
+// home network's address, chosen by the program.
+QString phoneAddress();
+
 }

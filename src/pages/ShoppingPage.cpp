@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"
 #include "printing/PagedPrinting.h"
+#include "shopping/ListTicks.h"
 #include "shopping/ShoppingListFile.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
@@ -12,6 +13,7 @@
 #include "ui/AppState.h"
 #include "ui/FieldText.h"
 #include "ui/ListKeys.h"
+#include "ui/ListNames.h"
 #include "ui/Messages.h"
 #include "ui/PrintPrompts.h"
 #include "ui/RecordNavigator.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +43,7 @@ QListWidgetItem* entryNamed(QListWidget* list, const QString& name)
     };
     const QString wanted = folded(name);
     for (int row = 0; row < list->count(); ++row)
-        if (folded(list->item(row)->text()) == wanted)
+        if (folded(ListNames::nameOf(list->item(row))) == wanted)
             return list->item(row);
     return nullptr;
 }
@@ -88,6 +91,39 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
         [this](const QString& text) { m_listTotal = text; });
     offerPriceHistory();
     m_ui->t1ItemPrice->installEventFilter(this);
+
+    // In the free band between the buttons and the totals' frame; nothing else of the page moves.
+    m_phoneTicks = new QLabel(this);
+    m_phoneTicks->setObjectName(u"t1PhoneTicks"_s);
+    m_phoneTicks->setGeometry(232, 226, 297, 17);
+    m_phoneTicks->hide();
+}
+
+void ShoppingPage::showPhoneTicks()
+{
+    QStringList bought;
+    int lines = 0;
+    try {
+        const ShoppingListFile::Contents contents = ShoppingListFile(listFilePath()).contents();
+        const QList<bool> ticked = ListTicks(ListTicks::besideList(listFilePath())).ticked(contents.entries);
+        lines = int(contents.entries.size());
+        for (qsizetype i = 0; i < contents.entries.size(); ++i)
+            if (ticked.at(i))
+                bought.append(contents.entries.at(i).fields.item);
+    } catch (const FileError&) {
+        // The page says so itself where the list is read; this line only stays hidden.
+    }
+    if (bought.isEmpty()) {
+        m_phoneTicks->hide();
+        m_phoneTicks->clear();
+        m_phoneTicks->setToolTip({});
+        return;
+    }
+    const QString text = tr("Bought %1 of %2: %3").arg(bought.size()).arg(lines).arg(bought.join(u", "_s));
+    m_phoneTicks->setText(
+        m_phoneTicks->fontMetrics().elidedText(text, Qt::ElideRight, m_phoneTicks->width()));
+    m_phoneTicks->setToolTip(tr("Ticked off on the phone:") + u'\n' + bought.join(u'\n'));
+    m_phoneTicks->show();
 }
 
 ShoppingPage::~ShoppingPage() = default;
@@ -213,14 +249,12 @@ bool ShoppingPage::eventFilter(QObject* watched, QEvent* event)
 
 QString ShoppingPage::selectedItem() const
 {
-    const QListWidgetItem* item = m_ui->t1SelectItems->currentItem();
-    return item ? item->text() : QString();
+    return ListNames::nameOf(m_ui->t1SelectItems->currentItem());
 }
 
 QString ShoppingPage::selectedBrand() const
 {
-    const QListWidgetItem* item = m_ui->t1SelectBrand->currentItem();
-    return item ? item->text() : QString();
+    return ListNames::nameOf(m_ui->t1SelectBrand->currentItem());
 }
 
 QString ShoppingPage::listFilePath() const
@@ -249,8 +283,7 @@ bool ShoppingPage::listBrandsOf(const QString& item)
         return false;
     }
     const QSignalBlocker blocker(m_ui->t1SelectBrand);
-    m_ui->t1SelectBrand->clear();
-    m_ui->t1SelectBrand->addItems(brands);
+    ListNames::fill(m_ui->t1SelectBrand, brands);
     return true;
 }
 
@@ -340,6 +373,9 @@ bool ShoppingPage::beginListFile()
 {
     try {
         ShoppingListFile(listFilePath()).begin();
+        // The ticks made on a phone were for the list just replaced.
+        ListTicks(ListTicks::besideList(listFilePath())).clear();
+        showPhoneTicks();
     } catch (const FileError& error) {
         Messages::show(this, u"The new list could not be started.\n%1"_s.arg(error.description()),
             Messages::Icon::Exclamation);
@@ -366,8 +402,7 @@ bool ShoppingPage::fillItemList()
 void ShoppingPage::showItems(const QStringList& items)
 {
     const QSignalBlocker blocker(m_ui->t1SelectItems);
-    m_ui->t1SelectItems->clear();
-    m_ui->t1SelectItems->addItems(items);
+    ListNames::fill(m_ui->t1SelectItems, items);
 }
 
 void ShoppingPage::resumeList()
@@ -375,6 +410,7 @@ void ShoppingPage::resumeList()
     if (m_resumed)
         return;
     m_resumed = true;
+    showPhoneTicks();
     if (m_ui->t1SelectItems->count() == 0 && !fillItemList())
         return;
     ShoppingListFile::Progress progress;
@@ -442,6 +478,7 @@ bool ShoppingPage::saveItemToList()
     }
     showListTotal(NumericText::fixed(total));
     m_ui->t1TotalListCost->setFocus();
+    showPhoneTicks();
     return true;
 }
 

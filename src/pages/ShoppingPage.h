@@ -14,6 +14,7 @@
 
 struct AppState;
 class FileError;
+class QLabel;
 class QListWidget;
 class RecordSource;
 
@@ -64,6 +65,12 @@ public:
     // brand chosen, if one is), and when the lowest was paid. Empty without an item chosen.
     QString priceToolTip();
 
+    // Provendo.txt in the program folder.
+    QString listFilePath() const;
+    // The lines ticked off on a phone (File > "Show List on Phone..."), named on a line of their
+    // own under the buttons; the line is hidden while none is ticked.
+    void showPhoneTicks();
+
 signals:
     // A double-click or "Price History..." on an entry of the item list (brand empty: every brand)
     // or of the brand list.
@@ -106,7 +113,6 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString selectedBrand() const;
     QString selectedItem() const;
-    QString listFilePath() const;
     bool fillItemList();
     void showItems(const QStringList& items);
 
@@ -126,4 +132,5 @@ private:
     int m_brandsRowAtPress = -1;
     // Why nothing more is added to the list file until a new list is started; empty while lines may be.
     QString m_listRefused;
+    QLabel* m_phoneTicks = nullptr;
 };

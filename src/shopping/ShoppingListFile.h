@@ -4,7 +4,10 @@
 #include "text/ColumnLine.h"
 #include "text/FileError.h"
 
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 // One line of the shopping-list file, as texts written unchanged (Item and Brand are fitted to
 // their widths by the writer).
@@ -65,8 +68,26 @@ public:
     // but is no plain file or cannot be read, FileTooLargeError when it is larger than largestFile.
     Progress progress() const;
 
+    // One item line of the file as read back: its fields (blanks around them trimmed) and its
+    // text as the file holds it (a record the tab rule wrapped: its lines joined by "\r\n").
+    struct Entry {
+        ListLine fields;
+        QString text;
+    };
+    // The item lines in file order (the heading, empty lines and total lines left out), and the
+    // text of the last total line. A missing file holds none. Throws FileError as progress() does.
+    struct Contents {
+        QList<Entry> entries;
+        QString total;
+        bool complete = false;
+    };
+    Contents contents() const;
+
 private:
     void appendLines(const QStringList& lines);
+    // Calls take(number, line) for every line of the file, from 1, without its line end; false
+    // when the file is missing. Throws FileError as progress() does.
+    bool readLines(const std::function<void(int, const QString&)>& take) const;
 
     QString m_path;
 };

@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/Splash.h"
 #include "data/Database.h"
+#include "data/HelpTexts.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "pages/ShoppingPage.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -171,6 +173,7 @@ private slots:
 
     void instructionsShowHelpOfPageInFront();
     void instructionsWithoutRowAreEmpty();
+    void instructionsOfAHugeHelpAreCut();
     void instructionsQueryFailureIsReported();
 
     void programFolderGetsOneSeparator_data();
@@ -517,7 +520,8 @@ void TestApp::menusAtStart()
             u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
             u"Export to &CSV...=mnuExportCsv"_s, u"I&mport Purchases from CSV...=mnuImportCsv"_s,
             u"Import C&oupons from CSV...=mnuImportCoupons"_s, u"&Restore Backup...=mnuRestoreBackup"_s,
-            u"Use S&hared Database...=mnuUseSharedDatabase"_s, u"Use Database &File...=mnuUseDatabaseFile"_s,
+            u"Show &List on Phone...=mnuShowListOnPhone"_s, u"Use S&hared Database...=mnuUseSharedDatabase"_s,
+            u"Use Database &File...=mnuUseDatabaseFile"_s,
             u"Cop&y Database File to Server...=mnuCopyFileToServer"_s, u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),
         (QStringList { u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,
@@ -952,6 +956,46 @@ void TestApp::instructionsWithoutRowAreEmpty()
     child<QAction>(u"mnuProgramInstructions"_s)->trigger();
     QVERIFY(appeared);
     QCOMPARE(text, QString());
+}
+
+void TestApp::instructionsOfAHugeHelpAreCut()
+{
+    // 24 million characters in lines of 100, as another program might have stored.
+    QString line(99, u'h');
+    line += u'\n';
+    QString huge;
+    huge.reserve(24000000);
+    while (huge.size() < 24000000)
+        huge += line;
+    m_folder->exec(u"DELETE FROM Instruct WHERE Tabnum = 1"_s);
+    m_folder->exec(u"INSERT INTO Instruct (Tabnum, Help) VALUES (1, ?)"_s, { huge });
+    huge.clear();
+    huge.squeeze();
+    QVERIFY(showForm());
+    QString text;
+    bool shown = false;
+    bool appeared = false;
+    QElapsedTimer opening;
+    qint64 openedMs = 0;
+    onModal(
+        [&](QWidget* w) {
+            openedMs = opening.elapsed();
+            shown = w->isVisible();
+            text = w->findChild<QPlainTextEdit*>(u"Instructtxt"_s)->toPlainText();
+            QTest::mouseClick(w->findChild<QPushButton*>(u"CloseCmd"_s), Qt::LeftButton);
+        },
+        &appeared);
+    opening.start();
+    child<QAction>(u"mnuProgramInstructions"_s)->trigger();
+    QVERIFY(appeared);
+    QVERIFY(shown);
+    qInfo("The window showed the cut help after %lld ms.", openedMs);
+    QVERIFY(text.startsWith(line));
+    QVERIFY2(
+        text.endsWith(u"[The rest of this help text was cut: it holds 24,000,000 characters, too many to "
+                      "show; the first 1,000,000 are shown above.]"_s),
+        qPrintable(text.right(200)));
+    QVERIFY(text.size() < HelpTexts::shownCharacters + 200);
 }
 
 void TestApp::instructionsQueryFailureIsReported()

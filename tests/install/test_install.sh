@@ -114,7 +114,7 @@ if command -v cpack >/dev/null && command -v dpkg-shlibdeps >/dev/null && comman
   # Read from the control file field by field: "Depends:" would also match "Pre-Depends:".
   depends=$(dpkg-deb --field "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
   recommends=$(dpkg-deb --field "$deb" Recommends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-  for needed in libqt6widgets6 libqt6sql6-sqlite qt6-qpa-plugins libsqlite3-0 tesseract-ocr-eng; do
+  for needed in libqt6widgets6 libqt6sql6-sqlite qt6-qpa-plugins libsqlite3-0 libqrencode4 tesseract-ocr-eng; do
     grep -qx "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
   done
   for wanted_too in libqt6sql6-psql tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-nld tesseract-ocr-spa \
