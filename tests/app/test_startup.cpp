@@ -567,303 +567,301 @@ void TestStartup::leavingTheServerSaysHowTheFileDiffers()
     QCOMPARE(kept.scalar(u"SELECT Price FROM Purchase WHERE Item = 'Milk'"_s).toDouble(), 3.49);
     QVERIFY(
         messages.boxes().at(1).text.contains(QDir::toNativeSeparators(backups.names().constFirst().path)));
-    void TestStartup::folderThatIsADanglingLinkIsSaidToBeOne_data()
-    {
-        QTest::addColumn<QString>("below"); // the folder option, below the link
-        QTest::newRow("--folder names the link") << QString();
-        QTest::newRow("--folder names a folder inside it") << u"/food"_s;
+}
+
+void TestStartup::folderThatIsADanglingLinkIsSaidToBeOne_data()
+{
+    QTest::addColumn<QString>("below"); // the folder option, below the link
+    QTest::newRow("--folder names the link") << QString();
+    QTest::newRow("--folder names a folder inside it") << u"/food"_s;
+}
+
+void TestStartup::folderThatIsADanglingLinkIsSaidToBeOne()
+{
+    QFETCH(QString, below);
+    QTemporaryDir root;
+    const QString link = root.filePath(u"data"_s);
+    const QString target = root.filePath(u"moved-away"_s);
+    QVERIFY(QFile::link(target, link));
+    MessageRecorder messages;
+    messages.setBoxAnswers({ QMessageBox::Yes });
+    QVERIFY(!Startup::offerDatabase(Startup::dataFolder(link + below, root.path())));
+    QCOMPARE(messages.boxes().size(), 1);
+    QCOMPARE(messages.boxes().first().text,
+        u"%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its data in "
+        "a folder: make the folder the link names, or name another folder with --folder."_s.arg(
+            QDir::toNativeSeparators(link), QDir::toNativeSeparators(target)));
+    // Nothing made, the link left as it was.
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+}
+
+void TestStartup::dailyBackupOncePerDay()
+{
+    TestFolder folder;
+    MessageRecorder messages;
+    const Backups backups(folder.databasePath());
+    Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(8, 0, 0)); });
+    auto form = Startup::openMainWindow(folder.path());
+    QVERIFY(form);
+    QVERIFY(form->state().backupBeforeChanges);
+    QCOMPARE(backups.names().size(), 1);
+    form.reset();
+
+    Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(23, 59, 0)); });
+    QVERIFY(Startup::openMainWindow(folder.path()));
+    QCOMPARE(backups.names().size(), 1);
+
+    Clock::set([] { return QDateTime(QDate(2026, 12, 22), QTime(0, 1, 0)); });
+    QVERIFY(Startup::openMainWindow(folder.path()));
+    const QList<BackupInfo> made = backups.names();
+    QCOMPARE(made.size(), 2);
+    QCOMPARE(made.first().made, QDateTime(QDate(2026, 12, 22), QTime(0, 1, 0)));
+    QVERIFY(messages.boxes().isEmpty());
+}
+
+void TestStartup::dailyBackupFailureAsks_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Yes: starts") << QMessageBox::Yes;
+    QTest::newRow("No: ends") << QMessageBox::No;
+}
+
+void TestStartup::dailyBackupFailureAsks()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    TestFolder folder;
+    // A file where the Backups folder would be: no backup can be made, whoever runs the test.
+    QFile blocker(folder.filePath(u"Backups"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MessageRecorder messages;
+    messages.setBoxAnswers({ answer });
+    auto form = Startup::openMainWindow(folder.path());
+    QCOMPARE(bool(form), answer == QMessageBox::Yes);
+    QCOMPARE(messages.boxes().size(), 1);
+    QVERIFY2(messages.boxes().first().text.startsWith(u"No backup of the database could be made"_s),
+        qPrintable(messages.boxes().first().text));
+    QVERIFY(messages.boxes().first().text.endsWith(u"Start the program without today's backup?"_s));
+}
+
+void TestStartup::windowPositionIsKept()
+{
+    TestFolder folder;
+    MessageRecorder messages;
+    auto form = Startup::openMainWindow(folder.path());
+    QVERIFY(form);
+    const QPoint centred = form->pos();
+    const QPoint moved = centred + QPoint(-40, -30);
+    form->move(moved);
+    Startup::saveWindowPosition(*form);
+    form.reset();
+    // Kept in the settings, never in the database.
+    QVERIFY(
+        QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s)
+                      .fileName())
+            .filePath()
+            .startsWith(m_settings->path()));
+    const QString before = folder.digest();
+
+    form = Startup::openMainWindow(folder.path());
+    QVERIFY(form);
+    QCOMPARE(form->pos(), moved);
+    QCOMPARE(folder.digest(), before);
+
+    // A position no screen shows any more: centred as without one.
+    form->move(QPoint(50000, 50000));
+    Startup::saveWindowPosition(*form);
+    form = Startup::openMainWindow(folder.path());
+    QCOMPARE(form->pos(), centred);
+}
+
+void TestStartup::restoreOption()
+{
+    const Startup::Options options = Startup::parse({ u"provendo"_s, u"--restore"_s,
+        u"/backups/Provendo2-2026-12-01-080000.mdb"_s, u"--folder"_s, u"/data"_s });
+    QVERIFY(options.run);
+    QCOMPARE(options.restore, u"/backups/Provendo2-2026-12-01-080000.mdb"_s);
+    QCOMPARE(options.folder, u"/data"_s);
+}
+
+void TestStartup::restoreFromTheCommandLine_data()
+{
+    QTest::addColumn<QString>("backup"); // good, unkeyed, missing, itself
+    QTest::addColumn<QString>("said"); // empty: restored
+    QTest::newRow("a backup the program opens") << u"good"_s << QString();
+    QTest::newRow("a backup without the IDs") << u"unkeyed"_s << u"no unique ID in table Purchase"_s;
+    QTest::newRow("a file that is not there") << u"missing"_s << u"was not found"_s;
+    QTest::newRow("the database itself") << u"itself"_s << u"is the database itself"_s;
+    // There, but no file a backup can be: said so, not "not found"; the pipe is never opened.
+    QTest::newRow("a folder") << u"folder"_s << u"is not a plain file: it is a folder, not a backup."_s;
+    QTest::newRow("a named pipe") << u"fifo"_s
+                                  << u"is not a plain file: it is a named pipe (FIFO), not a backup."_s;
+}
+
+void TestStartup::restoreFromTheCommandLine()
+{
+    QFETCH(QString, backup);
+    QFETCH(QString, said);
+    // The database as the start cannot open it: only a restore gets the user back in.
+    TestFolder folder;
+    folder.addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    folder.dropIdKeys();
+    const QString before = folder.digest();
+    TestFolder source;
+    source.addPurchase(u"2026-11-30"_s, u"Tea"_s);
+    if (backup == u"unkeyed"_s)
+        source.dropIdKeys();
+    QString path = backup == u"missing"_s ? source.filePath(u"gone.mdb"_s)
+        : backup == u"itself"_s           ? folder.databasePath()
+                                          : source.databasePath();
+    if (backup == u"folder"_s) {
+        path = source.filePath(u"Provendo2-2026-12-01-080000.mdb"_s);
+        QVERIFY(QDir().mkdir(path));
+    } else if (backup == u"fifo"_s) {
+        path = source.filePath(u"pipe.mdb"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
+    const Backups backups(folder.databasePath());
+    MessageRecorder messages;
 
-    void TestStartup::folderThatIsADanglingLinkIsSaidToBeOne()
-    {
-        QFETCH(QString, below);
-        QTemporaryDir root;
-        const QString link = root.filePath(u"data"_s);
-        const QString target = root.filePath(u"moved-away"_s);
-        QVERIFY(QFile::link(target, link));
-        MessageRecorder messages;
-        messages.setBoxAnswers({ QMessageBox::Yes });
-        QVERIFY(!Startup::offerDatabase(Startup::dataFolder(link + below, root.path())));
-        QCOMPARE(messages.boxes().size(), 1);
-        QCOMPARE(messages.boxes().first().text,
-            u"%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its "
-            u"data in "
-            "a folder: make the folder the link names, or name another folder with --folder."_s.arg(
-                QDir::toNativeSeparators(link), QDir::toNativeSeparators(target)));
-        // Nothing made, the link left as it was.
-        QVERIFY(!QFileInfo::exists(target));
-        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
-    }
-
-    void TestStartup::dailyBackupOncePerDay()
-    {
-        TestFolder folder;
-        MessageRecorder messages;
-        const Backups backups(folder.databasePath());
-        Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(8, 0, 0)); });
-        auto form = Startup::openMainWindow(folder.path());
-        QVERIFY(form);
-        QVERIFY(form->state().backupBeforeChanges);
-        QCOMPARE(backups.names().size(), 1);
-        form.reset();
-
-        Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(23, 59, 0)); });
-        QVERIFY(Startup::openMainWindow(folder.path()));
-        QCOMPARE(backups.names().size(), 1);
-
-        Clock::set([] { return QDateTime(QDate(2026, 12, 22), QTime(0, 1, 0)); });
-        QVERIFY(Startup::openMainWindow(folder.path()));
-        const QList<BackupInfo> made = backups.names();
-        QCOMPARE(made.size(), 2);
-        QCOMPARE(made.first().made, QDateTime(QDate(2026, 12, 22), QTime(0, 1, 0)));
+    const bool restored = Startup::restoreFromCommandLine(folder.path(), path);
+    QCOMPARE(restored, said.isEmpty());
+    if (restored) {
         QVERIFY(messages.boxes().isEmpty());
-    }
-
-    void TestStartup::dailyBackupFailureAsks_data()
-    {
-        QTest::addColumn<QMessageBox::StandardButton>("answer");
-        QTest::newRow("Yes: starts") << QMessageBox::Yes;
-        QTest::newRow("No: ends") << QMessageBox::No;
-    }
-
-    void TestStartup::dailyBackupFailureAsks()
-    {
-        QFETCH(QMessageBox::StandardButton, answer);
-        TestFolder folder;
-        // A file where the Backups folder would be: no backup can be made, whoever runs the test.
-        QFile blocker(folder.filePath(u"Backups"_s));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        MessageRecorder messages;
-        messages.setBoxAnswers({ answer });
-        auto form = Startup::openMainWindow(folder.path());
-        QCOMPARE(bool(form), answer == QMessageBox::Yes);
-        QCOMPARE(messages.boxes().size(), 1);
-        QVERIFY2(messages.boxes().first().text.startsWith(u"No backup of the database could be made"_s),
-            qPrintable(messages.boxes().first().text));
-        QVERIFY(messages.boxes().first().text.endsWith(u"Start the program without today's backup?"_s));
-    }
-
-    void TestStartup::windowPositionIsKept()
-    {
-        TestFolder folder;
-        MessageRecorder messages;
-        auto form = Startup::openMainWindow(folder.path());
-        QVERIFY(form);
-        const QPoint centred = form->pos();
-        const QPoint moved = centred + QPoint(-40, -30);
-        form->move(moved);
-        Startup::saveWindowPosition(*form);
-        form.reset();
-        // Kept in the settings, never in the database.
-        QVERIFY(QFileInfo(
-            QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s)
-                .fileName())
-                    .filePath()
-                    .startsWith(m_settings->path()));
-        const QString before = folder.digest();
-
-        form = Startup::openMainWindow(folder.path());
-        QVERIFY(form);
-        QCOMPARE(form->pos(), moved);
-        QCOMPARE(folder.digest(), before);
-
-        // A position no screen shows any more: centred as without one.
-        form->move(QPoint(50000, 50000));
-        Startup::saveWindowPosition(*form);
-        form = Startup::openMainWindow(folder.path());
-        QCOMPARE(form->pos(), centred);
-    }
-
-    void TestStartup::restoreOption()
-    {
-        const Startup::Options options = Startup::parse({ u"provendo"_s, u"--restore"_s,
-            u"/backups/Provendo2-2026-12-01-080000.mdb"_s, u"--folder"_s, u"/data"_s });
-        QVERIFY(options.run);
-        QCOMPARE(options.restore, u"/backups/Provendo2-2026-12-01-080000.mdb"_s);
-        QCOMPARE(options.folder, u"/data"_s);
-    }
-
-    void TestStartup::restoreFromTheCommandLine_data()
-    {
-        QTest::addColumn<QString>("backup"); // good, unkeyed, missing, itself
-        QTest::addColumn<QString>("said"); // empty: restored
-        QTest::newRow("a backup the program opens") << u"good"_s << QString();
-        QTest::newRow("a backup without the IDs") << u"unkeyed"_s << u"no unique ID in table Purchase"_s;
-        QTest::newRow("a file that is not there") << u"missing"_s << u"was not found"_s;
-        QTest::newRow("the database itself") << u"itself"_s << u"is the database itself"_s;
-        // There, but no file a backup can be: said so, not "not found"; the pipe is never opened.
-        QTest::newRow("a folder") << u"folder"_s << u"is not a plain file: it is a folder, not a backup."_s;
-        QTest::newRow("a named pipe")
-            << u"fifo"_s << u"is not a plain file: it is a named pipe (FIFO), not a backup."_s;
-    }
-
-    void TestStartup::restoreFromTheCommandLine()
-    {
-        QFETCH(QString, backup);
-        QFETCH(QString, said);
-        // The database as the start cannot open it: only a restore gets the user back in.
-        TestFolder folder;
-        folder.addPurchase(u"2026-12-01"_s, u"Milk"_s);
-        folder.dropIdKeys();
-        const QString before = folder.digest();
-        TestFolder source;
-        source.addPurchase(u"2026-11-30"_s, u"Tea"_s);
-        if (backup == u"unkeyed"_s)
-            source.dropIdKeys();
-        QString path = backup == u"missing"_s ? source.filePath(u"gone.mdb"_s)
-            : backup == u"itself"_s           ? folder.databasePath()
-                                              : source.databasePath();
-        if (backup == u"folder"_s) {
-            path = source.filePath(u"Provendo2-2026-12-01-080000.mdb"_s);
-            QVERIFY(QDir().mkdir(path));
-        } else if (backup == u"fifo"_s) {
-            path = source.filePath(u"pipe.mdb"_s);
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        }
-        const Backups backups(folder.databasePath());
-        MessageRecorder messages;
-
-        const bool restored = Startup::restoreFromCommandLine(folder.path(), path);
-        QCOMPARE(restored, said.isEmpty());
-        if (restored) {
-            QVERIFY(messages.boxes().isEmpty());
-            QCOMPARE(folder.digest(), source.digest());
-            // The database as it was is kept as a backup.
-            QCOMPARE(backups.names().size(), 1);
-            QVERIFY(Startup::openMainWindow(folder.path()));
-            return;
-        }
-        QCOMPARE(messages.boxes().size(), 1);
-        const QString text = messages.boxes().first().text;
-        QVERIFY2(text.startsWith(u"The backup was not restored.\n\n"_s), qPrintable(text));
-        QVERIFY2(text.contains(said), qPrintable(text));
-        QCOMPARE(folder.digest(), before);
-        QVERIFY(backups.names().isEmpty());
-    }
-
-    void TestStartup::restoreOptionStartsTheProgramOnTheBackup()
-    {
-        TestFolder folder;
-        folder.dropIdKeys();
-        TestFolder source;
-        source.addPurchase(u"2026-11-30"_s, u"Tea"_s);
-        QTemporaryDir home;
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        environment.insert(u"HOME"_s, home.path());
-        environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
-        environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(PROVENDO_PATH),
-            { u"--folder"_s, folder.path(), u"--restore"_s, source.databasePath() });
-        QVERIFY(program.waitForStarted());
-        QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput(),
-                                     out.contains("was restored") || program.state() == QProcess::NotRunning),
-            20000);
-        QTest::qWait(500);
-        const bool running = program.state() == QProcess::Running;
-        program.kill();
-        program.waitForFinished(5000);
-        QVERIFY2(running, program.readAllStandardError().constData());
-        QVERIFY2(out.contains(QFile::encodeName(u"The backup %1 was restored."_s.arg(source.databasePath()))),
-            out.constData());
         QCOMPARE(folder.digest(), source.digest());
-    }
-
-    void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened_data()
-    {
-        QTest::addColumn<bool>("junk"); // the database no database at all, else without its IDs
-        QTest::addColumn<bool>("backupsThere");
-        QTest::addColumn<QMessageBox::StandardButton>("answer");
-        QTest::newRow("Yes: the newest readable backup restored") << false << true << QMessageBox::Yes;
-        QTest::newRow("No: nothing done") << false << true << QMessageBox::No;
-        QTest::newRow("no backups: the failure as before") << false << false << QMessageBox::Ok;
-        QTest::newRow("junk, Yes: replaced by the backup, kept beside it")
-            << true << true << QMessageBox::Yes;
-    }
-
-    void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened()
-    {
-        QFETCH(bool, junk);
-        QFETCH(bool, backupsThere);
-        QFETCH(QMessageBox::StandardButton, answer);
-        TestFolder folder;
-        folder.addPurchase(u"2026-12-01"_s, u"Milk"_s);
-        folder.dropIdKeys();
-        const QByteArray junkBytes = QByteArray("Shopping list: milk, eggs, bread.\n").repeated(300);
-        if (junk) {
-            QFile file(folder.databasePath());
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QCOMPARE(file.write(junkBytes), junkBytes.size());
-        }
-        TestFolder good;
-        good.addPurchase(u"2026-11-30"_s, u"Tea"_s);
-        const Backups backups(folder.databasePath());
-        if (backupsThere) {
-            QVERIFY(QDir().mkpath(backups.folder()));
-            QVERIFY(
-                QFile::copy(good.databasePath(), backups.folder() + u"/Provendo2-2026-12-19-080000.mdb"_s));
-            // Newer, but no database at all.
-            QFile junk(backups.folder() + u"/Provendo2-2026-12-20-080000.mdb"_s);
-            QVERIFY(junk.open(QIODevice::WriteOnly));
-            junk.write(QByteArray(4096, 'x'));
-        }
-        const QString before = junk ? QString() : folder.digest();
-        std::optional<DatabaseError> failure;
-        try {
-            Startup::openMainWindow(folder.path());
-        } catch (const DatabaseError& error) {
-            failure = error;
-        }
-        QVERIFY(failure);
-
-        MessageRecorder messages;
-        // The offer, the restore's question, and for junk whether to go on without a copy of it.
-        messages.setBoxAnswers({ answer, QMessageBox::Yes, QMessageBox::Yes });
-        int windows = 0;
-        RestoreBackupDialog::setHook([&](RestoreBackupDialog& dialog) {
-            ++windows;
-            auto* list = WindowTest::child<QTreeWidget>(dialog, u"backupList"_s);
-            QVERIFY(list->currentItem());
-            QVERIFY2(list->currentItem()->text(0).startsWith(u"2026-12-19"_s),
-                qPrintable(list->currentItem()->text(0)));
-            QVERIFY(dialog.restoreChosen());
-        });
-        const bool restored = Startup::offerRestore(folder.path(), *failure);
-        RestoreBackupDialog::setHook({});
-        QCOMPARE(restored, answer == QMessageBox::Yes);
-        QCOMPARE(windows, answer == QMessageBox::Yes ? 1 : 0);
-        const QStringList texts = messages.boxTexts();
-        QVERIFY(!texts.isEmpty());
-        QVERIFY2(texts.first().startsWith(failure->description()), qPrintable(texts.first()));
-        if (!backupsThere) {
-            QCOMPARE(texts, QStringList { failure->description() });
-            QCOMPARE(messages.boxes().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        } else {
-            QVERIFY2(
-                texts.first().contains(u"Restore a backup of the database?"_s), qPrintable(texts.first()));
-        }
-        if (!restored) {
-            QCOMPARE(folder.digest(), before);
-            QCOMPARE(backups.names().size(), backupsThere ? 2 : 0);
-            return;
-        }
-        QCOMPARE(texts.size(), junk ? 4 : 3);
-        QVERIFY2(texts.at(1).startsWith(u"Restore the backup made 2026-12-19"_s), qPrintable(texts.at(1)));
-        QVERIFY2(texts.last().startsWith(u"The backup made 2026-12-19"_s), qPrintable(texts.last()));
-        QCOMPARE(folder.digest(), good.digest());
-        if (junk) {
-            QFile kept(folder.databasePath() + u".damaged"_s);
-            QVERIFY(kept.open(QIODevice::ReadOnly));
-            QCOMPARE(kept.readAll(), junkBytes);
-            QVERIFY(!QFileInfo::exists(folder.databasePath() + u".restoring"_s));
-        }
-        // The start goes on: the window opens on the restored file.
+        // The database as it was is kept as a backup.
+        QCOMPARE(backups.names().size(), 1);
         QVERIFY(Startup::openMainWindow(folder.path()));
+        return;
     }
+    QCOMPARE(messages.boxes().size(), 1);
+    const QString text = messages.boxes().first().text;
+    QVERIFY2(text.startsWith(u"The backup was not restored.\n\n"_s), qPrintable(text));
+    QVERIFY2(text.contains(said), qPrintable(text));
+    QCOMPARE(folder.digest(), before);
+    QVERIFY(backups.names().isEmpty());
+}
 
-    QTEST_MAIN(TestStartup)
+void TestStartup::restoreOptionStartsTheProgramOnTheBackup()
+{
+    TestFolder folder;
+    folder.dropIdKeys();
+    TestFolder source;
+    source.addPurchase(u"2026-11-30"_s, u"Tea"_s);
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROVENDO_PATH),
+        { u"--folder"_s, folder.path(), u"--restore"_s, source.databasePath() });
+    QVERIFY(program.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput(),
+                                 out.contains("was restored") || program.state() == QProcess::NotRunning),
+        20000);
+    QTest::qWait(500);
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(5000);
+    QVERIFY2(running, program.readAllStandardError().constData());
+    QVERIFY2(out.contains(QFile::encodeName(u"The backup %1 was restored."_s.arg(source.databasePath()))),
+        out.constData());
+    QCOMPARE(folder.digest(), source.digest());
+}
+
+void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened_data()
+{
+    QTest::addColumn<bool>("junk"); // the database no database at all, else without its IDs
+    QTest::addColumn<bool>("backupsThere");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Yes: the newest readable backup restored") << false << true << QMessageBox::Yes;
+    QTest::newRow("No: nothing done") << false << true << QMessageBox::No;
+    QTest::newRow("no backups: the failure as before") << false << false << QMessageBox::Ok;
+    QTest::newRow("junk, Yes: replaced by the backup, kept beside it") << true << true << QMessageBox::Yes;
+}
+
+void TestStartup::offerToRestoreWhenTheDatabaseCannotBeOpened()
+{
+    QFETCH(bool, junk);
+    QFETCH(bool, backupsThere);
+    QFETCH(QMessageBox::StandardButton, answer);
+    TestFolder folder;
+    folder.addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    folder.dropIdKeys();
+    const QByteArray junkBytes = QByteArray("Shopping list: milk, eggs, bread.\n").repeated(300);
+    if (junk) {
+        QFile file(folder.databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(junkBytes), junkBytes.size());
+    }
+    TestFolder good;
+    good.addPurchase(u"2026-11-30"_s, u"Tea"_s);
+    const Backups backups(folder.databasePath());
+    if (backupsThere) {
+        QVERIFY(QDir().mkpath(backups.folder()));
+        QVERIFY(QFile::copy(good.databasePath(), backups.folder() + u"/Provendo2-2026-12-19-080000.mdb"_s));
+        // Newer, but no database at all.
+        QFile junk(backups.folder() + u"/Provendo2-2026-12-20-080000.mdb"_s);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+    }
+    const QString before = junk ? QString() : folder.digest();
+    std::optional<DatabaseError> failure;
+    try {
+        Startup::openMainWindow(folder.path());
+    } catch (const DatabaseError& error) {
+        failure = error;
+    }
+    QVERIFY(failure);
+
+    MessageRecorder messages;
+    // The offer, the restore's question, and for junk whether to go on without a copy of it.
+    messages.setBoxAnswers({ answer, QMessageBox::Yes, QMessageBox::Yes });
+    int windows = 0;
+    RestoreBackupDialog::setHook([&](RestoreBackupDialog& dialog) {
+        ++windows;
+        auto* list = WindowTest::child<QTreeWidget>(dialog, u"backupList"_s);
+        QVERIFY(list->currentItem());
+        QVERIFY2(list->currentItem()->text(0).startsWith(u"2026-12-19"_s),
+            qPrintable(list->currentItem()->text(0)));
+        QVERIFY(dialog.restoreChosen());
+    });
+    const bool restored = Startup::offerRestore(folder.path(), *failure);
+    RestoreBackupDialog::setHook({});
+    QCOMPARE(restored, answer == QMessageBox::Yes);
+    QCOMPARE(windows, answer == QMessageBox::Yes ? 1 : 0);
+    const QStringList texts = messages.boxTexts();
+    QVERIFY(!texts.isEmpty());
+    QVERIFY2(texts.first().startsWith(failure->description()), qPrintable(texts.first()));
+    if (!backupsThere) {
+        QCOMPARE(texts, QStringList { failure->description() });
+        QCOMPARE(messages.boxes().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    } else {
+        QVERIFY2(texts.first().contains(u"Restore a backup of the database?"_s), qPrintable(texts.first()));
+    }
+    if (!restored) {
+        QCOMPARE(folder.digest(), before);
+        QCOMPARE(backups.names().size(), backupsThere ? 2 : 0);
+        return;
+    }
+    QCOMPARE(texts.size(), junk ? 4 : 3);
+    QVERIFY2(texts.at(1).startsWith(u"Restore the backup made 2026-12-19"_s), qPrintable(texts.at(1)));
+    QVERIFY2(texts.last().startsWith(u"The backup made 2026-12-19"_s), qPrintable(texts.last()));
+    QCOMPARE(folder.digest(), good.digest());
+    if (junk) {
+        QFile kept(folder.databasePath() + u".damaged"_s);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), junkBytes);
+        QVERIFY(!QFileInfo::exists(folder.databasePath() + u".restoring"_s));
+    }
+    // The start goes on: the window opens on the restored file.
+    QVERIFY(Startup::openMainWindow(folder.path()));
+}
+
+QTEST_MAIN(TestStartup)
 #include "test_startup.moc"
