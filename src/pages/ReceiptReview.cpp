@@ -229,6 +229,12 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     if (receipt.totalUnsure && receipt.total && receipt.otherTotal)
         notes << u"The receipt's figures disagree on its total (%1 or %2): check it."_s.arg(
             NumericText::fixed(*receipt.total), NumericText::fixed(*receipt.otherTotal));
+    if (receipt.readings > 1)
+        notes << (receipt.reading == 2
+                ? u"The image was read twice (faint print darkened, small print enlarged): the second "
+                  "reading is shown, its figures agree better."_s
+                : u"The image was read twice (faint print darkened, small print enlarged): the first "
+                  "reading is shown, its figures agree better."_s);
     if (receipt.items.isEmpty())
         notes << u"No item lines were read from this image. Add the rows by hand, or Cancel."_s;
     else if (std::any_of(receipt.items.begin(), receipt.items.end(), [](const auto& i) { return i.unsure; }))
@@ -242,8 +248,10 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     m_filling = false;
 
     connect(m_table, &QTableWidget::itemChanged, this, [this] {
-        if (!m_filling)
-            recheck();
+        if (m_filling)
+            return;
+        m_changed = true;
+        recheck();
     });
     connect(m_table, &QTableWidget::currentCellChanged, this, &ReceiptReview::showCurrentLine);
     connect(add, &QPushButton::clicked, this, [this] {
@@ -251,16 +259,19 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
         addRow(nullptr, m_receipt.date);
         m_filling = false;
         m_table->setCurrentCell(m_table->rowCount() - 1, ItemColumn);
+        m_changed = true;
         recheck();
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         const int current = m_table->currentRow();
-        if (current >= 0)
+        if (current >= 0) {
             m_table->removeRow(current);
+            m_changed = true;
+        }
         recheck();
     });
     connect(m_store, &QPushButton::clicked, this, &ReceiptReview::store);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     recheck();
     // It opens where the work is: on the first row the reader was unsure of, else the first row,
@@ -339,6 +350,18 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
     }
     if (!m_receipt.dateFound || m_receipt.dateUnsure)
         m_table->item(row, DateColumn)->setBackground(unsureColour);
+}
+
+void ReceiptReview::reject()
+{
+    if (m_changed
+        && Messages::show(this,
+               u"Close the review and throw away the changes made to its rows? Nothing of this receipt is "
+               "stored."_s,
+               Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
+    QDialog::reject();
 }
 
 int ReceiptReview::rowCount() const

@@ -17,7 +17,7 @@ namespace {
 
 bool blank(const QString& text)
 {
-    return text.trimmed().isEmpty();
+    return QStringView(text).trimmed().isEmpty();
 }
 
 // An empty number field stores NULL, as in receipt entry.
@@ -63,7 +63,8 @@ Purchase Purchase::fromValues(const QStringList& fields, const QVariantList& val
         // Numbers come as doubles; the shortest form reads back as the same double.
         const QString text = value.typeId() == QMetaType::Double
             ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
-            : value.toString();
+            : value.typeId() == QMetaType::QDate ? DateText::isoForm(value.toDate())
+                                                 : value.toString();
         for (const auto& [field, target] : texts) {
             if (field.compare(fields.at(i), Qt::CaseInsensitive) == 0)
                 *target = text;

@@ -124,8 +124,8 @@ RecordSource::Inserter PurchaseStore::newRowInserter()
 RecordSelection PurchaseStore::byItem(const QString& item)
 {
     if (item.isEmpty())
-        return { PurchaseStatements::noItemCondition, {} };
-    return { PurchaseStatements::itemCondition, { item } };
+        return { PurchaseStatements::noItemCondition, {}, PurchaseStatements::byDateOrder };
+    return { PurchaseStatements::itemCondition, { item }, PurchaseStatements::byDateOrder };
 }
 
 RecordSelection PurchaseStore::byItemOnDate(const QString& item, const QDate& date)
