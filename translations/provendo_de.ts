@@ -1044,6 +1044,130 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     </message>
 </context>
 <context>
+    <name>SharedDatabase</name>
+    <message>
+        <source>Password for %1:</source>
+        <translation>Passwort für %1:</translation>
+    </message>
+    <message>
+        <source>The shared database cannot be used.</source>
+        <translation>Die gemeinsame Datenbank kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>%1 purchases, %2 coupons</source>
+        <translation>%1 Einkäufe, %2 Gutscheine</translation>
+    </message>
+    <message>
+        <source>There is no database file %1. The shared database on %2 holds %3; last purchase %4.
+
+Copy the shared database to the file and use that?</source>
+        <translation>Es gibt keine Datenbankdatei %1. Die gemeinsame Datenbank auf %2 enthält %3; letzter Kauf %4.
+
+Die gemeinsame Datenbank in die Datei kopieren und diese verwenden?</translation>
+    </message>
+    <message>
+        <source>The database file holds other data than the shared database:
+
+The file %1: %2; last purchase %3; the file last changed %4.
+The shared database on %5: %6; last purchase %7.
+
+Use the file as it is, or copy the shared database to the file first (the file as it is now is kept as a backup)?</source>
+        <translation>Die Datenbankdatei enthält andere Daten als die gemeinsame Datenbank:
+
+Die Datei %1: %2; letzter Kauf %3; zuletzt geändert %4.
+Die gemeinsame Datenbank auf %5: %6; letzter Kauf %7.
+
+Die Datei so verwenden, wie sie ist, oder zuerst die gemeinsame Datenbank in die Datei kopieren (die Datei, wie sie jetzt ist, bleibt als Sicherung)?</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be read (%2).
+
+Copy the shared database to the file and use that?</source>
+        <translation>Die Datenbankdatei %1 kann nicht gelesen werden (%2).
+
+Die gemeinsame Datenbank in die Datei kopieren und diese verwenden?</translation>
+    </message>
+    <message>
+        <source>Use the &amp;File</source>
+        <translation>&amp;Datei verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Shared Database to File...</source>
+        <translation>Gemeinsame Datenbank in die Datei &amp;kopieren...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The shared database was copied to %1: %2.</source>
+        <translation>Die gemeinsame Datenbank wurde nach %1 kopiert: %2.</translation>
+    </message>
+    <message>
+        <source>The shared database was copied to %1: %2. The file as it was is kept as the backup %3.</source>
+        <translation>Die gemeinsame Datenbank wurde nach %1 kopiert: %2. Die Datei, wie sie war, bleibt als Sicherung %3.</translation>
+    </message>
+    <message>
+        <source>The shared database was not copied to the file.</source>
+        <translation>Die gemeinsame Datenbank wurde nicht in die Datei kopiert.</translation>
+    </message>
+    <message>
+        <source>Copy Database File to Server</source>
+        <translation>Datenbankdatei auf den Server kopieren</translation>
+    </message>
+    <message>
+        <source>The database file was not copied to the server.</source>
+        <translation>Die Datenbankdatei wurde nicht auf den Server kopiert.</translation>
+    </message>
+    <message>
+        <source>The database file was copied to %1: %2, the same as in the file. Use the shared database now?</source>
+        <translation>Die Datenbankdatei wurde nach %1 kopiert: %2, genauso wie in der Datei. Die gemeinsame Datenbank jetzt verwenden?</translation>
+    </message>
+</context>
+<context>
+    <name>SharedDatabaseDialog</name>
+    <message>
+        <source>Without TLS the purchases, and the password if the server asks for one, cross the network readable by anyone on it.</source>
+        <translation>Ohne TLS gehen die Einkäufe, und das Passwort, falls der Server eins verlangt, für jeden im Netz lesbar über das Netz.</translation>
+    </message>
+    <message>
+        <source>Use Shared Database</source>
+        <translation>Gemeinsame Datenbank verwenden</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Used &amp;before:</source>
+        <translation>&amp;Zuvor verwendet:</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>&amp;TLS (sslmode):</source>
+        <translation>&amp;TLS (sslmode):</translation>
+    </message>
+</context>
+<context>
     <name>ShoppingPage</name>
     <message>
         <source>Items List</source>

@@ -1044,6 +1044,130 @@ Escríbala como %1, por ejemplo %2.</translation>
     </message>
 </context>
 <context>
+    <name>SharedDatabase</name>
+    <message>
+        <source>Password for %1:</source>
+        <translation>Contraseña para %1:</translation>
+    </message>
+    <message>
+        <source>The shared database cannot be used.</source>
+        <translation>La base de datos compartida no se puede usar.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 purchases, %2 coupons</source>
+        <translation>%1 compras, %2 cupones</translation>
+    </message>
+    <message>
+        <source>There is no database file %1. The shared database on %2 holds %3; last purchase %4.
+
+Copy the shared database to the file and use that?</source>
+        <translation>No hay archivo de base de datos %1. La base compartida en %2 contiene %3; última compra %4.
+
+¿Copiar la base compartida al archivo y usarlo?</translation>
+    </message>
+    <message>
+        <source>The database file holds other data than the shared database:
+
+The file %1: %2; last purchase %3; the file last changed %4.
+The shared database on %5: %6; last purchase %7.
+
+Use the file as it is, or copy the shared database to the file first (the file as it is now is kept as a backup)?</source>
+        <translation>El archivo de base de datos contiene otros datos que la base compartida:
+
+El archivo %1: %2; última compra %3; cambiado por última vez %4.
+La base compartida en %5: %6; última compra %7.
+
+¿Usar el archivo tal como está, o copiar antes la base compartida al archivo (el archivo tal como está se guarda como copia de seguridad)?</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be read (%2).
+
+Copy the shared database to the file and use that?</source>
+        <translation>El archivo de base de datos %1 no se puede leer (%2).
+
+¿Copiar la base compartida al archivo y usarlo?</translation>
+    </message>
+    <message>
+        <source>Use the &amp;File</source>
+        <translation>Usar el &amp;archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Shared Database to File...</source>
+        <translation>&amp;Copiar la base compartida al archivo...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The shared database was copied to %1: %2.</source>
+        <translation>La base compartida se ha copiado en %1: %2.</translation>
+    </message>
+    <message>
+        <source>The shared database was copied to %1: %2. The file as it was is kept as the backup %3.</source>
+        <translation>La base compartida se ha copiado en %1: %2. El archivo tal como estaba se guarda como copia %3.</translation>
+    </message>
+    <message>
+        <source>The shared database was not copied to the file.</source>
+        <translation>La base compartida no se ha copiado al archivo.</translation>
+    </message>
+    <message>
+        <source>Copy Database File to Server</source>
+        <translation>Copiar archivo al servidor</translation>
+    </message>
+    <message>
+        <source>The database file was not copied to the server.</source>
+        <translation>El archivo de base de datos no se ha copiado al servidor.</translation>
+    </message>
+    <message>
+        <source>The database file was copied to %1: %2, the same as in the file. Use the shared database now?</source>
+        <translation>El archivo de base de datos se ha copiado en %1: %2, igual que en el archivo. ¿Usar ahora la base compartida?</translation>
+    </message>
+</context>
+<context>
+    <name>SharedDatabaseDialog</name>
+    <message>
+        <source>Without TLS the purchases, and the password if the server asks for one, cross the network readable by anyone on it.</source>
+        <translation>Sin TLS, las compras, y la contraseña si el servidor la pide, cruzan la red legibles para cualquiera en ella.</translation>
+    </message>
+    <message>
+        <source>Use Shared Database</source>
+        <translation>Usar base de datos compartida</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Used &amp;before:</source>
+        <translation>Usadas &amp;antes:</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Servidor:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Base de datos:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;TLS (sslmode):</source>
+        <translation>&amp;TLS (sslmode):</translation>
+    </message>
+</context>
+<context>
     <name>ShoppingPage</name>
     <message>
         <source>Items List</source>

@@ -1044,6 +1044,130 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     </message>
 </context>
 <context>
+    <name>SharedDatabase</name>
+    <message>
+        <source>Password for %1:</source>
+        <translation>Mot de passe pour %1 :</translation>
+    </message>
+    <message>
+        <source>The shared database cannot be used.</source>
+        <translation>La base partagée ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 purchases, %2 coupons</source>
+        <translation>%1 achats, %2 bons</translation>
+    </message>
+    <message>
+        <source>There is no database file %1. The shared database on %2 holds %3; last purchase %4.
+
+Copy the shared database to the file and use that?</source>
+        <translation>Il n’y a pas de fichier de base %1. La base partagée sur %2 contient %3 ; dernier achat %4.
+
+Copier la base partagée dans le fichier et utiliser celui-ci ?</translation>
+    </message>
+    <message>
+        <source>The database file holds other data than the shared database:
+
+The file %1: %2; last purchase %3; the file last changed %4.
+The shared database on %5: %6; last purchase %7.
+
+Use the file as it is, or copy the shared database to the file first (the file as it is now is kept as a backup)?</source>
+        <translation>Le fichier de base contient d’autres données que la base partagée :
+
+Le fichier %1 : %2 ; dernier achat %3 ; modifié le %4.
+La base partagée sur %5 : %6 ; dernier achat %7.
+
+Utiliser le fichier tel quel, ou d’abord copier la base partagée dans le fichier (le fichier tel qu’il est est gardé en sauvegarde) ?</translation>
+    </message>
+    <message>
+        <source>The database file %1 cannot be read (%2).
+
+Copy the shared database to the file and use that?</source>
+        <translation>Le fichier de base %1 ne peut pas être lu (%2).
+
+Copier la base partagée dans le fichier et utiliser celui-ci ?</translation>
+    </message>
+    <message>
+        <source>Use the &amp;File</source>
+        <translation>Utiliser le &amp;fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Shared Database to File...</source>
+        <translation>&amp;Copier la base partagée dans le fichier...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The shared database was copied to %1: %2.</source>
+        <translation>La base partagée a été copiée dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The shared database was copied to %1: %2. The file as it was is kept as the backup %3.</source>
+        <translation>La base partagée a été copiée dans %1 : %2. Le fichier tel qu’il était est gardé comme sauvegarde %3.</translation>
+    </message>
+    <message>
+        <source>The shared database was not copied to the file.</source>
+        <translation>La base partagée n’a pas été copiée dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Copy Database File to Server</source>
+        <translation>Copier le fichier vers le serveur</translation>
+    </message>
+    <message>
+        <source>The database file was not copied to the server.</source>
+        <translation>Le fichier de base n’a pas été copié vers le serveur.</translation>
+    </message>
+    <message>
+        <source>The database file was copied to %1: %2, the same as in the file. Use the shared database now?</source>
+        <translation>Le fichier de base a été copié vers %1 : %2, comme dans le fichier. Utiliser la base partagée maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>SharedDatabaseDialog</name>
+    <message>
+        <source>Without TLS the purchases, and the password if the server asks for one, cross the network readable by anyone on it.</source>
+        <translation>Sans TLS, les achats, et le mot de passe si le serveur en demande un, traversent le réseau lisibles par quiconque s’y trouve.</translation>
+    </message>
+    <message>
+        <source>Use Shared Database</source>
+        <translation>Utiliser une base partagée</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Used &amp;before:</source>
+        <translation>Déjà &amp;utilisées :</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Base de données :</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Utilisat&amp;eur :</translation>
+    </message>
+    <message>
+        <source>&amp;TLS (sslmode):</source>
+        <translation>&amp;TLS (sslmode) :</translation>
+    </message>
+</context>
+<context>
     <name>ShoppingPage</name>
     <message>
         <source>Items List</source>

@@ -38,11 +38,11 @@ SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* 
     , m_user(new QLineEdit(start.user))
     , m_sslMode(new QComboBox)
     , m_warning(
-          new QLabel(u"Without TLS the purchases, and the password if the server asks for one, cross the "
-                     "network readable by anyone on it."_s))
+          new QLabel(tr("Without TLS the purchases, and the password if the server asks for one, cross the "
+                        "network readable by anyone on it.")))
 {
     setObjectName(u"sharedDatabaseDialog"_s);
-    setWindowTitle(title.isEmpty() ? u"Use Shared Database"_s : title);
+    setWindowTitle(title.isEmpty() ? tr("Use Shared Database") : title);
     // Wide enough for the title and a server's address.
     setMinimumWidth(std::max(420, fontMetrics().horizontalAdvance(windowTitle()) + 160));
     m_host->setObjectName(u"sharedHost"_s);
@@ -62,7 +62,7 @@ SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* 
         m_recent->setObjectName(u"sharedRecent"_s);
         for (const QString& url : recent) {
             const ServerAddress used = ServerAddress::parse(url);
-            m_recent->addItem(u"%1 on %2"_s.arg(used.database, used.shortName()), url);
+            m_recent->addItem(tr("%1 on %2").arg(used.database, used.shortName()), url);
         }
         m_recent->setCurrentIndex(-1);
         connect(m_recent, &QComboBox::activated, this, [this](int index) {
@@ -74,13 +74,13 @@ SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* 
             m_sslMode->setCurrentText(
                 used.effectiveSslMode().isEmpty() ? u"require"_s : used.effectiveSslMode());
         });
-        form->addRow(u"Used &before:"_s, m_recent);
+        form->addRow(tr("Used &before:"), m_recent);
     }
-    form->addRow(u"&Host:"_s, m_host);
-    form->addRow(u"&Port:"_s, m_port);
-    form->addRow(u"&Database:"_s, m_database);
-    form->addRow(u"&User:"_s, m_user);
-    form->addRow(u"&TLS (sslmode):"_s, m_sslMode);
+    form->addRow(tr("&Host:"), m_host);
+    form->addRow(tr("&Port:"), m_port);
+    form->addRow(tr("&Database:"), m_database);
+    form->addRow(tr("&User:"), m_user);
+    form->addRow(tr("&TLS (sslmode):"), m_sslMode);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -120,7 +120,8 @@ bool tryConnect(const ServerAddress& address, QWidget* parent)
             return true;
         } catch (const PasswordNeededError& error) {
             // The server asking for a password is no failure; one typed and refused is.
-            const QString request = u"Password for %1:"_s.arg(address.shortName());
+            const QString request
+                = QCoreApplication::translate("SharedDatabase", "Password for %1:").arg(address.shortName());
             bool ok = false;
             const QString password = QInputDialog::getText(parent, Messages::title(),
                 asked ? error.description() + u"\n\n"_s + request : request, QLineEdit::Password, QString(),
@@ -155,7 +156,8 @@ std::optional<ServerAddress> choose(QWidget* parent, const QString& title)
                 return std::nullopt;
             return address;
         } catch (const UserError& error) {
-            Messages::showFailure(parent, u"The shared database cannot be used."_s, error);
+            Messages::showFailure(parent,
+                QCoreApplication::translate("SharedDatabase", "The shared database cannot be used."), error);
         }
         // A typing error is mended where it was typed.
         start = address;
@@ -185,13 +187,17 @@ Holding holdingOf(Database& database)
     holding.totals = ServerCopy::totalsOf(database);
     const QString last = database.scalar(u"SELECT MAX(Purchase_Date) FROM Purchase"_s).toString().trimmed();
     const QDate day = QDate::fromString(last.left(10), Qt::ISODate);
-    holding.lastPurchase = last.isEmpty() ? u"none"_s : day.isValid() ? DateText::shortForm(day) : last;
+    holding.lastPurchase = last.isEmpty() ? QCoreApplication::translate("SharedDatabase", "none")
+        : day.isValid()                   ? DateText::shortForm(day)
+                                          : last;
     return holding;
 }
 
 QString rowsText(const ServerCopy::Totals& totals)
 {
-    return u"%1 purchases, %2 coupons"_s.arg(totals.purchases).arg(totals.coupons);
+    return QCoreApplication::translate("SharedDatabase", "%1 purchases, %2 coupons")
+        .arg(totals.purchases)
+        .arg(totals.coupons);
 }
 
 }
@@ -234,10 +240,10 @@ void useFile(AppState& state, QWidget* parent)
     try {
         const Holding shared = holdingOf(state.database);
         if (!QFileInfo::exists(path)) {
-            question
-                = u"There is no database file %1. The shared database on %2 holds %3; last purchase %4.\n\n"
-                  "Copy the shared database to the file and use that?"_s.arg(
-                      shown, server, rowsText(shared.totals), shared.lastPurchase);
+            question = QCoreApplication::translate("SharedDatabase",
+                "There is no database file %1. The shared database on %2 holds %3; last purchase %4.\n\n"
+                "Copy the shared database to the file and use that?")
+                           .arg(shown, server, rowsText(shared.totals), shared.lastPurchase);
         } else {
             Database file;
             file.open(path);
@@ -246,27 +252,31 @@ void useFile(AppState& state, QWidget* parent)
             if (!own.totals.matches(shared.totals)) {
                 const QString changed = DateText::shortForm(QFileInfo(path).lastModified().date()) + u' '
                     + QLocale().toString(QFileInfo(path).lastModified().time(), QLocale::ShortFormat);
-                question
-                    = u"The database file holds other data than the shared database:\n\n"
-                      "The file %1: %2; last purchase %3; the file last changed %4.\n"
-                      "The shared database on %5: %6; last purchase %7.\n\n"
-                      "Use the file as it is, or copy the shared database to the file first (the file "
-                      "as it is now is kept as a backup)?"_s.arg(shown, rowsText(own.totals),
-                          own.lastPurchase, changed, server, rowsText(shared.totals), shared.lastPurchase);
+                question = QCoreApplication::translate("SharedDatabase",
+                    "The database file holds other data than the shared database:\n\n"
+                    "The file %1: %2; last purchase %3; the file last changed %4.\n"
+                    "The shared database on %5: %6; last purchase %7.\n\n"
+                    "Use the file as it is, or copy the shared database to the file first (the file "
+                    "as it is now is kept as a backup)?")
+                               .arg(shown, rowsText(own.totals), own.lastPurchase, changed, server,
+                                   rowsText(shared.totals), shared.lastPurchase);
             }
         }
     } catch (const UserError& error) {
         // The file cannot be read: it is said when the program opens it, and the copy is offered.
-        question
-            = u"The database file %1 cannot be read (%2).\n\nCopy the shared database to the file and use "
-              "that?"_s.arg(shown, error.description());
+        question = QCoreApplication::translate("SharedDatabase",
+            "The database file %1 cannot be read (%2).\n\nCopy the shared database to the file and use "
+            "that?")
+                       .arg(shown, error.description());
     }
     if (!question.isEmpty()) {
         QList<std::pair<QMessageBox::StandardButton, QString>> buttons;
         if (fileUsable)
-            buttons.append({ QMessageBox::Yes, u"Use the &File"_s });
-        buttons.append({ QMessageBox::Save, u"&Copy Shared Database to File..."_s });
-        buttons.append({ QMessageBox::Cancel, u"Cancel"_s });
+            buttons.append(
+                { QMessageBox::Yes, QCoreApplication::translate("SharedDatabase", "Use the &File") });
+        buttons.append({ QMessageBox::Save,
+            QCoreApplication::translate("SharedDatabase", "&Copy Shared Database to File...") });
+        buttons.append({ QMessageBox::Cancel, QCoreApplication::translate("SharedDatabase", "Cancel") });
         const QMessageBox::StandardButton answer = Messages::choose(parent, question, buttons);
         if (answer == QMessageBox::Cancel || (answer != QMessageBox::Yes && answer != QMessageBox::Save))
             return;
@@ -278,12 +288,19 @@ void useFile(AppState& state, QWidget* parent)
                 const ServerCopy::Totals copied = ServerCopy::totalsOf(file);
                 Messages::show(parent,
                     backup.isEmpty()
-                        ? u"The shared database was copied to %1: %2."_s.arg(shown, copied.describe())
-                        : u"The shared database was copied to %1: %2. The file as it was is kept as the "
-                          "backup %3."_s.arg(shown, copied.describe(), QDir::toNativeSeparators(backup)),
+                        ? QCoreApplication::translate(
+                            "SharedDatabase", "The shared database was copied to %1: %2.")
+                              .arg(shown, copied.describe())
+                        : QCoreApplication::translate("SharedDatabase",
+                            "The shared database was copied to %1: %2. The file as it was is kept as the "
+                            "backup %3.")
+                              .arg(shown, copied.describe(), QDir::toNativeSeparators(backup)),
                     Messages::Icon::Information);
             } catch (const UserError& error) {
-                Messages::showFailure(parent, u"The shared database was not copied to the file."_s, error);
+                Messages::showFailure(parent,
+                    QCoreApplication::translate(
+                        "SharedDatabase", "The shared database was not copied to the file."),
+                    error);
                 return;
             }
         }
@@ -294,7 +311,8 @@ void useFile(AppState& state, QWidget* parent)
 
 void copyFileToServer(AppState& state, QWidget* parent)
 {
-    const auto address = choose(parent, u"Copy Database File to Server"_s);
+    const auto address
+        = choose(parent, QCoreApplication::translate("SharedDatabase", "Copy Database File to Server"));
     if (!address)
         return;
     ServerCopy::Totals totals;
@@ -304,12 +322,15 @@ void copyFileToServer(AppState& state, QWidget* parent)
         ServerCopy::fileToServer(state.databasePath(), server, false);
         totals = ServerCopy::totalsOf(server);
     } catch (const UserError& error) {
-        Messages::showFailure(parent, u"The database file was not copied to the server."_s, error);
+        Messages::showFailure(parent,
+            QCoreApplication::translate("SharedDatabase", "The database file was not copied to the server."),
+            error);
         return;
     }
-    const QString question
-        = u"The database file was copied to %1: %2, the same as in the file. Use the shared "
-          "database now?"_s.arg(address->shortName(), totals.describe());
+    const QString question = QCoreApplication::translate("SharedDatabase",
+        "The database file was copied to %1: %2, the same as in the file. Use the shared "
+        "database now?")
+                                 .arg(address->shortName(), totals.describe());
     if (Messages::show(parent, question, Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;

@@ -2,6 +2,7 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
+#include "app/SharedDatabase.h"
 #include "app/Translations.h"
 #include "app/UserGuide.h"
 #include "reports/DueWindow.h"
@@ -44,6 +45,8 @@ private slots:
     void messageInTheLanguage();
     void dueWindowInTheLanguage_data();
     void dueWindowInTheLanguage();
+    void serverDialogInTheLanguage_data();
+    void serverDialogInTheLanguage();
     void guideOpensAtThePageInFront_data();
     void guideOpensAtThePageInFront();
 
@@ -239,6 +242,41 @@ void TestTranslations::dueWindowInTheLanguage()
         boxes << box->text();
     QVERIFY2(boxes.contains(startNew), qPrintable(boxes.join(u" | "_s)));
     window->close();
+}
+
+void TestTranslations::serverDialogInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("en") << u"en_US"_s << u"Use Shared Database"_s
+                        << QStringList { u"&Host:"_s, u"&Port:"_s, u"&Database:"_s, u"&User:"_s,
+                               u"&TLS (sslmode):"_s };
+    QTest::newRow("de") << u"de_DE"_s << u"Gemeinsame Datenbank verwenden"_s
+                        << QStringList { u"&Host:"_s, u"&Port:"_s, u"&Datenbank:"_s, u"&Benutzer:"_s,
+                               u"&TLS (sslmode):"_s };
+    QTest::newRow("fr") << u"fr_FR"_s << u"Utiliser une base partagée"_s
+                        << QStringList { u"&Hôte :"_s, u"&Port :"_s, u"&Base de données :"_s,
+                               u"Utilisat&eur :"_s, u"&TLS (sslmode) :"_s };
+    QTest::newRow("es") << u"es_ES"_s << u"Usar base de datos compartida"_s
+                        << QStringList { u"&Servidor:"_s, u"&Puerto:"_s, u"&Base de datos:"_s, u"&Usuario:"_s,
+                               u"&TLS (sslmode):"_s };
+}
+
+void TestTranslations::serverDialogInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    QFETCH(QStringList, labels);
+    Translations::install(*qApp, QLocale(locale));
+    const SharedDatabaseDialog dialog { ServerAddress() };
+    QCOMPARE(dialog.windowTitle(), title);
+    QStringList shown;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy())
+            shown << label->text();
+    }
+    QCOMPARE(shown, labels);
 }
 
 void TestTranslations::guideOpensAtThePageInFront_data()
