@@ -346,13 +346,13 @@ int ReceiptReview::rowCount() const
     return m_table->rowCount();
 }
 
-Purchase ReceiptReview::row(int index) const
+PurchaseTexts ReceiptReview::row(int index) const
 {
     const auto cell = [&](int column) {
         const QTableWidgetItem* item = m_table->item(index, column);
         return item ? item->text() : QString();
     };
-    Purchase row;
+    PurchaseTexts row;
     row.date = cell(DateColumn);
     row.item = cell(ItemColumn);
     row.brand = cell(BrandColumn);
@@ -401,9 +401,9 @@ void ReceiptReview::recheck()
     double sum = 0.0;
     QString problem;
     for (int i = 0; i < m_table->rowCount(); ++i) {
-        const Purchase current = row(i);
-        if (const auto value = NumericText::parse(current.lineTotal))
-            sum += *value;
+        const Purchase::Reading current = Purchase::read(row(i));
+        if (current.purchase.lineTotal)
+            sum += *current.purchase.lineTotal;
         const QString why = current.problem();
         if (problem.isEmpty() && !why.isEmpty())
             problem = u"Row %1: %2."_s.arg(i + 1).arg(why);
@@ -447,7 +447,7 @@ void ReceiptReview::store()
         return;
     QList<Purchase> rows;
     for (int i = 0; i < m_table->rowCount(); ++i)
-        rows << row(i);
+        rows << Purchase::read(row(i)).purchase;
     try {
         PurchaseStore(m_state.database).add(rows);
     } catch (const DatabaseError& error) {

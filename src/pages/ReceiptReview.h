@@ -40,7 +40,7 @@ public:
     ~ReceiptReview() override;
 
     int rowCount() const;
-    Purchase row(int index) const;
+    PurchaseTexts row(int index) const;
     bool isMarkedUnsure(int index) const;
     // The image box marked for the current row (image coordinates); empty when none.
     QRect highlightedBox() const;
