@@ -47,6 +47,32 @@ QString ExpiryCleanUp::keptReport() const
               .arg(QString::number(kept), lines.join(u'\n'));
 }
 
+QList<qint64> CouponStore::add(const QList<Coupon>& coupons, Progress& progress)
+{
+    QList<qint64> ids;
+    ids.reserve(coupons.size());
+    progress.stage(u"Storing the coupons..."_s, coupons.size());
+    m_database.writeInTransaction([&] {
+        for (const Coupon& coupon : coupons) {
+            ids << m_database.insert(CouponStatements::insertCoupon, coupon.values());
+            // Looked at every so many rows; thrown inside the transaction, it rolls back.
+            if (ids.size() % 1024 == 0) {
+                progress.advance(ids.size());
+                progress.checkStop();
+            }
+        }
+        progress.checkStop();
+    });
+    return ids;
+}
+
+RecordSource::Inserter CouponStore::newRowInserter()
+{
+    return [this](const QStringList& fields, const QVariantList& values) {
+        return add({ Coupon::fromValues(fields, values) }).constFirst();
+    };
+}
+
 RecordSelection CouponStore::byStoreItem(const QString& store, const QString& item)
 {
     // An empty name stands for the rows whose field is empty or missing.

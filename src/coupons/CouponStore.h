@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "coupons/Coupon.h"
 #include "coupons/CouponListFile.h"
 #include "data/Database.h"
 #include "data/RecordSource.h"
+#include "text/Progress.h"
 
 #include <QDateTime>
 #include <QList>
@@ -48,6 +50,14 @@ public:
     QStringList stores();
     // The items that have coupons at store, in order, one empty entry for the coupons without an item.
     QStringList storeItems(const QString& store);
+
+    // Stores coupons in one transaction, all or none, and returns their IDs in order: the one way new
+    // coupons enter the table. Throws DatabaseError, having stored nothing, on a failure of the
+    // engine, and Cancelled, having stored nothing, when progress asks to stop.
+    QList<qint64> add(const QList<Coupon>& coupons, Progress& progress = noProgress());
+    // Page 3's way of storing a new coupon (RecordSource::setInserter): the fields and values the
+    // record source read from the page go in through add().
+    RecordSource::Inserter newRowInserter();
 
     // The coupons of item at store, for page 3's record source.
     static RecordSelection byStoreItem(const QString& store, const QString& item);
