@@ -64,7 +64,8 @@ Coupon Coupon::fromValues(const QStringList& fields, const QVariantList& values)
 
 QVariantList Coupon::values() const
 {
-    const QVariant expiry = expires.isValid() ? QVariant(DateText::isoForm(expires)) : textValue(unreadableExpiry);
+    const QVariant expiry
+        = expires.isValid() ? QVariant(DateText::isoForm(expires)) : textValue(unreadableExpiry);
     return { textValue(item), textValue(manufacturer), textValue(store),
         value ? QVariant(*value) : QVariant(), expiry, twoForOne ? 1 : 0 };
 }

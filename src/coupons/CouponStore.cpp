@@ -10,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 CouponStore::CouponStore(Database& database)
-    : m_database(database)
+    : TableRows(database, Table::Coupon)
 {
 }
 
@@ -66,11 +66,9 @@ QList<qint64> CouponStore::add(const QList<Coupon>& coupons, Progress& progress)
     return ids;
 }
 
-RecordSource::Inserter CouponStore::newRowInserter()
+qint64 CouponStore::addRow(const StoredRow& row)
 {
-    return [this](const QStringList& fields, const QVariantList& values) {
-        return add({ Coupon::fromValues(fields, values) }).constFirst();
-    };
+    return add({ Coupon::fromValues(row.fields, row.values) }).constFirst();
 }
 
 RecordSelection CouponStore::byStoreItem(const QString& store, const QString& item)

@@ -5,6 +5,7 @@
 #include "coupons/CouponListFile.h"
 #include "data/Database.h"
 #include "data/RecordSource.h"
+#include "data/TableRows.h"
 #include "text/Progress.h"
 
 #include <QDateTime>
@@ -40,8 +41,9 @@ struct ExpiryCleanUp {
 
 // The coupon file's statements for page 3 and the Records menu: plain values in and out. An empty
 // store or item name stands for the rows whose field is empty or missing. Failures throw
-// DatabaseError, except where a result carries its error.
-class CouponStore {
+// DatabaseError, except where a result carries its error. The only door through which a coupon is
+// written: page 3's record source writes through it too.
+class CouponStore : public TableRows {
 public:
     explicit CouponStore(Database& database);
 
@@ -55,9 +57,8 @@ public:
     // coupons enter the table. Throws DatabaseError, having stored nothing, on a failure of the
     // engine, and Cancelled, having stored nothing, when progress asks to stop.
     QList<qint64> add(const QList<Coupon>& coupons, Progress& progress = noProgress());
-    // Page 3's way of storing a new coupon (RecordSource::setInserter): the fields and values the
-    // record source read from the page go in through add().
-    RecordSource::Inserter newRowInserter();
+    // Page 3's new coupon, as its record source read it from the page, goes in through add().
+    qint64 addRow(const StoredRow& row) override;
 
     // The coupons of item at store, for page 3's record source.
     static RecordSelection byStoreItem(const QString& store, const QString& item);
@@ -80,6 +81,4 @@ public:
 private:
     QStringList readNames(const EngineSql& sql, const QVariantList& params);
     QStringList readColumn(const EngineSql& sql);
-
-    Database& m_database;
 };

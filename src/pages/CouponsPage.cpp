@@ -45,7 +45,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     , m_state(state)
     , m_store(state.database)
     , m_ui(std::make_unique<Ui::CouponsPage>())
-    , m_deleted(state.database, Table::Coupon)
+    , m_deleted(m_store)
 {
     m_ui->setupUi(this);
 
@@ -64,7 +64,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     m_dataItems->setFormatter(FieldText::shown);
     m_dataItems->setObjectName(u"t2CouponDataItems"_s);
     m_dataItems->setRowName(u"coupon"_s);
-    m_dataItems->setInserter(m_store.newRowInserter());
+    m_dataItems->setRows(m_store);
     m_dataItems->bind(m_ui->t2Itemstxt, CouponField::Item);
     m_dataItems->bind(m_ui->t2txtCompany, CouponField::Manufacturer);
     m_dataItems->bind(m_ui->t2txtType, CouponField::Store);

@@ -39,7 +39,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     , m_ui(std::make_unique<Ui::PurchasesPage>())
     , m_store(state.database)
     , m_dataItems(state.database, Table::Purchase)
-    , m_deleted(state.database, Table::Purchase)
+    , m_deleted(m_store)
 {
     m_ui->setupUi(this);
 
@@ -63,7 +63,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     m_dataItems.bind(m_ui->t0txtPrice, PurchaseField::Price);
     m_dataItems.bind(m_ui->t0txtTotPrice, PurchaseField::TotalPrice);
     m_dataItems.bind(m_ui->t0PerPoundChk, PurchaseField::PricePer, "checked");
-    m_dataItems.setInserter(m_store.newRowInserter());
+    m_dataItems.setRows(m_store);
     m_dataItems.setFormatter(FieldText::shown);
     m_dataItems.setEnabled(false);
     m_dataItems.setVisible(false);
