@@ -2,13 +2,11 @@
 #include "data/RecordSource.h"
 
 #include "data/RowStatements.h"
-#include "data/Schema.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
 
 #include <QLocale>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <QSet>
 #include <QStringList>
