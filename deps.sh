@@ -11,6 +11,8 @@ set -euo pipefail
 # Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
 # Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
 # libcups tells whether the print server took a job.
+# Qt's Linguist tools (qt6-tools-dev's CMake files, qt6-l10n-tools' lrelease) build the translations;
+# qt6-translations-l10n has Qt's own, of its standard buttons and dialogs.
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
@@ -20,6 +22,7 @@ packages=(
   libtesseract-dev libleptonica-dev tesseract-ocr-eng libpoppler-qt6-dev
   poppler-utils xvfb xauth fonts-dejavu-core
   libcups2-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # Only the tests need a print server: the program prints on whatever the user's system offers, and
 # Qt's CUPS plugin comes with libqt6printsupport6 (a part of qt6-base-dev).

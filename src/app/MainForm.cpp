@@ -62,7 +62,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     m_ui->setupUi(this);
     setWindowIcon(Artwork::windowIcon());
     if (m_database.isShared())
-        setWindowTitle(windowTitle() + u" - Shared database "_s + m_database.server().shortName());
+        setWindowTitle(windowTitle() + tr(" - Shared database ") + m_database.server().shortName());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_purchases = new PurchasesPage(m_state);
@@ -70,9 +70,9 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     m_coupons = new CouponsPage(m_state);
     // 300 twips.
     setTabRow(m_ui->SSTab1, 20);
-    m_ui->SSTab1->addTab(m_purchases, u"Provendo Items"_s);
-    m_ui->SSTab1->addTab(m_shopping, u"Make Provendo List"_s);
-    m_ui->SSTab1->addTab(m_coupons, u"Coupons"_s);
+    m_ui->SSTab1->addTab(m_purchases, tr("Provendo Items"));
+    m_ui->SSTab1->addTab(m_shopping, tr("Make Provendo List"));
+    m_ui->SSTab1->addTab(m_coupons, tr("Coupons"));
     m_ui->SSTab1->setCurrentIndex(Purchases);
     AccessKeys::yieldLabelsToCommands(menuBar(), { m_purchases, m_shopping, m_coupons });
     // Enter presses the button with the focus, as Space does.
@@ -89,9 +89,9 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });
     connect(m_ui->mnuRestoreBackup, &QAction::triggered, this, &MainForm::restoreBackup);
     // The choice of database, before Exit.
-    QAction* useShared = new QAction(u"Use S&hared Database..."_s, this);
-    QAction* useFile = new QAction(u"Use Database &File..."_s, this);
-    QAction* copyToServer = new QAction(u"Cop&y Database File to Server..."_s, this);
+    QAction* useShared = new QAction(tr("Use S&hared Database..."), this);
+    QAction* useFile = new QAction(tr("Use Database &File..."), this);
+    QAction* copyToServer = new QAction(tr("Cop&y Database File to Server..."), this);
     useShared->setObjectName(u"mnuUseSharedDatabase"_s);
     useFile->setObjectName(u"mnuUseDatabaseFile"_s);
     copyToServer->setObjectName(u"mnuCopyFileToServer"_s);

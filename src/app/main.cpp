@@ -4,6 +4,7 @@
 #include "app/SingleCopy.h"
 #include "app/Splash.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "data/Settings.h"
 #include "ui/Messages.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     }
 
     Application app(argc, argv);
+    Translations::install(app);
     const QString folder = Startup::dataFolder(options.folder, QCoreApplication::applicationDirPath());
     std::optional<QString> shared;
     try {

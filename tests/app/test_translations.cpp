@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowTestCase.h"
+
+#include "app/MainForm.h"
+#include "app/Translations.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+// The program in the user's language: the translation chosen from the languages the desktop asks
+// for, the window's texts in it, and access keys that stay unique in every language.
+class TestTranslations : public WindowTestCase {
+    Q_OBJECT
+
+private slots:
+    void init() { beginWindowTest(); }
+    void cleanup()
+    {
+        endWindowTest();
+        removeTranslators();
+    }
+
+    void languageChosen_data();
+    void languageChosen();
+    void windowInTheLanguage_data();
+    void windowInTheLanguage();
+    void accessKeysUnique_data();
+    void accessKeysUnique();
+
+private:
+    static void removeTranslators()
+    {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+};
+
+void TestTranslations::languageChosen_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("German") << u"de_DE"_s << u"de"_s;
+    QTest::newRow("Austrian German") << u"de_AT"_s << u"de"_s;
+    QTest::newRow("French of Canada") << u"fr_CA"_s << u"fr"_s;
+    QTest::newRow("Spanish of Mexico") << u"es_MX"_s << u"es"_s;
+    QTest::newRow("English") << u"en_US"_s << QString();
+    QTest::newRow("British English") << u"en_GB"_s << QString();
+    QTest::newRow("a language we do not have") << u"ja_JP"_s << QString();
+}
+
+void TestTranslations::languageChosen()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, installed);
+    QCOMPARE(Translations::install(*qApp, QLocale(locale)), installed);
+    // Qt's own buttons come in the same language, or not at all.
+    const int translators = static_cast<int>(qApp->findChildren<QTranslator*>().size());
+    QCOMPARE(translators, installed.isEmpty() ? 0 : 2);
+}
+
+void TestTranslations::windowInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QString>("firstTab");
+    QTest::addColumn<QString>("exitCommand");
+    QTest::newRow("de") << u"de_DE"_s
+                        << QStringList { u"&Datei"_s, u"Daten&sätze"_s, u"Ab&fragen"_s, u"&Anleitung"_s }
+                        << u"Provendo-Einkäufe"_s << u"&Beenden"_s;
+    QTest::newRow("fr") << u"fr_FR"_s
+                        << QStringList { u"&Fichier"_s, u"&Enregistrements"_s, u"&Requêtes"_s,
+                               u"&Instructions"_s }
+                        << u"Achats Provendo"_s << u"&Quitter"_s;
+    QTest::newRow("es") << u"es_ES"_s
+                        << QStringList { u"&Archivo"_s, u"&Registros"_s, u"&Consultas"_s,
+                               u"&Instrucciones"_s }
+                        << u"Compras Provendo"_s << u"&Salir"_s;
+    QTest::newRow("en") << u"en_US"_s
+                        << QStringList { u"&File"_s, u"&Records"_s, u"&Query"_s, u"&Instructions"_s }
+                        << u"Provendo Items"_s << u"&Exit"_s;
+}
+
+void TestTranslations::windowInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, menus);
+    QFETCH(QString, firstTab);
+    QFETCH(QString, exitCommand);
+    Translations::install(*qApp, QLocale(locale));
+    QVERIFY(openWindow());
+    QStringList shown;
+    for (QAction* action : m_form->menuBar()->actions()) {
+        if (action->menu())
+            shown << action->menu()->title();
+    }
+    QCOMPARE(shown, menus);
+    QCOMPARE(child<QTabWidget>(u"SSTab1"_s)->tabText(0), firstTab);
+    QCOMPARE(child<QAction>(u"mnuExit"_s)->text(), exitCommand);
+}
+
+void TestTranslations::accessKeysUnique_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << u"en_US"_s;
+    for (const QString& language : Translations::available())
+        QTest::newRow(language.toUtf8().constData()) << language;
+}
+
+namespace {
+QChar accessKey(const QString& text)
+{
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2)) {
+        if (text.at(at + 1) != u'&')
+            return text.at(at + 1).toLower();
+    }
+    return {};
+}
+}
+
+void TestTranslations::accessKeysUnique()
+{
+    QFETCH(QString, locale);
+    Translations::install(*qApp, QLocale(locale));
+    QVERIFY(openWindow());
+    // Within each menu, and among the menu bar's own commands.
+    QMap<QString, QStringList> groups;
+    for (QAction* action : m_form->menuBar()->actions())
+        groups[u"menu bar"_s] << action->text();
+    for (QAction* entry : m_form->menuBar()->actions()) {
+        if (!entry->menu())
+            continue;
+        const QMenu* menu = entry->menu();
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                groups[menu->title()] << action->text();
+        }
+    }
+    // Within each page, its buttons and labels.
+    auto* tabs = child<QTabWidget>(u"SSTab1"_s);
+    for (int page = 0; page < tabs->count(); ++page) {
+        for (QPushButton* button : tabs->widget(page)->findChildren<QPushButton*>())
+            groups[tabs->tabText(page)] << button->text();
+        for (QLabel* label : tabs->widget(page)->findChildren<QLabel*>()) {
+            if (label->buddy())
+                groups[tabs->tabText(page)] << label->text();
+        }
+    }
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        QMap<QChar, QString> taken;
+        for (const QString& text : group.value()) {
+            const QChar key = accessKey(text);
+            if (key.isNull())
+                continue;
+            QVERIFY2(!taken.contains(key),
+                qPrintable(u"%1: \"%2\" and \"%3\" share Alt+%4"_s.arg(group.key(), taken.value(key), text, key)));
+            taken.insert(key, text);
+        }
+    }
+}
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"
