@@ -9,14 +9,20 @@
 using namespace Qt::StringLiterals;
 
 // Outside any namespace: the macro declares the resource's own function.
-static void initResources() { Q_INIT_RESOURCE(translations); }
+static void initResources()
+{
+    Q_INIT_RESOURCE(translations);
+}
 
 namespace {
 
 const QString ownFolder = u":/i18n"_s;
 
 // "de-AT" or "de_AT" -> "de_AT": the file names' form, which QTranslator shortens to "de" itself.
-QString fileSuffix(const QString& language) { return QString(language).replace(u'-', u'_'); }
+QString fileSuffix(const QString& language)
+{
+    return QString(language).replace(u'-', u'_');
+}
 
 bool isEnglish(const QString& language)
 {
@@ -31,7 +37,7 @@ QStringList available()
 {
     initResources();
     QStringList languages;
-    for (const QString& name : QDir(ownFolder).entryList({u"provendo_*.qm"_s}, QDir::Files, QDir::Name))
+    for (const QString& name : QDir(ownFolder).entryList({ u"provendo_*.qm"_s }, QDir::Files, QDir::Name))
         languages << name.mid(9, name.size() - 12);
     return languages;
 }
@@ -50,7 +56,8 @@ QString install(QCoreApplication& application, const QLocale& locale)
         QCoreApplication::installTranslator(own);
         const QString installed = own->language();
         auto qt = new QTranslator(&application);
-        if (qt->load(u"qtbase_"_s + fileSuffix(installed), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qt->load(
+                u"qtbase_"_s + fileSuffix(installed), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qt);
         else
             delete qt;

@@ -52,7 +52,8 @@ std::optional<StoredRow> TableRows::remove(qint64 id, const StoredRow& shown)
                 deleted.values << record.value(i);
             }
         });
-        gone = m_database.execute(RowStatements::remove(m_table, shown.fields), QVariantList { id } + shown.values)
+        gone = m_database.execute(
+                   RowStatements::remove(m_table, shown.fields), QVariantList { id } + shown.values)
             != 0;
     });
     if (!gone)

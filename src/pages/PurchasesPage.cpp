@@ -12,6 +12,7 @@
 #include "ui/ListKeys.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
+#include "ui/RecordDeletion.h"
 #include "ui/RecordNavigator.h"
 #include "ui_PurchasesPage.h"
 
@@ -39,7 +40,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     , m_ui(std::make_unique<Ui::PurchasesPage>())
     , m_store(state.database)
     , m_dataItems(state.database, Table::Purchase)
-    , m_deleted(m_store)
+    , m_deletion(std::make_unique<RecordDeletion>(m_dataItems, m_store, this, deletionPage()))
 {
     m_ui->setupUi(this);
 
@@ -461,77 +462,35 @@ std::function<void()> PurchasesPage::readRefill(Database& database)
     };
 }
 
-void PurchasesPage::deleteShownRecord()
+RecordDeletion& PurchasesPage::deletion() const
 {
-    // Messages of the Records commands belong to the main window, as their prompts do.
-    QWidget* parent = window();
-    if (!m_dataItems.isEnabled())
-        return;
-    if (m_dataItems.isNewRow()) {
-        // Nothing stored to delete, and the lists are still right: the line typed so far goes and
-        // entry carries on with a fresh line.
-        try {
-            dropEntryLine();
-        } catch (const DatabaseError& error) {
-            Messages::showFailure(parent, u"The line being entered could not be dropped."_s, error);
-        }
-        return;
-    }
-    try {
-        if (const auto deleted = m_dataItems.deleteCurrent())
-            m_deleted.push(*deleted);
-    } catch (const DatabaseError& error) {
-        Messages::showFailure(parent, u"The purchase could not be deleted."_s, error);
-        return;
-    }
-    try {
-        m_dataItems.rerun();
-    } catch (const DatabaseError& error) {
-        // The row is gone; the lists are refreshed so they show no purchase that no longer exists.
-        Messages::showFailure(
-            parent, u"The purchase was deleted, but the purchases could not be read again."_s, error);
-        fillDatesList();
-        return;
-    }
-    if (m_dataItems.rowCount() > 0)
-        return;
-    // The item has gone from the chosen date, and with it perhaps the date itself.
-    if (itemsListCount() > 1)
-        chooseDate();
-    else
-        fillDatesList();
+    return *m_deletion;
 }
 
-bool PurchasesPage::canUndoDelete() const
+RecordDeletion::Page PurchasesPage::deletionPage()
 {
-    return !m_deleted.isEmpty();
-}
-
-void PurchasesPage::undoDelete()
-{
-    QWidget* parent = window();
-    if (m_deleted.isEmpty())
-        return;
-    RecordSource::StoredRow row;
-    try {
-        row = m_deleted.restoreLast();
-    } catch (const DatabaseError& error) {
-        Messages::showFailure(parent, u"The purchase could not be put back."_s, error);
-        return;
-    }
-    const QDate date = QDate::fromString(row.value(PurchaseField::Date).toString(), Qt::ISODate);
-    Messages::show(parent,
-        u"The purchase of %1 on %2 was put back."_s.arg(row.value(PurchaseField::Item).toString(),
-            date.isValid() ? DateText::shortForm(date, Clock::today())
-                           : row.value(PurchaseField::Date).toString()));
-    // A line being entered stays; finishing entry reads the lists again.
-    if (!m_dataItems.isNewRow())
-        fillDatesList();
-}
-
-void PurchasesPage::forgetDeleted()
-{
-    m_deleted.clear();
+    return {
+        u"purchase"_s,
+        u"purchases"_s,
+        u"The line being entered could not be dropped."_s,
+        [this] { dropEntryLine(); },
+        [this] { fillDatesList(); },
+        [this](bool noneLeft) {
+            if (!noneLeft)
+                return;
+            // The item has gone from the chosen date, and with it perhaps the date itself.
+            if (itemsListCount() > 1)
+                chooseDate();
+            else
+                fillDatesList();
+        },
+        [](const StoredRow& row) {
+            const QDate date = QDate::fromString(row.value(PurchaseField::Date).toString(), Qt::ISODate);
+            return u"The purchase of %1 on %2 was put back."_s.arg(row.value(PurchaseField::Item).toString(),
+                date.isValid() ? DateText::shortForm(date, Clock::today())
+                               : row.value(PurchaseField::Date).toString());
+        },
+    };
 }
 
 QString PurchasesPage::selectedRecordItem() const

@@ -118,7 +118,8 @@ void TestTranslations::accessKeysUnique_data()
 namespace {
 QChar accessKey(const QString& text)
 {
-    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2)) {
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(u'&', at + 2)) {
         if (text.at(at + 1) != u'&')
             return text.at(at + 1).toLower();
     }
@@ -161,7 +162,8 @@ void TestTranslations::accessKeysUnique()
             if (key.isNull())
                 continue;
             QVERIFY2(!taken.contains(key),
-                qPrintable(u"%1: \"%2\" and \"%3\" share Alt+%4"_s.arg(group.key(), taken.value(key), text, key)));
+                qPrintable(
+                    u"%1: \"%2\" and \"%3\" share Alt+%4"_s.arg(group.key(), taken.value(key), text, key)));
             taken.insert(key, text);
         }
     }
