@@ -117,6 +117,14 @@ PurchasesPage::DateChoice PurchasesPage::readDateChoice() const
     const QString text = chosenDateText();
     if (text == all)
         return { true, std::nullopt };
+    // A date chosen from the list is the date it was filled from; only a typed text is read.
+    const QComboBox* combo = m_ui->t0DatesCombo;
+    const int at = combo->currentIndex();
+    if (at >= 0 && combo->itemText(at) == text) {
+        const QVariant held = combo->itemData(at);
+        if (held.typeId() == QMetaType::QDate)
+            return { false, held.toDate() };
+    }
     return { false, DateText::read(text) };
 }
 
@@ -155,7 +163,7 @@ void PurchasesPage::fillDatesList()
         combo->clear();
         combo->addItem(all);
         for (const QDate& date : dates)
-            combo->addItem(DateText::shortForm(date, today));
+            combo->addItem(DateText::shortForm(date, today), date);
     };
     try {
         refill(m_readAhead ? m_readAhead->dates : m_store.purchaseDates());

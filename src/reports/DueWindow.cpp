@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 #include "pages/ShoppingPage.h"
+#include "shopping/ShoppingList.h"
 #include "shopping/ShoppingLookups.h"
 #include "text/Clock.h"
 #include "text/DateText.h"
@@ -263,11 +264,12 @@ QList<int> DueWindow::tickedRows() const
 void DueWindow::showTotal()
 {
     // Summed as the page's running total adds the line costs.
-    double total = 0;
+    ShoppingList total;
+    total.setTotal(0);
     const QList<int> ticked = tickedRows();
     for (int i : ticked)
-        total += NumericText::valueOf(costText(m_rows.at(i)));
-    m_total->setText(u"Ticked: %1, total %2"_s.arg(ticked.size()).arg(NumericText::fixed(total)));
+        total.add(NumericText::valueOf(costText(m_rows.at(i))));
+    m_total->setText(u"Ticked: %1, total %2"_s.arg(ticked.size()).arg(total.shown()));
 }
 
 void DueWindow::addTicked()
