@@ -43,6 +43,10 @@
         <source>2 for 1...3 for 2...ect.</source>
         <translation>2 für 1...3 für 2...usw.</translation>
     </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Eingabe beenden</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -197,6 +201,10 @@
         <source>Cop&amp;y Database File to Server...</source>
         <translation>Datenbankdatei auf den Se&amp;rver kopieren...</translation>
     </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>Benutzer&amp;handbuch</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -260,6 +268,14 @@
         <source>&amp;Enter Receipt Information</source>
         <translation>&amp;Kassenbon eingeben</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Eingabe beenden</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -307,12 +323,31 @@
         <source>Total List Cost:</source>
         <translation>Summe der Liste:</translation>
     </message>
+    <message>
+        <source>List Complete</source>
+        <translation>Liste fertig</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>%1 User Guide</source>
+        <translation>%1 – Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>The guide to every command of the program</source>
+        <translation>Die Anleitung zu jedem Befehl des Programms</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,10 @@
         <source>2 for 1...3 for 2...ect.</source>
         <translation>2 por 1...3 por 2...etc.</translation>
     </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Terminar entrada</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -197,6 +201,10 @@
         <source>Cop&amp;y Database File to Server...</source>
         <translation>Copiar archivo al ser&amp;vidor...</translation>
     </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -260,6 +268,14 @@
         <source>&amp;Enter Receipt Information</source>
         <translation>I&amp;ntroducir tique</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Terminar entrada</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -307,12 +323,31 @@
         <source>Total List Cost:</source>
         <translation>Total de la lista:</translation>
     </message>
+    <message>
+        <source>List Complete</source>
+        <translation>Lista completa</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>%1 User Guide</source>
+        <translation>%1 – Guía del usuario</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>The guide to every command of the program</source>
+        <translation>La guía de cada orden del programa</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,10 @@
         <source>2 for 1...3 for 2...ect.</source>
         <translation>2 pour 1...3 pour 2...etc.</translation>
     </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Fin de la saisie</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -197,6 +201,10 @@
         <source>Cop&amp;y Database File to Server...</source>
         <translation>Copier le fichier vers le &amp;serveur...</translation>
     </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guide de l’utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>
@@ -260,6 +268,14 @@
         <source>&amp;Enter Receipt Information</source>
         <translation>&amp;Saisir un ticket</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Finished Entering</source>
+        <translation>Fin de la saisie</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -307,12 +323,31 @@
         <source>Total List Cost:</source>
         <translation>Total de la liste :</translation>
     </message>
+    <message>
+        <source>List Complete</source>
+        <translation>Liste terminée</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>%1 User Guide</source>
+        <translation>%1 – Guide de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>The guide to every command of the program</source>
+        <translation>Le guide de chaque commande du programme</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "app/PrintSetup.h"
 #include "app/RestoreBackupDialog.h"
 #include "app/SharedDatabase.h"
+#include "app/UserGuide.h"
 #include "data/HelpTexts.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +86,13 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuProgramInstructions, &QAction::triggered, this, &MainForm::showInstructions);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &MainForm::showAbout);
+    auto* guide = new QAction(tr("&User Guide"), this);
+    guide->setObjectName(u"mnuUserGuide"_s);
+    m_ui->mnuInstruction->insertAction(m_ui->mnuAbout, guide);
+    connect(guide, &QAction::triggered, this,
+        [this] { UserGuide::open(this, UserGuide::sectionOfPage(m_ui->SSTab1->currentIndex())); });
+    // F1 opens the guide at the page in front: a key of the window, since the menus show none.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, guide, &QAction::trigger);
     connect(m_ui->mnuPrintList, &QAction::triggered, m_shopping, &ShoppingPage::printList);
     connect(m_ui->mnuPrintCoupons, &QAction::triggered, m_coupons, &CouponsPage::printCouponList);
     connect(m_ui->mnuPrintSetup, &QAction::triggered, this, [this] { PrintSetup::run(this); });

@@ -17,6 +17,7 @@ static void initResources()
 namespace {
 
 const QString ownFolder = u":/i18n"_s;
+QString installed;
 
 // "de-AT" or "de_AT" -> "de_AT": the file names' form, which QTranslator shortens to "de" itself.
 QString fileSuffix(const QString& language)
@@ -42,9 +43,15 @@ QStringList available()
     return languages;
 }
 
+QString current()
+{
+    return installed;
+}
+
 QString install(QCoreApplication& application, const QLocale& locale)
 {
     initResources();
+    installed.clear();
     for (const QString& language : locale.uiLanguages()) {
         if (isEnglish(language))
             return {};
@@ -54,7 +61,7 @@ QString install(QCoreApplication& application, const QLocale& locale)
             continue;
         }
         QCoreApplication::installTranslator(own);
-        const QString installed = own->language();
+        installed = own->language();
         auto qt = new QTranslator(&application);
         if (qt->load(
                 u"qtbase_"_s + fileSuffix(installed), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

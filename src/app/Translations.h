@@ -14,6 +14,9 @@ namespace Translations {
 // before a language we have keeps English. Returns the language installed ("de"), or an empty text.
 QString install(QCoreApplication& application, const QLocale& locale = QLocale::system());
 
+// The language installed ("de"); empty for English.
+QString current();
+
 // The languages the program is translated into, as their codes ("de", "es", "fr").
 QStringList available();
 

@@ -30,8 +30,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString enterCaption = u"&Enter Coupons"_s;
-const QString finishCaption = u"Finished Entering"_s;
+const char* const enterCaption = QT_TRANSLATE_NOOP("CouponsPage", "&Enter Coupons");
+const char* const finishCaption = QT_TRANSLATE_NOOP("CouponsPage", "Finished Entering");
 const QString defaultStore = u"VCP"_s;
 const QString listFileName = u"CoupList.txt"_s;
 const QString pdfFileName = u"CoupList.pdf"_s;
@@ -76,7 +76,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     m_dataItems->setVisible(false);
     connect(m_dataItems, &RecordSource::rowChanged, this, &CouponsPage::rowBecameCurrent);
     m_entry = new EntryMode(m_state, *m_dataItems, *this, this,
-        { m_ui->t2StartTransaction, enterCaption, finishCaption, m_ui->t2UpdateRecord });
+        { m_ui->t2StartTransaction, tr(enterCaption), tr(finishCaption), m_ui->t2UpdateRecord });
 
     m_navigator = new RecordNavigator(*m_dataItems, this);
     m_navigator->placeAt(navigatorTwips);

@@ -25,9 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString all = u"All"_s;
-const QString enterCaption = u"&Enter Receipt Information"_s;
-const QString finishCaption = u"Finished Entering"_s;
+const char* const all = QT_TRANSLATE_NOOP("PurchasesPage", "All");
+const char* const enterCaption = QT_TRANSLATE_NOOP("PurchasesPage", "&Enter Receipt Information");
+const char* const finishCaption = QT_TRANSLATE_NOOP("PurchasesPage", "Finished Entering");
 
 // Where the navigation bar sits, in twips from the tab control's corner.
 const QRect navigatorTwips(360, 3960, 1695, 300);
@@ -70,7 +70,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     m_dataItems.setVisible(false);
     connect(&m_dataItems, &RecordSource::rowChanged, this, &PurchasesPage::showPrices);
     m_entry = new EntryMode(m_state, m_dataItems, *this, this,
-        { m_ui->t0StartTransaction, enterCaption, finishCaption, m_ui->t0UpdateRecord });
+        { m_ui->t0StartTransaction, tr(enterCaption), tr(finishCaption), m_ui->t0UpdateRecord });
 
     m_navigator = new RecordNavigator(m_dataItems, this);
     m_navigator->placeAt(navigatorTwips);
@@ -115,7 +115,7 @@ int PurchasesPage::itemsListCount() const
 PurchasesPage::DateChoice PurchasesPage::readDateChoice() const
 {
     const QString text = chosenDateText();
-    if (text == all)
+    if (text == tr(all))
         return { true, std::nullopt };
     // A date chosen from the list is the date it was filled from; only a typed text is read.
     const QComboBox* combo = m_ui->t0DatesCombo;
@@ -161,7 +161,7 @@ void PurchasesPage::fillDatesList()
     // Emptied once the dates have answered: a read that fails before leaves the list as it was.
     const auto refill = [&](const QList<QDate>& dates) {
         combo->clear();
-        combo->addItem(all);
+        combo->addItem(tr(all));
         for (const QDate& date : dates)
             combo->addItem(DateText::shortForm(date, today), date);
     };

@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString startNewCaption = u"Start New List"_s;
-const QString completeCaption = u"List Complete"_s;
+const char* const startNewCaption = QT_TRANSLATE_NOOP("ShoppingPage", "Start New List");
+const char* const completeCaption = QT_TRANSLATE_NOOP("ShoppingPage", "List Complete");
 const QString listFileName = u"Provendo.txt"_s;
 const QString pdfFileName = u"Provendo.pdf"_s;
 
@@ -330,7 +330,7 @@ void ShoppingPage::startNewClicked()
 void ShoppingPage::showListStarted(bool started)
 {
     m_listStarted = started;
-    m_ui->t0StartNew->setText(started ? completeCaption : startNewCaption);
+    m_ui->t0StartNew->setText(tr(started ? completeCaption : startNewCaption));
 }
 
 void ShoppingPage::showListTotal()
@@ -431,7 +431,7 @@ bool ShoppingPage::startNewList()
     if (!beginListFile())
         return false;
     m_ui->t1TotalListCost->clear();
-    m_ui->t0StartNew->setText(completeCaption);
+    m_ui->t0StartNew->setText(tr(completeCaption));
     return true;
 }
 

@@ -528,8 +528,8 @@ void TestApp::menusAtStart()
             u"&Total Expense=mnuTotalSpent"_s, u"Price &History...=mnuPriceHistory"_s,
             u"Spending by &Month...=mnuSpending"_s, u"What's &Due...=mnuDue"_s }));
     QCOMPARE(captionsOf(u"mnuInstruction"_s),
-        (QStringList {
-            u"&Program Instructions=mnuProgramInstructions"_s, u"&About Provendo List...=mnuAbout"_s }));
+        (QStringList { u"&Program Instructions=mnuProgramInstructions"_s, u"&User Guide=mnuUserGuide"_s,
+            u"&About Provendo List...=mnuAbout"_s }));
     // Nothing deleted yet: nothing to put back.
     QVERIFY(!child<QAction>(u"mnuUndoDelete"_s)->isEnabled());
     for (QAction* a : form().findChildren<QAction*>())

@@ -3,13 +3,17 @@
 
 #include "app/MainForm.h"
 #include "app/Translations.h"
+#include "app/UserGuide.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +37,8 @@ private slots:
     void windowInTheLanguage();
     void accessKeysUnique_data();
     void accessKeysUnique();
+    void guideOpensAtThePageInFront_data();
+    void guideOpensAtThePageInFront();
 
 private:
     static void removeTranslators()
@@ -167,6 +173,48 @@ void TestTranslations::accessKeysUnique()
             taken.insert(key, text);
         }
     }
+}
+
+void TestTranslations::guideOpensAtThePageInFront_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("en, purchases") << u"en_US"_s << int(purchasesPage) << u"purchases"_s
+                                   << u"Provendo Items: the purchase history"_s;
+    QTest::newRow("de, list") << u"de_DE"_s << int(shoppingPage) << u"shopping"_s
+                              << u"Provendo-Liste machen: die Einkaufsliste"_s;
+    QTest::newRow("fr, coupons") << u"fr_FR"_s << int(couponsPage) << u"coupons"_s << u"Bons de réduction"_s;
+    QTest::newRow("es, list") << u"es_ES"_s << int(shoppingPage) << u"shopping"_s
+                              << u"Hacer la lista: la lista de la compra"_s;
+}
+
+void TestTranslations::guideOpensAtThePageInFront()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, page);
+    QFETCH(QString, section);
+    QFETCH(QString, heading);
+    Translations::install(*qApp, QLocale(locale));
+    QVERIFY(openWindow(page));
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    QPointer<UserGuide> guide;
+    QTRY_VERIFY((guide = m_form->findChild<UserGuide*>()) && guide->isVisible());
+    QCOMPARE(guide->section(), section);
+    auto* text = guide->findChild<QTextBrowser*>(u"userGuideText"_s);
+    // The section's heading stands at the top of what is shown.
+    const QTextCursor found = text->document()->find(heading, 0, QTextDocument::FindCaseSensitively);
+    QVERIFY2(!found.isNull(), qPrintable(heading));
+    QTRY_VERIFY(text->verticalScrollBar()->value() > 0 || page == purchasesPage);
+    const QRect headingAt = text->cursorRect(found);
+    QVERIFY2(headingAt.top() >= 0 && headingAt.top() < text->viewport()->height() / 2,
+        qPrintable(u"the heading is at %1"_s.arg(headingAt.top())));
+    // A second F1 brings the same window back rather than another.
+    QTest::keyClick(m_form.get(), Qt::Key_F1);
+    QCOMPARE(m_form->findChildren<UserGuide*>().size(), 1);
+    QTest::keyClick(guide, Qt::Key_Escape);
+    QTRY_VERIFY(!guide);
 }
 
 QTEST_MAIN(TestTranslations)
