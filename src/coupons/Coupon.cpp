@@ -51,7 +51,9 @@ Coupon Coupon::fromValues(const QStringList& fields, const QVariantList& values)
             coupon.value = numberOf(value);
         } else if (named(field, CouponField::Expires)) {
             const QString text = value.toString();
-            if (const auto date = DateText::fromIso(text))
+            if (value.typeId() == QMetaType::QDate)
+                coupon.expires = value.toDate();
+            else if (const auto date = DateText::fromIso(text))
                 coupon.expires = *date;
             else
                 coupon.unreadableExpiry = text;

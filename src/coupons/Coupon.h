@@ -25,8 +25,8 @@ struct Coupon {
     bool twoForOne = false;
 
     // The coupon of the Coupon columns fields holding values, as they are stored or as the record
-    // source and a CSV import have read them: Expires as YYYY-MM-DD, Value as a double, TwoForOne as
-    // 0 or 1, ID as a whole number. A column not named is empty.
+    // source and a CSV import have read them: Expires as a QDate (or YYYY-MM-DD as stored), Value as a
+    // double, TwoForOne as 0 or 1, ID as a whole number. A column not named is empty.
     static Coupon fromValues(const QStringList& fields, const QVariantList& values);
 
     // The values of CouponStatements::insertCoupon, in its order: an empty text or a missing number

@@ -449,7 +449,8 @@ QVariant RecordSource::toFieldValue(const Binding& binding) const
         const auto date = DateText::read(text);
         if (!date)
             throw refuse(u"it needs a real date"_s);
-        return DateText::isoForm(*date);
+        // Handed on as a date; the row writes store it in the stored form.
+        return *date;
     }
     case Kind::Boolean:
     case Kind::Integer: {

@@ -3,6 +3,7 @@
 
 #include "data/RowStatements.h"
 #include "data/Schema.h"
+#include "text/DateText.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -26,14 +27,23 @@ QString spelled(const QString& table, const QString& name)
 
 }
 
+QVariantList TableRows::storedForm(const QVariantList& values)
+{
+    QVariantList stored;
+    stored.reserve(values.size());
+    for (const QVariant& value : values)
+        stored << (value.typeId() == QMetaType::QDate ? QVariant(DateText::isoForm(value.toDate())) : value);
+    return stored;
+}
+
 qint64 TableRows::addRow(const StoredRow& row)
 {
-    return m_database.insert(RowStatements::insert(m_table, row.fields), row.values);
+    return m_database.insert(RowStatements::insert(m_table, row.fields), storedForm(row.values));
 }
 
 bool TableRows::update(qint64 id, const StoredRow& shown, const StoredRow& changed)
 {
-    const QVariantList params = changed.values + QVariantList { id } + shown.values;
+    const QVariantList params = storedForm(changed.values) + QVariantList { id } + storedForm(shown.values);
     return m_database.execute(RowStatements::update(m_table, changed.fields, shown.fields), params) != 0;
 }
 
@@ -52,8 +62,8 @@ std::optional<StoredRow> TableRows::remove(qint64 id, const StoredRow& shown)
                 deleted.values << record.value(i);
             }
         });
-        gone = m_database.execute(
-                   RowStatements::remove(m_table, shown.fields), QVariantList { id } + shown.values)
+        gone = m_database.execute(RowStatements::remove(m_table, shown.fields),
+                   QVariantList { id } + storedForm(shown.values))
             != 0;
     });
     if (!gone)

@@ -37,8 +37,8 @@ public:
     TableRows(const TableRows&) = delete;
     TableRows& operator=(const TableRows&) = delete;
 
-    // Stores a new row (its fields as the record source checked and converted them) and returns
-    // its ID.
+    // Stores a new row (its fields as the record source checked and converted them: a date as a
+    // QDate, a number as a double) and returns its ID.
     virtual qint64 addRow(const StoredRow& row);
     // Writes changed into the row id while it still holds shown (its fields as they were read);
     // false, having written nothing, when it no longer does.
@@ -51,6 +51,9 @@ public:
     qint64 restore(const StoredRow& row);
 
     const QString& table() const { return m_table; }
+
+    // The values as they are stored: a date as YYYY-MM-DD, anything else as it is.
+    static QVariantList storedForm(const QVariantList& values);
 
 protected:
     Database& m_database;

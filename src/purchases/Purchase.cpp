@@ -120,7 +120,9 @@ Purchase Purchase::fromValues(const QStringList& fields, const QVariantList& val
                 purchase.id = value.toLongLong();
         } else if (named(field, PurchaseField::Date)) {
             const QString text = value.toString();
-            if (const auto date = DateText::fromIso(text))
+            if (value.typeId() == QMetaType::QDate)
+                purchase.date = value.toDate();
+            else if (const auto date = DateText::fromIso(text))
                 purchase.date = *date;
             else if (!blank(text))
                 purchase.unreadableDate = text;

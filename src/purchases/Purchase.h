@@ -51,9 +51,9 @@ struct Purchase {
     // YYYY-MM-DD; numbers as NumericText reads them; blanks around a text are no part of it).
     static Reading read(const PurchaseTexts& texts);
 
-    // The purchase of the Purchase columns fields holding values, as they are stored or as the record
-    // source and a CSV import have read them: a date as YYYY-MM-DD, numbers as doubles, PricePer as 0
-    // or 1, ID as a whole number. A column not named is empty.
+    // The purchase of the Purchase columns fields holding values, as they are stored or as the
+    // record source and a CSV import have read them: a date as a QDate (or YYYY-MM-DD as stored),
+    // numbers as doubles, PricePer as 0 or 1, ID as a whole number. A column not named is empty.
     static Purchase fromValues(const QStringList& fields, const QVariantList& values);
 
     // Every reason it cannot be stored: a date missing or unreadable, no item.

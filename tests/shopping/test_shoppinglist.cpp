@@ -21,7 +21,8 @@ void TestShoppingList::totalOfLines_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("none") << QList<double>() << qint64(0) << u"0.00"_s;
     QTest::newRow("a thousand dimes") << QList<double>(1000, 0.1) << qint64(10000) << u"100.00"_s;
-    QTest::newRow("a half cent counts as shown") << QList<double> { 2.675, 1.005 } << qint64(369) << u"3.69"_s;
+    QTest::newRow("a half cent counts as shown")
+        << QList<double> { 2.675, 1.005 } << qint64(369) << u"3.69"_s;
     QTest::newRow("a refund") << QList<double> { 3.5, -1.25 } << qint64(225) << u"2.25"_s;
     QTest::newRow("beyond any list") << QList<double> { 1e300, 1e300 } << ShoppingList::largestCents
                                      << u"10000000000000.00"_s;
