@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>The items bought on the purchase date chosen, or every item</source>
+        <translation>Die am gewählten Datum gekauften Artikel, oder alle Artikel</translation>
+    </message>
+    <message>
+        <source>The dates of the trips, newest last</source>
+        <translation>Die Daten der Einkäufe, das neueste zuletzt</translation>
+    </message>
+    <message>
+        <source>Add [6] to the item</source>
+        <translation>[6] an den Artikel anfügen</translation>
+    </message>
+    <message>
+        <source>Add [12] to the item</source>
+        <translation>[12] an den Artikel anfügen</translation>
+    </message>
+    <message>
+        <source>Add [24] to the item</source>
+        <translation>[24] an den Artikel anfügen</translation>
+    </message>
+    <message>
+        <source>Every item bought</source>
+        <translation>Jeder gekaufte Artikel</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marken</translation>
+    </message>
+    <message>
+        <source>The brands of the item chosen</source>
+        <translation>Die Marken des gewählten Artikels</translation>
+    </message>
+    <message>
+        <source>The stores with coupons</source>
+        <translation>Die Läden mit Gutscheinen</translation>
+    </message>
+    <message>
+        <source>Coupon items</source>
+        <translation>Artikel mit Gutscheinen</translation>
+    </message>
+    <message>
+        <source>The items with coupons at the store chosen</source>
+        <translation>Die Artikel mit Gutscheinen im gewählten Laden</translation>
+    </message>
+    <message>
+        <source>Step through the items</source>
+        <translation>Durch die Artikel blättern</translation>
+    </message>
+    <message>
+        <source>Steps from one item with coupons to the next</source>
+        <translation>Geht von einem Artikel mit Gutscheinen zum nächsten</translation>
+    </message>
+</context>
+<context>
+    <name>ChartOutput</name>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself; the chart was not saved. Choose another file name.</source>
+        <translation>%1 ist die Datenbank selbst; das Diagramm wurde nicht gespeichert. Wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The chart was not saved.</source>
+        <translation>Das Diagramm wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;PDF document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this system, so the chart cannot be printed. Save it as a PDF file instead?</source>
+        <translation>Auf diesem System ist kein Drucker eingerichtet, das Diagramm kann also nicht gedruckt werden. Stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;PNG image (*.png)</source>
+        <translation>PDF-Dokument (*.pdf);;PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>The printer could not be started; nothing was printed.</source>
+        <translation>Der Drucker konnte nicht gestartet werden; nichts wurde gedruckt.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
     <name>CouponsPage</name>
     <message>
         <source>&amp;Enter Coupons</source>
@@ -46,6 +152,84 @@
     <message>
         <source>Finished Entering</source>
         <translation>Eingabe beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseQueries</name>
+    <message>
+        <source>Total Cost of all items in the database: %1</source>
+        <translation>Gesamtkosten aller Artikel in der Datenbank: %1</translation>
+    </message>
+    <message>
+        <source>Total Cost of Item (%1) -&gt; %2</source>
+        <translation>Gesamtkosten des Artikels (%1) -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Average cost per trip to the provendo store: %1</source>
+        <translation>Durchschnittliche Kosten je Einkauf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>%1 holds no %2 to import.</source>
+        <translation>%1 enthält keine %2 zum Importieren.</translation>
+    </message>
+    <message>
+        <source>%1: 1 %2 will be stored.</source>
+        <translation>%1: 1 %2 wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 will be stored.</source>
+        <translation>%1: %2 %3 werden gespeichert.</translation>
+    </message>
+    <message>
+        <source>Rows that can be stored (line in the file on the left):</source>
+        <translation>Zeilen, die gespeichert werden können (links die Zeile in der Datei):</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored (line in the file on the left):</source>
+        <translation>Die ersten Zeilen, wie sie gespeichert werden (links die Zeile in der Datei):</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be stored:</source>
+        <translation>Zeilen, die nicht gespeichert werden können:</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>Einkauf</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>Einkäufe</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>Gutschein</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>Gutscheine</translation>
+    </message>
+    <message>
+        <source> - Import %1</source>
+        <translation> - %1 importieren</translation>
+    </message>
+    <message>
+        <source>%1: %2 of the rows cannot be stored (listed below), so nothing will be imported. Correct them in the file and import it again.</source>
+        <translation>%1: %2 der Zeilen können nicht gespeichert werden (unten aufgeführt), daher wird nichts importiert. Korrigieren Sie sie in der Datei und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Columns that are not imported: </source>
+        <translation>Spalten, die nicht importiert werden: </translation>
     </message>
 </context>
 <context>
@@ -207,6 +391,86 @@
     </message>
 </context>
 <context>
+    <name>PriceHistoryWindow</name>
+    <message>
+        <source>no brand</source>
+        <translation>keine Marke</translation>
+    </message>
+    <message>
+        <source> per lb</source>
+        <translation> je Pfund</translation>
+    </message>
+    <message>
+        <source>%1: %2 on %3 (%4)</source>
+        <translation>%1: %2 am %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Price History - </source>
+        <translation>Preisverlauf - </translation>
+    </message>
+    <message>
+        <source>Price paid for </source>
+        <translation>Bezahlter Preis für </translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>per pound</source>
+        <translation>je Pfund</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Quantity: %3
+Price: %4</source>
+        <translation>%1
+%2
+Menge: %3
+Preis: %4</translation>
+    </message>
+    <message>
+        <source>No purchase of %1 with a price and a date is on file.</source>
+        <translation>Kein Kauf von %1 mit Preis und Datum ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Niedrigster</translation>
+    </message>
+    <message>
+        <source>Average: %1 over %2</source>
+        <translation>Durchschnitt: %1 über %2</translation>
+    </message>
+    <message>
+        <source>1 purchase</source>
+        <translation>1 Kauf</translation>
+    </message>
+    <message>
+        <source>%1 purchases</source>
+        <translation>%1 Käufe</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Letzter</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSetup</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>PurchasesPage</name>
     <message>
         <source>Purchase Date</source>
@@ -278,6 +542,57 @@
     </message>
 </context>
 <context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Einkäufe</translation>
+    </message>
+    <message>
+        <source>Coupons</source>
+        <translation>Gutscheine</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>There are no backups in %1 yet.</source>
+        <translation>In %1 gibt es noch keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>The backups in %1, newest first:</source>
+        <translation>Die Sicherungen in %1, die neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The backup made %1 was restored.</source>
+        <translation>Die Sicherung vom %1 wurde wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
     <name>ShoppingPage</name>
     <message>
         <source>Items List</source>
@@ -329,10 +644,77 @@
     </message>
 </context>
 <context>
+    <name>SpendingWindow</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Spending by Month</source>
+        <translation>Ausgaben pro Monat</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>Reading the purchase history...</source>
+        <translation>Die Einkaufsgeschichte wird gelesen...</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Alle Jahre</translation>
+    </message>
+    <message>
+        <source>Every purchase has a date and a line total; none was left out.</source>
+        <translation>Jeder Kauf hat ein Datum und einen Zeilenbetrag; keiner wurde ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 without a date, %2 without a line total.</source>
+        <translation>Ausgelassen: %1 ohne Datum, %2 ohne Zeilenbetrag.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Spending by year</source>
+        <translation>Ausgaben pro Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Spending by month, %1</source>
+        <translation>Ausgaben pro Monat, %1</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>Ausgegeben</translation>
+    </message>
+    <message>
+        <source>Average per trip</source>
+        <translation>Durchschnitt je Einkauf</translation>
+    </message>
+    <message>
+        <source>Trips</source>
+        <translation>Einkäufe</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+    <message>
+        <source>Plan it. Shop it. Save.</source>
+        <translation>Planen. Einkaufen. Sparen.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>The items bought on the purchase date chosen, or every item</source>
+        <translation>Los artículos comprados en la fecha elegida, o todos</translation>
+    </message>
+    <message>
+        <source>The dates of the trips, newest last</source>
+        <translation>Las fechas de las compras, la más reciente al final</translation>
+    </message>
+    <message>
+        <source>Add [6] to the item</source>
+        <translation>Añadir [6] al artículo</translation>
+    </message>
+    <message>
+        <source>Add [12] to the item</source>
+        <translation>Añadir [12] al artículo</translation>
+    </message>
+    <message>
+        <source>Add [24] to the item</source>
+        <translation>Añadir [24] al artículo</translation>
+    </message>
+    <message>
+        <source>Every item bought</source>
+        <translation>Todos los artículos comprados</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>The brands of the item chosen</source>
+        <translation>Las marcas del artículo elegido</translation>
+    </message>
+    <message>
+        <source>The stores with coupons</source>
+        <translation>Las tiendas con cupones</translation>
+    </message>
+    <message>
+        <source>Coupon items</source>
+        <translation>Artículos con cupones</translation>
+    </message>
+    <message>
+        <source>The items with coupons at the store chosen</source>
+        <translation>Los artículos con cupones en la tienda elegida</translation>
+    </message>
+    <message>
+        <source>Step through the items</source>
+        <translation>Recorrer los artículos</translation>
+    </message>
+    <message>
+        <source>Steps from one item with coupons to the next</source>
+        <translation>Pasa de un artículo con cupones al siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>ChartOutput</name>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>no se pudo empezar el PDF</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Guardar gráfico</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself; the chart was not saved. Choose another file name.</source>
+        <translation>%1 es la propia base de datos; el gráfico no se ha guardado. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The chart was not saved.</source>
+        <translation>El gráfico no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;PDF document (*.pdf)</source>
+        <translation>Imagen PNG (*.png);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this system, so the chart cannot be printed. Save it as a PDF file instead?</source>
+        <translation>No hay ninguna impresora configurada en este sistema, así que el gráfico no se puede imprimir. ¿Guardarlo como PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;PNG image (*.png)</source>
+        <translation>Documento PDF (*.pdf);;Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The printer could not be started; nothing was printed.</source>
+        <translation>No se pudo iniciar la impresora; no se ha impreso nada.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>CouponsPage</name>
     <message>
         <source>&amp;Enter Coupons</source>
@@ -46,6 +152,84 @@
     <message>
         <source>Finished Entering</source>
         <translation>Terminar entrada</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseQueries</name>
+    <message>
+        <source>Total Cost of all items in the database: %1</source>
+        <translation>Coste total de todos los artículos de la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>Total Cost of Item (%1) -&gt; %2</source>
+        <translation>Coste total del artículo (%1) -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Average cost per trip to the provendo store: %1</source>
+        <translation>Coste medio por compra: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>%1 holds no %2 to import.</source>
+        <translation>%1 no contiene %2 que importar.</translation>
+    </message>
+    <message>
+        <source>%1: 1 %2 will be stored.</source>
+        <translation>%1: se guardará 1 %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 will be stored.</source>
+        <translation>%1: se guardarán %2 %3.</translation>
+    </message>
+    <message>
+        <source>Rows that can be stored (line in the file on the left):</source>
+        <translation>Filas que se pueden guardar (a la izquierda, la línea del archivo):</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored (line in the file on the left):</source>
+        <translation>Las primeras filas tal como se guardarán (a la izquierda, la línea del archivo):</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be stored:</source>
+        <translation>Filas que no se pueden guardar:</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>compra</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>compras</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>cupón</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>cupones</translation>
+    </message>
+    <message>
+        <source> - Import %1</source>
+        <translation> - Importar %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of the rows cannot be stored (listed below), so nothing will be imported. Correct them in the file and import it again.</source>
+        <translation>%1: %2 de las filas no se pueden guardar (abajo), así que no se importará nada. Corríjalas en el archivo e impórtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Columns that are not imported: </source>
+        <translation>Columnas que no se importan: </translation>
     </message>
 </context>
 <context>
@@ -207,6 +391,86 @@
     </message>
 </context>
 <context>
+    <name>PriceHistoryWindow</name>
+    <message>
+        <source>no brand</source>
+        <translation>sin marca</translation>
+    </message>
+    <message>
+        <source> per lb</source>
+        <translation> por libra</translation>
+    </message>
+    <message>
+        <source>%1: %2 on %3 (%4)</source>
+        <translation>%1: %2 el %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Price History - </source>
+        <translation>Historial de precios - </translation>
+    </message>
+    <message>
+        <source>Price paid for </source>
+        <translation>Precio pagado por </translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Fecha de compra</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>per pound</source>
+        <translation>por libra</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Quantity: %3
+Price: %4</source>
+        <translation>%1
+%2
+Cantidad: %3
+Precio: %4</translation>
+    </message>
+    <message>
+        <source>No purchase of %1 with a price and a date is on file.</source>
+        <translation>No hay ninguna compra de %1 con precio y fecha.</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Average: %1 over %2</source>
+        <translation>Media: %1 en %2</translation>
+    </message>
+    <message>
+        <source>1 purchase</source>
+        <translation>1 compra</translation>
+    </message>
+    <message>
+        <source>%1 purchases</source>
+        <translation>%1 compras</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Último</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSetup</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>PurchasesPage</name>
     <message>
         <source>Purchase Date</source>
@@ -278,6 +542,57 @@
     </message>
 </context>
 <context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Hecha</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Coupons</source>
+        <translation>Cupones</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>There are no backups in %1 yet.</source>
+        <translation>Todavía no hay copias de seguridad en %1.</translation>
+    </message>
+    <message>
+        <source>The backups in %1, newest first:</source>
+        <translation>Las copias de seguridad en %1, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>La copia de seguridad no se ha restaurado.</translation>
+    </message>
+    <message>
+        <source>The backup made %1 was restored.</source>
+        <translation>Se ha restaurado la copia de seguridad del %1.</translation>
+    </message>
+</context>
+<context>
     <name>ShoppingPage</name>
     <message>
         <source>Items List</source>
@@ -329,10 +644,77 @@
     </message>
 </context>
 <context>
+    <name>SpendingWindow</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+    <message>
+        <source>Spending by Month</source>
+        <translation>Gasto por mes</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Año:</translation>
+    </message>
+    <message>
+        <source>Reading the purchase history...</source>
+        <translation>Leyendo el historial de compras...</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Todos los años</translation>
+    </message>
+    <message>
+        <source>Every purchase has a date and a line total; none was left out.</source>
+        <translation>Cada compra tiene fecha y total de línea; no se ha omitido ninguna.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 without a date, %2 without a line total.</source>
+        <translation>Omitidas: %1 sin fecha, %2 sin total de línea.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Spending by year</source>
+        <translation>Gasto por año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Spending by month, %1</source>
+        <translation>Gasto por mes, %1</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>Gastado</translation>
+    </message>
+    <message>
+        <source>Average per trip</source>
+        <translation>Media por compra</translation>
+    </message>
+    <message>
+        <source>Trips</source>
+        <translation>Compras</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+    <message>
+        <source>Plan it. Shop it. Save.</source>
+        <translation>Planear. Comprar. Ahorrar.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,112 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>The items bought on the purchase date chosen, or every item</source>
+        <translation>Les articles achetés à la date choisie, ou tous les articles</translation>
+    </message>
+    <message>
+        <source>The dates of the trips, newest last</source>
+        <translation>Les dates des courses, la plus récente en dernier</translation>
+    </message>
+    <message>
+        <source>Add [6] to the item</source>
+        <translation>Ajouter [6] à l’article</translation>
+    </message>
+    <message>
+        <source>Add [12] to the item</source>
+        <translation>Ajouter [12] à l’article</translation>
+    </message>
+    <message>
+        <source>Add [24] to the item</source>
+        <translation>Ajouter [24] à l’article</translation>
+    </message>
+    <message>
+        <source>Every item bought</source>
+        <translation>Tous les articles achetés</translation>
+    </message>
+    <message>
+        <source>Brands</source>
+        <translation>Marques</translation>
+    </message>
+    <message>
+        <source>The brands of the item chosen</source>
+        <translation>Les marques de l’article choisi</translation>
+    </message>
+    <message>
+        <source>The stores with coupons</source>
+        <translation>Les magasins qui ont des bons</translation>
+    </message>
+    <message>
+        <source>Coupon items</source>
+        <translation>Articles avec des bons</translation>
+    </message>
+    <message>
+        <source>The items with coupons at the store chosen</source>
+        <translation>Les articles qui ont des bons au magasin choisi</translation>
+    </message>
+    <message>
+        <source>Step through the items</source>
+        <translation>Parcourir les articles</translation>
+    </message>
+    <message>
+        <source>Steps from one item with coupons to the next</source>
+        <translation>Passe d’un article avec des bons au suivant</translation>
+    </message>
+</context>
+<context>
+    <name>ChartOutput</name>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>le PDF n’a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself; the chart was not saved. Choose another file name.</source>
+        <translation>%1 est la base de données elle-même ; le graphique n’a pas été enregistré. Choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The chart was not saved.</source>
+        <translation>Le graphique n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;PDF document (*.pdf)</source>
+        <translation>Image PNG (*.png);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this system, so the chart cannot be printed. Save it as a PDF file instead?</source>
+        <translation>Aucune imprimante n’est configurée sur ce système, le graphique ne peut donc pas être imprimé. L’enregistrer plutôt en PDF ?</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;PNG image (*.png)</source>
+        <translation>Document PDF (*.pdf);;Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The printer could not be started; nothing was printed.</source>
+        <translation>L’imprimante n’a pas pu être lancée ; rien n’a été imprimé.</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>CouponsPage</name>
     <message>
         <source>&amp;Enter Coupons</source>
@@ -46,6 +152,84 @@
     <message>
         <source>Finished Entering</source>
         <translation>Fin de la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseQueries</name>
+    <message>
+        <source>Total Cost of all items in the database: %1</source>
+        <translation>Coût total de tous les articles de la base : %1</translation>
+    </message>
+    <message>
+        <source>Total Cost of Item (%1) -&gt; %2</source>
+        <translation>Coût total de l’article (%1) -&gt; %2</translation>
+    </message>
+    <message>
+        <source>Average cost per trip to the provendo store: %1</source>
+        <translation>Coût moyen par passage au magasin : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>%1 holds no %2 to import.</source>
+        <translation>%1 ne contient aucun %2 à importer.</translation>
+    </message>
+    <message>
+        <source>%1: 1 %2 will be stored.</source>
+        <translation>%1 : 1 %2 sera enregistré.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 will be stored.</source>
+        <translation>%1 : %2 %3 seront enregistrés.</translation>
+    </message>
+    <message>
+        <source>Rows that can be stored (line in the file on the left):</source>
+        <translation>Lignes qui peuvent être enregistrées (ligne du fichier à gauche) :</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be stored (line in the file on the left):</source>
+        <translation>Les premières lignes telles qu’elles seront enregistrées (ligne du fichier à gauche) :</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be stored:</source>
+        <translation>Lignes qui ne peuvent pas être enregistrées :</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>achat</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>achats</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>bons</translation>
+    </message>
+    <message>
+        <source> - Import %1</source>
+        <translation> - Importer des %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 of the rows cannot be stored (listed below), so nothing will be imported. Correct them in the file and import it again.</source>
+        <translation>%1 : %2 des lignes ne peuvent pas être enregistrées (listées ci-dessous), rien ne sera donc importé. Corrigez-les dans le fichier et importez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Columns that are not imported: </source>
+        <translation>Colonnes qui ne sont pas importées : </translation>
     </message>
 </context>
 <context>
@@ -207,6 +391,86 @@
     </message>
 </context>
 <context>
+    <name>PriceHistoryWindow</name>
+    <message>
+        <source>no brand</source>
+        <translation>sans marque</translation>
+    </message>
+    <message>
+        <source> per lb</source>
+        <translation> la livre</translation>
+    </message>
+    <message>
+        <source>%1: %2 on %3 (%4)</source>
+        <translation>%1 : %2 le %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Price History - </source>
+        <translation>Historique des prix - </translation>
+    </message>
+    <message>
+        <source>Price paid for </source>
+        <translation>Prix payé pour </translation>
+    </message>
+    <message>
+        <source>Purchase date</source>
+        <translation>Date d’achat</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>per pound</source>
+        <translation>à la livre</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+Quantity: %3
+Price: %4</source>
+        <translation>%1
+%2
+Quantité : %3
+Prix : %4</translation>
+    </message>
+    <message>
+        <source>No purchase of %1 with a price and a date is on file.</source>
+        <translation>Aucun achat de %1 avec un prix et une date n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Le plus bas</translation>
+    </message>
+    <message>
+        <source>Average: %1 over %2</source>
+        <translation>Moyenne : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 purchase</source>
+        <translation>1 achat</translation>
+    </message>
+    <message>
+        <source>%1 purchases</source>
+        <translation>%1 achats</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Le dernier</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSetup</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l’impression</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>PurchasesPage</name>
     <message>
         <source>Purchase Date</source>
@@ -278,6 +542,57 @@
     </message>
 </context>
 <context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Faite le</translation>
+    </message>
+    <message>
+        <source>Purchases</source>
+        <translation>Achats</translation>
+    </message>
+    <message>
+        <source>Coupons</source>
+        <translation>Bons</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>There are no backups in %1 yet.</source>
+        <translation>Il n’y a encore aucune sauvegarde dans %1.</translation>
+    </message>
+    <message>
+        <source>The backups in %1, newest first:</source>
+        <translation>Les sauvegardes de %1, la plus récente d’abord :</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>La sauvegarde n’a pas été restaurée.</translation>
+    </message>
+    <message>
+        <source>The backup made %1 was restored.</source>
+        <translation>La sauvegarde du %1 a été restaurée.</translation>
+    </message>
+</context>
+<context>
     <name>ShoppingPage</name>
     <message>
         <source>Items List</source>
@@ -329,10 +644,77 @@
     </message>
 </context>
 <context>
+    <name>SpendingWindow</name>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>Spending by Month</source>
+        <translation>Dépenses par mois</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Année :</translation>
+    </message>
+    <message>
+        <source>Reading the purchase history...</source>
+        <translation>Lecture de l’historique des achats...</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Toutes les années</translation>
+    </message>
+    <message>
+        <source>Every purchase has a date and a line total; none was left out.</source>
+        <translation>Chaque achat a une date et un total de ligne ; aucun n’a été omis.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 without a date, %2 without a line total.</source>
+        <translation>Omis : %1 sans date, %2 sans total de ligne.</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Spending by year</source>
+        <translation>Dépenses par année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Spending by month, %1</source>
+        <translation>Dépenses par mois, %1</translation>
+    </message>
+    <message>
+        <source>Spent</source>
+        <translation>Dépensé</translation>
+    </message>
+    <message>
+        <source>Average per trip</source>
+        <translation>Moyenne par passage</translation>
+    </message>
+    <message>
+        <source>Trips</source>
+        <translation>Passages</translation>
+    </message>
+</context>
+<context>
     <name>Splash</name>
     <message>
         <source>Provendo List 2.0</source>
         <translation>Provendo List 2.0</translation>
+    </message>
+    <message>
+        <source>Plan it. Shop it. Save.</source>
+        <translation>Prévoir. Acheter. Économiser.</translation>
     </message>
 </context>
 <context>

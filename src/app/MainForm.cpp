@@ -9,6 +9,7 @@
 #include "app/SharedDatabase.h"
 #include "app/UserGuide.h"
 #include "data/HelpTexts.h"
+#include "pages/AccessibleNames.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "pages/ReceiptImport.h"
@@ -77,6 +78,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     m_ui->SSTab1->addTab(m_coupons, tr("Coupons"));
     m_ui->SSTab1->setCurrentIndex(Purchases);
     AccessKeys::yieldLabelsToCommands(menuBar(), { m_purchases, m_shopping, m_coupons });
+    AccessibleNames::nameControls(*m_ui->SSTab1);
     // Enter presses the button with the focus, as Space does.
     for (QPushButton* button : m_ui->SSTab1->findChildren<QPushButton*>())
         button->setAutoDefault(true);

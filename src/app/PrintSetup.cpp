@@ -4,6 +4,7 @@
 #include "printing/PrinterChoice.h"
 #include "ui/Messages.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,13 +39,13 @@ void run(QWidget* parent)
         choice->applyTo(printer);
 
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(u"Print Setup"_s);
+    dialog.setWindowTitle(QCoreApplication::translate("PrintSetup", "Print Setup"));
     // The lists always print whole and on a printer: no page range, selection or file.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // Nothing is printed from here: the button that closes the dialog keeps the choice.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(u"OK"_s);
+            ok->setText(QCoreApplication::translate("PrintSetup", "OK"));
     }
 
     const int answer = dialogHook() ? dialogHook()(dialog) : dialog.exec();

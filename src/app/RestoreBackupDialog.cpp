@@ -40,7 +40,7 @@ RestoreBackupDialog::RestoreBackupDialog(AppState& state, QWidget* parent)
     : QDialog(parent)
     , m_state(state)
 {
-    setWindowTitle(u"Restore Backup"_s);
+    setWindowTitle(tr("Restore Backup"));
     setObjectName(u"RestoreBackupDialog"_s);
     auto* layout = new QVBoxLayout(this);
     m_folderLabel = new QLabel(this);
@@ -52,16 +52,16 @@ RestoreBackupDialog::RestoreBackupDialog(AppState& state, QWidget* parent)
     m_list->setObjectName(u"backupList"_s);
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
-    m_list->setHeaderLabels({ u"Made"_s, u"Purchases"_s, u"Coupons"_s, u"Size"_s });
+    m_list->setHeaderLabels({ tr("Made"), tr("Purchases"), tr("Coupons"), tr("Size") });
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->setMinimumSize(460, 220);
     layout->addWidget(m_list);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_restore = buttons->addButton(u"&Restore"_s, QDialogButtonBox::ActionRole);
+    m_restore = buttons->addButton(tr("&Restore"), QDialogButtonBox::ActionRole);
     m_restore->setObjectName(u"restoreButton"_s);
-    QPushButton* close = buttons->addButton(u"&Close"_s, QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"closeButton"_s);
     layout->addWidget(buttons);
 
@@ -121,8 +121,8 @@ void RestoreBackupDialog::refresh()
     const Backups backups(m_state.databasePath());
     const QList<BackupInfo> found = backups.list();
     const QString folder = QDir::toNativeSeparators(backups.folder());
-    m_folderLabel->setText(found.isEmpty() ? u"There are no backups in %1 yet."_s.arg(folder)
-                                           : u"The backups in %1, newest first:"_s.arg(folder));
+    m_folderLabel->setText(found.isEmpty() ? tr("There are no backups in %1 yet.").arg(folder)
+                                           : tr("The backups in %1, newest first:").arg(folder));
     m_list->clear();
     const QLocale locale;
     for (const BackupInfo& info : found) {
@@ -132,7 +132,7 @@ void RestoreBackupDialog::refresh()
             item->setText(1, locale.toString(info.purchases));
             item->setText(2, locale.toString(info.coupons));
         } else {
-            item->setText(1, u"cannot be read"_s);
+            item->setText(1, tr("cannot be read"));
             item->setToolTip(1, info.readError);
         }
         item->setText(3, locale.formattedDataSize(info.size, 1, QLocale::DataSizeTraditionalFormat));
@@ -159,7 +159,7 @@ bool RestoreBackupDialog::restoreChosen()
         if (!BackupPrompt::checkBackup(path, this))
             return false;
     } catch (const UserError& error) {
-        Messages::showFailure(this, u"The backup was not restored."_s, error);
+        Messages::showFailure(this, tr("The backup was not restored."), error);
         return false;
     }
     const QString question
@@ -180,12 +180,12 @@ bool RestoreBackupDialog::restoreChosen()
                 m_state.databasePath(), path, *previous, this, m_state.sharedDatabase))
             return false;
     } catch (const UserError& error) {
-        Messages::showFailure(this, u"The backup was not restored."_s, error);
+        Messages::showFailure(this, tr("The backup was not restored."), error);
         refresh();
         return false;
     }
     emit restored();
-    Messages::show(this, u"The backup made %1 was restored."_s.arg(made), Messages::Icon::Information);
+    Messages::show(this, tr("The backup made %1 was restored.").arg(made), Messages::Icon::Information);
     refresh();
     return true;
 }

@@ -20,7 +20,7 @@ Splash::Splash(QWidget* parent)
 
     m_ui->Image1->setPixmap(Artwork::basket(m_ui->Image1->size()));
     centreOnScreen(this);
-    m_ui->Label2->setText(u"Plan it. Shop it. Save."_s);
+    m_ui->Label2->setText(tr("Plan it. Shop it. Save."));
 
     // Painted now: the main window is built before any event is processed.
     show();

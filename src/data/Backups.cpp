@@ -162,6 +162,57 @@ QString firstValue(const Connection& db, const char* sql, const QString& path)
     return value;
 }
 
+// What the file holds besides the program's own tables and indexes, each named ("the trigger X on
+// Purchase"); empty when nothing. A trigger, a view or another table would be restored with the
+// rows and act from then on (a trigger runs with each change the program makes), and a table
+// defined otherwise than the program defines it (a constraint, a default, a collation, an added
+// column) changes what every later change does.
+QStringList foreignObjects(const Connection& db, const QString& path)
+{
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db.handle(),
+        "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name", -1, &statement, nullptr);
+    const auto text = [&](int column) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+    };
+    QStringList found;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(statement)) != SQLITE_ROW)
+            break;
+        const QString type = text(0);
+        const QString name = UserError::quoted(text(1));
+        const QString table = UserError::quoted(text(2));
+        const QString definition = Schema::sameDefinition(text(3));
+        if (type == u"table"_s) {
+            // The engine's own statistics (ANALYZE) steer its plans only.
+            if (name.startsWith(u"sqlite_stat"_s, Qt::CaseInsensitive))
+                continue;
+            const auto& tables = Schema::fileTables();
+            const auto own = std::find_if(tables.begin(), tables.end(),
+                [&](const auto& t) { return t.first.compare(name, Qt::CaseInsensitive) == 0; });
+            if (own == tables.end())
+                found << u"the table %1"_s.arg(name);
+            else if (own->second != definition)
+                found << u"the table %1 defined otherwise than the program defines it"_s.arg(name);
+        } else if (type == u"index"_s) {
+            const auto& indexes = Schema::fileIndexes();
+            const auto own = std::find_if(indexes.begin(), indexes.end(),
+                [&](const auto& i) { return i.first.compare(name, Qt::CaseInsensitive) == 0; });
+            if (own == indexes.end() || !own->second.contains(definition))
+                found << u"the index %1 on %2"_s.arg(name, table);
+        } else if (type == u"trigger"_s) {
+            found << u"the trigger %1 on %2"_s.arg(name, table);
+        } else {
+            found << u"the %1 %2"_s.arg(type, name);
+        }
+    }
+    const QString message = db.message();
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
+        throw describe(rc, message, path);
+    return found;
+}
+
 void openForReading(Connection& db, const QString& path)
 {
     if (!QFileInfo(path).isFile())
@@ -396,6 +447,17 @@ void Backups::check(const QString& path, Progress& progress)
         }
         // Whatever else opening it at the next start would refuse.
         Database::checkOpens(path);
+        if (QStringList foreign = foreignObjects(db, path); !foreign.isEmpty()) {
+            // A message box, not a listing: the first few, and how many more.
+            constexpr qsizetype named = 10;
+            if (foreign.size() > named) {
+                const qsizetype more = foreign.size() - named;
+                foreign = foreign.first(named);
+                foreign << u"%1 more"_s.arg(more);
+            }
+            throw DatabaseError(u"It holds what the program never makes, and a restore takes only the "
+                                "program's own tables and indexes: %1."_s.arg(foreign.join(u"; "_s)));
+        }
         // A check too short for the engine to ask still stops when asked.
         progress.checkStop();
     } catch (const DatabaseError& error) {

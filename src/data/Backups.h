@@ -31,8 +31,10 @@ struct BackupInfo {
 //   next one: one data folder has one running program (its lock), so no other backup owns them.
 // - The copy runs in steps of a few megabytes, so that other connections get the file between them.
 //   A window runs the work on a thread of its own (each call opens its own connections).
-// - restore() refuses a file that fails PRAGMA integrity_check, lacks a table or would not be
-//   opened at the next start (Database::checkOpens), and otherwise
+// - restore() refuses a file that fails PRAGMA integrity_check, lacks a table, would not be
+//   opened at the next start (Database::checkOpens), or holds anything besides the three tables as
+//   schema.sql defines them and the program's own indexes (a trigger, a view, another table or
+//   index: each is named); otherwise it
 //   writes the backup into the database file through the backup API, under SQLite's locks.
 // - Failures throw DatabaseError (the engine) or FileError (the folder), described in plain words.
 // - The long calls report to a Progress and stop when it asks them to, throwing Cancelled: a stopped

@@ -137,7 +137,8 @@ void CsvImport::readRow(int line, const QStringList& fields)
     row.line = line;
     for (qsizetype c = 0; c < m_layout.columns.size(); ++c) {
         const Column& column = m_layout.columns.at(c);
-        const QString text = m_columnOf.at(c) >= 0 ? fields.at(m_columnOf.at(c)) : QString();
+        // The apostrophe the export puts before a formula-like text is no part of the text.
+        const QString text = m_columnOf.at(c) >= 0 ? Csv::unguarded(fields.at(m_columnOf.at(c))) : QString();
         const bool empty = text.trimmed().isEmpty();
         if (empty && !column.missing.isEmpty())
             reasons << column.missing;

@@ -19,7 +19,8 @@
 // there, the others may be missing (empty), and any other column (an ID) is ignored. Per kind of
 // field a value is: a date (YYYY-MM-DD, or a date text as the date fields read it: the short date
 // form, month/day/year); a number; a flag (empty, a whole number, true/false or yes/no); or any text.
-// An empty field is NULL (a flag: 0); a required field may not be empty.
+// An empty field is NULL (a flag: 0); a required field may not be empty. The apostrophe the export
+// puts before a text a spreadsheet would run as a formula is taken off again (Csv::unguarded).
 class CsvImport {
 public:
     enum class Kind { Text, Date, Number, Flag };

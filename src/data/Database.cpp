@@ -329,15 +329,7 @@ void Database::checkServerTables()
             throw DatabaseError(
                 u"The database %1 has no table %2; it is not a Provendo database."_s.arg(where, table));
     }
-    // The columns the program reads and writes must all be there.
-    for (const auto& [table, columns] : Schema::columns()) {
-        const QHash<QString, QString> types = columnTypes(table);
-        for (const QString& column : columns) {
-            if (!types.contains(column.toLower()))
-                throw DatabaseError(u"The database %1 has no column %2 in table %3; it is not a Provendo "
-                                    "database."_s.arg(where, column, table));
-        }
-    }
+    checkColumns(where);
     // A record source changes a row through WHERE ID = ? and takes the ID the insert gives back.
     for (const QString& table : { Table::Purchase, Table::Coupon }) {
         const QVariant keyed = scalar(
@@ -367,6 +359,31 @@ void Database::createServerTables()
     });
 }
 
+void Database::checkColumns(const QString& where)
+{
+    // The columns the program reads and writes must all be there, each of the kind it keeps there:
+    // a total held as text fails at the first sum, a date as text takes any typed text unchecked.
+    for (const auto& [table, columns] : Schema::columns()) {
+        const QHash<QString, QString> types = columnTypes(table);
+        for (const QString& column : columns) {
+            if (!types.contains(column.toLower()))
+                throw DatabaseError(u"The database %1 has no column %2 in table %3; it is not a Provendo "
+                                    "database."_s.arg(where, column, table));
+        }
+        for (const QString& column : columns) {
+            const QString type = types.value(column.toLower());
+            const Schema::Kind kept = Schema::kindOf(table, column);
+            const Schema::Kind held = Schema::kindOfType(type);
+            if (held != kept)
+                throw DatabaseError(
+                    u"The database %1 keeps %2 in column %3 of table %4 (declared %5), where the program "
+                    "keeps %6; the program cannot work with it and does not open it."_s.arg(where,
+                        Schema::kindName(held), column, table, type.isEmpty() ? u"without a type"_s : type,
+                        Schema::kindName(kept)));
+        }
+    }
+}
+
 bool Database::isOpen() const
 {
     return m_db.isValid() && m_db.isOpen();
@@ -391,6 +408,7 @@ void Database::checkTables()
                                 "the program cannot change its rows safely and does not open it."_s.arg(
                                     QDir::toNativeSeparators(m_path), table));
     }
+    checkColumns(QDir::toNativeSeparators(m_path));
 }
 
 bool Database::idIsRowid(const QString& table)

@@ -83,7 +83,8 @@ private:
 // - open() only opens a file that exists and holds the three tables, Purchase and Coupon each keyed by
 //   ID INTEGER PRIMARY KEY; it never creates or repairs one. A server database that holds none of the
 //   three tables gets them (and the help texts); one that holds some of them must hold them all, with
-//   their columns, each ID the primary key and an identity column.
+//   each ID the primary key and an identity column. On either engine every column the program uses
+//   must be there, of the kind the program keeps in it (Schema::kindOf).
 // - A password is never stored: the server's own means (~/.pgpass, PGPASSFILE) or one given by
 //   usePassword(), kept in this process's memory only.
 // - A connection to a server that was lost fails the statement that found it out (with the
@@ -185,6 +186,9 @@ private:
     void reconnectIfLost();
     DatabaseError failure(const QSqlError& error);
     void checkServerTables();
+    // Throws when a column of Schema::columns() is missing or holds another kind; where names the
+    // database in the message.
+    void checkColumns(const QString& where);
     void createServerTables();
     // Lets go of the connection and its prepared statements.
     void closeConnection();

@@ -28,16 +28,23 @@ void RecordSource::loadKinds()
         return;
     const QHash<QString, QString> types = m_db.columnTypes(m_table);
     for (auto it = types.cbegin(); it != types.cend(); ++it) {
-        const QString& type = it.value();
         Kind kind = Kind::Text;
-        if (type == u"DATE"_s || type == u"DATETIME"_s)
+        switch (Schema::kindOfType(it.value())) {
+        case Schema::Kind::Date:
             kind = Kind::Date;
-        else if (type == u"REAL"_s || type == u"CURRENCY"_s || type == u"DOUBLE"_s || type == u"NUMERIC"_s)
+            break;
+        case Schema::Kind::Number:
             kind = Kind::Number;
-        else if (type == u"BOOLEAN"_s)
+            break;
+        case Schema::Kind::Flag:
             kind = Kind::Boolean;
-        else if (type.contains(u"INT"_s))
+            break;
+        case Schema::Kind::Whole:
             kind = Kind::Integer;
+            break;
+        case Schema::Kind::Text:
+            break;
+        }
         m_kinds.insert(it.key(), kind);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -68,6 +69,101 @@ const std::vector<std::pair<QString, QStringList>>& columns()
                 CouponField::Expires, CouponField::TwoForOne } },
         { Table::Instruct, { InstructField::Tabnum, InstructField::Help } },
     };
+    return tables;
+}
+
+Kind kindOfType(const QString& declaredType)
+{
+    const QString type = declaredType.trimmed().toUpper();
+    if (type == u"DATE"_s || type == u"DATETIME"_s)
+        return Kind::Date;
+    if (type == u"REAL"_s || type == u"CURRENCY"_s || type == u"DOUBLE"_s || type == u"NUMERIC"_s)
+        return Kind::Number;
+    if (type == u"BOOLEAN"_s)
+        return Kind::Flag;
+    if (type.contains(u"INT"_s))
+        return Kind::Whole;
+    return Kind::Text;
+}
+
+Kind kindOf(const QString& table, const QString& column)
+{
+    using namespace PurchaseField;
+    static const QHash<QString, Kind> kinds {
+        { u"purchase.id"_s, Kind::Whole },
+        { u"purchase."_s + Date.toLower(), Kind::Date },
+        { u"purchase."_s + Quantity.toLower(), Kind::Number },
+        { u"purchase."_s + Price.toLower(), Kind::Number },
+        { u"purchase."_s + TotalPrice.toLower(), Kind::Number },
+        { u"purchase."_s + PricePer.toLower(), Kind::Flag },
+        { u"coupon.id"_s, Kind::Whole },
+        { u"coupon."_s + CouponField::Value.toLower(), Kind::Number },
+        { u"coupon."_s + CouponField::Expires.toLower(), Kind::Date },
+        { u"coupon."_s + CouponField::TwoForOne.toLower(), Kind::Flag },
+        { u"instruct."_s + InstructField::Tabnum.toLower(), Kind::Whole },
+    };
+    return kinds.value(table.toLower() + u'.' + column.toLower(), Kind::Text);
+}
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Number:
+        return u"a number"_s;
+    case Kind::Date:
+        return u"a date"_s;
+    case Kind::Flag:
+        return u"a yes/no flag"_s;
+    case Kind::Whole:
+        return u"a whole number"_s;
+    case Kind::Text:
+        break;
+    }
+    return u"text"_s;
+}
+
+QString sameDefinition(const QString& statement)
+{
+    static const QRegularExpression blanks(u"\\s+"_s);
+    static const QRegularExpression aroundMarks(u" ?([(),]) ?"_s);
+    QString text = statement.toLower();
+    text.replace(blanks, u" "_s);
+    text.replace(aroundMarks, u"\\1"_s);
+    return text.trimmed();
+}
+
+const std::vector<std::pair<QString, QStringList>>& fileIndexes()
+{
+    static const std::vector<std::pair<QString, QStringList>> indexes = [] {
+        std::vector<std::pair<QString, QStringList>> found;
+        static const QRegularExpression name(u"^CREATE INDEX (\\w+) ON"_s);
+        for (const QString& statement : statements()) {
+            const QRegularExpressionMatch match = name.match(statement);
+            if (match.hasMatch())
+                found.emplace_back(match.captured(1), QStringList { sameDefinition(statement) });
+        }
+        // The date index of the first version, before it carried the item and the total.
+        for (auto& [index, forms] : found) {
+            if (index == u"PurchaseByDate"_s)
+                forms << sameDefinition(u"CREATE INDEX PurchaseByDate ON Purchase(Purchase_Date)"_s);
+        }
+        return found;
+    }();
+    return indexes;
+}
+
+const std::vector<std::pair<QString, QString>>& fileTables()
+{
+    static const std::vector<std::pair<QString, QString>> tables = [] {
+        std::vector<std::pair<QString, QString>> found;
+        static const QRegularExpression name(u"^CREATE TABLE (\\w+)"_s);
+        for (const QString& statement : statements()) {
+            const QRegularExpressionMatch match = name.match(statement);
+            if (match.hasMatch())
+                found.emplace_back(match.captured(1), sameDefinition(statement));
+        }
+        return found;
+    }();
     return tables;
 }
 

@@ -6,6 +6,11 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 bool ServerAddress::isUrl(const QString& text)
@@ -48,11 +53,39 @@ ServerAddress ServerAddress::parse(const QString& url)
     return address;
 }
 
+namespace {
+// One host of a host list: a socket folder (or Linux's abstract socket), localhost, or a literal
+// loopback address. A name is never resolved here: 127.0.0.1.nip.io is another machine's name.
+bool isLocalHost(QString host)
+{
+    host = host.trimmed();
+    if (host.isEmpty() || host.startsWith(u'/') || host.startsWith(u'@')
+        || host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0)
+        return true;
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    const QByteArray text = host.toLatin1();
+    if (text.size() != host.size())
+        return false;
+    in_addr v4 {};
+    if (inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6 {};
+    if (inet_pton(AF_INET6, text.constData(), &v6) == 1) {
+        if (IN6_IS_ADDR_LOOPBACK(&v6))
+            return true;
+        // ::ffff:127.x.y.z is the IPv4 loopback seen through IPv6.
+        return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+    }
+    return false;
+}
+}
+
 bool ServerAddress::isLocal() const
 {
-    if (host.isEmpty() || host.startsWith(u'/') || host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0)
-        return true;
-    return host.startsWith(u"127."_s) || host == u"::1"_s || host == u"[::1]"_s;
+    // libpq tries the hosts of a list in turn: the list is this machine only when each of them is.
+    const QStringList hosts = host.split(u',');
+    return std::all_of(hosts.begin(), hosts.end(), [](const QString& h) { return isLocalHost(h); });
 }
 
 QString ServerAddress::effectiveSslMode() const

@@ -11,6 +11,7 @@
 struct ServerAddress {
     QString user;
     // A name, an address, or a socket folder (starting with '/'); empty: libpq's default socket.
+    // libpq takes a comma-separated list of them and tries each in turn.
     QString host;
     int port = 5432;
     QString database;
@@ -22,7 +23,8 @@ struct ServerAddress {
     // Throws UserError saying what is wrong with the text.
     static ServerAddress parse(const QString& url);
 
-    // This machine: a socket folder, localhost or a loopback address.
+    // This machine: a socket folder, localhost or a literal loopback address (127.0.0.0/8, ::1); a
+    // host list (a,b) only when every host of it is.
     bool isLocal() const;
     // The sslmode the connection uses: the chosen one, else require for another host.
     QString effectiveSslMode() const;

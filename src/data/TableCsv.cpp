@@ -53,28 +53,35 @@ bool asciiBlank(unsigned char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// A stored text as Csv::field writes it, in UTF-8. ASCII is quoted here byte by byte; a text with
-// other characters goes through Csv::field, whose notion of a blank at either end covers more.
+// A stored text as Csv::field writes Csv::guarded's form of it, in UTF-8. ASCII is quoted here byte
+// by byte; a text with other characters goes through Csv::field, whose notion of a blank at either
+// end covers more.
 void appendText(QByteArray& out, const char* bytes, int size)
 {
     bool quote = false;
     for (int i = 0; i < size; ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c >= 0x80) {
-            out += Csv::field(QString::fromUtf8(bytes, size)).toUtf8();
+            out += Csv::field(Csv::guarded(QString::fromUtf8(bytes, size))).toUtf8();
             return;
         }
         quote = quote || c == ',' || c == '"' || c == '\r' || c == '\n';
     }
+    // The apostrophe then stands first, so a blank at the start no longer counts.
+    const bool guard = Csv::needsGuard(bytes, size);
     quote = quote
         || (size > 0
-            && (asciiBlank(static_cast<unsigned char>(bytes[0]))
+            && ((!guard && asciiBlank(static_cast<unsigned char>(bytes[0])))
                 || asciiBlank(static_cast<unsigned char>(bytes[size - 1]))));
     if (!quote) {
+        if (guard)
+            out += '\'';
         out.append(bytes, size);
         return;
     }
     out += '"';
+    if (guard)
+        out += '\'';
     for (int i = 0; i < size; ++i) {
         if (bytes[i] == '"')
             out += '"';
@@ -176,7 +183,7 @@ QString fieldText(const QVariant& value)
     case QMetaType::ULongLong:
         return QString::number(value.toLongLong());
     default:
-        return value.toString();
+        return Csv::guarded(value.toString());
     }
 }
 

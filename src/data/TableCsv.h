@@ -11,10 +11,10 @@
 // A table written as a CSV file (text/Csv.h), UTF-8: a header row of the field names, then one
 // record per row in the order of their IDs. Numbers have a dot and no grouping, in the fewest digits
 // that read back as the same number; dates are written as they are stored (YYYY-MM-DD); NULL is
-// an empty field.
+// an empty field; a text a spreadsheet would run as a formula is written as Csv::guarded has it.
 namespace TableCsv {
 
-// The field text of a stored value.
+// The field text of a stored value (before Csv::field quotes it).
 QString fieldText(const QVariant& value);
 
 // Writes the fields of every row of table to path (a plain file, rewritten whole: a failure or a

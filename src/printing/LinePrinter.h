@@ -24,4 +24,7 @@ public:
     virtual void newPage() = 0;
     // Sends the document to the printer.
     virtual void endDocument() = 0;
+    // After endDocument: what keeps the print server from printing the job now (PrintJob::waiting);
+    // empty when nothing does.
+    virtual QString waiting() const { return {}; }
 };

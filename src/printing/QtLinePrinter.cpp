@@ -268,6 +268,7 @@ void QtLinePrinter::endDocument()
             throw PrintError(u"%1 refused the job, so nothing was printed: %2"_s.arg(m_target, refusal));
         if (!m_pdfPath.isEmpty())
             checkPdfComplete();
+        m_waiting = job.waiting();
     } catch (const PrintError&) {
         discardPdf();
         throw;

@@ -67,6 +67,7 @@ public:
     void printLine(const QList<ColumnText>& parts) override;
     void newPage() override;
     void endDocument() override;
+    QString waiting() const override { return m_waiting; }
 
 private:
     void ensureBegun();
@@ -80,6 +81,7 @@ private:
     QPainter m_painter;
     QString m_target;
     QString m_pdfPath;
+    QString m_waiting;
     bool m_hasPrinter = true;
     bool m_begun = false;
     bool m_ended = false;

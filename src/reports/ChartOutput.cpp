@@ -10,6 +10,7 @@
 #include "ui/Messages.h"
 #include "ui/PrintPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +58,8 @@ void write(QWidget& content, const QString& path)
         pdf.setPageOrientation(QPageLayout::Landscape);
         QPainter painter;
         if (!painter.begin(&pdf))
-            TextFile::failWrite(path, u"the PDF could not be started"_s);
+            TextFile::failWrite(
+                path, QCoreApplication::translate("ChartOutput", "the PDF could not be started"));
         paintFitted(content, painter);
         painter.end();
     } else {
@@ -77,7 +79,7 @@ void saveAs(QWidget* parent, QWidget& content, const QString& suggestedName, con
 {
     FileChooser::Request request;
     request.save = true;
-    request.caption = u"Save Chart"_s;
+    request.caption = QCoreApplication::translate("ChartOutput", "Save Chart");
     request.suggested = Settings::exportFolder().filePath(suggestedName + extension);
     request.filter = filter;
     const QString path = FileChooser::chooseFile(parent, request);
@@ -85,15 +87,17 @@ void saveAs(QWidget* parent, QWidget& content, const QString& suggestedName, con
         return;
     if (TextFile::isSameFile(path, databasePath)) {
         Messages::show(parent,
-            u"%1 is the database itself; the chart was not saved. Choose another file name."_s.arg(
-                QDir::toNativeSeparators(path)),
+            QCoreApplication::translate("ChartOutput",
+                "%1 is the database itself; the chart was not saved. Choose another file name.")
+                .arg(QDir::toNativeSeparators(path)),
             Messages::Icon::Exclamation);
         return;
     }
     try {
         write(content, path);
     } catch (const FileError& error) {
-        Messages::showFailure(parent, u"The chart was not saved."_s, error);
+        Messages::showFailure(
+            parent, QCoreApplication::translate("ChartOutput", "The chart was not saved."), error);
         return;
     }
     Settings::rememberExportFolder(path);
@@ -103,8 +107,8 @@ void saveAs(QWidget* parent, QWidget& content, const QString& suggestedName, con
 
 void save(QWidget* parent, QWidget& content, const QString& suggestedName, const QString& databasePath)
 {
-    saveAs(parent, content, suggestedName, u".png"_s, u"PNG image (*.png);;PDF document (*.pdf)"_s,
-        databasePath);
+    saveAs(parent, content, suggestedName, u".png"_s,
+        QCoreApplication::translate("ChartOutput", "PNG image (*.png);;PDF document (*.pdf)"), databasePath);
 }
 
 void print(QWidget* parent, QWidget& content, const QString& documentName, const QString& databasePath)
@@ -113,10 +117,13 @@ void print(QWidget* parent, QWidget& content, const QString& documentName, const
     if (info.isNull()) {
         // As the lists do without a printer: the pages as a PDF, here where the user chooses.
         if (Messages::show(parent,
-                u"No printer is set up on this system, so the chart cannot be printed. Save it as a PDF file instead?"_s,
+                QCoreApplication::translate("ChartOutput",
+                    "No printer is set up on this system, so the chart cannot be printed. Save it as a PDF "
+                    "file instead?"),
                 Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes)
-            saveAs(parent, content, documentName, u".pdf"_s, u"PDF document (*.pdf);;PNG image (*.png)"_s,
+            saveAs(parent, content, documentName, u".pdf"_s,
+                QCoreApplication::translate("ChartOutput", "PDF document (*.pdf);;PNG image (*.png)"),
                 databasePath);
         return;
     }
@@ -128,29 +135,37 @@ void print(QWidget* parent, QWidget& content, const QString& documentName, const
     printer.setDocName(documentName);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        Messages::show(
-            parent, u"The printer could not be started; nothing was printed."_s, Messages::Icon::Critical);
+        Messages::show(parent,
+            QCoreApplication::translate(
+                "ChartOutput", "The printer could not be started; nothing was printed."),
+            Messages::Icon::Critical);
         return;
     }
     const PrintPrompts::BusyPointer busy;
     paintFitted(content, painter);
     const PrintJob job(printer);
     painter.end();
-    if (const QString refusal = job.refusal(); !refusal.isEmpty())
+    if (const QString refusal = job.refusal(); !refusal.isEmpty()) {
         Messages::show(parent,
             u"The printer \"%1\" refused the job, so nothing was printed: %2"_s.arg(
                 info.printerName(), refusal),
             Messages::Icon::Critical);
+        return;
+    }
+    if (const QString waiting = job.waiting(); !waiting.isEmpty())
+        Messages::show(parent,
+            u"The chart was sent to the printer %1, but %2."_s.arg(info.printerName(), waiting),
+            Messages::Icon::Exclamation);
 }
 
 QHBoxLayout* buttonRow(QWidget& window, QWidget& content, const QString& documentName,
     const QString& databasePath, const QString& namePrefix)
 {
-    auto* print = new QPushButton(u"&Print..."_s, &window);
+    auto* print = new QPushButton(QCoreApplication::translate("ChartOutput", "&Print..."), &window);
     print->setObjectName(namePrefix + u"Print"_s);
-    auto* save = new QPushButton(u"&Save As..."_s, &window);
+    auto* save = new QPushButton(QCoreApplication::translate("ChartOutput", "&Save As..."), &window);
     save->setObjectName(namePrefix + u"Save"_s);
-    auto* close = new QPushButton(u"&Close"_s, &window);
+    auto* close = new QPushButton(QCoreApplication::translate("ChartOutput", "&Close"), &window);
     close->setObjectName(namePrefix + u"Close"_s);
     QObject::connect(print, &QPushButton::clicked, &window, [&window, &content, documentName, databasePath] {
         ChartOutput::print(&window, content, documentName, databasePath);

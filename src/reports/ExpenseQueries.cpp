@@ -33,7 +33,7 @@ void ExpenseQueries::showTotalExpense()
         Messages::show(m_messageParent, error.description(), Messages::Icon::Critical);
         return;
     }
-    Messages::show(m_messageParent, u"Total Cost of all items in the database: "_s + shownSum(sum));
+    Messages::show(m_messageParent, tr("Total Cost of all items in the database: %1").arg(shownSum(sum)));
 }
 
 void ExpenseQueries::showItemExpense(const QString& item)
@@ -45,7 +45,7 @@ void ExpenseQueries::showItemExpense(const QString& item)
         Messages::show(m_messageParent, error.description(), Messages::Icon::Critical);
         return;
     }
-    Messages::show(m_messageParent, u"Total Cost of Item ("_s + item + u") -> "_s + shownSum(sum));
+    Messages::show(m_messageParent, tr("Total Cost of Item (%1) -> %2").arg(item, shownSum(sum)));
 }
 
 void ExpenseQueries::showAverageExpense()
@@ -57,6 +57,6 @@ void ExpenseQueries::showAverageExpense()
         Messages::show(m_messageParent, error.description(), Messages::Icon::Critical);
         return;
     }
-    Messages::show(
-        m_messageParent, u"Average cost per trip to the provendo store: "_s + NumericText::fixed(average));
+    Messages::show(m_messageParent,
+        tr("Average cost per trip to the provendo store: %1").arg(NumericText::fixed(average)));
 }

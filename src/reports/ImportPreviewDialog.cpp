@@ -24,6 +24,14 @@ ImportPreviewDialog::Hook& hook()
     return h;
 }
 
+// The tables' names in the import layouts, for the translations.
+[[maybe_unused]] const char* const rowNames[] = {
+    QT_TRANSLATE_NOOP("ImportPreviewDialog", "purchase"),
+    QT_TRANSLATE_NOOP("ImportPreviewDialog", "purchases"),
+    QT_TRANSLATE_NOOP("ImportPreviewDialog", "coupon"),
+    QT_TRANSLATE_NOOP("ImportPreviewDialog", "coupons"),
+};
+
 QString cellText(const QVariant& value)
 {
     return value.isNull() ? QString() : value.toString();
@@ -36,23 +44,25 @@ ImportPreviewDialog::ImportPreviewDialog(const CsvImport& import, const QString&
 {
     setObjectName(u"importPreview"_s);
     const CsvImport::Layout& rowsOf = import.layout();
-    setWindowTitle(
-        Messages::title() + u" - Import "_s + rowsOf.many.first(1).toUpper() + rowsOf.many.sliced(1));
+    const QString one = tr(rowsOf.one.toUtf8().constData());
+    const QString many = tr(rowsOf.many.toUtf8().constData());
+    setWindowTitle(Messages::title() + tr(" - Import %1").arg(many.first(1).toUpper() + many.sliced(1)));
 
     const auto good = import.rows().size();
     const auto bad = import.badRows().size();
     QString summary;
     if (bad > 0)
-        summary = u"%1: %2 of the rows cannot be stored (listed below), so nothing will be imported. "
-                  "Correct them in the file and import it again."_s.arg(fileName)
+        summary = tr("%1: %2 of the rows cannot be stored (listed below), so nothing will be imported. "
+                     "Correct them in the file and import it again.")
+                      .arg(fileName)
                       .arg(bad);
     else if (good == 0)
-        summary = u"%1 holds no %2 to import."_s.arg(fileName, rowsOf.many);
+        summary = tr("%1 holds no %2 to import.").arg(fileName, many);
     else
-        summary = good == 1 ? u"%1: 1 %2 will be stored."_s.arg(fileName, rowsOf.one)
-                            : u"%1: %2 %3 will be stored."_s.arg(fileName).arg(good).arg(rowsOf.many);
+        summary = good == 1 ? tr("%1: 1 %2 will be stored.").arg(fileName, one)
+                            : tr("%1: %2 %3 will be stored.").arg(fileName).arg(good).arg(many);
     if (!import.ignoredColumns().isEmpty())
-        summary += u"\nColumns that are not imported: "_s + import.ignoredColumnsText();
+        summary += u'\n' + tr("Columns that are not imported: ") + import.ignoredColumnsText();
     auto* label = new QLabel(summary, this);
     label->setObjectName(u"importSummary"_s);
     label->setTextFormat(Qt::PlainText);
@@ -76,21 +86,21 @@ ImportPreviewDialog::ImportPreviewDialog(const CsvImport& import, const QString&
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* rowsLabel
-        = new QLabel(bad > 0 ? u"Rows that can be stored (line in the file on the left):"_s
-                             : u"The first rows as they will be stored (line in the file on the left):"_s,
+        = new QLabel(bad > 0 ? tr("Rows that can be stored (line in the file on the left):")
+                             : tr("The first rows as they will be stored (line in the file on the left):"),
             this);
     rowsLabel->setVisible(good > 0);
     table->setVisible(good > 0);
-    auto* problemsLabel = new QLabel(u"Rows that cannot be stored:"_s, this);
+    auto* problemsLabel = new QLabel(tr("Rows that cannot be stored:"), this);
     problemsLabel->setVisible(bad > 0);
     auto* problems = new QListWidget(this);
     problems->setObjectName(u"importBadRows"_s);
     for (const CsvImport::BadRow& row : import.badRows())
-        problems->addItem(u"Line %1: %2"_s.arg(row.line).arg(row.reason));
+        problems->addItem(tr("Line %1: %2").arg(row.line).arg(row.reason));
     problems->setVisible(bad > 0);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    QPushButton* importButton = buttons->addButton(u"&Import"_s, QDialogButtonBox::AcceptRole);
+    QPushButton* importButton = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
     importButton->setObjectName(u"importConfirm"_s);
     importButton->setEnabled(bad == 0 && good > 0);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

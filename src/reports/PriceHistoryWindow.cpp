@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString noBrand = u"no brand"_s;
+const char* const noBrand = QT_TRANSLATE_NOOP("PriceHistoryWindow", "no brand");
 
 // Noon, so that no time zone moves a point to another day.
 qreal xOf(const QDate& date)
@@ -36,18 +36,18 @@ qreal xOf(const QDate& date)
 
 QString brandText(const QString& brand)
 {
-    return brand.trimmed().isEmpty() ? noBrand : brand;
+    return brand.trimmed().isEmpty() ? PriceHistoryWindow::tr(noBrand) : brand;
 }
 
 QString priceText(const PricePoint& point)
 {
-    return NumericText::fixed(point.price) + (point.perPound ? u" per lb"_s : QString());
+    return NumericText::fixed(point.price) + (point.perPound ? PriceHistoryWindow::tr(" per lb") : QString());
 }
 
 QString figure(const QString& label, const PricePoint& point)
 {
-    return u"%1: %2 on %3 (%4)"_s.arg(
-        label, priceText(point), DateText::shortForm(point.date), brandText(point.brand));
+    return PriceHistoryWindow::tr("%1: %2 on %3 (%4)")
+        .arg(label, priceText(point), DateText::shortForm(point.date), brandText(point.brand));
 }
 
 }
@@ -59,25 +59,25 @@ PriceHistoryWindow::PriceHistoryWindow(
     setObjectName(u"priceHistoryWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     const QString title = brand ? u"%1 (%2)"_s.arg(item, *brand) : item;
-    setWindowTitle(u"Price History - "_s + title);
+    setWindowTitle(tr("Price History - ") + title);
 
     const QList<PricePoint> points = PurchaseHistory(database).pricePoints(item, brand);
     const PriceSummary summary = PriceSummary::of(points);
 
     auto* chart = new QChart;
-    chart->setTitle(u"Price paid for "_s + title);
+    chart->setTitle(tr("Price paid for ") + title);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* dates = new QDateTimeAxis;
     dates->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    dates->setTitleText(u"Purchase date"_s);
+    dates->setTitleText(tr("Purchase date"));
     auto* prices = new QValueAxis;
     prices->setLabelFormat(u"%.2f"_s);
-    prices->setTitleText(u"Price"_s);
+    prices->setTitleText(tr("Price"));
     chart->addAxis(dates, Qt::AlignBottom);
     chart->addAxis(prices, Qt::AlignLeft);
 
     auto* perPound = new QScatterSeries;
-    perPound->setName(u"per pound"_s);
+    perPound->setName(tr("per pound"));
     perPound->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     perPound->setMarkerSize(11);
     perPound->setColor(Qt::transparent);
@@ -130,7 +130,7 @@ PriceHistoryWindow::PriceHistoryWindow(
     printedLayout->addWidget(m_figures);
 
     QHBoxLayout* buttons = ChartOutput::buttonRow(
-        *this, *printed, u"Price History - "_s + title, database.path(), u"priceHistory"_s);
+        *this, *printed, tr("Price History - ") + title, database.path(), u"priceHistory"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printed, 1);
     layout->addLayout(buttons);
@@ -149,18 +149,19 @@ QString PriceHistoryWindow::figuresText() const
 QString PriceHistoryWindow::pointText(const PricePoint& point)
 {
     const QString quantity = point.quantity ? QString::number(*point.quantity, 'g', 15) : u"-"_s;
-    return u"%1\n%2\nQuantity: %3\nPrice: %4"_s.arg(
-        DateText::shortForm(point.date), brandText(point.brand), quantity, priceText(point));
+    return tr("%1\n%2\nQuantity: %3\nPrice: %4")
+        .arg(DateText::shortForm(point.date), brandText(point.brand), quantity, priceText(point));
 }
 
 QString PriceHistoryWindow::figuresText(const PriceSummary& summary, const QString& item)
 {
     if (summary.count == 0)
-        return u"No purchase of %1 with a price and a date is on file."_s.arg(item);
-    return figure(u"Lowest"_s, *summary.lowest) + u"\n"_s
-        + u"Average: %1 over %2"_s.arg(NumericText::fixed(summary.average),
-            summary.count == 1 ? u"1 purchase"_s : u"%1 purchases"_s.arg(summary.count))
-        + u"\n"_s + figure(u"Latest"_s, *summary.latest);
+        return tr("No purchase of %1 with a price and a date is on file.").arg(item);
+    return figure(tr("Lowest"), *summary.lowest) + u"\n"_s
+        + tr("Average: %1 over %2")
+              .arg(NumericText::fixed(summary.average),
+                  summary.count == 1 ? tr("1 purchase") : tr("%1 purchases").arg(summary.count))
+        + u"\n"_s + figure(tr("Latest"), *summary.latest);
 }
 
 const PricePoint* PriceHistoryWindow::pointAt(const QPoint& at) const

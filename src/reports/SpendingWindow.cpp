@@ -32,7 +32,7 @@ namespace {
 
 QString rowsText(qint64 rows)
 {
-    return rows == 1 ? u"1 row"_s : u"%1 rows"_s.arg(rows);
+    return rows == 1 ? SpendingWindow::tr("1 row") : SpendingWindow::tr("%1 rows").arg(rows);
 }
 
 }
@@ -47,12 +47,12 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
 {
     setObjectName(u"spendingWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"Spending by Month"_s);
+    setWindowTitle(tr("Spending by Month"));
 
     m_year = new QComboBox(this);
     m_year->setObjectName(u"spendingYear"_s);
     m_year->setEnabled(false);
-    auto* yearLabel = new QLabel(u"&Year:"_s, this);
+    auto* yearLabel = new QLabel(tr("&Year:"), this);
     yearLabel->setBuddy(m_year);
 
     auto* printed = new QWidget(this);
@@ -67,7 +67,7 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(160);
-    m_note = new QLabel(u"Reading the purchase history..."_s, printed);
+    m_note = new QLabel(tr("Reading the purchase history..."), printed);
     m_note->setObjectName(u"spendingNote"_s);
     m_note->setTextFormat(Qt::PlainText);
     auto* printedLayout = new QVBoxLayout(printed);
@@ -80,7 +80,7 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     top->addWidget(m_year);
     top->addStretch();
     QHBoxLayout* buttons
-        = ChartOutput::buttonRow(*this, *printed, u"Spending by Month"_s, database.path(), u"spending"_s);
+        = ChartOutput::buttonRow(*this, *printed, tr("Spending by Month"), database.path(), u"spending"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(printed, 1);
@@ -136,15 +136,15 @@ void SpendingWindow::showReport(const Outcome& outcome)
 
 QString SpendingWindow::allYears()
 {
-    return u"All years"_s;
+    return tr("All years");
 }
 
 QString SpendingWindow::noteText(const SpendingReport& report)
 {
     if (report.rowsWithoutDate == 0 && report.rowsWithoutTotal == 0)
-        return u"Every purchase has a date and a line total; none was left out."_s;
-    return u"Left out: %1 without a date, %2 without a line total."_s.arg(
-        rowsText(report.rowsWithoutDate), rowsText(report.rowsWithoutTotal));
+        return tr("Every purchase has a date and a line total; none was left out.");
+    return tr("Left out: %1 without a date, %2 without a line total.")
+        .arg(rowsText(report.rowsWithoutDate), rowsText(report.rowsWithoutTotal));
 }
 
 void SpendingWindow::showChoice()
@@ -155,13 +155,13 @@ void SpendingWindow::showChoice()
         QStringList names;
         for (const SpendingPeriod& p : periods)
             names << QString::number(p.year);
-        showPeriods(periods, names, u"Year"_s, u"Spending by year"_s);
+        showPeriods(periods, names, tr("Year"), tr("Spending by year"));
         return;
     }
     QStringList names;
     for (int m = 1; m <= 12; ++m)
         names << QLocale().monthName(m, QLocale::ShortFormat);
-    showPeriods(m_report.monthsOf(year), names, u"Month"_s, u"Spending by month, %1"_s.arg(year));
+    showPeriods(m_report.monthsOf(year), names, tr("Month"), tr("Spending by month, %1").arg(year));
 }
 
 void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QStringList& names,
@@ -177,7 +177,7 @@ void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QSt
     chart->setTitle(title);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto* spent = new QBarSet(u"Spent"_s);
+    auto* spent = new QBarSet(tr("Spent"));
     // A period without a trip has no average: the line breaks there instead of dropping to 0, one
     // series for each run of periods with trips.
     QList<QLineSeries*> average;
@@ -193,7 +193,7 @@ void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QSt
         if (!inRun) {
             average.append(new QLineSeries);
             average.last()->setObjectName(u"spendingAverage"_s);
-            average.last()->setName(u"Average per trip"_s);
+            average.last()->setName(tr("Average per trip"));
             average.last()->setPointsVisible(true);
             inRun = true;
         }
@@ -227,7 +227,7 @@ void SpendingWindow::showPeriods(const QList<SpendingPeriod>& periods, const QSt
     }
 
     m_table->clear();
-    m_table->setHorizontalHeaderLabels({ period, u"Spent"_s, u"Trips"_s, u"Average per trip"_s });
+    m_table->setHorizontalHeaderLabels({ period, tr("Spent"), tr("Trips"), tr("Average per trip") });
     m_table->setRowCount(int(periods.size()));
     for (int r = 0; r < periods.size(); ++r) {
         const SpendingPeriod& p = periods.at(r);

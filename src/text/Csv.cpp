@@ -36,6 +36,44 @@ QString field(const QString& text)
     return u'"' + doubled + u'"';
 }
 
+namespace {
+bool startsFormula(char16_t c)
+{
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+}
+
+bool needsGuard(const char* bytes, qsizetype size)
+{
+    qsizetype i = 0;
+    while (i < size && bytes[i] == '\'')
+        ++i;
+    return i < size && startsFormula(char16_t(static_cast<unsigned char>(bytes[i])));
+}
+
+namespace {
+bool textNeedsGuard(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u'\'')
+        ++i;
+    return i < text.size() && startsFormula(text.at(i).unicode());
+}
+}
+
+QString guarded(const QString& text)
+{
+    return textNeedsGuard(text) ? u'\'' + text : text;
+}
+
+QString unguarded(const QString& cell)
+{
+    if (!cell.startsWith(u'\''))
+        return cell;
+    const QString rest = cell.mid(1);
+    return textNeedsGuard(rest) ? rest : cell;
+}
+
 QString record(const QStringList& fields)
 {
     QString line;

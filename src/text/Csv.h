@@ -21,6 +21,16 @@ QString record(const QStringList& fields);
 // One field as record() writes it: quoted where needed.
 QString field(const QString& text);
 
+// A text cell as the program's CSV files hold it. A spreadsheet runs a cell that starts with =, +, -,
+// @, a tab or a carriage return as a formula, so such a text gets a leading apostrophe, the
+// spreadsheet's own mark for "text as it stands". A text whose apostrophes at the start are followed
+// by one of those gets one more, so that unguarded() gives every text back exactly.
+QString guarded(const QString& text);
+// The text of a cell: one leading apostrophe less where guarded() would have added it.
+QString unguarded(const QString& cell);
+// Whether a text with these first characters gets the apostrophe (the byte-level form of guarded()).
+bool needsGuard(const char* bytes, qsizetype size);
+
 // The most characters one field may hold, as in a spreadsheet cell. A quote left open would
 // otherwise take the whole rest of a file into one field.
 inline constexpr qsizetype longestField = 32767;

@@ -27,10 +27,15 @@ void tellPdfWritten(QWidget* parent, const QString& pdfPath)
         Messages::Icon::Information);
 }
 
-void tellSentToPrinter(QWidget* parent, const QString& printerName)
+void tellSentToPrinter(QWidget* parent, const QString& printerName, const QString& waiting)
 {
-    Messages::show(
-        parent, u"The list was sent to the printer %1."_s.arg(printerName), Messages::Icon::Information);
+    if (waiting.isEmpty()) {
+        Messages::show(
+            parent, u"The list was sent to the printer %1."_s.arg(printerName), Messages::Icon::Information);
+        return;
+    }
+    Messages::show(parent, u"The list was sent to the printer %1, but %2."_s.arg(printerName, waiting),
+        Messages::Icon::Exclamation);
 }
 
 ListOutput::ListOutput(const QString& pdfPath)
@@ -50,11 +55,12 @@ void ListOutput::checkPdf() const
 
 void ListOutput::tellWhereItWent(QWidget* parent)
 {
+    const QString waiting = m_printer ? m_printer->waiting() : QString();
     m_printer.reset();
     if (m_toPdf)
         tellPdfWritten(parent, m_pdfPath);
     else if (!m_printerName.isEmpty())
-        tellSentToPrinter(parent, m_printerName);
+        tellSentToPrinter(parent, m_printerName, waiting);
 }
 
 BusyPointer::BusyPointer()

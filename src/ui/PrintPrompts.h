@@ -17,8 +17,9 @@ bool askPrinterReady(QWidget* parent);
 
 // Shows that the printout went to a PDF file, and where.
 void tellPdfWritten(QWidget* parent, const QString& pdfPath);
-// Shows that the list went to the named printer.
-void tellSentToPrinter(QWidget* parent, const QString& printerName);
+// Shows that the list went to the named printer; waiting (PrintJob::waiting), when given, says
+// what keeps the print server from printing it now.
+void tellSentToPrinter(QWidget* parent, const QString& printerName, const QString& waiting = {});
 
 // Where a list command's pages go, and what the user is told after: the printer of Print Setup or,
 // on a system without printers, a PDF at pdfPath. Both list commands print through it.

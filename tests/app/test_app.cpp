@@ -1006,6 +1006,7 @@ enum class Broken {
     NoInstruct,
     PurchaseIdNotUnique,
     CouponWithoutId,
+    PurchaseWithoutItem,
     Locked
 };
 
@@ -1022,6 +1023,8 @@ void TestApp::startupFailures_data()
     QTest::newRow("Purchase ID not unique")
         << Broken::PurchaseIdNotUnique << u"no unique ID in table Purchase"_s;
     QTest::newRow("Coupon without ID") << Broken::CouponWithoutId << u"no unique ID in table Coupon"_s;
+    QTest::newRow("Purchase without Item")
+        << Broken::PurchaseWithoutItem << u"has no column Item in table Purchase"_s;
     QTest::newRow("locked by another program") << Broken::Locked << u"locked"_s;
 }
 
@@ -1074,6 +1077,11 @@ void TestApp::startupFailures()
         m_folder->exec(u"DROP TABLE Coupon"_s);
         m_folder->exec(u"CREATE TABLE Coupon (Item TEXT, Manufacturer TEXT, Store TEXT, Value CURRENCY, "
                        "Expires DATE, TwoForOne BOOLEAN NOT NULL DEFAULT 0)"_s);
+        break;
+    case Broken::PurchaseWithoutItem:
+        for (const char* index : { "PurchaseByItem", "PurchaseByDate", "PurchaseByItemBrandDate" })
+            m_folder->exec(u"DROP INDEX "_s + QLatin1String(index));
+        m_folder->exec(u"ALTER TABLE Purchase DROP COLUMN Item"_s);
         break;
     case Broken::Locked:
         locker = std::make_unique<OtherConnection>(db);

@@ -37,6 +37,8 @@ private slots:
     void windowInTheLanguage();
     void accessKeysUnique_data();
     void accessKeysUnique();
+    void messageInTheLanguage_data();
+    void messageInTheLanguage();
     void guideOpensAtThePageInFront_data();
     void guideOpensAtThePageInFront();
 
@@ -173,6 +175,28 @@ void TestTranslations::accessKeysUnique()
             taken.insert(key, text);
         }
     }
+}
+
+void TestTranslations::messageInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("en") << u"en_US"_s << u"Total Cost of all items in the database: "_s;
+    QTest::newRow("de") << u"de_DE"_s << u"Gesamtkosten aller Artikel in der Datenbank: "_s;
+    QTest::newRow("fr") << u"fr_FR"_s << u"Coût total de tous les articles de la base : "_s;
+    QTest::newRow("es") << u"es_ES"_s << u"Coste total de todos los artículos de la base de datos: "_s;
+}
+
+// The message in the language, the sum after it.
+void TestTranslations::messageInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, message);
+    Translations::install(*qApp, QLocale(locale));
+    QVERIFY(openWindow());
+    trigger(u"mnuTotalSpent"_s);
+    QTRY_COMPARE(boxTexts().size(), 1);
+    QVERIFY2(boxTexts().first().startsWith(message), qPrintable(boxTexts().first()));
 }
 
 void TestTranslations::guideOpensAtThePageInFront_data()

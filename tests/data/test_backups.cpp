@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -309,6 +311,96 @@ private slots:
             QCOMPARE(listed.first().purchases, -1);
             QVERIFY(!listed.first().readError.isEmpty());
         }
+    }
+
+    // A restore takes the three tables as the program defines them and its own indexes, nothing
+    // else: what it refuses is named, and the database is left as it was.
+    void restoreTakesOnlyTheProgramsOwn_data()
+    {
+        QTest::addColumn<QStringList>("changes"); // made in the backup
+        QTest::addColumn<QString>("said"); // empty: restored
+        QTest::newRow("a trigger that wipes the coupons")
+            << QStringList { u"CREATE TRIGGER Wipe AFTER INSERT ON Purchase BEGIN DELETE FROM Coupon; "
+                             "UPDATE Instruct SET Help = 'gone'; END"_s }
+            << u"the trigger Wipe on Purchase"_s;
+        QStringList many;
+        for (int i = 10; i < 25; ++i)
+            many << u"CREATE TRIGGER T%1 AFTER DELETE ON Coupon BEGIN SELECT 1; END"_s.arg(i);
+        QTest::newRow("fifteen triggers: ten named") << many << u"the trigger T19 on Coupon; 5 more."_s;
+        QTest::newRow("a view") << QStringList {
+            u"CREATE VIEW Spent AS SELECT SUM(TotalPrice) FROM Purchase"_s
+        } << u"the view Spent"_s;
+        QTest::newRow("another table")
+            << QStringList { u"CREATE TABLE Notes (Text TEXT)"_s } << u"the table Notes"_s;
+        QTest::newRow("another index") << QStringList { u"CREATE INDEX ByBrand ON Purchase(Brand)"_s }
+                                       << u"the index ByBrand on Purchase"_s;
+        QTest::newRow("an index of the program's name made otherwise") << QStringList {
+            u"DROP INDEX CouponByExpiry"_s, u"CREATE UNIQUE INDEX CouponByExpiry ON Coupon(Expires, Store)"_s
+        } << u"the index CouponByExpiry on Coupon"_s;
+        QTest::newRow("a column added")
+            << QStringList { u"ALTER TABLE Coupon ADD COLUMN Note TEXT NOT NULL DEFAULT ''"_s }
+            << u"the table Coupon defined otherwise than the program defines it"_s;
+        QTest::newRow("Purchase without Item")
+            << QStringList { u"DROP INDEX PurchaseByItem"_s, u"DROP INDEX PurchaseByDate"_s,
+                   u"DROP INDEX PurchaseByItemBrandDate"_s, u"ALTER TABLE Purchase DROP COLUMN Item"_s }
+            << u"no column Item in table Purchase"_s;
+        QTest::newRow("a total kept as text") << QStringList { u"DROP TABLE Purchase"_s,
+            u"CREATE TABLE Purchase (ID INTEGER PRIMARY KEY, Purchase_Date DATE, Item TEXT COLLATE NOCASE, "
+            "Brand TEXT COLLATE NOCASE, Quantity REAL, Price CURRENCY, TotalPrice TEXT, "
+            "PricePer BOOLEAN NOT NULL DEFAULT 0)"_s }
+                                              << u"keeps text in column TotalPrice of table Purchase"_s;
+        // What the program itself has made: a first version's file (its date index, none of the
+        // later ones), and the engine's statistics.
+        QTest::newRow("a first version's indexes") << QStringList { u"DROP INDEX PurchaseByDate"_s,
+            u"DROP INDEX PurchaseByItemBrandDate"_s, u"DROP INDEX CouponByItemMaker"_s,
+            u"DROP INDEX CouponByExpiry"_s, u"CREATE INDEX PurchaseByDate ON Purchase(Purchase_Date)"_s }
+                                                   << QString();
+        QTest::newRow("the engine's statistics") << QStringList { u"ANALYZE"_s } << QString();
+    }
+    void restoreTakesOnlyTheProgramsOwn()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QString, said);
+        Backups backups(m_folder->databasePath());
+        const QString made = backups.make();
+        {
+            QSqlDatabase copy = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"change"_s);
+            copy.setDatabaseName(made);
+            QVERIFY(copy.open());
+            QSqlQuery q(copy);
+            for (const QString& change : changes)
+                QVERIFY2(q.exec(change), qPrintable(change));
+            q = QSqlQuery();
+            copy.close();
+        }
+        QSqlDatabase::removeDatabase(u"change"_s);
+        m_folder->addCoupon(u"Bread"_s, {}, u"VCP"_s, 0.25, u"2027-02-28"_s);
+        m_folder->exec(u"INSERT INTO Instruct (Tabnum, Help) VALUES (1, 'Help of page 1')"_s);
+        const QString before = m_folder->digest();
+
+        std::optional<QString> refusal;
+        try {
+            backups.restore(made);
+        } catch (const DatabaseError& error) {
+            refusal = error.description();
+        }
+        // The program's next change: a trigger restored with the rows would act on it.
+        Database db;
+        db.open(m_folder->databasePath());
+        db.insert(
+            u"INSERT INTO Purchase (Purchase_Date, Item) VALUES (?, ?)"_s, { u"2026-12-22"_s, u"Eggs"_s });
+        if (said.isEmpty()) {
+            QVERIFY2(!refusal, qPrintable(refusal.value_or(QString())));
+            QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), u"1"_s);
+            return;
+        }
+        QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Coupon"_s), u"2"_s);
+        QCOMPARE(m_folder->value(u"SELECT Help FROM Instruct"_s), u"Help of page 1"_s);
+        QVERIFY2(refusal, "restored");
+        QVERIFY2(refusal->contains(said), qPrintable(*refusal));
+        QVERIFY2(refusal->contains(QDir::toNativeSeparators(made)), qPrintable(*refusal));
+        m_folder->exec(u"DELETE FROM Purchase WHERE Item = 'Eggs'"_s);
+        QCOMPARE(m_folder->digest(), before);
     }
 
     // Backups made at these offsets (hours before the newest, which is "now"); those left after the last.

@@ -7,6 +7,7 @@
 #include "data/HelpTexts.h"
 #include "data/InitialHelp.h"
 #include "data/RecordSource.h"
+#include "data/Schema.h"
 #include "ui/FieldText.h"
 #include "ui/RecordNavigator.h"
 
@@ -70,8 +71,12 @@ private slots:
                 return QTest::addRow("%s: %s", qPrintable(table), name);
             };
             row("as the schema makes it") << table << QString() << true;
+            const QString columns = table == u"Purchase"_s
+                ? u"Purchase_Date DATE, Item TEXT, Brand TEXT, Quantity REAL, Price CURRENCY, "
+                  "TotalPrice CURRENCY, PricePer BOOLEAN"_s
+                : u"Item TEXT, Manufacturer TEXT, Store TEXT, Value CURRENCY, Expires DATE, TwoForOne BOOLEAN"_s;
             row("lower case, key as a table constraint")
-                << table << u"(id integer, Item TEXT, PRIMARY KEY (id))"_s << true;
+                << table << u"(id integer, %1, PRIMARY KEY (id))"_s.arg(columns) << true;
             row("ID a plain INTEGER column") << table << u"(ID INTEGER, Item TEXT)"_s << false;
             row("ID TEXT PRIMARY KEY") << table << u"(ID TEXT PRIMARY KEY, Item TEXT)"_s << false;
             row("ID INT PRIMARY KEY") << table << u"(ID INT PRIMARY KEY, Item TEXT)"_s << false;
@@ -114,6 +119,81 @@ private slots:
         QVERIFY2(refusal->contains(m_folder->databasePath()), qPrintable(*refusal));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+    }
+
+    // Start-up takes only the columns the program uses, each of the kind it keeps there: a file
+    // without Item, or with its totals as text, is refused at once with the column named, not
+    // with the engine's words at the first list or sum.
+    void opensOnlyColumnsOfTheirKinds_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("declared"); // empty: the column is left out
+        QTest::addColumn<QString>("said"); // empty: opened
+        QTest::newRow("Purchase without Item")
+            << u"Purchase"_s << u"Item"_s << QString() << u"has no column Item in table Purchase"_s;
+        QTest::newRow("Coupon without Expires")
+            << u"Coupon"_s << u"Expires"_s << QString() << u"has no column Expires in table Coupon"_s;
+        QTest::newRow("Instruct without Help")
+            << u"Instruct"_s << u"Help"_s << QString() << u"has no column Help in table Instruct"_s;
+        QTest::newRow("totals as text")
+            << u"Purchase"_s << u"TotalPrice"_s << u"TEXT"_s
+            << u"keeps text in column TotalPrice of table Purchase (declared TEXT), "
+               "where the program keeps a number"_s;
+        QTest::newRow("dates as text") << u"Purchase"_s << u"Purchase_Date"_s << u"TEXT"_s
+                                       << u"keeps text in column Purchase_Date of table Purchase"_s;
+        QTest::newRow("a price without a type")
+            << u"Purchase"_s << u"Price"_s << u""_s << u"keeps text in column Price of table Purchase"_s;
+        QTest::newRow("a flag as a whole number")
+            << u"Coupon"_s << u"TwoForOne"_s << u"INTEGER"_s << u"keeps a whole number in column TwoForOne"_s;
+        QTest::newRow("a value as a date")
+            << u"Coupon"_s << u"Value"_s << u"DATE"_s << u"keeps a date in column Value of table Coupon"_s;
+        QTest::newRow("help as a number") << u"Instruct"_s << u"Help"_s << u"REAL"_s
+                                          << u"keeps a number in column Help of table Instruct"_s;
+        // The same kinds in other words open.
+        QTest::newRow("a quantity as DOUBLE") << u"Purchase"_s << u"Quantity"_s << u"DOUBLE"_s << QString();
+        QTest::newRow("an item in lower case words")
+            << u"Purchase"_s << u"Item"_s << u"text collate nocase"_s << QString();
+        QTest::newRow("a total as NUMERIC") << u"Purchase"_s << u"TotalPrice"_s << u"NUMERIC"_s << QString();
+    }
+    void opensOnlyColumnsOfTheirKinds()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, declared);
+        QFETCH(QString, said);
+        // The table as schema.sql makes it, the one column changed (or left out).
+        QStringList definitions;
+        for (const auto& [name, columns] : Schema::columns()) {
+            if (name != table)
+                continue;
+            for (const QString& c : columns) {
+                const QString type = m_folder->value(
+                    u"SELECT type FROM pragma_table_info(?) WHERE name = ?"_s, { table, c });
+                const QString key = c == u"ID"_s || c == u"Tabnum"_s ? u" PRIMARY KEY"_s : QString();
+                if (c != column)
+                    definitions << c + u' ' + type + key;
+                else if (!declared.isNull())
+                    definitions << (c + u' ' + declared).trimmed();
+            }
+        }
+        m_folder->exec(u"DROP TABLE "_s + table);
+        m_folder->exec(u"CREATE TABLE %1 (%2)"_s.arg(table, definitions.join(u", "_s)));
+
+        Database db;
+        std::optional<QString> refusal;
+        try {
+            db.open(m_folder->databasePath());
+        } catch (const DatabaseError& e) {
+            refusal = e.description();
+        }
+        if (said.isEmpty()) {
+            QVERIFY2(!refusal, qPrintable(refusal.value_or(QString())));
+            return;
+        }
+        QVERIFY2(refusal, "opened");
+        QVERIFY2(refusal->contains(said), qPrintable(*refusal));
+        QVERIFY2(refusal->contains(m_folder->databasePath()), qPrintable(*refusal));
     }
 
     void readQueriesBindValuesAndReleaseTheStatement()

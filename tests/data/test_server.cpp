@@ -160,6 +160,30 @@ void TestServer::tlsUnlessOnThisMachine_data()
     QTest::newRow("localhost") << u"postgresql://a@localhost/db"_s << QString() << false;
     QTest::newRow("loopback") << u"postgresql://a@127.0.0.1/db"_s << QString() << false;
     QTest::newRow("socket") << u"postgresql://a@/db?host=/tmp"_s << QString() << false;
+    QTest::newRow("loopback, another of the /8") << u"postgresql://a@127.45.6.7/db"_s << QString() << false;
+    QTest::newRow("LOCALHOST") << u"postgresql://a@/db?host=LOCALHOST"_s << QString() << false;
+    QTest::newRow("IPv6 loopback") << u"postgresql://a@[::1]/db"_s << QString() << false;
+    QTest::newRow("IPv6 loopback, long form")
+        << u"postgresql://a@/db?host=0:0:0:0:0:0:0:1"_s << QString() << false;
+    QTest::newRow("IPv4 loopback through IPv6")
+        << u"postgresql://a@/db?host=::ffff:127.0.0.1"_s << QString() << false;
+    QTest::newRow("list of local hosts")
+        << u"postgresql://a@/db?host=/tmp,localhost,127.0.0.1"_s << QString() << false;
+    // Names and lists that only look local.
+    QTest::newRow("a name starting 127.")
+        << u"postgresql://a@127.attacker.example/db"_s << u"require"_s << false;
+    QTest::newRow("a loopback address as part of a name")
+        << u"postgresql://a@127.0.0.1.nip.io/db"_s << u"require"_s << false;
+    QTest::newRow("a host list with a remote host")
+        << u"postgresql://a@/db?host=127.0.0.1,nas.example"_s << u"require"_s << false;
+    QTest::newRow("a host list with a remote host, TLS if offered")
+        << u"postgresql://a@/db?host=127.0.0.1,nas.example&sslmode=prefer"_s << u"prefer"_s << true;
+    QTest::newRow("localhost with a dot")
+        << u"postgresql://a@/db?host=localhost.example"_s << u"require"_s << false;
+    QTest::newRow("short loopback form") << u"postgresql://a@/db?host=127.1"_s << u"require"_s << false;
+    QTest::newRow("octal-looking loopback")
+        << u"postgresql://a@/db?host=0177.0.0.1"_s << u"require"_s << false;
+    QTest::newRow("IPv6, not loopback") << u"postgresql://a@[fe80::1]/db"_s << u"require"_s << false;
 }
 
 void TestServer::tlsUnlessOnThisMachine()
@@ -200,7 +224,7 @@ void TestServer::emptyDatabaseGetsTheTables()
 void TestServer::tablesThatDoNotMatchAreRefused_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("named"); // empty: opened
     QTest::newRow("a table missing") << u"DROP TABLE Instruct"_s << u"no table Instruct"_s;
     QTest::newRow("a column missing")
         << u"ALTER TABLE Coupon DROP COLUMN Expires"_s << u"no column Expires"_s;
@@ -208,6 +232,23 @@ void TestServer::tablesThatDoNotMatchAreRefused_data()
         << u"ALTER TABLE Purchase ALTER COLUMN ID DROP IDENTITY"_s << u"no unique ID in table Purchase"_s;
     QTest::newRow("ID not the key") << u"ALTER TABLE Coupon DROP CONSTRAINT coupon_pkey"_s
                                     << u"no unique ID in table Coupon"_s;
+    // Columns of another kind: refused at the start, not at the first sum or list.
+    QTest::newRow("totals as text")
+        << u"ALTER TABLE Purchase ALTER COLUMN TotalPrice TYPE text"_s
+        << u"keeps text in column TotalPrice of table Purchase (declared TEXT), where "
+           "the program keeps a number"_s;
+    QTest::newRow("expiry dates as plain text") << u"ALTER TABLE Coupon ALTER COLUMN Expires TYPE text"_s
+                                                << u"keeps text in column Expires of table Coupon"_s;
+    QTest::newRow("quantities as whole numbers")
+        << u"ALTER TABLE Purchase ALTER COLUMN Quantity TYPE integer"_s
+        << u"keeps a whole number in column Quantity"_s;
+    QTest::newRow("help as a number") << u"ALTER TABLE Instruct ALTER COLUMN Help TYPE real USING 0"_s
+                                      << u"keeps a number in column Help"_s;
+    // The same kinds in the server's other words open.
+    QTest::newRow("prices as numeric")
+        << u"ALTER TABLE Purchase ALTER COLUMN Price TYPE numeric"_s << QString();
+    QTest::newRow("items as varchar")
+        << u"ALTER TABLE Coupon ALTER COLUMN Item TYPE varchar(200)"_s << QString();
 }
 
 void TestServer::tablesThatDoNotMatchAreRefused()
@@ -219,9 +260,9 @@ void TestServer::tablesThatDoNotMatchAreRefused()
     Database db;
     try {
         db.open(m_folder->databaseLocation());
-        QFAIL("opened");
+        QVERIFY2(named.isEmpty(), "opened");
     } catch (const DatabaseError& error) {
-        QVERIFY2(error.description().contains(named), qPrintable(error.description()));
+        QVERIFY2(!named.isEmpty() && error.description().contains(named), qPrintable(error.description()));
     }
 }
 

@@ -128,6 +128,8 @@ private slots:
 
     void exportWritesFieldsAsStored();
     void exportImportRoundTrip();
+    void formulaTextsExportAsText_data();
+    void formulaTextsExportAsText();
     void importHeaderRefused_data();
     void importHeaderRefused();
     void importBadRowsStoreNothing();
@@ -397,6 +399,50 @@ void TestHistory::exportImportRoundTrip()
     QVERIFY(import.badRows().isEmpty());
     QCOMPARE(import.store(other), 4);
     QCOMPARE(empty.digest(), f.digest());
+}
+
+void TestHistory::formulaTextsExportAsText_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QByteArray>("cell"); // the item's field as the file holds it
+    QTest::newRow("a command") << u"=cmd|' /C calc'!A0"_s << QByteArray("'=cmd|' /C calc'!A0");
+    QTest::newRow("a sum") << u"+SUM(1+1)"_s << QByteArray("'+SUM(1+1)");
+    QTest::newRow("a minus") << u"-5"_s << QByteArray("'-5");
+    QTest::newRow("an at sign") << u"@x"_s << QByteArray("'@x");
+    QTest::newRow("a link, quoted") << u"=HYPERLINK(\"http://x.example\",\"Milk\")"_s
+                                    << QByteArray("\"'=HYPERLINK(\"\"http://x.example\"\",\"\"Milk\"\")\"");
+    QTest::newRow("a tab") << u"\t=1"_s << QByteArray("'\t=1");
+    QTest::newRow("a carriage return, quoted") << u"\r=1"_s << QByteArray("\"'\r=1\"");
+    QTest::newRow("beyond ASCII") << u"=Crème"_s << QByteArray("'=Cr\xc3\xa8me");
+    // A text that itself starts with apostrophes before such a character gets one more.
+    QTest::newRow("an apostrophe and a formula") << u"'=x"_s << QByteArray("''=x");
+    QTest::newRow("two apostrophes and a sum") << u"''+x"_s << QByteArray("'''+x");
+    // Anything else stays as it is.
+    QTest::newRow("an apostrophe and a word") << u"'Tis"_s << QByteArray("'Tis");
+    QTest::newRow("an apostrophe alone") << u"'"_s << QByteArray("'");
+    QTest::newRow("a minus inside") << u"Tea - green"_s << QByteArray("Tea - green");
+    QTest::newRow("a blank before the sign") << u" =1"_s << QByteArray("\" =1\"");
+}
+
+// A spreadsheet runs a cell starting with =, +, -, @, a tab or a CR: such texts are written with the
+// spreadsheet's apostrophe, numbers as numbers, and the import gives back the text as it was.
+void TestHistory::formulaTextsExportAsText()
+{
+    QFETCH(QString, item);
+    QFETCH(QByteArray, cell);
+    m_folder->addPurchase(u"2024-03-01"_s, item, u"-Brand"_s, 1, -4.99, -4.99);
+    const QString path = m_folder->filePath(u"out.csv"_s);
+    QCOMPARE(TableCsv::exportTable(*m_database, Table::Purchase, PurchaseImport::fields(), path), 1);
+    QCOMPARE(readAll(path),
+        "Purchase_Date,Item,Brand,Quantity,Price,TotalPrice,PricePer\r\n2024-03-01," + cell
+            + ",'-Brand,1,-4.99,-4.99,0\r\n");
+
+    m_folder->exec(u"DELETE FROM Purchase"_s);
+    const PurchaseImport import = PurchaseImport::read(path);
+    QVERIFY(import.badRows().isEmpty());
+    QCOMPARE(import.store(*m_database), 1);
+    QCOMPARE(m_folder->rows(u"SELECT Item, Brand, Price FROM Purchase"_s),
+        QStringList { item + u"|-Brand|-4.99"_s });
 }
 
 void TestHistory::importHeaderRefused_data()

@@ -78,7 +78,7 @@ public:
         if (geteuid() != 0)
             return u"needs root: cups-pdf writes its files only under a print server run as root"_s;
         for (const QString& tool : { u"cupsd"_s, u"lpadmin"_s, u"lpstat"_s, u"cupsreject"_s, u"cupsaccept"_s,
-                 u"pdftotext"_s, u"pdfinfo"_s }) {
+                 u"cupsdisable"_s, u"cupsenable"_s, u"cancel"_s, u"lp"_s, u"pdftotext"_s, u"pdfinfo"_s }) {
             const QString path = findTool(tool);
             if (path.isEmpty())
                 return u"%1 is missing (packages cups, printer-driver-cups-pdf, poppler-utils)"_s.arg(tool);
@@ -191,6 +191,33 @@ public:
                          : runTool(m_tools.value(u"cupsreject"_s), { u"-r"_s, u"out of toner"_s, queue }).ok;
     }
 
+    // Whether the queue prints (cupsenable / cupsdisable, with the reason the server keeps).
+    bool setEnabled(const QString& queue, bool enabled, const QString& reason = {}) const
+    {
+        return enabled ? runTool(m_tools.value(u"cupsenable"_s), { queue }).ok
+                       : runTool(m_tools.value(u"cupsdisable"_s), { u"-r"_s, reason, queue }).ok;
+    }
+    // Whether the server holds each new job of the queue until it is released.
+    bool holdNewJobs(const QString& queue, bool hold) const
+    {
+        return runTool(m_tools.value(u"lpadmin"_s),
+            { u"-p"_s, queue, u"-o"_s,
+                hold ? u"job-hold-until-default=indefinite"_s : u"job-hold-until-default=no-hold"_s })
+            .ok;
+    }
+    // Releases every held job of the queue; false when there was none.
+    bool releaseJobs(const QString& queue) const
+    {
+        const ToolRun jobs = runTool(m_tools.value(u"lpstat"_s), { u"-o"_s, queue });
+        bool released = false;
+        for (const QString& line : jobs.output.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString job = line.section(u' ', 0, 0);
+            released = runTool(m_tools.value(u"lp"_s), { u"-i"_s, job, u"-H"_s, u"resume"_s }).ok || released;
+        }
+        return released;
+    }
+    void cancelJobs(const QString& queue) const { runTool(m_tools.value(u"cancel"_s), { u"-a"_s, queue }); }
+
     QStringList pdfsOf(const QString& queue) const
     {
         QStringList found;
@@ -258,6 +285,9 @@ private slots:
     void refusedJobIsAFailure();
     void storedCopiesKeptWithinTheDialog();
     void refusedChartJobIsShown();
+    void waitingJobIsSaid_data();
+    void waitingJobIsSaid();
+    void stoppedPrinterIsSaidForAChart();
 
 private:
     // Waits for the one PDF of the queue's job; empty (after a failed check) when none came.
@@ -295,8 +325,11 @@ void TestCupsPrint::init()
         QSettings::setPath(format, QSettings::UserScope, m_settings->path());
         QSettings::setPath(format, QSettings::SystemScope, m_settings->filePath(u"system"_s));
     }
+    m_server.cancelJobs(defaultQueue);
     m_server.clearOutput();
     QVERIFY(m_server.setAccepting(defaultQueue, true));
+    QVERIFY(m_server.setEnabled(defaultQueue, true));
+    QVERIFY(m_server.holdNewJobs(defaultQueue, false));
     beginWindowTest(std::nullopt);
 }
 
@@ -623,6 +656,99 @@ void TestCupsPrint::refusedChartJobIsShown()
         qPrintable(texts.last()));
     QVERIFY(m_server.idle(defaultQueue));
     QVERIFY(m_server.pdfsOf(defaultQueue).isEmpty());
+}
+
+void TestCupsPrint::waitingJobIsSaid_data()
+{
+    QTest::addColumn<bool>("coupons");
+    QTest::addColumn<bool>("held"); // else the queue is stopped
+    QTest::newRow("Print List, printer stopped") << false << false;
+    QTest::newRow("Print Coupon List, printer stopped") << true << false;
+    QTest::newRow("Print List, job held") << false << true;
+    QTest::newRow("Print Coupon List, job held") << true << true;
+}
+
+// A queue that takes the job but does not print it (stopped with cupsdisable, or holding new jobs)
+// is said so with the server's reason, never as plainly sent; the job prints once the printer is
+// started or the job released.
+void TestCupsPrint::waitingJobIsSaid()
+{
+    QFETCH(bool, coupons);
+    QFETCH(bool, held);
+    if (coupons)
+        m_folder->addCoupon(u"Paper towels"_s, u"Soft Co"_s, u"VCP"_s, 0.5, u"2030-12-31"_s);
+    else
+        writeShoppingList(3);
+    openPage(coupons ? 2 : 1);
+    if (held)
+        QVERIFY(m_server.holdNewJobs(defaultQueue, true));
+    else
+        QVERIFY(m_server.setEnabled(defaultQueue, false, u"paper jam in tray 2"_s));
+
+    m_messages->clear();
+    trigger(coupons ? u"mnuPrintCoupons"_s : u"mnuPrintList"_s);
+    const QStringList texts = m_messages->boxTexts();
+    QCOMPARE(texts.size(), 2);
+    if (held) {
+        QVERIFY2(
+            texts.last().startsWith(
+                u"The list was sent to the printer ProvendoTest, but the print server holds the job ("_s),
+            qPrintable(texts.last()));
+        QVERIFY2(texts.last().contains(u"job-hold-until-specified"_s), qPrintable(texts.last()));
+        QVERIFY2(texts.last().endsWith(u"): it waits in the queue and will print once it is released."_s),
+            qPrintable(texts.last()));
+    } else {
+        QCOMPARE(texts.last(),
+            u"The list was sent to the printer ProvendoTest, but the printer is stopped (paper jam in tray "
+            u"2): "
+            "the job waits in its queue and will print when the printer is started."_s);
+    }
+    QCOMPARE(m_messages->boxes().last().icon, QMessageBox::Warning);
+    // The job is in the queue, not printed.
+    QTest::qWait(500);
+    QVERIFY(!m_server.idle(defaultQueue));
+    QVERIFY(m_server.pdfsOf(defaultQueue).isEmpty());
+
+    // Started (or released), the printer prints it.
+    if (held)
+        QVERIFY(m_server.releaseJobs(defaultQueue));
+    else
+        QVERIFY(m_server.setEnabled(defaultQueue, true));
+    const QString pdf = waitForPdf(defaultQueue);
+    QVERIFY(!pdf.isEmpty());
+    const QString text = pageText(pdf, 1);
+    QVERIFY2(text.contains(coupons ? u"Paper towels"_s : u"Item 003"_s), qPrintable(text));
+
+    // A printer that prints says only where the list went, even with an earlier job still held.
+    if (held) {
+        QVERIFY(m_server.holdNewJobs(defaultQueue, true));
+        m_messages->clear();
+        trigger(coupons ? u"mnuPrintCoupons"_s : u"mnuPrintList"_s);
+        QVERIFY(m_server.holdNewJobs(defaultQueue, false));
+        m_messages->clear();
+        trigger(coupons ? u"mnuPrintCoupons"_s : u"mnuPrintList"_s);
+        QCOMPARE(m_messages->boxTexts().last(), u"The list was sent to the printer ProvendoTest."_s);
+    }
+}
+
+void TestCupsPrint::stoppedPrinterIsSaidForAChart()
+{
+    m_folder->addPurchase(u"1996-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    openPage(0);
+    trigger(u"mnuSpending"_s);
+    auto* window = m_form->findChild<SpendingWindow*>();
+    QVERIFY(window);
+    QTRY_VERIFY(!window->isReading());
+    QVERIFY(m_server.setEnabled(defaultQueue, false, u"out of toner"_s));
+
+    m_messages->clear();
+    QTest::mouseClick(WindowTest::child<QPushButton>(*window, u"spendingPrint"_s), Qt::LeftButton);
+    const QStringList texts = m_messages->boxTexts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.last(),
+        u"The chart was sent to the printer ProvendoTest, but the printer is stopped (out of toner): the job "
+        "waits in its queue and will print when the printer is started."_s);
+    QVERIFY(!m_server.idle(defaultQueue));
 }
 
 QTEST_MAIN(TestCupsPrint)
