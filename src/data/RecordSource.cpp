@@ -2,6 +2,7 @@
 #include "data/RecordSource.h"
 
 #include "data/RowStatements.h"
+#include "data/Schema.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
 
