@@ -7,7 +7,8 @@
 #   ./deps.sh --fuzz   that, and clang with its libFuzzer and sanitizer runtimes for fuzz/run.sh
 set -euo pipefail
 
-# QPSQL connects to a shared database on a PostgreSQL server; the benchmark's floor there is libpq.
+# QPSQL connects to a shared database on a PostgreSQL server; libpq copies rows over its connection
+# (COPY) and is the benchmark's floor there.
 # Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
 # Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
 # libcups tells whether the print server took a job.

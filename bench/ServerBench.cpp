@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServerBench.h"
 
+#include "DelayRelay.h"
+
+#include "app/MainForm.h"
 #include "coupons/CouponStatements.h"
 #include "coupons/CouponStore.h"
 #include "data/Database.h"
@@ -13,11 +16,26 @@
 #include "purchases/PurchaseStore.h"
 #include "shopping/ShoppingLookups.h"
 #include "shopping/ShoppingStatements.h"
+#include "text/DateText.h"
+#include "ui/Messages.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHash>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <libpq-fe.h>
 
@@ -138,20 +156,247 @@ struct Row {
 
 }
 
-int runServerBench(const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat)
+namespace {
+
+// psql's \copy of the same Purchase and Coupon rows into tables like the program's (their indexes
+// in place), from text files the server gives out: the floor of the copy. Seconds; < 0 when psql is
+// not installed.
+double psqlCopySeconds(const ServerAddress& address, BarePq& bare)
+{
+    const QString psql = QStandardPaths::findExecutable(u"psql"_s);
+    if (psql.isEmpty())
+        return -1;
+    QTemporaryDir folder;
+    const QString purchases = folder.filePath(u"purchases.txt"_s);
+    const QString coupons = folder.filePath(u"coupons.txt"_s);
+    const QString url = address.toUrl();
+    const auto run = [&](const QStringList& commands) {
+        QStringList arguments { u"-q"_s, u"-v"_s, u"ON_ERROR_STOP=1"_s, u"-d"_s, url };
+        for (const QString& command : commands)
+            arguments << u"-c"_s << command;
+        QProcess p;
+        p.start(psql, arguments);
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0)
+            throw std::runtime_error(p.readAllStandardError().toStdString());
+    };
+    run({ u"\\copy Purchase TO '%1'"_s.arg(purchases), u"\\copy Coupon TO '%1'"_s.arg(coupons) });
+    bare.exec(u"DROP TABLE IF EXISTS bench_purchase, bench_coupon"_s);
+    bare.exec(u"CREATE TABLE bench_purchase (LIKE Purchase INCLUDING ALL)"_s);
+    bare.exec(u"CREATE TABLE bench_coupon (LIKE Coupon INCLUDING ALL)"_s);
+    QElapsedTimer timer;
+    timer.start();
+    run({ u"\\copy bench_purchase FROM '%1'"_s.arg(purchases),
+        u"\\copy bench_coupon FROM '%1'"_s.arg(coupons) });
+    const double seconds = double(timer.elapsed()) / 1000;
+    bare.exec(u"DROP TABLE bench_purchase, bench_coupon"_s);
+    return seconds;
+}
+
+}
+
+namespace {
+
+template <typename T> T* control(QWidget& window, const QString& name)
+{
+    return window.findChild<T*>(name);
+}
+
+// As a user chooses with the arrow keys: the combo's own signals once.
+void chooseEntry(QComboBox* combo, int index)
+{
+    if (!combo || index < 0 || index >= combo->count())
+        return;
+    const bool down = index > 0;
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(down ? index - 1 : std::min(1, combo->count() - 1));
+    }
+    QTest::keyClick(combo, down ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void chooseItem(QListWidget* list, const QString& item)
+{
+    if (!list)
+        return;
+    const auto found = list->findItems(item, Qt::MatchExactly);
+    if (!found.isEmpty())
+        list->setCurrentItem(found.first());
+}
+
+// The clicks of the three pages and the Query menu through the window on the server database:
+// the whole action as the user waits for it, and its round trips.
+void clicksThroughTheWindow(const QString& folder, const ServerAddress& address, const HistoryFacts& facts,
+    int repeat, const std::function<long long()>& trips)
+{
+    Messages::setBoxHook([](QMessageBox&) { return QMessageBox::Ok; });
+    Messages::setPromptHook(
+        [item = facts.busiestItem](QInputDialog&) -> std::optional<QString> { return item; });
+    const long long beforeStart = trips();
+    QElapsedTimer starting;
+    starting.start();
+    auto form = std::make_unique<MainForm>(folder, nullptr, address.toUrl());
+    form->show();
+    QCoreApplication::processEvents();
+    const double startMs = double(starting.nsecsElapsed()) / 1e6;
+    const long long startTrips = trips() - beforeStart;
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        std::fprintf(stderr, "the window was not exposed\n");
+
+    auto* tabs = control<QTabWidget>(*form, u"SSTab1"_s);
+    auto* dates = control<QComboBox>(*form, u"t0DatesCombo"_s);
+    auto* items = control<QListWidget>(*form, u"t0ItemsList"_s);
+    auto* startList = control<QPushButton>(*form, u"t0StartNew"_s);
+    auto* listItems = control<QListWidget>(*form, u"t1SelectItems"_s);
+    const int largestAt = dates
+        ? dates->findText(DateText::shortForm(QDate::fromString(facts.largestDate, Qt::ISODate)))
+        : -1;
+    const auto stores = [&] { return control<QComboBox>(*form, u"t2CouponType"_s); };
+    const auto menu = [&](const char* name) {
+        if (auto* action = control<QAction>(*form, QString::fromLatin1(name)))
+            action->trigger();
+    };
+    struct Click {
+        const char* name;
+        std::function<void()> step;
+        std::function<void()> before;
+    };
+    const std::vector<Click> clicks {
+        { "date choice (largest date)", [&] { chooseEntry(dates, largestAt); },
+            [&] { chooseEntry(dates, 0); } },
+        { "item choice under All (busiest item)", [&] { chooseItem(items, facts.busiestItem); },
+            [&] {
+                chooseEntry(dates, 0);
+                if (items)
+                    items->setCurrentRow(-1);
+            } },
+        { "Total Expense", [&] { menu("mnuTotalSpent"); }, {} },
+        { "Total Cost (Item), busiest item", [&] { menu("mnuSpentItem"); }, {} },
+        { "Average Expense", [&] { menu("mnuAverageExpense"); }, {} },
+        { "Start New List (page 2 items)",
+            [&] {
+                if (startList)
+                    startList->click();
+            },
+            [&] {
+                if (tabs)
+                    tabs->setCurrentIndex(1);
+                if (startList && listItems && listItems->count() > 0)
+                    startList->click();
+            } },
+        { "page 2 item choice (busiest item)", [&] { chooseItem(listItems, facts.busiestItem); },
+            [&] {
+                if (listItems)
+                    listItems->setCurrentRow(-1);
+            } },
+        { "page 3 shown (stores, first store's items)",
+            [&] {
+                if (tabs)
+                    tabs->setCurrentIndex(2);
+            },
+            [&] {
+                if (tabs)
+                    tabs->setCurrentIndex(0);
+                if (stores())
+                    stores()->clear();
+            } },
+        { "page 3 store choice (busiest store)",
+            [&] { chooseEntry(stores(), stores() ? stores()->findText(facts.busiestStore) : -1); },
+            [&] {
+                if (tabs)
+                    tabs->setCurrentIndex(2);
+                if (stores())
+                    chooseEntry(stores(), stores()->findText(facts.busiestStore) == 0 ? 1 : 0);
+            } },
+    };
+    std::printf("\n%-48s %12s %6s\n", "click through the window (server)", "program ms", "trips");
+    std::printf("%-48s %12.3f %6lld\n", "start-up: window shown with page 1", startMs, startTrips);
+    for (const Click& click : clicks) {
+        std::vector<double> times;
+        long long used = 0;
+        for (int i = 0; i <= repeat; ++i) {
+            if (click.before)
+                click.before();
+            QCoreApplication::processEvents();
+            const long long before = trips();
+            QElapsedTimer timer;
+            timer.start();
+            click.step();
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            used = trips() - before;
+            // The first run prepares the statements.
+            if (i > 0)
+                times.push_back(ms);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%-48s %12.3f %6lld\n", click.name, times.at(times.size() / 2), used);
+    }
+}
+
+}
+
+int runServerBench(
+    const QString& url, const QString& filePath, const HistoryFacts& facts, int repeat, double roundTripMs)
 {
     try {
-        const ServerAddress address = ServerAddress::parse(url);
+        const ServerAddress direct = ServerAddress::parse(url);
+        double copySeconds = 0;
+        {
+            Database copier;
+            copier.open(url);
+            QElapsedTimer copying;
+            copying.start();
+            ServerCopy::fileToServer(filePath, copier, true);
+            copySeconds = double(copying.elapsed()) / 1000;
+        }
+        {
+            BarePq plain(direct);
+            const double floor = psqlCopySeconds(direct, plain);
+            std::printf("Copied onto %s in %.1f s", qPrintable(direct.shortName()), copySeconds);
+            if (floor > 0)
+                std::printf("; psql \\copy of the same rows %.1f s (ratio %.2f)", floor, copySeconds / floor);
+            std::printf("\n");
+            // As the server's automatic pass leaves the new rows: the index-only scans need no heap.
+            plain.exec(u"VACUUM ANALYZE"_s);
+        }
+        {
+            // The daily backup's copy (behind the window in the program).
+            QTemporaryDir folder;
+            Database server;
+            server.open(url);
+            QElapsedTimer backingUp;
+            backingUp.start();
+            ServerCopy::serverToFile(server, folder.filePath(u"backup.mdb"_s));
+            std::printf(
+                "Backup of the server database into a file in %.1f s\n", double(backingUp.elapsed()) / 1000);
+        }
+
+        std::unique_ptr<DelayRelay> relay;
+        if (roundTripMs > 0) {
+            relay = std::make_unique<DelayRelay>(direct, roundTripMs);
+            std::printf("Through a relay adding %.2f ms per round trip\n", roundTripMs);
+        }
+        const ServerAddress address = relay ? relay->address() : direct;
+        const auto trips = [&relay] { return relay ? relay->roundTrips() : 0LL; };
+
+        // Start-up's part on the server: the connection with its checks, and the first page's lists.
+        double startMs = 0;
+        long long startTrips = 0;
+        {
+            const long long before = trips();
+            QElapsedTimer timer;
+            timer.start();
+            Database opened;
+            opened.open(address.toUrl());
+            PurchaseStore first(opened);
+            first.purchaseDates();
+            first.allItems();
+            startMs = double(timer.nsecsElapsed()) / 1e6;
+            startTrips = trips() - before;
+        }
         Database db;
-        db.open(url);
-        QElapsedTimer copying;
-        copying.start();
-        ServerCopy::fileToServer(filePath, db, true);
-        std::printf(
-            "Copied onto %s in %.1f s\n", qPrintable(address.shortName()), double(copying.elapsed()) / 1000);
+        db.open(address.toUrl());
         BarePq bare(address);
-        // As the server's automatic pass leaves the new rows: the index-only scans need no heap.
-        bare.exec(u"VACUUM ANALYZE"_s);
 
         PurchaseStore purchases(db);
         ShoppingLookups shopping(db);
@@ -220,6 +465,12 @@ int runServerBench(const QString& url, const QString& filePath, const HistoryFac
                 [&] { bare.run(server(ShoppingStatements::brandsOfItem), { facts.brandedItem }); } },
             { u"page 2 latest purchase"_s, [&] { shopping.latestPurchaseDate(item, std::nullopt); },
                 [&] { bare.run(server(ShoppingStatements::latest), { item }); } },
+            { u"brand names for completion"_s, [&] { purchases.brandNames(); },
+                [&] { bare.run(server(PurchaseStatements::brandNames)); } },
+            { u"page 3 item names"_s, [&] { coupons.itemNames(); },
+                [&] { bare.run(server(CouponStatements::itemNames)); } },
+            { u"page 3 maker names"_s, [&] { coupons.makerNames(); },
+                [&] { bare.run(server(CouponStatements::makerNames)); } },
             { u"page 3 stores"_s, [&] { coupons.stores(); },
                 [&] { bare.run(server(CouponStatements::stores)); } },
             { u"page 3 items of the busiest store"_s, [&] { coupons.storeItems(facts.busiestStore); },
@@ -231,12 +482,20 @@ int runServerBench(const QString& url, const QString& filePath, const HistoryFac
                 [&] { bare.run(server(CouponStatements::couponList)); } },
         };
 
-        std::printf("\n%-40s %12s %10s %7s\n", "action (server)", "program ms", "libpq ms", "ratio");
+        clicksThroughTheWindow(QFileInfo(filePath).absolutePath() + u'/', address, facts, repeat, trips);
+
+        std::printf(
+            "\n%-40s %12s %10s %7s %6s\n", "action (server)", "program ms", "libpq ms", "ratio", "trips");
+        std::printf("%-40s %12.3f %10s %7s %6lld\n", "start-up: connect, check, page 1 lists", startMs, "",
+            "", startTrips);
         for (const Row& row : rows) {
             const double program = medianMs(row.program, repeat);
             const double floor = medianMs(row.bare, repeat);
-            std::printf("%-40s %12.3f %10.3f %7.2f\n", qPrintable(row.action), program, floor,
-                floor > 0 ? program / floor : 0.0);
+            const long long before = trips();
+            row.program();
+            const long long used = trips() - before;
+            std::printf("%-40s %12.3f %10.3f %7.2f %6lld\n", qPrintable(row.action), program, floor,
+                floor > 0 ? program / floor : 0.0, used);
         }
     } catch (const UserError& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.description()));

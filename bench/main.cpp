@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // provendo-bench [--lines N] [--coupons N] [--repeat K] [--receipts N] [--receipts-only]
-//                [--receipt-corpus FOLDER]
+//                [--receipt-corpus FOLDER] [--database URL [--round-trip MS]]
 //
 // Generates a large, deterministic history in a temporary program folder, then times each user
 // action through the real window (offscreen) beside the bare SQLite work the action needs: the same
@@ -156,6 +156,8 @@ struct Options {
     QString corpusFolder;
     // --database URL: the db-bound rows on that server database instead.
     QString database;
+    // --round-trip MS: the server reached through a relay of the bench's own that adds MS per round trip.
+    double roundTrip = 0;
 };
 
 using Step = std::function<void()>;
@@ -316,6 +318,10 @@ Options parse(const QStringList& arguments)
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         if (args.at(i) == u"--database"_s) {
             options.database = args.at(i + 1);
+            continue;
+        }
+        if (args.at(i) == u"--round-trip"_s) {
+            options.roundTrip = std::max(0.0, args.at(i + 1).toDouble());
             continue;
         }
         bool ok = false;
@@ -1932,8 +1938,8 @@ int main(int argc, char* argv[])
 
     if (!options.database.isEmpty()) {
 #ifdef PROVENDO_BENCH_LIBPQ
-        return runServerBench(
-            options.database, programFolder + QLatin1String(Database::fileName), facts, options.repeat);
+        return runServerBench(options.database, programFolder + QLatin1String(Database::fileName), facts,
+            options.repeat, options.roundTrip);
 #else
         std::cerr << "built without libpq (libpq-dev): --database is not available\n";
         return 1;

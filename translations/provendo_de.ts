@@ -61,6 +61,72 @@
     </message>
 </context>
 <context>
+    <name>BackgroundBackup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Backing up the shared database...</source>
+        <translation>Die gemeinsame Datenbank wird gesichert...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was made: %1</source>
+        <translation>Die heutige Sicherung der gemeinsamen Datenbank wurde erstellt: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was cancelled; it is made at the next start.</source>
+        <translation>Die heutige Sicherung der gemeinsamen Datenbank wurde abgebrochen; sie wird beim nächsten Start erstellt.</translation>
+    </message>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>Es konnte keine Sicherung der Datenbank erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupPrompt</name>
+    <message>
+        <source>No backup of the database could be made:
+
+%1
+
+%2</source>
+        <translation>Es konnte keine Sicherung der Datenbank erstellt werden:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Die Datenbank wird gesichert...</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Die Sicherung wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Die Sicherung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Opening the database...</source>
+        <translation>Die Datenbank wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>it was cancelled</source>
+        <translation>sie wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Go on without a backup? The change cannot be undone then.</source>
+        <translation>Ohne Sicherung weitermachen? Die Änderung lässt sich dann nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Start the program without today&apos;s backup?</source>
+        <translation>Das Programm ohne die heutige Sicherung starten?</translation>
+    </message>
+</context>
+<context>
     <name>ChartOutput</name>
     <message>
         <source>the PDF could not be started</source>
@@ -155,6 +221,101 @@
     </message>
 </context>
 <context>
+    <name>CsvCommands</name>
+    <message>
+        <source>purchases</source>
+        <translation>Einkäufe</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>Gutscheine</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv);;All files (*)</source>
+        <translation>CSV-Datei (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Which records are to be exported to a CSV file?</source>
+        <translation>Welche Datensätze sollen in eine CSV-Datei exportiert werden?</translation>
+    </message>
+    <message>
+        <source>&amp;Purchases</source>
+        <translation>&amp;Einkäufe</translation>
+    </message>
+    <message>
+        <source>C&amp;oupons</source>
+        <translation>&amp;Gutscheine</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export Purchases</source>
+        <translation>Einkäufe exportieren</translation>
+    </message>
+    <message>
+        <source>Export Coupons</source>
+        <translation>Gutscheine exportieren</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself; nothing was exported. Choose another file name.</source>
+        <translation>%1 ist die Datenbank selbst; nichts wurde exportiert. Wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Nichts wurde exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>%1 in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>purchase was</source>
+        <translation>Einkauf wurde</translation>
+    </message>
+    <message>
+        <source>purchases were</source>
+        <translation>Einkäufe wurden</translation>
+    </message>
+    <message>
+        <source>coupon was</source>
+        <translation>Gutschein wurde</translation>
+    </message>
+    <message>
+        <source>coupons were</source>
+        <translation>Gutscheine wurden</translation>
+    </message>
+    <message>
+        <source>Finish entering first (&quot;Finished Entering&quot;), then import the %1.</source>
+        <translation>Beenden Sie zuerst die Eingabe („Eingabe beenden“), dann importieren Sie die %1.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Nichts wurde importiert.</translation>
+    </message>
+    <message>
+        <source>Storing the %1...</source>
+        <translation>Die %1 werden gespeichert...</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation>%1 aus %2 importiert.</translation>
+    </message>
+</context>
+<context>
     <name>ExpenseQueries</name>
     <message>
         <source>Total Cost of all items in the database: %1</source>
@@ -167,6 +328,23 @@
     <message>
         <source>Average cost per trip to the provendo store: %1</source>
         <translation>Durchschnittliche Kosten je Einkauf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 gibt es schon.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
@@ -241,6 +419,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -460,6 +649,27 @@ Preis: %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintPrompts</name>
+    <message>
+        <source>Make sure that your printer is ready.</source>
+        <translation>Vergewissern Sie sich, dass Ihr Drucker bereit ist.</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this system, so the pages were saved as a PDF file:
+%1</source>
+        <translation>Auf diesem System ist kein Drucker eingerichtet, daher wurden die Seiten als PDF-Datei gespeichert:
+%1</translation>
+    </message>
+    <message>
+        <source>The list was sent to the printer %1.</source>
+        <translation>Die Liste wurde an den Drucker %1 geschickt.</translation>
+    </message>
+    <message>
+        <source>The list was sent to the printer %1, but %2.</source>
+        <translation>Die Liste wurde an den Drucker %1 geschickt, aber %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintSetup</name>
     <message>
         <source>Print Setup</source>
@@ -539,6 +749,59 @@ Preis: %4</translation>
     <message>
         <source>Finished Entering</source>
         <translation>Eingabe beenden</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsCommands</name>
+    <message>
+        <source>; the lists are read again to show them as they are now.</source>
+        <translation>; die Listen werden neu gelesen, um sie zu zeigen, wie sie jetzt sind.</translation>
+    </message>
+    <message>
+        <source>Change all entries for %1 to:
+
+Please enter the new date!</source>
+        <translation>Alle Einträge vom %1 ändern auf:
+
+Bitte geben Sie das neue Datum ein!</translation>
+    </message>
+    <message>
+        <source>
+Type it as %1, for example %2.</source>
+        <translation>
+Schreiben Sie es als %1, zum Beispiel %2.</translation>
+    </message>
+    <message>
+        <source>Changing the date...</source>
+        <translation>Das Datum wird geändert...</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>No purchase is dated %1 any more, so nothing was changed. Another program may have changed or deleted those purchases</source>
+        <translation>Kein Kauf ist mehr auf den %1 datiert, daher wurde nichts geändert. Ein anderes Programm hat diese Käufe vielleicht geändert oder gelöscht</translation>
+    </message>
+    <message>
+        <source>All entries for %1 have been changed to -&gt; %2</source>
+        <translation>Alle Einträge vom %1 wurden geändert auf -&gt; %2</translation>
+    </message>
+    <message>
+        <source>You must first select the item that you want to change!</source>
+        <translation>Wählen Sie zuerst den Artikel, den Sie ändern möchten!</translation>
+    </message>
+    <message>
+        <source>Please enter the new Item name for: %1</source>
+        <translation>Bitte geben Sie den neuen Artikelnamen ein für: %1</translation>
+    </message>
+    <message>
+        <source>Renaming the item...</source>
+        <translation>Der Artikel wird umbenannt...</translation>
+    </message>
+    <message>
+        <source>The item could not be renamed.</source>
+        <translation>Der Artikel konnte nicht umbenannt werden.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,72 @@
     </message>
 </context>
 <context>
+    <name>BackgroundBackup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Backing up the shared database...</source>
+        <translation>Copiando la base de datos compartida...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was made: %1</source>
+        <translation>Se ha hecho la copia de seguridad de hoy de la base compartida: %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was cancelled; it is made at the next start.</source>
+        <translation>Se ha cancelado la copia de seguridad de hoy de la base compartida; se hará en el próximo arranque.</translation>
+    </message>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>No se pudo hacer ninguna copia de seguridad de la base de datos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupPrompt</name>
+    <message>
+        <source>No backup of the database could be made:
+
+%1
+
+%2</source>
+        <translation>No se pudo hacer ninguna copia de seguridad de la base de datos:
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Haciendo la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Comprobando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restaurando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Opening the database...</source>
+        <translation>Abriendo la base de datos...</translation>
+    </message>
+    <message>
+        <source>it was cancelled</source>
+        <translation>se canceló</translation>
+    </message>
+    <message>
+        <source>Go on without a backup? The change cannot be undone then.</source>
+        <translation>¿Seguir sin copia de seguridad? Entonces el cambio no se podrá deshacer.</translation>
+    </message>
+    <message>
+        <source>Start the program without today&apos;s backup?</source>
+        <translation>¿Iniciar el programa sin la copia de seguridad de hoy?</translation>
+    </message>
+</context>
+<context>
     <name>ChartOutput</name>
     <message>
         <source>the PDF could not be started</source>
@@ -155,6 +221,101 @@
     </message>
 </context>
 <context>
+    <name>CsvCommands</name>
+    <message>
+        <source>purchases</source>
+        <translation>compras</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>cupones</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv);;All files (*)</source>
+        <translation>Archivo CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Which records are to be exported to a CSV file?</source>
+        <translation>¿Qué registros se exportan a un archivo CSV?</translation>
+    </message>
+    <message>
+        <source>&amp;Purchases</source>
+        <translation>&amp;Compras</translation>
+    </message>
+    <message>
+        <source>C&amp;oupons</source>
+        <translation>C&amp;upones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export Purchases</source>
+        <translation>Exportar compras</translation>
+    </message>
+    <message>
+        <source>Export Coupons</source>
+        <translation>Exportar cupones</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself; nothing was exported. Choose another file name.</source>
+        <translation>%1 es la propia base de datos; no se ha exportado nada. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>No se ha exportado nada.</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>Escrito en %2: %1.</translation>
+    </message>
+    <message>
+        <source>purchase was</source>
+        <translation>compra</translation>
+    </message>
+    <message>
+        <source>purchases were</source>
+        <translation>compras</translation>
+    </message>
+    <message>
+        <source>coupon was</source>
+        <translation>cupón</translation>
+    </message>
+    <message>
+        <source>coupons were</source>
+        <translation>cupones</translation>
+    </message>
+    <message>
+        <source>Finish entering first (&quot;Finished Entering&quot;), then import the %1.</source>
+        <translation>Termine primero la entrada («Terminar entrada») y luego importe las %1.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Leyendo...</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>Storing the %1...</source>
+        <translation>Guardando %1...</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation>Importado desde %2: %1.</translation>
+    </message>
+</context>
+<context>
     <name>ExpenseQueries</name>
     <message>
         <source>Total Cost of all items in the database: %1</source>
@@ -167,6 +328,23 @@
     <message>
         <source>Average cost per trip to the provendo store: %1</source>
         <translation>Coste medio por compra: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -241,6 +419,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -460,6 +649,27 @@ Precio: %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintPrompts</name>
+    <message>
+        <source>Make sure that your printer is ready.</source>
+        <translation>Compruebe que la impresora está lista.</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this system, so the pages were saved as a PDF file:
+%1</source>
+        <translation>No hay ninguna impresora configurada en este sistema, así que las páginas se han guardado como PDF:
+%1</translation>
+    </message>
+    <message>
+        <source>The list was sent to the printer %1.</source>
+        <translation>La lista se ha enviado a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>The list was sent to the printer %1, but %2.</source>
+        <translation>La lista se ha enviado a la impresora %1, pero %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintSetup</name>
     <message>
         <source>Print Setup</source>
@@ -539,6 +749,59 @@ Precio: %4</translation>
     <message>
         <source>Finished Entering</source>
         <translation>Terminar entrada</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsCommands</name>
+    <message>
+        <source>; the lists are read again to show them as they are now.</source>
+        <translation>; las listas se vuelven a leer para mostrarlas como están ahora.</translation>
+    </message>
+    <message>
+        <source>Change all entries for %1 to:
+
+Please enter the new date!</source>
+        <translation>Cambiar todas las entradas del %1 a:
+
+¡Escriba la nueva fecha!</translation>
+    </message>
+    <message>
+        <source>
+Type it as %1, for example %2.</source>
+        <translation>
+Escríbala como %1, por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>Changing the date...</source>
+        <translation>Cambiando la fecha...</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>No purchase is dated %1 any more, so nothing was changed. Another program may have changed or deleted those purchases</source>
+        <translation>Ya no hay compras con fecha %1, así que no se ha cambiado nada. Puede que otro programa haya cambiado o borrado esas compras</translation>
+    </message>
+    <message>
+        <source>All entries for %1 have been changed to -&gt; %2</source>
+        <translation>Todas las entradas del %1 se han cambiado a -&gt; %2</translation>
+    </message>
+    <message>
+        <source>You must first select the item that you want to change!</source>
+        <translation>¡Elija primero el artículo que quiere cambiar!</translation>
+    </message>
+    <message>
+        <source>Please enter the new Item name for: %1</source>
+        <translation>Escriba el nuevo nombre del artículo para: %1</translation>
+    </message>
+    <message>
+        <source>Renaming the item...</source>
+        <translation>Cambiando el nombre del artículo...</translation>
+    </message>
+    <message>
+        <source>The item could not be renamed.</source>
+        <translation>No se pudo cambiar el nombre del artículo.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,72 @@
     </message>
 </context>
 <context>
+    <name>BackgroundBackup</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Backing up the shared database...</source>
+        <translation>Sauvegarde de la base partagée...</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was made: %1</source>
+        <translation>La sauvegarde du jour de la base partagée a été faite : %1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the shared database was cancelled; it is made at the next start.</source>
+        <translation>La sauvegarde du jour de la base partagée a été annulée ; elle sera faite au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>Aucune sauvegarde de la base n’a pu être faite : %1</translation>
+    </message>
+</context>
+<context>
+    <name>BackupPrompt</name>
+    <message>
+        <source>No backup of the database could be made:
+
+%1
+
+%2</source>
+        <translation>Aucune sauvegarde de la base n’a pu être faite :
+
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Sauvegarde de la base...</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Vérification de la sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restauration de la sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Opening the database...</source>
+        <translation>Ouverture de la base...</translation>
+    </message>
+    <message>
+        <source>it was cancelled</source>
+        <translation>elle a été annulée</translation>
+    </message>
+    <message>
+        <source>Go on without a backup? The change cannot be undone then.</source>
+        <translation>Continuer sans sauvegarde ? La modification ne pourra alors pas être annulée.</translation>
+    </message>
+    <message>
+        <source>Start the program without today&apos;s backup?</source>
+        <translation>Démarrer le programme sans la sauvegarde du jour ?</translation>
+    </message>
+</context>
+<context>
     <name>ChartOutput</name>
     <message>
         <source>the PDF could not be started</source>
@@ -155,6 +221,101 @@
     </message>
 </context>
 <context>
+    <name>CsvCommands</name>
+    <message>
+        <source>purchases</source>
+        <translation>achats</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>bons</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv);;All files (*)</source>
+        <translation>Fichier CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Which records are to be exported to a CSV file?</source>
+        <translation>Quels enregistrements exporter dans un fichier CSV ?</translation>
+    </message>
+    <message>
+        <source>&amp;Purchases</source>
+        <translation>&amp;Achats</translation>
+    </message>
+    <message>
+        <source>C&amp;oupons</source>
+        <translation>&amp;Bons</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export Purchases</source>
+        <translation>Exporter les achats</translation>
+    </message>
+    <message>
+        <source>Export Coupons</source>
+        <translation>Exporter les bons</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself; nothing was exported. Choose another file name.</source>
+        <translation>%1 est la base de données elle-même ; rien n’a été exporté. Choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportation...</translation>
+    </message>
+    <message>
+        <source>Nothing was exported.</source>
+        <translation>Rien n’a été exporté.</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>Écrit dans %2 : %1.</translation>
+    </message>
+    <message>
+        <source>purchase was</source>
+        <translation>achat</translation>
+    </message>
+    <message>
+        <source>purchases were</source>
+        <translation>achats</translation>
+    </message>
+    <message>
+        <source>coupon was</source>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>coupons were</source>
+        <translation>bons</translation>
+    </message>
+    <message>
+        <source>Finish entering first (&quot;Finished Entering&quot;), then import the %1.</source>
+        <translation>Terminez d’abord la saisie (« Fin de la saisie »), puis importez les %1.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer des %1</translation>
+    </message>
+    <message>
+        <source>Reading...</source>
+        <translation>Lecture...</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>Rien n’a été importé.</translation>
+    </message>
+    <message>
+        <source>Storing the %1...</source>
+        <translation>Enregistrement des %1...</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation>Importé depuis %2 : %1.</translation>
+    </message>
+</context>
+<context>
     <name>ExpenseQueries</name>
     <message>
         <source>Total Cost of all items in the database: %1</source>
@@ -167,6 +328,23 @@
     <message>
         <source>Average cost per trip to the provendo store: %1</source>
         <translation>Coût moyen par passage au magasin : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
@@ -241,6 +419,17 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>LongWork</name>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -460,6 +649,27 @@ Prix : %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintPrompts</name>
+    <message>
+        <source>Make sure that your printer is ready.</source>
+        <translation>Vérifiez que votre imprimante est prête.</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this system, so the pages were saved as a PDF file:
+%1</source>
+        <translation>Aucune imprimante n’est configurée sur ce système, les pages ont donc été enregistrées en PDF :
+%1</translation>
+    </message>
+    <message>
+        <source>The list was sent to the printer %1.</source>
+        <translation>La liste a été envoyée à l’imprimante %1.</translation>
+    </message>
+    <message>
+        <source>The list was sent to the printer %1, but %2.</source>
+        <translation>La liste a été envoyée à l’imprimante %1, mais %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintSetup</name>
     <message>
         <source>Print Setup</source>
@@ -539,6 +749,59 @@ Prix : %4</translation>
     <message>
         <source>Finished Entering</source>
         <translation>Fin de la saisie</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsCommands</name>
+    <message>
+        <source>; the lists are read again to show them as they are now.</source>
+        <translation> ; les listes sont relues pour les montrer telles qu’elles sont.</translation>
+    </message>
+    <message>
+        <source>Change all entries for %1 to:
+
+Please enter the new date!</source>
+        <translation>Changer toutes les entrées du %1 en :
+
+Veuillez saisir la nouvelle date !</translation>
+    </message>
+    <message>
+        <source>
+Type it as %1, for example %2.</source>
+        <translation>
+Saisissez-la sous la forme %1, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>Changing the date...</source>
+        <translation>Changement de la date...</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n’a été changé.</translation>
+    </message>
+    <message>
+        <source>No purchase is dated %1 any more, so nothing was changed. Another program may have changed or deleted those purchases</source>
+        <translation>Plus aucun achat n’est daté du %1, rien n’a donc été changé. Un autre programme a peut-être modifié ou supprimé ces achats</translation>
+    </message>
+    <message>
+        <source>All entries for %1 have been changed to -&gt; %2</source>
+        <translation>Toutes les entrées du %1 ont été changées en -&gt; %2</translation>
+    </message>
+    <message>
+        <source>You must first select the item that you want to change!</source>
+        <translation>Choisissez d’abord l’article à modifier !</translation>
+    </message>
+    <message>
+        <source>Please enter the new Item name for: %1</source>
+        <translation>Veuillez saisir le nouveau nom de l’article : %1</translation>
+    </message>
+    <message>
+        <source>Renaming the item...</source>
+        <translation>Renommage de l’article...</translation>
+    </message>
+    <message>
+        <source>The item could not be renamed.</source>
+        <translation>L’article n’a pas pu être renommé.</translation>
     </message>
 </context>
 <context>

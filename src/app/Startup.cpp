@@ -9,7 +9,9 @@
 #include "data/NewDatabase.h"
 #include "data/ServerAddress.h"
 #include "data/Settings.h"
+#include "text/Clock.h"
 #include "text/TextFile.h"
+#include "ui/BackgroundBackup.h"
 #include "ui/BackupPrompt.h"
 #include "ui/Messages.h"
 
@@ -292,7 +294,14 @@ std::unique_ptr<MainForm> openMainWindow(const QString& folder, const QString& s
     auto form = std::make_unique<MainForm>(folder, nullptr, sharedDatabase);
     form->state().backupBeforeChanges = true;
     restorePosition(*form);
-    if (!BackupPrompt::daily(form->state(), nullptr))
+    AppState& state = form->state();
+    if (!state.sharedDatabase.isEmpty()) {
+        // A shared database's copy takes a while: it is made behind the window, never holding it.
+        if (state.backupBeforeChanges && !Backups(state.databasePath()).madeOn(Clock::today()))
+            new BackgroundBackup(state.databasePath(), state.sharedDatabase, form.get());
+        return form;
+    }
+    if (!BackupPrompt::daily(state, nullptr))
         return nullptr;
     return form;
 }

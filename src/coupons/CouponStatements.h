@@ -32,13 +32,24 @@ inline const EngineSql noItemCondition = u"(Item IS NULL OR Item = '')"_s;
 
 // The names the item and maker boxes offer as the user types: those of the purchases, so that a
 // coupon is typed as the item it is for, and those of the coupons.
+// On the server the purchases' names come by a loose index scan (ServerSql::firstSpellings); a
+// name the purchases have is spelled as they first have it, else as the coupons first have it.
+namespace detail {
+inline QString purchaseAndCouponNames(const QString& purchaseColumn, const QString& couponColumn)
+{
+    return u"WITH RECURSIVE "_s
+        + ServerSql::firstSpellings(u"names"_s, u"Purchase"_s, purchaseColumn, u"%1 IS NOT NULL"_s)
+        + u" SELECT DISTINCT ON (f) name FROM (SELECT f, name, 0 AS n, CAST(0 AS bigint) AS id FROM names "
+          "UNION ALL SELECT %1, %1, 0, 0 WHERE EXISTS (SELECT 1 FROM Purchase WHERE %2 IS NULL) "
+          "UNION ALL SELECT %3, %4, 1, ID FROM Coupon) found ORDER BY f, n, id"_s.arg(ServerSql::nullText,
+              ServerSql::folded(purchaseColumn), ServerSql::folded(couponColumn), couponColumn);
+}
+}
 inline const EngineSql itemNames { u"SELECT Item FROM Purchase GROUP BY Item UNION SELECT Item FROM Coupon"_s,
-    u"SELECT DISTINCT ON (%1) Item FROM (SELECT Item, 0 AS n, ID FROM Purchase UNION ALL "
-    "SELECT Item, 1, ID FROM Coupon) names ORDER BY %1, n, ID"_s.arg(item) };
+    detail::purchaseAndCouponNames(u"Item"_s, u"Item"_s) };
 inline const EngineSql makerNames {
     u"SELECT DISTINCT Brand FROM Purchase UNION SELECT Manufacturer FROM Coupon"_s,
-    u"SELECT DISTINCT ON (%1) Name FROM (SELECT Brand AS Name, 0 AS n, ID FROM Purchase UNION ALL "
-    "SELECT Manufacturer, 1, ID FROM Coupon) names ORDER BY %1, n, ID"_s.arg(ServerSql::folded(u"Name"_s))
+    detail::purchaseAndCouponNames(u"Brand"_s, u"Manufacturer"_s)
 };
 
 // An Expires the program reads as a date (DateText::fromIso): 'YYYY-MM-DD' of a real day, alone or

@@ -205,9 +205,9 @@ void Database::openServerConnection()
     }
     m_connectionLost = false;
     // Texts as the file has them, and the server's notices kept off the terminal.
+    // Both in one round trip.
     QSqlQuery setup(m_db);
-    setup.exec(u"SET client_encoding = 'UTF8'"_s);
-    setup.exec(u"SET client_min_messages = warning"_s);
+    setup.exec(u"SET client_encoding = 'UTF8'; SET client_min_messages = warning"_s);
 }
 
 void Database::reconnectIfLost()
@@ -271,6 +271,17 @@ sqlite3* Database::handle() const
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(h.constData());
+}
+
+pg_conn* Database::serverHandle() const
+{
+    if (!isOpen() || m_engine != Engine::PostgreSQL)
+        return nullptr;
+    const QVariant h = m_db.driver()->handle();
+    // Qt names the type by libpq's struct or by its typedef, as its version has it.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<pg_conn* const*>(h.constData());
 }
 
 void Database::stopWhen(const Progress* progress)
@@ -354,10 +365,61 @@ void Database::checkServerTables()
                 u"The database %1 has no unique ID in table %2 (an identity primary key); "
                 "the program cannot change its rows safely and does not open it."_s.arg(where, table));
     }
+    upgradeServerTables();
+}
+
+void Database::upgradeServerTables()
+{
+    // One look at start-up: whether what later versions add is all there.
+    static const QString current
+        = u"SELECT to_regclass('purchaseday') IS NOT NULL AND to_regclass('purchasebybrand') IS NOT NULL "
+          "AND to_regclass('purchaseprices') IS NOT NULL AND (SELECT count(*) FROM pg_trigger WHERE tgrelid "
+          "= to_regclass('purchase') AND tgname LIKE 'purchasedaysof%') = 4"_s;
+    if (scalar(current).toBool())
+        return;
+    requireServerVersion();
+    try {
+        writeInTransaction([&] {
+            // Writers wait meanwhile, so the sums filled here miss no row; a second program upgrading
+            // at the same moment waits too and then finds the work done.
+            QSqlQuery query(m_db);
+            if (!query.exec(u"LOCK TABLE Purchase IN SHARE ROW EXCLUSIVE MODE"_s))
+                throw failure(query.lastError());
+            if (scalar(current).toBool())
+                return;
+            for (const QString& statement : Schema::serverAdditions()) {
+                if (!query.exec(statement))
+                    throw failure(query.lastError());
+            }
+            // Sums from before (a trigger dropped, the table left) may be out of date: made again.
+            if (!query.exec(u"DELETE FROM PurchaseDay"_s) || !query.exec(Schema::fillDaySums()))
+                throw failure(query.lastError());
+        });
+    } catch (const DatabaseError& error) {
+        if (error.code() != 42501)
+            throw;
+        throw DatabaseError(u"The shared database %1/%2 was made by an earlier version of the program and "
+                            "needs the indexes and sums this version reads; only the owner of its tables "
+                            "can add them. Open it once as that user (%3)."_s.arg(
+                                m_server.shortName(), m_server.database, error.description()),
+            error.code());
+    }
+}
+
+void Database::requireServerVersion()
+{
+    // The per-day sums' key takes NULL as one date (UNIQUE NULLS NOT DISTINCT), new in version 15.
+    const int version = scalar(u"SELECT current_setting('server_version_num')::integer"_s).toInt();
+    if (version < 150000)
+        throw DatabaseError(u"The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or "
+                            "later. Nothing was changed."_s.arg(m_server.shortName())
+                                .arg(version / 10000)
+                                .arg(version % 100));
 }
 
 void Database::createServerTables()
 {
+    requireServerVersion();
     writeInTransaction([&] {
         // The server prepares no schema statements: they run as they are.
         QSqlQuery query(m_db);
@@ -490,6 +552,12 @@ void Database::forEachRow(const EngineSql& sql, const QVariantList& params, cons
 void Database::readInTransaction(const EngineSql& sql, const QVariantList& params, const RowFn& onRow,
     const std::function<void()>& onAnswered)
 {
+    // One statement on the server sees one moment of the database by itself: BEGIN and COMMIT would
+    // be two more round trips for nothing.
+    if (m_engine == Engine::PostgreSQL) {
+        forEachRow(sql, params, onRow, onAnswered);
+        return;
+    }
     runInTransaction([&] { forEachRow(sql, params, onRow, onAnswered); });
 }
 
@@ -572,16 +640,30 @@ void Database::refreshPlannerFigures()
 
 void Database::readSnapshot(const std::function<void()>& work)
 {
-    runInTransaction([&] {
-        // A file's read transaction holds its snapshot from the first read; the server's default
-        // gives each statement its own.
-        if (m_engine == Engine::PostgreSQL) {
-            QSqlQuery query(m_db);
-            if (!query.exec(u"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s))
-                throw failure(query.lastError());
-        }
+    if (m_engine == Engine::SQLite) {
+        // A file's read transaction holds its snapshot from the first read.
+        runInTransaction(work);
+        return;
+    }
+    // The server's default gives each statement its own snapshot; the transaction says otherwise
+    // in its BEGIN, one round trip.
+    followFile();
+    QSqlQuery query(m_db);
+    if (!query.exec(u"BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s))
+        throw failure(query.lastError());
+    m_inTransaction = true;
+    const auto ended = qScopeGuard([this] { m_inTransaction = false; });
+    try {
         work();
-    });
+    } catch (...) {
+        query.exec(u"ROLLBACK"_s);
+        throw;
+    }
+    if (!query.exec(u"COMMIT"_s)) {
+        const QSqlError error = query.lastError();
+        query.exec(u"ROLLBACK"_s);
+        throw failure(error);
+    }
 }
 
 void Database::runInTransaction(const std::function<void()>& work)

@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 struct sqlite3;
+struct pg_conn;
 
 // A failure of the database engine, in plain words; code() is the engine's number where one matters.
 class DatabaseError : public UserError {
@@ -152,7 +153,8 @@ public:
         const std::function<void()>& onAnswered = {});
 
     // The list-filling pattern: the same as forEachRow, bracketed by a transaction that is committed
-    // once the rows are read (and rolled back if reading fails).
+    // once the rows are read (and rolled back if reading fails). On a server the statement runs
+    // alone: one statement reads one moment of the database there without a transaction.
     void readInTransaction(const EngineSql& sql, const QVariantList& params, const RowFn& onRow,
         const std::function<void()>& onAnswered = {});
 
@@ -190,6 +192,8 @@ public:
     // The engine's own handle of the connection, for the work Qt's driver has no call for; null
     // when closed.
     sqlite3* handle() const;
+    // The same for a server database: libpq's connection (for COPY); null on a file or when closed.
+    pg_conn* serverHandle() const;
     // While set, a statement of this connection stops (fails with the engine's "interrupted") as
     // soon as progress asks to stop; nullptr lets statements run to their end again.
     void stopWhen(const Progress* progress);
@@ -215,6 +219,11 @@ private:
     // database in the message.
     void checkColumns(const QString& where);
     void createServerTables();
+    // Adds to a server database made by an earlier version what this one reads (indexes, the
+    // per-day sums and their triggers, the sums filled), in place.
+    void upgradeServerTables();
+    // Throws DatabaseError when the server is older than the tables need.
+    void requireServerVersion();
     // Lets go of the connection and its prepared statements.
     void closeConnection();
     // work as one transaction, committed when it returns, rolled back when it throws or the commit

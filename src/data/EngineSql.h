@@ -55,4 +55,22 @@ inline QString folded(const QString& expression)
 {
     return QStringLiteral("lower((%1) COLLATE \"C\")").arg(expression);
 }
+
+// A loose index scan, as the WITH RECURSIVE entry named cte (columns f, name): the distinct folds
+// of column in table that meet first (a condition on the fold, such as "%1 IS NOT NULL" with %1
+// the fold), in fold order, each with the spelling of its lowest ID. Each step jumps from one fold
+// to the next through an index on (fold NULLS FIRST, ID) INCLUDE (column), instead of reading every
+// entry as DISTINCT does. A NULL fold is never among them.
+inline QString firstSpellings(
+    const QString& cte, const QString& table, const QString& column, const QString& first)
+{
+    const QString fold = folded(column);
+    return QStringLiteral(
+        "%1(f, name) AS ((SELECT %2, %3 FROM %4 WHERE %5 ORDER BY %2 NULLS FIRST, ID LIMIT 1) "
+        "UNION ALL SELECT n.f, n.name FROM %1 CROSS JOIN LATERAL (SELECT %2 AS f, %3 AS name "
+        "FROM %4 WHERE %2 > %1.f ORDER BY %2 NULLS FIRST, ID LIMIT 1) n)")
+        .arg(cte, fold, column, table, first.arg(fold));
+}
+// The NULL text of the "C" collation, beside the columns of the tables.
+inline const QString nullText = QStringLiteral("CAST(NULL AS text) COLLATE \"C\"");
 }

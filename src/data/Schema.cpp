@@ -46,17 +46,100 @@ QStringList statements()
     return statementsOf(u":/data/schema.sql"_s);
 }
 
-QStringList serverStatements()
+namespace {
+QStringList folded(QStringList statements)
 {
-    QStringList result = statementsOf(u":/data/schema-postgresql.sql"_s);
     static const QRegularExpression fold(u"FOLD\\((\\w+)\\)"_s);
-    for (QString& statement : result) {
+    for (QString& statement : statements) {
         QRegularExpressionMatch match;
         while ((match = fold.match(statement)).hasMatch())
             statement.replace(
                 match.capturedStart(), match.capturedLength(), ServerSql::folded(match.captured(1)));
     }
-    return result;
+    return statements;
+}
+}
+
+QStringList serverStatements()
+{
+    return folded(statementsOf(u":/data/schema-postgresql.sql"_s)) + serverAdditions();
+}
+
+namespace {
+// The trigger function of PurchaseDay: one statement's rows, grouped by date, added to (or taken
+// from) the sums, in date order so that two writers lock the days in the same order. A day left
+// without lines goes.
+QString daySumsFunction()
+{
+    // changes: (Purchase_Date, Sign, TotalPrice) of the rows the statement added (+1) and removed (-1).
+    const auto apply = [](const QString& changes) {
+        return uR"(INSERT INTO PurchaseDay AS d (Purchase_Date, Lines, Totals, Total)
+    SELECT c.Purchase_Date, sum(c.Sign), sum(CASE WHEN c.TotalPrice IS NULL THEN 0 ELSE c.Sign END),
+      COALESCE(sum(c.Sign * c.TotalPrice::numeric), 0)
+    FROM (%1) c GROUP BY c.Purchase_Date
+    HAVING sum(c.Sign) <> 0 OR sum(CASE WHEN c.TotalPrice IS NULL THEN 0 ELSE c.Sign END) <> 0
+      OR COALESCE(sum(c.Sign * c.TotalPrice::numeric), 0) <> 0
+    ORDER BY c.Purchase_Date NULLS FIRST
+    ON CONFLICT (Purchase_Date) DO UPDATE SET Lines = d.Lines + EXCLUDED.Lines,
+      Totals = d.Totals + EXCLUDED.Totals, Total = d.Total + EXCLUDED.Total;)"_s.arg(changes);
+    };
+    const QString added = u"SELECT Purchase_Date, 1 AS Sign, TotalPrice FROM new_rows"_s;
+    const QString removed = u"SELECT Purchase_Date, -1 AS Sign, TotalPrice FROM old_rows"_s;
+    return uR"(CREATE OR REPLACE FUNCTION provendo_purchase_days() RETURNS trigger LANGUAGE plpgsql AS $body$
+BEGIN
+  IF TG_OP = 'TRUNCATE' THEN
+    DELETE FROM PurchaseDay;
+  ELSIF TG_OP = 'INSERT' THEN
+    %1
+  ELSIF TG_OP = 'DELETE' THEN
+    %2
+    DELETE FROM PurchaseDay WHERE Lines = 0;
+  ELSE
+    %3
+    DELETE FROM PurchaseDay WHERE Lines = 0;
+  END IF;
+  RETURN NULL;
+END
+$body$)"_s.arg(apply(added), apply(removed), apply(added + u" UNION ALL "_s + removed));
+}
+}
+
+QString fillDaySums()
+{
+    return u"INSERT INTO PurchaseDay (Purchase_Date, Lines, Totals, Total) SELECT Purchase_Date, count(*), "
+           "count(TotalPrice), COALESCE(sum(TotalPrice::numeric), 0) FROM Purchase GROUP BY Purchase_Date"_s;
+}
+
+QStringList serverAdditions()
+{
+    // A function body holds semicolons, so these are listed one by one rather than read from the
+    // schema file. Each may run again over a database that has it already.
+    static const QStringList statements = folded({
+        // The completion's brand names, from the index alone, one distinct fold after the other.
+        u"CREATE INDEX IF NOT EXISTS PurchaseByBrand ON Purchase (FOLD(Brand) NULLS FIRST, ID) INCLUDE (Brand)"_s,
+        // The price history of an item without a visit to the table (the server uses the index for
+        // it only when Item itself is in it).
+        u"CREATE INDEX IF NOT EXISTS PurchasePrices ON Purchase (FOLD(Item), Purchase_Date NULLS FIRST, ID) "
+        "INCLUDE (Item, Brand, Quantity, Price, PricePer)"_s,
+        // The lines, the lines with a total, and the sum of the totals of each stored date, kept by
+        // the triggers below whoever writes: the dates list and the expense totals read it instead of
+        // every purchase. The sum is exact (numeric), so that adding and taking away leave no trace.
+        u"CREATE TABLE IF NOT EXISTS PurchaseDay (Purchase_Date iso_date, Lines bigint NOT NULL, "
+        "Totals bigint NOT NULL, Total numeric NOT NULL)"_s,
+        u"CREATE UNIQUE INDEX IF NOT EXISTS PurchaseDayByDate ON PurchaseDay (Purchase_Date NULLS FIRST) "
+        "NULLS NOT DISTINCT"_s,
+        u"CREATE INDEX IF NOT EXISTS PurchaseDayEmpty ON PurchaseDay (Lines) WHERE Lines = 0"_s,
+        daySumsFunction(),
+        u"CREATE OR REPLACE TRIGGER PurchaseDaysOfInsert AFTER INSERT ON Purchase REFERENCING NEW TABLE AS "
+        "new_rows FOR EACH STATEMENT EXECUTE FUNCTION provendo_purchase_days()"_s,
+        u"CREATE OR REPLACE TRIGGER PurchaseDaysOfUpdate AFTER UPDATE ON Purchase REFERENCING OLD TABLE AS "
+        "old_rows NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION provendo_purchase_days()"_s,
+        u"CREATE OR REPLACE TRIGGER PurchaseDaysOfDelete AFTER DELETE ON Purchase REFERENCING OLD TABLE AS "
+        "old_rows FOR EACH STATEMENT EXECUTE FUNCTION provendo_purchase_days()"_s,
+        u"CREATE OR REPLACE TRIGGER PurchaseDaysOfTruncate AFTER TRUNCATE ON Purchase "
+        "FOR EACH STATEMENT EXECUTE FUNCTION provendo_purchase_days()"_s,
+    });
+    return statements;
 }
 
 const std::vector<std::pair<QString, QStringList>>& columns()

@@ -43,6 +43,11 @@ namespace Schema {
 QStringList statements();
 // The same tables on a PostgreSQL server (schema-postgresql.sql), one statement per entry.
 QStringList serverStatements();
+// What later versions add to the server's tables (indexes, the per-day sums and their triggers),
+// each statement safe to run again; part of serverStatements() too.
+QStringList serverAdditions();
+// Fills an empty PurchaseDay from the purchases.
+QString fillDaySums();
 // Each table with its columns, ID first where it has one, in the order of schema.sql.
 const std::vector<std::pair<QString, QStringList>>& columns();
 

@@ -20,12 +20,18 @@ inline const QString givenName = ServerSql::folded(u"?"_s);
 
 // Grouping queries say ORDER BY: SQLite does not promise the order of GROUP BY. Each is served by the
 // index on its grouped or compared field (PurchaseByDate, PurchaseByItem).
+// On the server the dates come from the per-day sums (PurchaseDay) the server keeps, and the items
+// by a loose index scan of PurchaseByItem (ServerSql::firstSpellings), the items without a name first.
 inline const EngineSql dates {
     u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s,
-    u"SELECT Purchase_Date FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date NULLS FIRST"_s
+    u"SELECT Purchase_Date FROM PurchaseDay ORDER BY Purchase_Date NULLS FIRST"_s
 };
 inline const EngineSql items { u"SELECT Item FROM Purchase GROUP BY Item ORDER BY Item"_s,
-    u"SELECT DISTINCT ON (%1) Item FROM Purchase ORDER BY %1 NULLS FIRST, ID"_s.arg(item) };
+    u"WITH RECURSIVE "_s
+        + ServerSql::firstSpellings(u"names"_s, u"Purchase"_s, u"Item"_s, u"%1 IS NOT NULL"_s)
+        + u" SELECT name FROM (SELECT %1 AS f, %1 AS name, 0 AS g WHERE EXISTS (SELECT 1 FROM Purchase "
+          "WHERE %2 IS NULL) UNION ALL SELECT f, name, 1 FROM names) found ORDER BY g, f"_s.arg(
+              ServerSql::nullText, item) };
 
 // A stored date of the chosen day, as the dates list reads one: 'YYYY-MM-DD' alone or followed by a
 // time part after a blank or 'T', with blanks (ASCII white space) around it, as other tools write
@@ -51,8 +57,13 @@ inline QVariantList dayValues(const QString& isoDay)
     return { isoDay, isoDay + u'U', isoDay, isoDay + u' ', isoDay + u'T' };
 }
 // The names the item and brand fields offer as the user types (sorted by the program).
+// On the server a loose index scan of PurchaseByBrand, the brand missing last.
 inline const EngineSql brandNames { u"SELECT DISTINCT Brand FROM Purchase"_s,
-    u"SELECT DISTINCT ON (%1) Brand FROM Purchase ORDER BY %1, ID"_s.arg(brand) };
+    u"WITH RECURSIVE "_s
+        + ServerSql::firstSpellings(u"names"_s, u"Purchase"_s, u"Brand"_s, u"%1 IS NOT NULL"_s)
+        + u" SELECT name FROM (SELECT f, name, 0 AS g FROM names UNION ALL SELECT %1, %1, 1 WHERE EXISTS "
+          "(SELECT 1 FROM Purchase WHERE %2 IS NULL)) found ORDER BY g, f"_s.arg(
+              ServerSql::nullText, brand) };
 inline const EngineSql dateItems { u"SELECT Item FROM Purchase WHERE "_s + onDay.sqlite
         + u" GROUP BY Item ORDER BY Item"_s,
     u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE "_s.arg(item) + onDay.server
@@ -74,8 +85,10 @@ inline const EngineSql changeDate = EngineSql(u"UPDATE Purchase SET Purchase_Dat
 inline const EngineSql renameItem { u"UPDATE Purchase SET Item = ? WHERE Item = ?"_s,
     u"UPDATE Purchase SET Item = ? WHERE %1 = %2"_s.arg(item, givenName) };
 
-// The sums read PurchaseByDate alone; the sum of an item is served by PurchaseByItem.
-inline const QString totalExpense = u"SELECT SUM(TotalPrice) AS TotalCost FROM Purchase"_s;
+// The sums read PurchaseByDate alone (on the server the per-day sums); the sum of an item is
+// served by PurchaseByItem. The server adds the days' exact sums; the file adds the doubles.
+inline const EngineSql totalExpense { u"SELECT SUM(TotalPrice) AS TotalCost FROM Purchase"_s,
+    u"SELECT CAST(SUM(Total) AS double precision) AS TotalCost FROM PurchaseDay WHERE Totals > 0"_s };
 inline const EngineSql itemExpense {
     u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE Item = ?"_s,
     u"SELECT SUM(TotalPrice) AS TotalItemPrice FROM Purchase WHERE %1 = %2"_s.arg(item, givenName)
@@ -97,8 +110,8 @@ inline const EngineSql pricesOfBrand {
 // the sum of those totals (Average Expense and the spending window).
 inline const EngineSql tripSpending { u"SELECT Purchase_Date, SUM(TotalPrice), COUNT(TotalPrice), COUNT(*) "
                                       "FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date"_s,
-    u"SELECT Purchase_Date, SUM(TotalPrice), COUNT(TotalPrice), COUNT(*) "
-    "FROM Purchase GROUP BY Purchase_Date ORDER BY Purchase_Date NULLS FIRST"_s };
+    u"SELECT Purchase_Date, CASE WHEN Totals > 0 THEN CAST(Total AS double precision) END, Totals, Lines "
+    "FROM PurchaseDay ORDER BY Purchase_Date NULLS FIRST"_s };
 // A purchase stored whole (PurchaseStore::add), its fields in this order.
 inline const QString insertPurchase
     = u"INSERT INTO Purchase (Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer) "

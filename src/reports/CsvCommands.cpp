@@ -22,7 +22,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString csvFilter = u"CSV file (*.csv);;All files (*)"_s;
+// The import layouts' names, translated where they stand in a message.
+[[maybe_unused]] const char* const rowNames[]
+    = { QT_TRANSLATE_NOOP("CsvCommands", "purchases"), QT_TRANSLATE_NOOP("CsvCommands", "coupons") };
+
+const char* const csvFilter = QT_TRANSLATE_NOOP("CsvCommands", "CSV file (*.csv);;All files (*)");
 
 QString counted(qint64 n, const QString& one, const QString& many)
 {
@@ -44,9 +48,9 @@ CsvCommands::CsvCommands(AppState& state, QWidget* messageParent, ReadRefresh re
 void CsvCommands::exportToCsv()
 {
     const auto answer
-        = Messages::choose(m_messageParent, u"Which records are to be exported to a CSV file?"_s,
-            { { QMessageBox::Yes, u"&Purchases"_s }, { QMessageBox::No, u"C&oupons"_s },
-                { QMessageBox::Cancel, u"Cancel"_s } });
+        = Messages::choose(m_messageParent, tr("Which records are to be exported to a CSV file?"),
+            { { QMessageBox::Yes, tr("&Purchases") }, { QMessageBox::No, tr("C&oupons") },
+                { QMessageBox::Cancel, tr("Cancel") } });
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
         return;
     const bool purchases = answer == QMessageBox::Yes;
@@ -58,16 +62,16 @@ void CsvCommands::exportToCsv()
 
     FileChooser::Request request;
     request.save = true;
-    request.caption = purchases ? u"Export Purchases"_s : u"Export Coupons"_s;
+    request.caption = purchases ? tr("Export Purchases") : tr("Export Coupons");
     request.suggested = Settings::exportFolder().filePath(purchases ? u"Purchases.csv"_s : u"Coupons.csv"_s);
-    request.filter = csvFilter;
+    request.filter = tr(csvFilter);
     const QString path = FileChooser::chooseFile(m_messageParent, request);
     if (path.isEmpty())
         return;
     if (TextFile::isSameFile(path, m_state.databasePath())) {
         Messages::show(m_messageParent,
-            u"%1 is the database itself; nothing was exported. Choose another file name."_s.arg(
-                QDir::toNativeSeparators(path)),
+            tr("%1 is the database itself; nothing was exported. Choose another file name.")
+                .arg(QDir::toNativeSeparators(path)),
             Messages::Icon::Exclamation);
         return;
     }
@@ -76,7 +80,7 @@ void CsvCommands::exportToCsv()
     try {
         m_state.database.followFile();
         const QString databasePath = m_state.databaseLocation();
-        const bool done = LongWork::run(m_messageParent, u"Exporting..."_s, [&](Progress& progress) {
+        const bool done = LongWork::run(m_messageParent, tr("Exporting..."), [&](Progress& progress) {
             Database own;
             own.open(databasePath);
             rows = TableCsv::exportTable(own, table, fields, path, progress);
@@ -84,14 +88,15 @@ void CsvCommands::exportToCsv()
         if (!done)
             return;
     } catch (const UserError& error) {
-        Messages::showFailure(m_messageParent, u"Nothing was exported."_s, error);
+        Messages::showFailure(m_messageParent, tr("Nothing was exported."), error);
         return;
     }
     Settings::rememberExportFolder(path);
     Messages::show(m_messageParent,
-        u"%1 written to %2."_s.arg(purchases ? counted(rows, u"purchase was"_s, u"purchases were"_s)
-                                             : counted(rows, u"coupon was"_s, u"coupons were"_s),
-            QDir::toNativeSeparators(path)),
+        tr("%1 written to %2.")
+            .arg(purchases ? counted(rows, tr("purchase was"), tr("purchases were"))
+                           : counted(rows, tr("coupon was"), tr("coupons were")),
+                QDir::toNativeSeparators(path)),
         Messages::Icon::Information);
 }
 
@@ -111,26 +116,28 @@ void CsvCommands::importRows(
     // The lists are refilled afterwards, which would end entry and drop the line being typed.
     if (m_state.enteringRecords) {
         Messages::show(m_messageParent,
-            u"Finish entering first (\"Finished Entering\"), then import the %1."_s.arg(layout.many),
+            tr("Finish entering first (\"Finished Entering\"), then import the %1.")
+                .arg(tr(layout.many.toUtf8().constData())),
             Messages::Icon::Exclamation);
         return;
     }
-    const QString titled = layout.many.first(1).toUpper() + layout.many.sliced(1);
+    const QString many = tr(layout.many.toUtf8().constData());
+    const QString titled = many.first(1).toUpper() + many.sliced(1);
     FileChooser::Request request;
-    request.caption = u"Import "_s + titled;
+    request.caption = tr("Import %1").arg(titled);
     request.suggested = QDir::homePath();
-    request.filter = csvFilter;
+    request.filter = tr(csvFilter);
     const QString path = FileChooser::chooseFile(m_messageParent, request);
     if (path.isEmpty())
         return;
 
     std::optional<CsvImport> import;
     try {
-        if (!LongWork::run(m_messageParent, u"Reading..."_s,
+        if (!LongWork::run(m_messageParent, tr("Reading..."),
                 [&](Progress& progress) { import = CsvImport::read(layout, path, progress); }))
             return;
     } catch (const UserError& error) {
-        Messages::showFailure(m_messageParent, u"Nothing was imported."_s, error);
+        Messages::showFailure(m_messageParent, tr("Nothing was imported."), error);
         return;
     }
     ImportPreviewDialog preview(*import, TextFile::displayName(path), m_messageParent);
@@ -146,8 +153,8 @@ void CsvCommands::importRows(
     try {
         m_state.database.followFile();
         const QString databasePath = m_state.databaseLocation();
-        const bool done = LongWork::run(
-            m_messageParent, u"Storing the %1..."_s.arg(layout.many), [&](Progress& progress) {
+        const bool done = LongWork::run(m_messageParent,
+            tr("Storing the %1...").arg(tr(layout.many.toUtf8().constData())), [&](Progress& progress) {
                 Database own;
                 own.open(databasePath);
                 stored = import->store(own, progress);
@@ -159,7 +166,7 @@ void CsvCommands::importRows(
         if (!done)
             return;
     } catch (const DatabaseError& error) {
-        Messages::showFailure(m_messageParent, u"Nothing was imported."_s, error);
+        Messages::showFailure(m_messageParent, tr("Nothing was imported."), error);
         return;
     }
     if (show)
@@ -167,7 +174,9 @@ void CsvCommands::importRows(
     if (refresh)
         refresh();
     Messages::show(m_messageParent,
-        u"%1 imported from %2."_s.arg(
-            counted(stored, layout.one + u" was"_s, layout.many + u" were"_s), TextFile::displayName(path)),
+        tr("%1 imported from %2.")
+            .arg(counted(stored, tr((layout.one + u" was"_s).toUtf8().constData()),
+                     tr((layout.many + u" were"_s).toUtf8().constData())),
+                TextFile::displayName(path)),
         Messages::Icon::Information);
 }

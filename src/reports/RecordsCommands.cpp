@@ -27,7 +27,7 @@ void RecordsCommands::tellFailure(const QString& what, const DatabaseError& erro
 
 void RecordsCommands::tellNothingChanged(const QString& what) const
 {
-    Messages::show(m_messageParent, what + u"; the lists are read again to show them as they are now."_s,
+    Messages::show(m_messageParent, what + tr("; the lists are read again to show them as they are now."),
         Messages::Icon::Exclamation);
 }
 
@@ -74,13 +74,13 @@ void RecordsCommands::changeDate(RecordsTarget& page)
     const QString oldDate = *chosen;
     // The prompt's label breaks lines at line feeds only (carriage returns leave the text on one
     // line), so the empty line before the request is made with two line feeds.
-    QString label
-        = u"Change all entries for "_s + oldDate + u" to:"_s + u"\n\n"_s + u"Please enter the new date!"_s;
+    QString label = tr("Change all entries for %1 to:\n\nPlease enter the new date!").arg(oldDate);
     // Where the dates are shown in another order, the form a reply is read in is said, so the old
     // date and the new one are never taken for the same form.
     if (!DateText::shortFormIsEntryOrder())
-        label += u"\nType it as %1, for example %2."_s.arg(
-            DateText::entryPattern(), DateText::entryForm(DateText::read(oldDate).value_or(Clock::today())));
+        label += tr("\nType it as %1, for example %2.")
+                     .arg(DateText::entryPattern(),
+                         DateText::entryForm(DateText::read(oldDate).value_or(Clock::today())));
     const QString answer = Messages::prompt(m_messageParent, label);
     if (answer.isEmpty())
         return;
@@ -107,21 +107,22 @@ void RecordsCommands::changeDate(RecordsTarget& page)
     try {
         // A correction typed into the record shown is stored first, by the save rule.
         page.settleShownRecord();
-        refill = runChange(page, u"Changing the date..."_s,
+        refill = runChange(page, tr("Changing the date..."),
             [&](Database& database) { changed = page.moveDate(database, *from, *to); });
         if (!refill)
             return;
     } catch (const DatabaseError& error) {
-        Messages::showFailure(m_messageParent, u"Nothing was changed."_s, error, Messages::Icon::None);
+        Messages::showFailure(m_messageParent, tr("Nothing was changed."), error, Messages::Icon::None);
         return;
     }
     if (changed == 0)
-        tellNothingChanged(
-            u"No purchase is dated %1 any more, so nothing was changed. Another program may have changed or deleted those purchases"_s
-                .arg(oldDate));
+        tellNothingChanged(tr(
+            "No purchase is dated %1 any more, so nothing was changed. Another program may have changed or "
+            "deleted those purchases")
+                               .arg(oldDate));
     else
         Messages::show(
-            m_messageParent, u"All entries for "_s + oldDate + u" have been changed to -> "_s + answer);
+            m_messageParent, tr("All entries for %1 have been changed to -> %2").arg(oldDate, answer));
     // Either way the lists are refilled: after nothing changed they are out of date.
     (*refill)();
 }
@@ -130,11 +131,11 @@ void RecordsCommands::changeItemName(RecordsTarget& page)
 {
     const QString oldName = page.selectedRecordItem();
     if (oldName.isEmpty()) {
-        Messages::show(m_messageParent, u"You must first select the item that you want to change!"_s);
+        Messages::show(m_messageParent, tr("You must first select the item that you want to change!"));
         return;
     }
     const QString newName
-        = Messages::prompt(m_messageParent, u"Please enter the new Item name for: "_s + oldName);
+        = Messages::prompt(m_messageParent, tr("Please enter the new Item name for: %1").arg(oldName));
     if (newName.isEmpty())
         return;
     if (!BackupPrompt::beforeChange(m_state, m_messageParent))
@@ -144,12 +145,12 @@ void RecordsCommands::changeItemName(RecordsTarget& page)
     try {
         // A correction typed into the record shown is stored first, by the save rule.
         page.settleShownRecord();
-        refill = runChange(page, u"Renaming the item..."_s,
+        refill = runChange(page, tr("Renaming the item..."),
             [&](Database& database) { changed = page.renameItem(database, oldName, newName); });
         if (!refill)
             return;
     } catch (const DatabaseError& error) {
-        tellFailure(u"The item could not be renamed."_s, error);
+        tellFailure(tr("The item could not be renamed."), error);
         return;
     }
     if (changed == 0)

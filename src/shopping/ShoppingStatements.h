@@ -20,7 +20,8 @@ inline const QString givenName = ServerSql::folded(u"?"_s);
 // A purchase without an item name has no entry: there is nothing to look up by.
 inline const EngineSql listItems {
     u"SELECT Item FROM Purchase WHERE Item <> '' GROUP BY Item ORDER BY Item"_s,
-    u"SELECT DISTINCT ON (%1) Item FROM Purchase WHERE Item <> '' ORDER BY %1 NULLS FIRST, ID"_s.arg(item)
+    u"WITH RECURSIVE "_s + ServerSql::firstSpellings(u"names"_s, u"Purchase"_s, u"Item"_s, u"%1 > ''"_s)
+        + u" SELECT name FROM names ORDER BY f"_s
 };
 
 // The brands of an item and its latest purchase, of any brand or of one: PurchaseByItemBrandDate.

@@ -8,6 +8,7 @@
 #include "ui/LongWork.h"
 #include "ui/Messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,8 @@ namespace {
 bool goOnWithout(QWidget* parent, const UserError& error, const QString& question)
 {
     const QString text
-        = u"No backup of the database could be made:\n\n%1\n\n%2"_s.arg(error.description(), question);
+        = QCoreApplication::translate("BackupPrompt", "No backup of the database could be made:\n\n%1\n\n%2")
+              .arg(error.description(), question);
     return Messages::show(parent, text, Messages::Icon::Exclamation, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
@@ -30,7 +32,7 @@ QString makeBackup(
     const QString& databasePath, const QString& keep, QWidget* parent, const QString& sharedDatabase)
 {
     QString made;
-    LongWork::run(parent, u"Backing up the database..."_s,
+    LongWork::run(parent, QCoreApplication::translate("BackupPrompt", "Backing up the database..."),
         [&](Progress& progress) { made = Backups(databasePath, sharedDatabase).make(keep, progress); });
     return made;
 }
@@ -47,21 +49,21 @@ bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& qu
 
 bool checkBackup(const QString& backupPath, QWidget* parent)
 {
-    return LongWork::run(parent, u"Checking the backup..."_s,
+    return LongWork::run(parent, QCoreApplication::translate("BackupPrompt", "Checking the backup..."),
         [&](Progress& progress) { Backups::check(backupPath, progress); });
 }
 
 bool restoreBackup(
     const QString& databasePath, const QString& backupPath, QWidget* parent, const QString& sharedDatabase)
 {
-    return LongWork::run(parent, u"Checking the backup..."_s,
+    return LongWork::run(parent, QCoreApplication::translate("BackupPrompt", "Checking the backup..."),
         [&](Progress& progress) { Backups(databasePath, sharedDatabase).restore(backupPath, progress); });
 }
 
 bool restoreCheckedBackup(
     const QString& databasePath, const QString& backupPath, QWidget* parent, const QString& sharedDatabase)
 {
-    return LongWork::run(parent, u"Restoring the backup..."_s,
+    return LongWork::run(parent, QCoreApplication::translate("BackupPrompt", "Restoring the backup..."),
         [&](Progress& progress) { Backups(databasePath, sharedDatabase).writeOver(backupPath, progress); });
 }
 
@@ -92,12 +94,13 @@ bool restoreOrPutBack(const QString& databasePath, const QString& backupPath, co
     } catch (const DatabaseError& error) {
         if (!sharedDatabase.isEmpty() || !Backups::notADatabase(error))
             throw;
-        if (!LongWork::run(parent, u"Restoring the backup..."_s,
+        if (!LongWork::run(parent, QCoreApplication::translate("BackupPrompt", "Restoring the backup..."),
                 [&](Progress& progress) { Backups(databasePath).replaceDamaged(backupPath, progress); }))
             return false;
     }
     try {
-        LongWork::run(parent, u"Opening the database..."_s, [&](Progress&) { Database::checkOpens(opened); });
+        LongWork::run(parent, QCoreApplication::translate("BackupPrompt", "Opening the database..."),
+            [&](Progress&) { Database::checkOpens(opened); });
         return true;
     } catch (const DatabaseError& error) {
         if (previousCopy.isEmpty())
@@ -107,7 +110,7 @@ bool restoreOrPutBack(const QString& databasePath, const QString& backupPath, co
         QString putBackFailure;
         try {
             if (!restoreCheckedBackup(databasePath, previousCopy, parent, sharedDatabase))
-                putBackFailure = u"it was cancelled"_s;
+                putBackFailure = QCoreApplication::translate("BackupPrompt", "it was cancelled");
         } catch (const UserError& putBack) {
             putBackFailure = putBack.description();
         }
@@ -126,7 +129,9 @@ bool beforeChange(AppState& state, QWidget* parent)
     if (!state.backupBeforeChanges)
         return true;
     return backUpOrAsk(state.databasePath(), parent,
-        u"Go on without a backup? The change cannot be undone then."_s, {}, state.sharedDatabase);
+        QCoreApplication::translate(
+            "BackupPrompt", "Go on without a backup? The change cannot be undone then."),
+        {}, state.sharedDatabase);
 }
 
 bool daily(AppState& state, QWidget* parent)
@@ -134,7 +139,8 @@ bool daily(AppState& state, QWidget* parent)
     if (!state.backupBeforeChanges || Backups(state.databasePath()).madeOn(Clock::today()))
         return true;
     // Cancelled, the program starts without it and makes one at its next start.
-    return backUpOrAsk(state.databasePath(), parent, u"Start the program without today's backup?"_s, {},
+    return backUpOrAsk(state.databasePath(), parent,
+        QCoreApplication::translate("BackupPrompt", "Start the program without today's backup?"), {},
         state.sharedDatabase);
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/Messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,8 +31,10 @@ QString firstSuffix(const QString& filter)
 bool askReplace(QWidget* parent, const QString& path)
 {
     return Messages::choose(parent,
-               u"%1 already exists.\nDo you want to replace it?"_s.arg(QDir::toNativeSeparators(path)),
-               { { QMessageBox::Yes, u"&Yes"_s }, { QMessageBox::No, u"&No"_s } })
+               QCoreApplication::translate("FileChooser", "%1 already exists.\nDo you want to replace it?")
+                   .arg(QDir::toNativeSeparators(path)),
+               { { QMessageBox::Yes, QCoreApplication::translate("FileChooser", "&Yes") },
+                   { QMessageBox::No, QCoreApplication::translate("FileChooser", "&No") } })
         == QMessageBox::Yes;
 }
 

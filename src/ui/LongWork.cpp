@@ -108,7 +108,7 @@ void showProgress(QProgressDialog& dialog, const SharedProgress& progress)
     qint64 done = 0;
     progress.read(what, total, done);
     if (progress.stopRequested())
-        what = u"Cancelling..."_s;
+        what = QCoreApplication::translate("LongWork", "Cancelling...");
     if (dialog.labelText() != what)
         dialog.setLabelText(what);
     if (total <= 0) {
@@ -150,7 +150,7 @@ bool run(QWidget* parent, const QString& what, const std::function<void(Progress
         }
     }));
 
-    QProgressDialog dialog(what, u"Cancel"_s, 0, 0, parent);
+    QProgressDialog dialog(what, QCoreApplication::translate("LongWork", "Cancel"), 0, 0, parent);
     dialog.setObjectName(u"longWorkProgress"_s);
     dialog.setWindowTitle(Messages::title());
     dialog.setWindowModality(Qt::WindowModal);

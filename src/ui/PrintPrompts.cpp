@@ -14,27 +14,33 @@ namespace PrintPrompts {
 
 bool askPrinterReady(QWidget* parent)
 {
-    return Messages::show(parent, u"Make sure that your printer is ready."_s, Messages::Icon::Exclamation,
-               QMessageBox::Ok | QMessageBox::Cancel)
+    return Messages::show(parent,
+               QCoreApplication::translate("PrintPrompts", "Make sure that your printer is ready."),
+               Messages::Icon::Exclamation, QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
 void tellPdfWritten(QWidget* parent, const QString& pdfPath)
 {
     Messages::show(parent,
-        u"No printer is set up on this system, so the pages were saved as a PDF file:\n%1"_s.arg(
-            QDir::toNativeSeparators(pdfPath)),
+        QCoreApplication::translate(
+            "PrintPrompts", "No printer is set up on this system, so the pages were saved as a PDF file:\n%1")
+            .arg(QDir::toNativeSeparators(pdfPath)),
         Messages::Icon::Information);
 }
 
 void tellSentToPrinter(QWidget* parent, const QString& printerName, const QString& waiting)
 {
     if (waiting.isEmpty()) {
-        Messages::show(
-            parent, u"The list was sent to the printer %1."_s.arg(printerName), Messages::Icon::Information);
+        Messages::show(parent,
+            QCoreApplication::translate("PrintPrompts", "The list was sent to the printer %1.")
+                .arg(printerName),
+            Messages::Icon::Information);
         return;
     }
-    Messages::show(parent, u"The list was sent to the printer %1, but %2."_s.arg(printerName, waiting),
+    Messages::show(parent,
+        QCoreApplication::translate("PrintPrompts", "The list was sent to the printer %1, but %2.")
+            .arg(printerName, waiting),
         Messages::Icon::Exclamation);
 }
 

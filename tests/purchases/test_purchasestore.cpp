@@ -443,6 +443,9 @@ void TestPurchaseStore::failureBeforeAnswerIsAPlainDatabaseError()
     addRows({ u"2024-01-05|Milk|1"_s });
     // Another program has taken the table away: no statement gets an answer.
     m_folder->exec(u"ALTER TABLE Purchase RENAME TO Elsewhere"_s);
+    // On a server the dates and the sums are read from the per-day sums kept beside it.
+    if (m_folder->onServer())
+        m_folder->exec(u"ALTER TABLE PurchaseDay RENAME TO ElsewhereDay"_s);
     try {
         call(store());
         QFAIL("no DatabaseError");
@@ -455,6 +458,8 @@ void TestPurchaseStore::failureBeforeAnswerIsAPlainDatabaseError()
     }
     // The table back, the same store reads again.
     m_folder->exec(u"ALTER TABLE Elsewhere RENAME TO Purchase"_s);
+    if (m_folder->onServer())
+        m_folder->exec(u"ALTER TABLE ElsewhereDay RENAME TO PurchaseDay"_s);
     QCOMPARE(store().purchaseDates(), QList<QDate> { QDate(2024, 1, 5) });
 }
 
