@@ -20,8 +20,6 @@ const CsvImport::Layout& CouponImport::coupons()
             { CouponField::Expires, Kind::Date, u"it has no expiry date"_s },
             { CouponField::TwoForOne, Kind::Flag, {} },
         },
-        // Stored by the store below, not by a statement of the import's own.
-        {},
         u"coupon"_s,
         u"coupons"_s,
         // Coupons enter the table through their store alone.
