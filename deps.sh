@@ -11,7 +11,8 @@ set -euo pipefail
 # (COPY) and is the benchmark's floor there.
 # Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
 # Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
-# libcups tells whether the print server took a job.
+# libcups tells whether the print server took a job. libqrencode draws the QR code of the address
+# that shows the list on a phone.
 # Qt's Linguist tools (qt6-tools-dev's CMake files, qt6-l10n-tools' lrelease) build the translations;
 # qt6-translations-l10n has Qt's own, of its standard buttons and dialogs.
 packages=(
@@ -23,6 +24,7 @@ packages=(
   libtesseract-dev libleptonica-dev tesseract-ocr-eng libpoppler-qt6-dev
   poppler-utils xvfb xauth fonts-dejavu-core
   libcups2-dev
+  libqrencode-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # Only the tests need a print server: the program prints on whatever the user's system offers, and
@@ -36,6 +38,9 @@ test_packages=(cups printer-driver-cups-pdf clang-format desktop-file-utils apps
 test_packages+=(openbox xdotool x11-utils x11-apps)
 # The store and window tests run a second time on a PostgreSQL server of their own (tools/with-postgres.sh).
 test_packages+=(postgresql)
+# The list on the phone is opened in a real browser (chromium, driven through chromedriver), and its
+# window's QR code is read back with zbarimg.
+test_packages+=(chromium chromium-driver zbar-tools)
 # llvm gives llvm-symbolizer, so that sanitizer reports name functions and lines.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 jobs="${PROVENDO_JOBS:-2}"
-targets=(fuzz_numeric fuzz_date fuzz_listline)
+targets=(fuzz_numeric fuzz_date fuzz_listline fuzz_listread)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPROVENDO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --target fuzz -j"$jobs"

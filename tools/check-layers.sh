@@ -3,7 +3,7 @@
 set -euo pipefail
 # Checks that every file under src/ includes only headers of its own floor or a lower one. A folder
 # is one floor; the floors, lowest first:
-floors=(text data "purchases shopping coupons receipts" ocr printing ui pages reports app)
+floors=(text data "purchases shopping coupons receipts" ocr printing ui pages "reports phone" app)
 
 # The floor of a file, from its folder.
 layer() {

@@ -578,6 +578,43 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&amp;User Guide</source>
         <translation>Benutzer&amp;handbuch</translation>
     </message>
+    <message>
+        <source>Show &amp;List on Phone...</source>
+        <translation>Liste auf dem &amp;Handy zeigen...</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneWindow</name>
+    <message>
+        <source>The address is the one set in the program&apos;s settings (Phone/address).</source>
+        <translation>Die Adresse ist die in den Einstellungen des Programms festgelegte (Phone/address).</translation>
+    </message>
+    <message>
+        <source>Network: %1 (%2), the home network. Phones on other networks cannot open the list.</source>
+        <translation>Netzwerk: %1 (%2), das Heimnetz. Telefone in anderen Netzen können die Liste nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>This computer is on no home network (no private network address was found), so only this computer itself can open the list.</source>
+        <translation>Dieser Computer ist in keinem Heimnetz (keine private Netzwerkadresse gefunden); nur dieser Computer selbst kann die Liste öffnen.</translation>
+    </message>
+    <message>
+        <source>Show List on Phone</source>
+        <translation>Liste auf dem Handy zeigen</translation>
+    </message>
+    <message>
+        <source>Scan this code with the phone&apos;s camera, or open the address below in its browser.</source>
+        <translation>Scannen Sie diesen Code mit der Kamera des Handys oder öffnen Sie die Adresse unten in seinem Browser.</translation>
+    </message>
+    <message>
+        <source>The shopping list is shown to phones on this network while this window is open. Ticks made on a phone are shown on &quot;Make Provendo List&quot;. Closing this window stops showing the list.</source>
+        <translation>Die Einkaufsliste wird den Handys in diesem Netz gezeigt, solange dieses Fenster offen ist. Auf einem Handy abgehakte Zeilen erscheinen unter &quot;Provendo-Liste machen&quot;. Das Schließen dieses Fensters beendet das Zeigen der Liste.</translation>
+    </message>
+    <message>
+        <source>The list cannot be shown on the phone: the program cannot listen on %1.
+%2</source>
+        <translation>Die Liste kann nicht auf dem Handy gezeigt werden: Das Programm kann nicht auf %1 lauschen.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PriceHistoryWindow</name>
@@ -904,6 +941,14 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     <message>
         <source>List Complete</source>
         <translation>Liste fertig</translation>
+    </message>
+    <message>
+        <source>Bought %1 of %2: %3</source>
+        <translation>Gekauft %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Ticked off on the phone:</source>
+        <translation>Auf dem Handy abgehakt:</translation>
     </message>
 </context>
 <context>

@@ -578,6 +578,43 @@ Do you want to replace it?</source>
         <source>&amp;User Guide</source>
         <translation>&amp;Guía del usuario</translation>
     </message>
+    <message>
+        <source>Show &amp;List on Phone...</source>
+        <translation>Mostrar la lista en el &amp;teléfono...</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneWindow</name>
+    <message>
+        <source>The address is the one set in the program&apos;s settings (Phone/address).</source>
+        <translation>La dirección es la fijada en los ajustes del programa (Phone/address).</translation>
+    </message>
+    <message>
+        <source>Network: %1 (%2), the home network. Phones on other networks cannot open the list.</source>
+        <translation>Red: %1 (%2), la red de casa. Los teléfonos de otras redes no pueden abrir la lista.</translation>
+    </message>
+    <message>
+        <source>This computer is on no home network (no private network address was found), so only this computer itself can open the list.</source>
+        <translation>Este ordenador no está en ninguna red de casa (no se encontró ninguna dirección de red privada): solo este ordenador puede abrir la lista.</translation>
+    </message>
+    <message>
+        <source>Show List on Phone</source>
+        <translation>Mostrar la lista en el teléfono</translation>
+    </message>
+    <message>
+        <source>Scan this code with the phone&apos;s camera, or open the address below in its browser.</source>
+        <translation>Escanee este código con la cámara del teléfono o abra la dirección de abajo en su navegador.</translation>
+    </message>
+    <message>
+        <source>The shopping list is shown to phones on this network while this window is open. Ticks made on a phone are shown on &quot;Make Provendo List&quot;. Closing this window stops showing the list.</source>
+        <translation>La lista de la compra se muestra a los teléfonos de esta red mientras esta ventana está abierta. Las líneas marcadas en un teléfono aparecen en &quot;Hacer la lista&quot;. Cerrar esta ventana deja de mostrar la lista.</translation>
+    </message>
+    <message>
+        <source>The list cannot be shown on the phone: the program cannot listen on %1.
+%2</source>
+        <translation>La lista no se puede mostrar en el teléfono: el programa no puede escuchar en %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PriceHistoryWindow</name>
@@ -904,6 +941,14 @@ Escríbala como %1, por ejemplo %2.</translation>
     <message>
         <source>List Complete</source>
         <translation>Lista completa</translation>
+    </message>
+    <message>
+        <source>Bought %1 of %2: %3</source>
+        <translation>Comprado %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Ticked off on the phone:</source>
+        <translation>Marcados en el teléfono:</translation>
     </message>
 </context>
 <context>

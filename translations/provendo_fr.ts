@@ -578,6 +578,43 @@ Voulez-vous le remplacer ?</translation>
         <source>&amp;User Guide</source>
         <translation>&amp;Guide de l’utilisateur</translation>
     </message>
+    <message>
+        <source>Show &amp;List on Phone...</source>
+        <translation>Afficher la liste sur le &amp;téléphone...</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneWindow</name>
+    <message>
+        <source>The address is the one set in the program&apos;s settings (Phone/address).</source>
+        <translation>L’adresse est celle fixée dans les réglages du programme (Phone/address).</translation>
+    </message>
+    <message>
+        <source>Network: %1 (%2), the home network. Phones on other networks cannot open the list.</source>
+        <translation>Réseau : %1 (%2), le réseau de la maison. Les téléphones d’autres réseaux ne peuvent pas ouvrir la liste.</translation>
+    </message>
+    <message>
+        <source>This computer is on no home network (no private network address was found), so only this computer itself can open the list.</source>
+        <translation>Cet ordinateur n’est sur aucun réseau de la maison (aucune adresse de réseau privé trouvée) : seul cet ordinateur peut ouvrir la liste.</translation>
+    </message>
+    <message>
+        <source>Show List on Phone</source>
+        <translation>Afficher la liste sur le téléphone</translation>
+    </message>
+    <message>
+        <source>Scan this code with the phone&apos;s camera, or open the address below in its browser.</source>
+        <translation>Scannez ce code avec l’appareil photo du téléphone, ou ouvrez l’adresse ci-dessous dans son navigateur.</translation>
+    </message>
+    <message>
+        <source>The shopping list is shown to phones on this network while this window is open. Ticks made on a phone are shown on &quot;Make Provendo List&quot;. Closing this window stops showing the list.</source>
+        <translation>La liste de courses est montrée aux téléphones de ce réseau tant que cette fenêtre est ouverte. Les lignes cochées sur un téléphone apparaissent dans &quot;Faire la liste&quot;. Fermer cette fenêtre arrête de montrer la liste.</translation>
+    </message>
+    <message>
+        <source>The list cannot be shown on the phone: the program cannot listen on %1.
+%2</source>
+        <translation>La liste ne peut pas être montrée sur le téléphone : le programme ne peut pas écouter sur %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PriceHistoryWindow</name>
@@ -904,6 +941,14 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     <message>
         <source>List Complete</source>
         <translation>Liste terminée</translation>
+    </message>
+    <message>
+        <source>Bought %1 of %2: %3</source>
+        <translation>Acheté %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Ticked off on the phone:</source>
+        <translation>Cochés sur le téléphone :</translation>
     </message>
 </context>
 <context>

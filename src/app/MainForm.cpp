@@ -7,13 +7,17 @@
 #include "app/PrintSetup.h"
 #include "app/RestoreBackupDialog.h"
 #include "app/SharedDatabase.h"
+#include "app/Startup.h"
 #include "app/UserGuide.h"
 #include "data/HelpTexts.h"
+#include "data/Settings.h"
 #include "pages/AccessibleNames.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "pages/ReceiptImport.h"
 #include "pages/ShoppingPage.h"
+#include "phone/ListServer.h"
+#include "phone/PhoneWindow.h"
 #include "reports/CsvCommands.h"
 #include "reports/DueWindow.h"
 #include "reports/ExpenseQueries.h"
@@ -32,6 +36,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +65,8 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
 {
     m_state.sharedDatabase = sharedDatabase;
     m_database.open(m_state.databaseLocation());
+    connect(this, &MainForm::exitRequested, this, [](int code) { QCoreApplication::exit(code); });
+    m_database.watchReplacement([this](const QString& description) { databaseReplaced(description); });
 
     setFont(windowFont(u"MS Sans Serif"_s, 8.25, false));
     m_ui->setupUi(this);
@@ -107,6 +114,10 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     useFile->setObjectName(u"mnuUseDatabaseFile"_s);
     copyToServer->setObjectName(u"mnuCopyFileToServer"_s);
     m_ui->mnuFile->insertActions(m_ui->mnuExit, { useShared, useFile, copyToServer });
+    QAction* showOnPhone = new QAction(tr("Show &List on Phone..."), this);
+    showOnPhone->setObjectName(u"mnuShowListOnPhone"_s);
+    m_ui->mnuFile->insertAction(useShared, showOnPhone);
+    connect(showOnPhone, &QAction::triggered, this, &MainForm::showListOnPhone);
     useFile->setEnabled(m_database.isShared());
     connect(useShared, &QAction::triggered, this, [this] { SharedDatabase::useShared(m_state, this); });
     connect(useFile, &QAction::triggered, this, [this] { SharedDatabase::useFile(m_state, this); });
@@ -287,6 +298,26 @@ void MainForm::reloadAfterRestore()
     m_shopping->refillItemList();
 }
 
+void MainForm::databaseReplaced(const QString& description)
+{
+    // Dropped once the command that found it has failed: its rows belong to the database that was.
+    QTimer::singleShot(0, this, [this] {
+        m_purchases->forgetDeleted();
+        m_coupons->forgetDeleted();
+        followUndoDelete();
+    });
+    const auto answer = Messages::choose(this,
+        u"%1\n\nWhat Undo Delete could put back belonged to the database that was there, and was dropped. "
+        "Use the database now there as the shared database (an empty one gets the program's tables), or go "
+        "back to the database file?"_s.arg(description),
+        { { QMessageBox::Yes, u"&Use This Database"_s }, { QMessageBox::Open, u"Use Database &File"_s },
+            { QMessageBox::Cancel, u"&End"_s } },
+        Messages::Icon::Exclamation);
+    if (answer == QMessageBox::Open)
+        Settings::rememberSharedDatabase({});
+    emit exitRequested(answer == QMessageBox::Yes || answer == QMessageBox::Open ? Startup::restartCode : 0);
+}
+
 void MainForm::showAbout()
 {
     const QString version = QCoreApplication::applicationVersion();
@@ -317,4 +348,24 @@ void MainForm::showInstructions()
     InstructionsDialog dialog(help, this);
     // Close button and close box both just close it; there is no answer to act on.
     dialog.exec();
+}
+
+void MainForm::showListOnPhone()
+{
+    if (m_phone) {
+        m_phone->raise();
+        m_phone->activateWindow();
+        return;
+    }
+    // A null address (none set, or one that is no address) lets the window choose the home network's.
+    m_phone = PhoneWindow::open(m_shopping->listFilePath(), QHostAddress(Settings::phoneAddress()), this);
+    if (!m_phone)
+        return;
+    connect(&m_phone->server(), &ListServer::ticksChanged, m_shopping, &ShoppingPage::showPhoneTicks);
+    m_phone->show();
+}
+
+PhoneWindow* MainForm::phoneWindow() const
+{
+    return m_phone;
 }

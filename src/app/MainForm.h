@@ -5,11 +5,13 @@
 #include "ui/AppState.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
 
 class CouponsPage;
+class PhoneWindow;
 class PurchasesPage;
 class ReceiptImport;
 class RecordsTarget;
@@ -42,6 +44,13 @@ public:
     ShoppingPage* shoppingPage() { return m_shopping; }
     CouponsPage* couponsPage() { return m_coupons; }
     ReceiptImport* receiptImport() { return m_receipts; }
+    // The window of File > "Show List on Phone..." while it is open.
+    PhoneWindow* phoneWindow() const;
+
+signals:
+    // The event loop is to end with code (Startup::restartCode: a new window on the database now
+    // chosen); connected to QCoreApplication::exit.
+    void exitRequested(int code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,12 +65,17 @@ private:
     void showPriceHistory(const QString& item, const std::optional<QString>& brand);
     void showSpending();
     void restoreBackup();
+    // File > "Show List on Phone...": opens the window (or brings it to the front).
+    void showListOnPhone();
     // After a backup was written over the database: it is opened again and the pages read it.
     void reloadAfterRestore();
     // The page in front when it takes Records commands; nullptr otherwise.
     RecordsTarget* currentRecordsTarget() const;
     // Records > Undo Delete is available while the page in front has a deleted record to put back.
     void followUndoDelete();
+    // Another server database took the place of the one in use: said, Undo's rows dropped, and the
+    // choice start-up gives: use it (made a Provendo database if it is empty), the file, or end.
+    void databaseReplaced(const QString& description);
 
     const std::unique_ptr<Ui::MainForm> m_ui;
     Database m_database;
@@ -70,6 +84,7 @@ private:
     ShoppingPage* m_shopping = nullptr;
     CouponsPage* m_coupons = nullptr;
     ReceiptImport* m_receipts = nullptr;
+    QPointer<PhoneWindow> m_phone;
     // The page (1 to 3) whose help was last asked for; 0 until the first time.
     int m_instructionsTab = 0;
 };

@@ -4,6 +4,7 @@
 #include "data/InitialHelp.h"
 #include "data/Schema.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -14,6 +15,8 @@
 #include <QUuid>
 
 #include <sqlite3.h>
+
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -32,6 +35,18 @@ QHash<QString, QString>& passwords()
 QString passwordKey(const ServerAddress& a)
 {
     return a.user + u'@' + a.host + u':' + QString::number(a.port) + u'/' + a.database;
+}
+
+// The identity of each server database the program's own connection is open on, by address.
+QMutex identitiesLock;
+QHash<QString, QString>& watchedIdentities()
+{
+    static QHash<QString, QString> watched;
+    return watched;
+}
+QString identityKey(const ServerAddress& a)
+{
+    return a.host + u':' + QString::number(a.port) + u'/' + a.database;
 }
 
 // libpq's words for a connection that is gone, and the SQLSTATE classes of it.
@@ -78,6 +93,10 @@ bool fileIdentity(const QString& path, quint64& device, quint64& inode)
 
 Database::~Database()
 {
+    if (m_watching) {
+        const QMutexLocker locked(&identitiesLock);
+        watchedIdentities().remove(identityKey(m_server));
+    }
     closeConnection();
 }
 
@@ -96,6 +115,10 @@ QString Database::describe(const QSqlError& error, Engine engine)
 {
     if (engine == Engine::PostgreSQL) {
         const QString text = serverText(error);
+        // "relation ... does not exist": the tables went while the program ran.
+        if (error.nativeErrorCode() == u"42P01"_s)
+            return u"The shared database no longer holds the program's tables: it was emptied or replaced "
+                   "while the program ran. Nothing was read or written (%1)."_s.arg(text);
         if (isConnectionLost(error))
             return u"The connection to the database server was lost, so the command failed; the server keeps "
                    "all of a command's changes or none of them (%1)."_s.arg(text);
@@ -142,7 +165,11 @@ void Database::open(const QString& path)
         }
         m_engine = Engine::PostgreSQL;
         openServerConnection();
+        // Held to the identity the program's own connection knows before anything is made in it.
+        checkServerIdentity(false);
         checkServerTables();
+        addServerIdentity();
+        m_identity = readServerIdentity();
         return;
     }
     m_engine = Engine::SQLite;
@@ -212,15 +239,88 @@ void Database::openServerConnection()
 
 void Database::reconnectIfLost()
 {
-    if (m_engine != Engine::PostgreSQL || m_inTransaction || !m_connectionLost)
+    if (m_engine != Engine::PostgreSQL)
+        return;
+    if (m_replaced)
+        failReplaced();
+    if (m_inTransaction || !m_connectionLost)
         return;
     closeConnection();
     openServerConnection();
+    checkServerIdentity(true);
+}
+
+void Database::watchReplacement(std::function<void(const QString&)> handler)
+{
+    if (m_engine != Engine::PostgreSQL)
+        return;
+    m_onReplaced = std::move(handler);
+    m_watching = true;
+    const QMutexLocker locked(&identitiesLock);
+    watchedIdentities().insert(identityKey(m_server), m_identity);
+}
+
+QString Database::readServerIdentity()
+{
+    QSqlQuery query(m_db);
+    // Not every server lets every user read its control data: the row alone tells then.
+    QString system;
+    if (query.exec(u"SELECT system_identifier::text FROM pg_control_system()"_s) && query.next())
+        system = query.value(0).toString();
+    else if (isConnectionLost(query.lastError()))
+        throw failure(query.lastError());
+    QString own;
+    if (!query.exec(u"SELECT to_regclass('databaseidentity') IS NOT NULL"_s) || !query.next())
+        throw failure(query.lastError());
+    if (query.value(0).toBool()) {
+        // A user not let read it has the system identifier alone to go by.
+        if (query.exec(u"SELECT Identity FROM DatabaseIdentity ORDER BY Identity LIMIT 1"_s)) {
+            if (query.next())
+                own = query.value(0).toString();
+        } else if (query.lastError().nativeErrorCode() != u"42501"_s) {
+            throw failure(query.lastError());
+        }
+    }
+    return system + u'/' + own;
+}
+
+void Database::checkServerIdentity(bool reconnected)
+{
+    const QString now = readServerIdentity();
+    QString expected = m_identity;
+    if (!reconnected) {
+        const QMutexLocker locked(&identitiesLock);
+        expected = watchedIdentities().value(identityKey(m_server));
+    }
+    if (expected.isEmpty() || now == expected)
+        return;
+    // Nothing more goes to the database found: neither the statement that found it nor any later.
+    m_replaced = true;
+    closeConnection();
+    if (reconnected && m_onReplaced) {
+        const std::function<void(const QString&)> handler = std::exchange(m_onReplaced, {});
+        handler(replacedText());
+    }
+    failReplaced();
+}
+
+void Database::failReplaced()
+{
+    throw DatabaseReplacedError(replacedText());
+}
+
+QString Database::replacedText() const
+{
+    return u"The shared database %1/%2 is not the one the program was working on: another database of the "
+           "same name took its place while the program ran (it was dropped and made again, or it is another "
+           "household's). Nothing was read or written there."_s.arg(m_server.shortName(), m_server.database);
 }
 
 DatabaseError Database::failure(const QSqlError& error)
 {
-    if (m_engine == Engine::PostgreSQL && isConnectionLost(error))
+    // A table gone is another database in the making: the next statement connects again, which
+    // tells it.
+    if (m_engine == Engine::PostgreSQL && (isConnectionLost(error) || error.nativeErrorCode() == u"42P01"_s))
         m_connectionLost = true;
     return DatabaseError(describe(error, m_engine), error.nativeErrorCode().toInt());
 }
@@ -415,6 +515,32 @@ void Database::requireServerVersion()
                             "later. Nothing was changed."_s.arg(m_server.shortName())
                                 .arg(version / 10000)
                                 .arg(version % 100));
+}
+
+void Database::addServerIdentity()
+{
+    if (scalar(u"SELECT to_regclass('databaseidentity') IS NOT NULL"_s).toBool()
+        && scalar(u"SELECT count(*) FROM DatabaseIdentity"_s).toLongLong() > 0)
+        return;
+    try {
+        writeInTransaction([&] {
+            // Two programs adding it at once make one table with one row.
+            scalar(u"SELECT pg_advisory_xact_lock(1886547561)"_s);
+            QSqlQuery query(m_db);
+            if (!query.exec(u"CREATE TABLE IF NOT EXISTS DatabaseIdentity (Identity text PRIMARY KEY, Made "
+                            "text NOT NULL)"_s))
+                throw failure(query.lastError());
+            execute(u"INSERT INTO DatabaseIdentity (Identity, Made) SELECT ?::text, ?::text "
+                    "WHERE NOT EXISTS (SELECT 1 FROM DatabaseIdentity)"_s,
+                { QUuid::createUuid().toString(QUuid::WithoutBraces),
+                    QDateTime::currentDateTimeUtc().toString(Qt::ISODate) });
+        });
+    } catch (const DatabaseError& error) {
+        // A user who may not add it works on: the server's system identifier still tells another
+        // server, and the owner's next start adds the row.
+        if (error.code() != 42501)
+            throw;
+    }
 }
 
 void Database::createServerTables()

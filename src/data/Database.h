@@ -56,6 +56,14 @@ public:
     }
 };
 
+// A new connection to a server database found another database under its address than the one the
+// program was using: dropped and made again, or another household's of the same name. Nothing was
+// read or written there.
+class DatabaseReplacedError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // A list read that failed after its query had answered: the rows read before the failure come with
 // it, so a list that was being refilled can show them. A list read that fails before its query has
 // answered throws a plain DatabaseError; the list it was to fill is then left as it was.
@@ -95,6 +103,11 @@ private:
 // - Statements are prepared once per text and kept; a read statement is finished as soon as its rows
 //   are read, so no read lock outlives the call.
 // - Every failure throws DatabaseError with a description in plain words.
+// - A server database is told by its identity: the server's system identifier and a row of its own
+//   (DatabaseIdentity) made with the tables, added to a database made before it. Each new
+//   connection checks it: once another database is found under the address, every statement of
+//   this connection fails with DatabaseReplacedError, and so does the opening of another connection
+//   to the address while the program's own connection (watchReplacement) is open.
 struct sqlite3_stmt;
 
 // One row of a pass (Database::passInTransaction): its columns as the engine gives them, valid until
@@ -139,6 +152,11 @@ public:
     static void checkOpens(const QString& path);
     // The file's path, or the server database's address.
     QString path() const { return m_path; }
+    // The program's own connection to a server: handler is called with the description (once, on
+    // this connection's thread, before the statement fails) when connecting again finds another
+    // database in its place; other connections to the address are held to this one's identity
+    // while it is open.
+    void watchReplacement(std::function<void(const QString& description)> handler);
 
     // The declared type of each column of table, by lower-case name, in the file's words (TEXT,
     // REAL, CURRENCY, DATE, BOOLEAN, INTEGER) on either engine.
@@ -219,6 +237,16 @@ private:
     // database in the message.
     void checkColumns(const QString& where);
     void createServerTables();
+    // The identity row of a database made before it had one.
+    void addServerIdentity();
+    // The server's system identifier and the database's identity row; empty parts where missing.
+    QString readServerIdentity();
+    // After a new connection: throws DatabaseReplacedError when it reached another database than
+    // the one this connection was on (reconnected), or than the one the program's own connection
+    // to the address is on.
+    void checkServerIdentity(bool reconnected);
+    QString replacedText() const;
+    [[noreturn]] void failReplaced();
     // Adds to a server database made by an earlier version what this one reads (indexes, the
     // per-day sums and their triggers, the sums filled), in place.
     void upgradeServerTables();
@@ -241,6 +269,11 @@ private:
     Engine m_engine = Engine::SQLite;
     ServerAddress m_server;
     bool m_connectionLost = false;
+    // The identity of the server database this connection was opened on.
+    QString m_identity;
+    bool m_replaced = false;
+    std::function<void(const QString&)> m_onReplaced;
+    bool m_watching = false;
     // The identity (device, inode) of the file the connection has open; 0 where unknown.
     quint64 m_device = 0;
     quint64 m_inode = 0;

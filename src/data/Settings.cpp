@@ -11,6 +11,7 @@ namespace {
 
 const QString exportFolderKey = u"Export/folder"_s;
 const QString sharedDatabaseKey = u"Database/shared"_s;
+const QString phoneAddressKey = u"Phone/address"_s;
 
 }
 
@@ -44,6 +45,11 @@ void rememberSharedDatabase(const QString& address)
         s.remove(sharedDatabaseKey);
     else
         s.setValue(sharedDatabaseKey, ServerAddress::parse(address).toUrl());
+}
+
+QString phoneAddress()
+{
+    return open().value(phoneAddressKey).toString().trimmed();
 }
 
 }

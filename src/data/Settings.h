@@ -21,4 +21,8 @@ void rememberExportFolder(const QString& savedFilePath);
 QString sharedDatabase();
 void rememberSharedDatabase(const QString& address);
 
+// The address "Show List on Phone..." listens on ("Phone/address", such as 127.0.0.1); empty: the
+// home network's address, chosen by the program.
+QString phoneAddress();
+
 }

@@ -32,3 +32,6 @@ CREATE INDEX CouponByStoreItem ON Coupon (FOLD(Store) NULLS FIRST, FOLD(Item) NU
 CREATE INDEX CouponByItemMaker ON Coupon (FOLD(Item), FOLD(Manufacturer));
 CREATE INDEX CouponByExpiry ON Coupon (Expires);
 CREATE TABLE Instruct (Tabnum integer PRIMARY KEY, Help text);
+-- Which database this is: one row, made with the tables. A database dropped and made again under the
+-- same name, or another household's, has another row or none, and the program tells it so.
+CREATE TABLE DatabaseIdentity (Identity text PRIMARY KEY, Made text NOT NULL);

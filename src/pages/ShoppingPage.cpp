@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "printing/ListPrinting.h"
 #include "printing/PagedPrinting.h"
+#include "shopping/ListTicks.h"
 #include "shopping/ShoppingListFile.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +92,39 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     });
     offerPriceHistory();
     m_ui->t1ItemPrice->installEventFilter(this);
+
+    // In the free band between the buttons and the totals' frame; nothing else of the page moves.
+    m_phoneTicks = new QLabel(this);
+    m_phoneTicks->setObjectName(u"t1PhoneTicks"_s);
+    m_phoneTicks->setGeometry(232, 226, 297, 17);
+    m_phoneTicks->hide();
+}
+
+void ShoppingPage::showPhoneTicks()
+{
+    QStringList bought;
+    int lines = 0;
+    try {
+        const ShoppingListFile::Contents contents = ShoppingListFile(listFilePath()).contents();
+        const QList<bool> ticked = ListTicks(ListTicks::besideList(listFilePath())).ticked(contents.entries);
+        lines = int(contents.entries.size());
+        for (qsizetype i = 0; i < contents.entries.size(); ++i)
+            if (ticked.at(i))
+                bought.append(contents.entries.at(i).fields.item);
+    } catch (const FileError&) {
+        // The page says so itself where the list is read; this line only stays hidden.
+    }
+    if (bought.isEmpty()) {
+        m_phoneTicks->hide();
+        m_phoneTicks->clear();
+        m_phoneTicks->setToolTip({});
+        return;
+    }
+    const QString text = tr("Bought %1 of %2: %3").arg(bought.size()).arg(lines).arg(bought.join(u", "_s));
+    m_phoneTicks->setText(
+        m_phoneTicks->fontMetrics().elidedText(text, Qt::ElideRight, m_phoneTicks->width()));
+    m_phoneTicks->setToolTip(tr("Ticked off on the phone:") + u'\n' + bought.join(u'\n'));
+    m_phoneTicks->show();
 }
 
 ShoppingPage::~ShoppingPage() = default;
@@ -342,11 +377,15 @@ bool ShoppingPage::beginListFile()
 {
     try {
         ShoppingListFile(listFilePath()).begin();
+        // The ticks made on a phone were for the list just replaced.
+        ListTicks(ListTicks::besideList(listFilePath())).clear();
+        showPhoneTicks();
     } catch (const FileError& error) {
         Messages::show(this, u"The new list could not be started.\n%1"_s.arg(error.description()),
             Messages::Icon::Exclamation);
         return false;
     }
+    m_listRefused.clear();
 
     return fillItemList();
 }
@@ -376,11 +415,15 @@ void ShoppingPage::resumeList()
     if (m_resumed)
         return;
     m_resumed = true;
+    showPhoneTicks();
     if (m_ui->t1SelectItems->count() == 0 && !fillItemList())
         return;
     ShoppingListFile::Progress progress;
     try {
         progress = ShoppingListFile(listFilePath()).progress();
+    } catch (const FileTooLargeError& error) {
+        refuseList(error);
+        return;
     } catch (const FileError& error) {
         Messages::show(this, error.description(), Messages::Icon::Exclamation);
         return;
@@ -411,8 +454,15 @@ bool ShoppingPage::saveItemToList()
     line.lbs = m_ui->t1Perpound->isChecked() ? u"Yes"_s : QString();
     line.total = m_ui->t1TotalItemCost->text();
     line.coupon = m_ui->t1HaveCoupon->isChecked() ? u"Yes"_s : QString();
+    if (!m_listRefused.isEmpty()) {
+        Messages::show(this, m_listRefused, Messages::Icon::Exclamation);
+        return false;
+    }
     try {
         ShoppingListFile(listFilePath()).append(line);
+    } catch (const FileTooLargeError& error) {
+        refuseList(error);
+        return false;
     } catch (const FileError& error) {
         // The total stays as it was, so that it still matches the file.
         Messages::show(this, u"The item was not added to the list.\n%1"_s.arg(error.description()),
@@ -422,6 +472,7 @@ bool ShoppingPage::saveItemToList()
     m_list = next;
     showListTotal();
     m_ui->t1TotalListCost->setFocus();
+    showPhoneTicks();
     return true;
 }
 
@@ -481,10 +532,26 @@ bool ShoppingPage::addToList(const QString& item, const QString& brand, const QS
     return saveItemToList();
 }
 
+void ShoppingPage::refuseList(const FileError& error)
+{
+    // Until a new list is started nothing more goes into this one, also what would still fit: the
+    // file would otherwise hold a list the next start refuses, or lines the total leaves out.
+    m_listRefused = error.description();
+    showListStarted(false);
+    Messages::show(this, m_listRefused, Messages::Icon::Exclamation);
+}
+
 bool ShoppingPage::completeListFile()
 {
+    if (!m_listRefused.isEmpty()) {
+        Messages::show(this, m_listRefused, Messages::Icon::Exclamation);
+        return false;
+    }
     try {
         ShoppingListFile(listFilePath()).complete(m_list.shown());
+    } catch (const FileTooLargeError& error) {
+        refuseList(error);
+        return false;
     } catch (const FileError& error) {
         Messages::show(this, u"The list could not be completed.\n%1"_s.arg(error.description()),
             Messages::Icon::Exclamation);

@@ -14,6 +14,8 @@
 #include <optional>
 
 struct AppState;
+class FileError;
+class QLabel;
 class QListWidget;
 class RecordSource;
 
@@ -61,6 +63,12 @@ public:
     // brand chosen, if one is), and when the lowest was paid. Empty without an item chosen.
     QString priceToolTip();
 
+    // Provendo.txt in the program folder.
+    QString listFilePath() const;
+    // The lines ticked off on a phone (File > "Show List on Phone..."), named on a line of their
+    // own under the buttons; the line is hidden while none is ticked.
+    void showPhoneTicks();
+
 signals:
     // A double-click or "Price History..." on an entry of the item list (brand empty: every brand)
     // or of the brand list.
@@ -78,6 +86,9 @@ private:
     bool saveItemToList();
     // "List Complete": appends the total line.
     bool completeListFile();
+    // The list file is, or would grow, too large: said, and "Start New List" offered; nothing is
+    // added to the file until a new list is started.
+    void refuseList(const FileError& error);
 
     // Ticks t1HaveCoupon when a coupon for the shown item is on file: with itemOnly 0 only one whose
     // manufacturer is the selected brand (no brand: no manufacturer), with 1 any.
@@ -100,7 +111,6 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString selectedBrand() const;
     QString selectedItem() const;
-    QString listFilePath() const;
     bool fillItemList();
     void showItems(const QStringList& items);
 
@@ -118,4 +128,7 @@ private:
     // The running list total, shown in its box (where the user may overtype it).
     ShoppingList m_list;
     int m_brandsRowAtPress = -1;
+    // Why nothing more is added to the list file until a new list is started; empty while lines may be.
+    QString m_listRefused;
+    QLabel* m_phoneTicks = nullptr;
 };

@@ -21,14 +21,14 @@ void printPaged(
     LinePrinter& printer, QFileDevice& file, const QString& name, const QList<ColumnText>& pageHeading)
 {
     int counter = 0;
-    while (!file.atEnd()) {
-        QByteArray bytes = file.readLine();
-        if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
-            throw FileError(u"%1 cannot be read: %2"_s.arg(name, file.errorString()));
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
+    TextFile::LineReader lines(file);
+    QByteArray bytes;
+    for (;;) {
+        if (!lines.next(bytes)) {
+            if (file.error() != QFileDevice::NoError)
+                throw FileError(u"%1 cannot be read: %2"_s.arg(name, file.errorString()));
+            break;
+        }
         printer.printLine({ { 1, fromWindows1252(bytes) } });
         ++counter;
         if (counter == pagedBreakAfter) {

@@ -16,9 +16,9 @@ constexpr int pagedBreakAfter = 58;
 constexpr int pagedPageLines = pagedBreakAfter + 3;
 constexpr int pagedLineColumns = 80;
 
-// Prints a list file (Windows-1252, lines ending in "\r\n") line by line, each line unchanged at
-// column 1. After the 58th file line of the first page and the 57th of every further page it starts
-// a new page that opens with an empty line, pageHeading and an empty line; the heading lines are not
+// Prints a list file (Windows-1252, lines ending in "\r\n", or in LF or CR alone) line by line, each line
+// unchanged at column 1. After the 58th file line of the first page and the 57th of every further page it
+// starts a new page that opens with an empty line, pageHeading and an empty line; the heading lines are not
 // counted. Ends the document when the file is done.
 //
 // Whatever the caller prints before (a title block) goes on the first page without being counted.

@@ -9,6 +9,7 @@
 #include "text/DateText.h"
 #include "text/NumericText.h"
 #include "ui/Messages.h"
+#include "ui/TypedDateEdit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -78,6 +79,7 @@ const QStringList headings { u"Item"_s, u"Brand"_s, u"Every (days)"_s, u"Last Bo
 
 struct DueWindow::Outcome {
     QList<BuyingRhythm::ItemDays> history;
+    qsizetype undated = 0;
     QString failure;
 };
 
@@ -89,7 +91,7 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"What's Due"_s);
 
-    m_asOf = new QDateEdit(Clock::today(), this);
+    m_asOf = new TypedDateEdit(Clock::today(), this);
     m_asOf->setObjectName(u"dueAsOf"_s);
     m_asOf->setCalendarPopup(true);
     // With four digits for the year: the box would read a two-digit one into the 1900s.
@@ -103,6 +105,19 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     m_note = new QLabel(u"Reading the purchase history..."_s, this);
     m_note->setObjectName(u"dueNote"_s);
     m_note->setTextFormat(Qt::PlainText);
+    // Why a date typed was not taken, under the box; gone with the next date shown.
+    m_asOfRefused = new QLabel(this);
+    m_asOfRefused->setObjectName(u"dueAsOfRefused"_s);
+    m_asOfRefused->setTextFormat(Qt::PlainText);
+    m_asOfRefused->hide();
+    connect(m_asOf, &TypedDateEdit::refused, m_asOfRefused, [this](const QString& why) {
+        m_asOfRefused->setText(why);
+        m_asOfRefused->show();
+    });
+    connect(m_asOf, &QDateEdit::dateChanged, m_asOfRefused, [this] {
+        m_asOfRefused->clear();
+        m_asOfRefused->hide();
+    });
     auto* top = new QHBoxLayout;
     top->addWidget(asOfLabel);
     top->addWidget(m_asOf);
@@ -131,6 +146,7 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_asOfRefused);
     layout->addWidget(m_table, 3);
     layout->addWidget(apartLabel);
     layout->addWidget(m_apart, 1);
@@ -150,7 +166,7 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
         try {
             Database own;
             own.open(path);
-            outcome->history = ShoppingLookups(own).purchaseDays();
+            outcome->history = ShoppingLookups(own).purchaseDays(&outcome->undated);
         } catch (const DatabaseError& error) {
             outcome->failure = error.description();
         }
@@ -196,6 +212,7 @@ void DueWindow::showOutcome(const Outcome& outcome)
         return;
     }
     m_history = outcome.history;
+    m_undated = outcome.undated;
     m_asOf->setEnabled(true);
     m_add->setEnabled(true);
     connect(m_asOf, &QDateEdit::dateChanged, this, &DueWindow::showRows);
@@ -214,9 +231,15 @@ void DueWindow::showRows()
     fillTable(m_apart, apart);
     const qsizetype due = std::count_if(
         m_rows.cbegin(), m_rows.cend(), [](const DueRow& row) { return row.status == Status::Due; });
-    m_note->setText(m_rows.isEmpty()
-            ? u"No item was bought on three different days before %1."_s.arg(DateText::shortForm(asOf))
-            : u"%1 of %2 items due on %3."_s.arg(due).arg(told.size()).arg(DateText::shortForm(asOf)));
+    QString note = m_rows.isEmpty()
+        ? u"No item was bought on three different days before %1."_s.arg(DateText::shortForm(asOf))
+        : u"%1 of %2 items due on %3, %4 listed apart."_s.arg(due)
+              .arg(told.size())
+              .arg(DateText::shortForm(asOf), QString::number(apart.size()));
+    if (m_undated > 0)
+        note += m_undated == 1 ? u" Left out: 1 purchase whose date cannot be read."_s
+                               : u" Left out: %1 purchases whose dates cannot be read."_s.arg(m_undated);
+    m_note->setText(note);
     showTotal();
     emit rowsShown();
 }

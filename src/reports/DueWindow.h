@@ -11,6 +11,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TypedDateEdit;
 class QThread;
 class ShoppingPage;
 
@@ -57,8 +58,11 @@ private:
     ShoppingPage& m_shopping;
     QList<BuyingRhythm::ItemDays> m_history;
     QList<BuyingRhythm::DueRow> m_rows;
+    // Purchases left out of the history read: their dates are none.
+    qsizetype m_undated = 0;
     QThread* m_reader = nullptr;
-    QDateEdit* m_asOf = nullptr;
+    TypedDateEdit* m_asOf = nullptr;
+    QLabel* m_asOfRefused = nullptr;
     QTableWidget* m_table = nullptr;
     QTableWidget* m_apart = nullptr;
     QLabel* m_note = nullptr;

@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -71,49 +73,49 @@ std::optional<double> lineTotal(const QString& line)
 
 }
 
-ShoppingListFile::Progress ShoppingListFile::progress() const
+bool ShoppingListFile::readLines(const std::function<void(int, const QString&)>& take) const
 {
-    Progress found;
     // A dangling link is no list, but it is no missing file either: the check below refuses it.
     if (const QFileInfo entry(m_path); !entry.exists() && !entry.isSymLink())
-        return found;
+        return false;
     TextFile::requireReadable(m_path);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
     if (file.size() > largestFile)
-        throw FileError(u"%1 is %2 MB, larger than a shopping list can be (%3 MB); it was not read. "
-                        "Start a new list."_s.arg(TextFile::displayName(m_path))
-                            .arg(file.size() / (1024 * 1024))
-                            .arg(largestFile / (1024 * 1024)));
-    found.exists = true;
+        throw FileTooLargeError(tooLargeMessage(m_path, file.size(), true));
 
-    qint64 read = 0;
     int number = 0;
     // Read up to the bound only, should the file grow while it is read.
-    while (read < largestFile && !file.atEnd()) {
-        const QByteArray bytes = file.readLine(largestFile - read + 1);
-        if (bytes.isEmpty()) {
+    TextFile::LineReader lines(file, largestFile);
+    QByteArray bytes;
+    for (;;) {
+        if (!lines.next(bytes)) {
             if (file.error() != QFileDevice::NoError)
                 throw FileError(
                     u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
             break;
         }
-        read += bytes.size();
+        take(++number, fromWindows1252(bytes));
+    }
+    return true;
+}
+
+ShoppingListFile::Progress ShoppingListFile::progress() const
+{
+    Progress found;
+    found.exists = readLines([&found](int number, const QString& line) {
         // The first line is the heading.
-        if (++number == 1)
-            continue;
-        const QString line = fromWindows1252(bytes);
-        if (line.trimmed().isEmpty())
-            continue;
+        if (number == 1 || line.trimmed().isEmpty())
+            return;
         if (line.startsWith(u"Total:"_s)) {
             found.complete = true;
-            continue;
+            return;
         }
         found.hasLines = true;
         found.complete = false;
         if (found.unreadableTotalLine != 0)
-            continue;
+            return;
         if (const std::optional<double> total = lineTotal(line)) {
             found.total += *total;
             if (!std::isfinite(found.total) || std::abs(found.total) >= largestAmount) {
@@ -121,6 +123,100 @@ ShoppingListFile::Progress ShoppingListFile::progress() const
                 found.total = 0;
             }
         }
+    });
+    return found;
+}
+
+namespace {
+
+// The start columns of Quant, Price, Lbs, Total and Coupon, and one past the end of a line.
+constexpr std::array<int, 6> fieldColumns { 46, 53, 60, 66, 73, 1 << 20 };
+constexpr int firstWrappedColumn = fieldColumns[1];
+
+QString slot(const QString& line, int from, int to)
+{
+    return line.mid(from - 1, to - from).trimmed();
+}
+
+QString* field(ListLine& line, int index)
+{
+    QString* fields[] = { &line.quant, &line.price, &line.lbs, &line.total, &line.coupon };
+    return fields[index];
+}
+
+bool blankAt(const QString& line, int column)
+{
+    return column > line.size() || line.at(column - 1) == u' ';
+}
+
+// Which field, of those from first on, pushed the rest of the record onto the next line: the
+// writer ends a line only after a field that ran past the next one's column. Likeliest is one
+// that filled its room and ran on without a blank, else one that filled its room (a blank of its
+// own at the next column); -1 when none did. The file cannot tell a field that fills its room
+// exactly and a neighbour written right after it from one longer field; such a record is read as
+// the latter, and a record with no item, brand or quantity below it as the rest of it.
+int overflowingField(const QString& line, int first)
+{
+    for (int i = first; i < 4; ++i)
+        if (!blankAt(line, fieldColumns[i + 1] - 1) && !blankAt(line, fieldColumns[i + 1]))
+            return i;
+    for (int i = first; i < 4; ++i)
+        if (!blankAt(line, fieldColumns[i + 1] - 1))
+            return i;
+    return -1;
+}
+
+// Fills the fields from index first on, as the tab rule put them on line; returns the index of
+// the field a following line (wrapped) goes on with, 5 when none does.
+int readFields(const QString& line, int first, bool lineFollows, ListLine& into)
+{
+    const int wrapped = lineFollows && first < 4 ? overflowingField(line, first) : -1;
+    const int last = wrapped < 0 ? 4 : wrapped;
+    for (int i = first; i < last; ++i)
+        *field(into, i) = slot(line, fieldColumns[i], fieldColumns[i + 1]);
+    *field(into, last) = slot(line, fieldColumns[last], fieldColumns[5]);
+    return wrapped < 0 ? 5 : wrapped + 1;
+}
+
+}
+
+ShoppingListFile::Contents ShoppingListFile::contents() const
+{
+    QStringList lines;
+    readLines([&lines](int number, const QString& line) {
+        if (number > 1)
+            lines.append(line);
+    });
+
+    Contents found;
+    // A line the tab rule wrapped begins with blanks up to a column no field before Price has (and
+    // holds only blanks when the fields it took were empty); the list's empty lines are empty.
+    const auto continues = [&lines](qsizetype i) {
+        return i < lines.size() && lines.at(i).size() >= firstWrappedColumn - 1
+            && lines.at(i).left(firstWrappedColumn - 1).trimmed().isEmpty();
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line.startsWith(u"Total:"_s)) {
+            found.total = line.mid(6).trimmed();
+            found.complete = true;
+            continue;
+        }
+        Entry entry;
+        entry.text = line;
+        entry.fields.item = slot(line, 1, 23);
+        entry.fields.brand = slot(line, 24, 44);
+        int next = readFields(line, 0, continues(i + 1), entry.fields);
+        // A wrapped line may hold only blanks: the empty fields that moved down.
+        while (next < 5 && continues(i + 1)) {
+            ++i;
+            entry.text += u"\r\n"_s + lines.at(i);
+            next = readFields(lines.at(i), next, continues(i + 1), entry.fields);
+        }
+        found.entries.append(entry);
+        found.complete = false;
     }
     return found;
 }
@@ -134,7 +230,7 @@ void ShoppingListFile::begin()
 
 void ShoppingListFile::append(const ListLine& line)
 {
-    appendBytes(TextFile::line(lineText(line)));
+    appendLines({ lineText(line) });
 }
 
 void ShoppingListFile::complete(const QString& listTotal)
@@ -143,11 +239,22 @@ void ShoppingListFile::complete(const QString& listTotal)
     out.write(u"Total: "_s);
     out.tabTo(66);
     out.write(listTotal);
-    const QByteArray empty = TextFile::line(QString());
-    appendBytes(empty + empty + empty + TextFile::line(out.text()));
+    appendLines({ QString(), QString(), QString(), out.text() });
 }
 
-void ShoppingListFile::appendBytes(const QByteArray& bytes)
+void ShoppingListFile::appendLines(const QStringList& lines)
 {
-    TextFile::append(m_path, bytes);
+    TextFile::appendLines(
+        m_path, lines, largestFile, [this](qint64 size) { return tooLargeMessage(m_path, size, false); });
+}
+
+QString ShoppingListFile::tooLargeMessage(const QString& path, qint64 size, bool read)
+{
+    QLocale locale;
+    // The C locale writes no thousands separators.
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    return u"%1 %2 %3 bytes, more than %4, the most a shopping list can hold; %5. Start a new list."_s.arg(
+        TextFile::displayName(path), read ? u"is"_s : u"would be"_s, locale.toString(size),
+        locale.toString(largestFile), read ? u"it was not read"_s : u"nothing was added to it"_s);
 }

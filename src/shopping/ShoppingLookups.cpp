@@ -142,9 +142,12 @@ void addDay(BuyingRhythm::BrandDays& brand, const BuyingRhythm::Day& day)
 
 }
 
-QList<BuyingRhythm::ItemDays> ShoppingLookups::purchaseDays()
+QList<BuyingRhythm::ItemDays> ShoppingLookups::purchaseDays(qsizetype* undated)
 {
     QList<BuyingRhythm::ItemDays> items;
+    qsizetype withoutDate = 0;
+    // Whether the date of the row before was none, for the rows that repeat it.
+    bool lastUndated = false;
     // The bytes of the last item, brand and date read: most rows repeat them, and are told apart
     // from them without a text of their own.
     std::string item;
@@ -154,8 +157,10 @@ QList<BuyingRhythm::ItemDays> ShoppingLookups::purchaseDays()
         = [&](QByteArrayView itemNow, QByteArrayView brandNow, QByteArrayView dateNow, qint64 id) {
               const bool sameItem = !items.isEmpty() && sameAsColumn(itemNow, item);
               const bool sameBrand = sameItem && sameAsColumn(brandNow, brand);
-              if (sameBrand && dateNow == QByteArrayView(date))
+              if (sameBrand && dateNow == QByteArrayView(date)) {
+                  withoutDate += lastUndated ? 1 : 0;
                   return;
+              }
               if (!sameItem) {
                   item.assign(itemNow.data(), size_t(itemNow.size()));
                   items.append({ QString::fromUtf8(itemNow), {} });
@@ -165,11 +170,17 @@ QList<BuyingRhythm::ItemDays> ShoppingLookups::purchaseDays()
                   items.last().brands.append({ QString::fromUtf8(brandNow), {} });
               }
               date.assign(dateNow.data(), size_t(dateNow.size()));
-              if (const std::optional<QDate> day = isoDate(dateNow))
+              const std::optional<QDate> day = isoDate(dateNow);
+              lastUndated = !day;
+              if (day)
                   addDay(items.last().brands.last(), { *day, id });
+              else
+                  ++withoutDate;
           };
     m_database.passInTransaction(ShoppingStatements::purchaseDays,
         [&](const PassRow& row) { take(row.text(0), row.text(1), row.text(2), row.whole(3)); });
+    if (undated)
+        *undated = withoutDate;
     // A brand (or item) whose stored dates are none of them dates is no rhythm at all.
     for (BuyingRhythm::ItemDays& found : items)
         found.brands.removeIf([](const BuyingRhythm::BrandDays& b) { return b.days.isEmpty(); });

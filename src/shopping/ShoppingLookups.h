@@ -38,8 +38,9 @@ public:
     // Every day each item was bought under each brand (items without a name left out), items and
     // brands in order (letter case aside), a brand missing counted as the empty one; the last
     // BuyingRhythm::daysWithLines days of each brand with their quantity and price. Two statements,
-    // however long the history: the days in one pass, then the lines of those last days.
-    QList<BuyingRhythm::ItemDays> purchaseDays();
+    // however long the history: the days in one pass, then the lines of those last days. undated,
+    // when given, gets the number of purchases of a named item left out because their date is none.
+    QList<BuyingRhythm::ItemDays> purchaseDays(qsizetype* undated = nullptr);
 
 private:
     bool anyRow(const EngineSql& sql, const QVariantList& params);

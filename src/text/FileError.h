@@ -8,3 +8,9 @@ class FileError : public UserError {
 public:
     using UserError::UserError;
 };
+
+// A list file that is, or would grow, larger than the program takes.
+class FileTooLargeError : public FileError {
+public:
+    using FileError::FileError;
+};

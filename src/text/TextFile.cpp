@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -250,7 +251,46 @@ QByteArray readInput(const QString& path)
     return bytes;
 }
 
-void append(const QString& path, const QByteArray& bytes)
+namespace {
+
+// The byte at offset of the open file, or -1 when it cannot be read.
+int byteAt(int fd, off_t offset)
+{
+    char byte = 0;
+    return ::pread(fd, &byte, 1, offset) == 1 ? static_cast<unsigned char>(byte) : -1;
+}
+
+// The line end of a file of size bytes, open as fd: the one its last line ends in, CR LF when it has
+// none. endsInLineEnd tells whether its last byte ends a line.
+QByteArray lineEndOf(int fd, off_t size, bool& endsInLineEnd)
+{
+    endsInLineEnd = size == 0;
+    constexpr off_t chunk = 4096;
+    char bytes[chunk];
+    for (off_t end = size; end > 0;) {
+        const off_t start = end > chunk ? end - chunk : 0;
+        const ssize_t got = ::pread(fd, bytes, size_t(end - start), start);
+        if (got != end - start)
+            break;
+        for (off_t i = end - start - 1; i >= 0; --i) {
+            if (bytes[i] != '\n' && bytes[i] != '\r')
+                continue;
+            endsInLineEnd = start + i == size - 1;
+            // Found from the end: a CR here has no LF after it.
+            if (bytes[i] == '\r')
+                return "\r";
+            const int before = i > 0 ? bytes[i - 1] : (start + i > 0 ? byteAt(fd, start + i - 1) : -1);
+            return before == '\r' ? "\r\n" : "\n";
+        }
+        end = start;
+    }
+    return "\r\n";
+}
+
+}
+
+void appendLines(const QString& path, const QStringList& lines, qint64 largest,
+    const std::function<QString(qint64 size)>& tooLarge)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st { };
@@ -260,8 +300,9 @@ void append(const QString& path, const QByteArray& bytes)
     if (!existed && errno != ENOENT)
         failWrite(path, reason(errno));
 
+    // Open for reading too: the new lines end as the file's own do.
     const int fd
-        = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         failOpen(path, errno, false);
     if (::fstat(fd, &st) != 0) {
@@ -274,8 +315,20 @@ void append(const QString& path, const QByteArray& bytes)
         requirePlainUnlinked(path, st);
     }
 
-    // fsync() is part of the write: some file systems report a full disk only there.
     const off_t before = st.st_size;
+    bool endsInLineEnd = true;
+    const QByteArray lineEnd = lineEndOf(fd, before, endsInLineEnd);
+    QByteArray bytes = endsInLineEnd ? QByteArray() : lineEnd;
+    for (const QString& text : lines)
+        bytes += toWindows1252(text) + lineEnd;
+    if (qint64(before) + bytes.size() > largest) {
+        ::close(fd);
+        if (!existed)
+            ::unlink(name.constData());
+        throw FileTooLargeError(tooLarge(qint64(before) + bytes.size()));
+    }
+
+    // fsync() is part of the write: some file systems report a full disk only there.
     if (writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0) {
         // The bytes are on the disk: a late complaint of close() must not make the page disown them.
         ::close(fd);
@@ -289,6 +342,49 @@ void append(const QString& path, const QByteArray& bytes)
     if (!existed)
         ::unlink(name.constData());
     failWrite(path, why);
+}
+
+LineReader::LineReader(QFileDevice& file, qint64 limit)
+    : m_file(file)
+    , m_left(limit)
+{
+}
+
+bool LineReader::next(QByteArray& line)
+{
+    constexpr qint64 chunk = 64 * 1024;
+    line.clear();
+    bool any = false;
+    for (;;) {
+        if (m_at == m_chunk.size()) {
+            if (m_left == 0)
+                return any;
+            m_chunk = m_file.read(m_left < 0 ? chunk : std::min(chunk, m_left));
+            m_at = 0;
+            if (m_chunk.isEmpty())
+                return any;
+            if (m_left > 0)
+                m_left -= m_chunk.size();
+        }
+        if (m_afterCr) {
+            m_afterCr = false;
+            if (m_chunk.at(m_at) == '\n') {
+                ++m_at;
+                continue;
+            }
+        }
+        any = true;
+        qsizetype end = m_at;
+        while (end < m_chunk.size() && m_chunk.at(end) != '\n' && m_chunk.at(end) != '\r')
+            ++end;
+        line.append(m_chunk.constData() + m_at, end - m_at);
+        m_at = end;
+        if (end == m_chunk.size())
+            continue;
+        m_afterCr = m_chunk.at(end) == '\r';
+        ++m_at;
+        return true;
+    }
 }
 
 Rewrite::Rewrite(const QString& path)

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // Small helpers shared by the list-file writers: lines end in "\r\n", bytes are Windows-1252.
@@ -53,10 +55,32 @@ QByteArray readAll(const QString& path);
 // <reason>" otherwise.
 QByteArray readInput(const QString& path);
 
-// Appends bytes to the plain file at path, created if missing. A file with a second name (a hard
-// link) is refused as a symbolic link is: the bytes would land in the other file too. All or nothing:
-// a write that fails part way (a full disk) cuts the file back to its earlier length.
-void append(const QString& path, const QByteArray& bytes);
+// Appends lines of text to the plain file at path, created if missing, in Windows-1252 and in the
+// file's own line end: the one its last line ends in (CR LF, LF or CR alone), CR LF for a new file
+// or one without any. A last line without its line end gets one first, so that the new lines do not
+// run on from it. A file with a second name (a hard link) is refused as a symbolic link is: the
+// bytes would land in the other file too. All or nothing: a write that fails part way (a full disk)
+// cuts the file back to its earlier length. When the file would grow past largest bytes nothing is
+// written and FileTooLargeError(tooLarge(the size it would have)) is thrown.
+void appendLines(const QString& path, const QStringList& lines, qint64 largest,
+    const std::function<QString(qint64 size)>& tooLarge);
+
+// Reads a file line by line, each line ended by CR LF, LF or CR alone (as editors of other systems
+// leave them), up to limit bytes (-1: to the end).
+class LineReader {
+public:
+    explicit LineReader(QFileDevice& file, qint64 limit = -1);
+    // The next line, without its line end; false at the end, or when reading failed (file.error()).
+    bool next(QByteArray& line);
+
+private:
+    QFileDevice& m_file;
+    qint64 m_left;
+    QByteArray m_chunk;
+    qsizetype m_at = 0;
+    // The last line ended in CR: an LF right after it belongs to that line end.
+    bool m_afterCr = false;
+};
 
 // A plain file rewritten whole. The new content goes to a new file beside it, which replaces the
 // earlier file (by rename) only in commit(), once every byte is on the disk. Destroyed without

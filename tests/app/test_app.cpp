@@ -517,7 +517,8 @@ void TestApp::menusAtStart()
             u"&Print Coupon List=mnuPrintCoupons"_s, u"Print &Setup...=mnuPrintSetup"_s,
             u"Export to &CSV...=mnuExportCsv"_s, u"I&mport Purchases from CSV...=mnuImportCsv"_s,
             u"Import C&oupons from CSV...=mnuImportCoupons"_s, u"&Restore Backup...=mnuRestoreBackup"_s,
-            u"Use S&hared Database...=mnuUseSharedDatabase"_s, u"Use Database &File...=mnuUseDatabaseFile"_s,
+            u"Show &List on Phone...=mnuShowListOnPhone"_s, u"Use S&hared Database...=mnuUseSharedDatabase"_s,
+            u"Use Database &File...=mnuUseDatabaseFile"_s,
             u"Cop&y Database File to Server...=mnuCopyFileToServer"_s, u"&Exit=mnuExit"_s }));
     QCOMPARE(captionsOf(u"mnuRecords"_s),
         (QStringList { u"&Refresh Records=mnuRefresh"_s, u"&Delete Record=mnuDelete"_s,

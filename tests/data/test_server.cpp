@@ -89,6 +89,10 @@ private slots:
     void twoProgramsNeverOverwriteEachOther();
     void serverStoppedMidCommandLeavesTheDatabaseWhole();
     void passwordIsNeverWritten();
+    void identityIsAddedToAnEarlierDatabase();
+    void identityIsNotRequiredOfAUserWhoMayNotAddIt();
+    void replacedDatabaseIsTold_data();
+    void replacedDatabaseIsTold();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -468,6 +472,127 @@ void TestServer::passwordIsNeverWritten()
     }
     QCOMPARE(Settings::sharedDatabase(), ServerAddress::parse(location).toUrl());
     Settings::rememberSharedDatabase({});
+}
+
+void TestServer::identityIsAddedToAnEarlierDatabase()
+{
+    NEED_SERVER();
+    // As a database made before the program kept an identity in it.
+    m_folder->exec(u"DROP TABLE DatabaseIdentity"_s);
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s);
+    const QString before = m_folder->digest();
+    {
+        Database db;
+        db.open(m_folder->databaseLocation());
+    }
+    const QStringList identity = m_folder->rows(u"SELECT Identity FROM DatabaseIdentity"_s);
+    QCOMPARE(identity.size(), 1);
+    QVERIFY(!identity.first().isEmpty());
+    QCOMPARE(m_folder->digest(), before);
+    // Kept from then on: the next connection finds the same one.
+    {
+        Database db;
+        db.open(m_folder->databaseLocation());
+    }
+    QCOMPARE(m_folder->rows(u"SELECT Identity FROM DatabaseIdentity"_s), identity);
+}
+
+void TestServer::identityIsNotRequiredOfAUserWhoMayNotAddIt()
+{
+    NEED_SERVER();
+    // A database made before the identity, used by a household member who may change its rows but
+    // not make tables (PostgreSQL 15 lets no one but the owner create in the public schema).
+    m_folder->exec(u"DROP TABLE DatabaseIdentity"_s);
+    m_folder->exec(u"DROP ROLE IF EXISTS provendo_member"_s);
+    m_folder->exec(u"CREATE ROLE provendo_member LOGIN"_s);
+    m_folder->exec(u"GRANT USAGE ON SCHEMA public TO provendo_member"_s);
+    m_folder->exec(
+        u"GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO provendo_member"_s);
+    m_folder->exec(u"GRANT USAGE, UPDATE ON ALL SEQUENCES IN SCHEMA public TO provendo_member"_s);
+    ServerAddress member = ServerAddress::parse(m_folder->databaseLocation());
+    member.user = u"provendo_member"_s;
+    {
+        Database db;
+        db.open(member.toUrl());
+        PurchaseStore(db).add({ purchase(u"2024-01-05"_s, u"Milk"_s) });
+    }
+    QCOMPARE(m_folder->value(u"SELECT to_regclass('databaseidentity') IS NULL"_s), u"true"_s);
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Purchase"_s), u"1"_s);
+    // The owner's next connection adds it.
+    {
+        Database db;
+        db.open(m_folder->databaseLocation());
+    }
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM DatabaseIdentity"_s), u"1"_s);
+    m_folder->exec(u"DROP OWNED BY provendo_member"_s);
+    m_folder->exec(u"DROP ROLE provendo_member"_s);
+}
+
+void TestServer::replacedDatabaseIsTold_data()
+{
+    QTest::addColumn<bool>("household");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("another household's rows") << true << false;
+    QTest::newRow("an empty one") << false << false;
+    QTest::newRow("emptied while connected") << false << true;
+}
+
+void TestServer::replacedDatabaseIsTold()
+{
+    NEED_SERVER();
+    QFETCH(bool, household);
+    QFETCH(bool, inPlace);
+    const QString location = m_folder->databaseLocation();
+    m_folder->addPurchase(u"2024-01-05"_s, u"Milk"_s);
+    Database db;
+    db.open(location);
+    QStringList told;
+    db.watchReplacement([&](const QString& description) { told << description; });
+    PurchaseStore store(db);
+    QCOMPARE(db.scalar(u"SELECT COUNT(*) FROM Purchase"_s).toInt(), 1);
+
+    QString first;
+    if (inPlace) {
+        // The tables dropped under the open connection: said in plain words, not as the server's
+        // "relation does not exist".
+        m_folder->exec(u"DROP SCHEMA public CASCADE"_s);
+        m_folder->exec(u"CREATE SCHEMA public"_s);
+        try {
+            db.scalar(u"SELECT COUNT(*) FROM Purchase"_s);
+        } catch (const DatabaseError& error) {
+            first = error.description();
+        }
+        QVERIFY2(first.startsWith(u"The shared database no longer holds the program's tables"_s),
+            qPrintable(first));
+    } else {
+        m_folder->replaceServerDatabase(household);
+    }
+    const QStringList there = household ? m_folder->rows(purchaseRows) : QStringList();
+    // The statement that meets the cut connection fails as any lost connection does.
+    if (!inPlace)
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, store.add({ purchase(u"2024-02-01"_s, u"Bread"_s) }));
+    QVERIFY(told.isEmpty());
+    // The next one connects again and finds another database: said once, and nothing goes there.
+    QString said;
+    try {
+        store.add({ purchase(u"2024-02-01"_s, u"Bread"_s) });
+    } catch (const DatabaseReplacedError& error) {
+        said = error.description();
+    }
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(said, told.first());
+    QVERIFY2(said.contains(u"is not the one the program was working on"_s), qPrintable(said));
+    QVERIFY_THROWS_EXCEPTION(DatabaseReplacedError, db.scalar(u"SELECT COUNT(*) FROM Purchase"_s));
+    QCOMPARE(told.size(), 1);
+    // Nor through another connection while this one is open.
+    {
+        Database other;
+        QVERIFY_THROWS_EXCEPTION(DatabaseReplacedError, other.open(location));
+    }
+    if (household)
+        QCOMPARE(m_folder->rows(purchaseRows), there);
+    else
+        QCOMPARE(m_folder->value(u"SELECT to_regclass('purchase') IS NULL"_s), u"true"_s);
 }
 
 QTEST_MAIN(TestServer)

@@ -111,7 +111,7 @@ if command -v cpack >/dev/null && command -v dpkg-shlibdeps >/dev/null && comman
   (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)
   deb=$(ls "$work"/pkg/provendo_*.deb)
   info=$(dpkg-deb --info "$deb")
-  for needed in libqt6widgets6 libqt6sql6-sqlite qt6-qpa-plugins libsqlite3-0; do
+  for needed in libqt6widgets6 libqt6sql6-sqlite qt6-qpa-plugins libsqlite3-0 libqrencode4; do
     grep -q "Depends:.*$needed" <<<"$info" || fail "the package does not depend on $needed"
   done
   listing=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort)

@@ -60,6 +60,8 @@ private slots:
     void pageBreaks();
     void headingOfFurtherPagesMatchesTheFiles();
     void linesPrintedUnchanged();
+    void lineEndsOfOtherSystems_data();
+    void lineEndsOfOtherSystems();
     void missingFileFails();
     void printerFailureLeavesDocumentOpen();
     void printsToPdf();
@@ -141,6 +143,28 @@ void TestPagedPrinting::linesPrintedUnchanged()
     QCOMPARE(printer.pages.size(), 1);
     QCOMPARE(printer.pages.first(),
         (QStringList { u"  leading and trailing  "_s, QString(), u"Caf\u00E9 \u20AC5"_s, u"no line end"_s }));
+}
+
+void TestPagedPrinting::lineEndsOfOtherSystems_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("LF") << QByteArray("one\n\nthree\n");
+    QTest::newRow("CR") << QByteArray("one\r\rthree\r");
+    QTest::newRow("mixed") << QByteArray("one\r\n\rthree\n");
+}
+
+void TestPagedPrinting::lineEndsOfOtherSystems()
+{
+    QFETCH(QByteArray, bytes);
+    QFile file(listPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(bytes) > 0);
+    file.close();
+
+    RecordingPrinter printer;
+    printPaged(printer, listPath(), CouponListFile::pageHeading());
+    QCOMPARE(printer.pages.size(), 1);
+    QCOMPARE(printer.pages.first(), (QStringList { u"one"_s, QString(), u"three"_s }));
 }
 
 void TestPagedPrinting::missingFileFails()

@@ -4,12 +4,14 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
+#include "app/Startup.h"
 #include "pages/PurchasesPage.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +38,8 @@ private slots:
     void rowStoredSinceIsNotOverwritten();
     void couponsComeBackLastFirst();
     void eachPageUndoesItsOwn();
+    void replacedServerDatabaseIsTold_data();
+    void replacedServerDatabaseIsTold();
 
 private:
     bool undoAvailable() { return child<QAction>(u"mnuUndoDelete"_s)->isEnabled(); }
@@ -162,6 +166,57 @@ void TestUndoDelete::eachPageUndoesItsOwn()
     trigger(u"mnuUndoDelete"_s);
     QCOMPARE(m_folder->rows(couponValues).size(), 2);
     QCOMPARE(m_folder->rows(purchaseValues).size(), 3);
+}
+
+void TestUndoDelete::replacedServerDatabaseIsTold_data()
+{
+    QTest::addColumn<bool>("household");
+    QTest::newRow("another household's rows") << true;
+    QTest::newRow("an empty one") << false;
+}
+
+void TestUndoDelete::replacedServerDatabaseIsTold()
+{
+    QFETCH(bool, household);
+    if (!m_folder->onServer())
+        QSKIP("A server database replaced under the program: runs under tools/with-postgres.sh.");
+    QVERIFY(openWindow());
+    disconnect(m_form.get(), &MainForm::exitRequested, nullptr, nullptr);
+    QSignalSpy exits(m_form.get(), &MainForm::exitRequested);
+    deletePurchase(u"3/8/96"_s, u"Bread"_s);
+    QVERIFY(undoAvailable());
+
+    // The server's database is dropped and another made under its name, cutting the connection.
+    m_folder->replaceServerDatabase(household);
+    const QStringList there = household ? m_folder->rows(purchaseValues) : QStringList();
+    m_messages->setBoxAnswers({ QMessageBox::Ok, QMessageBox::Yes });
+    trigger(u"mnuUndoDelete"_s);
+    QCOMPARE(boxTexts().size(), 1);
+    QVERIFY2(boxTexts().first().contains(u"connection to the database server was lost"_s),
+        qPrintable(boxTexts().first()));
+    // The next command connects again: the other database is told, not written to.
+    trigger(u"mnuUndoDelete"_s);
+    QCOMPARE(boxTexts().size(), 3);
+    QVERIFY2(boxTexts().at(1).contains(u"is not the one the program was working on"_s)
+            && boxTexts().at(1).contains(u"Use the database now there as the shared database"_s),
+        qPrintable(boxTexts().at(1)));
+    QVERIFY2(boxTexts().at(2).startsWith(u"The purchase could not be put back."_s)
+            && boxTexts().at(2).contains(u"Nothing was read or written there."_s),
+        qPrintable(boxTexts().at(2)));
+    QTRY_VERIFY(!undoAvailable());
+    QCOMPARE(exits.size(), 1);
+    QCOMPARE(exits.first().first().toInt(), Startup::restartCode);
+    if (household)
+        QCOMPARE(m_folder->rows(purchaseValues), there);
+    else
+        QCOMPARE(m_folder->value(u"SELECT to_regclass('purchase') IS NULL"_s), u"true"_s);
+
+    // The window that follows works on the database now there: an empty one is made a Provendo one.
+    m_form.reset();
+    QVERIFY(WindowTest::openMainForm(m_form, *m_folder));
+    QCOMPARE(comboEntries(u"t0DatesCombo"_s),
+        household ? (QStringList { u"All"_s, u"1/1/97"_s }) : QStringList { u"All"_s });
+    QCOMPARE(boxTexts().size(), 3);
 }
 
 QTEST_MAIN(TestUndoDelete)

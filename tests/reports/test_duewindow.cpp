@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "pages/ShoppingPage.h"
 #include "reports/DueWindow.h"
+#include "ui/TypedDateEdit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -60,8 +61,13 @@ private slots:
     void cleanup();
 
     void rowsTicksAndOrder();
+    void noteCountsWhatIsLeftOut();
     void asOfDate_data();
     void asOfDate();
+    void typedAsOfThatIsNoDate_data();
+    void typedAsOfThatIsNoDate();
+    void typedDateInOtherOrders_data();
+    void typedDateInOtherOrders();
     void addWritesWhatPageTwoSaves();
     void addGoesOnWithTheListBeingMade();
     void itemGoneSinceTheWindowRead();
@@ -185,12 +191,36 @@ void TestDueWindow::rowsTicksAndOrder()
         (QStringList { u"-|Flour||7|12/1/95|+98|1|1.1|1.10|no longer bought"_s,
             u"-|Jam||22|3/10/96|-17|1|2.75|2.75|too irregular to tell"_s }));
     QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 3, total 11.70"_s);
-    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(), u"3 of 5 items due on 3/15/96."_s);
+    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(), u"3 of 5 items due on 3/15/96, 2 listed apart."_s);
 
     // Ticking a row apart counts it in; unticking one takes it out.
     setTick(child<QTableWidget>(u"dueApartTable"_s), 1, true);
     setTick(child<QTableWidget>(u"dueTable"_s), 0, false);
     QCOMPARE(child<QLabel>(u"dueTotal"_s)->text(), u"Ticked: 3, total 12.22"_s);
+}
+
+void TestDueWindow::noteCountsWhatIsLeftOut()
+{
+    // Dates that are none: two lines of one day, one without a date, one that no calendar has.
+    m_folder->addPurchase(u"1996-02-30"_s, u"Milk"_s, QVariant(), 1, 1.99, 1.99);
+    m_folder->addPurchase(u"3/45/96"_s, u"Soap"_s, QVariant(), 1, 3.5, 3.5);
+    m_folder->addPurchase(u"3/45/96"_s, u"Soap"_s, QVariant(), 1, 3.5, 3.5);
+    m_folder->addPurchase(QString(), u"Jam"_s, QVariant(), 1, 2.75, 2.75);
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(),
+        u"3 of 5 items due on 3/15/96, 2 listed apart. Left out: 4 purchases whose dates cannot be read."_s);
+    const QPointer<DueWindow> first = window;
+    window->close();
+    QTRY_VERIFY(!first);
+
+    // Only what is listed apart: it is counted.
+    m_folder->exec(u"DELETE FROM Purchase WHERE Item <> 'Flour'"_s);
+    m_folder->addPurchase(QString(), u"Flour"_s, QVariant(), 1, 1.1, 1.1);
+    window = openDue();
+    QVERIFY(window);
+    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(),
+        u"0 of 0 items due on 3/15/96, 1 listed apart. Left out: 1 purchase whose date cannot be read."_s);
 }
 
 void TestDueWindow::asOfDate_data()
@@ -243,6 +273,102 @@ void TestDueWindow::asOfDate()
     QCOMPARE(apartNow, apart);
     for (const BuyingRhythm::DueRow& row : window->rows())
         QVERIFY2(row.lastBought < asOf, qPrintable(row.item));
+}
+
+void TestDueWindow::typedAsOfThatIsNoDate_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("taken");
+    QTest::addColumn<QString>("refusal");
+    const QDate kept(1996, 3, 15);
+    const QString keeps = u"; the box keeps 3/15/1996."_s;
+    // A plain date box made 2/3/1996, 10/11/1996 and 2/28/1997 of the first three.
+    QTest::newRow("30 February") << u"02301996"_s << kept << u"February has no day 30"_s + keeps;
+    QTest::newRow("month 13") << u"13011996"_s << kept << u"There is no month 13"_s + keeps;
+    QTest::newRow("29 February of a common year")
+        << u"02291997"_s << kept << u"February 1997 has no day 29"_s + keeps;
+    QTest::newRow("month 0") << u"00151996"_s << kept << u"There is no month 0"_s + keeps;
+    QTest::newRow("day 0") << u"03001996"_s << kept << u"There is no day 0"_s + keeps;
+    QTest::newRow("31 April") << u"04311996"_s << kept << u"April has no day 31"_s + keeps;
+    QTest::newRow("year 0") << u"03120000"_s << kept
+                            << u"The box takes the years 1752 to 9999, not 0"_s + keeps;
+    QTest::newRow("29 February of a leap year") << u"02291996"_s << QDate(1996, 2, 29) << QString();
+    QTest::newRow("31 December") << u"12311995"_s << QDate(1995, 12, 31) << QString();
+}
+
+void TestDueWindow::typedAsOfThatIsNoDate()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDate, taken);
+    QFETCH(QString, refusal);
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    auto* date = child<QDateEdit>(u"dueAsOf"_s);
+    QVERIFY(WindowTest::showActive(*window));
+    date->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(date->hasFocus());
+    date->setCurrentSection(QDateTimeEdit::MonthSection);
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(date, typed);
+
+    QCOMPARE(date->date(), taken);
+    QCOMPARE(child<QLabel>(u"dueAsOfRefused"_s)->text(), refusal);
+    // The table answers for the date the box holds.
+    QVERIFY2(child<QLabel>(u"dueNote"_s)->text().contains(u" due on %1,"_s.arg(taken.toString(u"M/d/yy"_s))),
+        qPrintable(child<QLabel>(u"dueNote"_s)->text()));
+    for (const BuyingRhythm::DueRow& row : window->rows())
+        QVERIFY2(row.lastBought < taken, qPrintable(row.item));
+    if (refusal.isEmpty())
+        return;
+    // Nothing of what was typed stays in the box.
+    QCOMPARE(date->text(), u"3/15/1996"_s);
+
+    // Another key ends the refusal: the next date typed is taken.
+    QTest::keyClick(date, Qt::Key_Home);
+    date->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(date, u"03121996"_s);
+    QCOMPARE(date->date(), QDate(1996, 3, 12));
+    QCOMPARE(child<QLabel>(u"dueAsOfRefused"_s)->text(), QString());
+}
+
+void TestDueWindow::typedDateInOtherOrders_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("taken");
+    QTest::addColumn<QString>("refusal");
+    // The box shows February, which has no 31st: the day is kept for the month typed after it.
+    QTest::newRow("day first, 31 March over February")
+        << u"dd/MM/yyyy"_s << QDate(1996, 2, 15) << u"31031996"_s << QDate(1996, 3, 31) << QString();
+    QTest::newRow("day first, 31 February")
+        << u"dd/MM/yyyy"_s << QDate(1996, 3, 15) << u"31021996"_s << QDate(1996, 3, 15)
+        << u"February has no day 31; the box keeps 15/03/1996."_s;
+    QTest::newRow("year first, 29 February 1997")
+        << u"yyyy-MM-dd"_s << QDate(1996, 3, 15) << u"19970229"_s << QDate(1996, 3, 15)
+        << u"February 1997 has no day 29; the box keeps 1996-03-15."_s;
+    QTest::newRow("year first, 29 February 1996")
+        << u"yyyy-MM-dd"_s << QDate(1997, 3, 15) << u"19960229"_s << QDate(1996, 2, 29) << QString();
+}
+
+void TestDueWindow::typedDateInOtherOrders()
+{
+    QFETCH(QString, format);
+    QFETCH(QDate, shown);
+    QFETCH(QString, typed);
+    QFETCH(QDate, taken);
+    QFETCH(QString, refusal);
+    TypedDateEdit box(shown);
+    box.setDisplayFormat(format);
+    QString said;
+    connect(&box, &TypedDateEdit::refused, [&](const QString& why) { said = why; });
+    QVERIFY(WindowTest::showActive(box));
+    box.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box.hasFocus());
+    box.setSelectedSection(box.sectionAt(0));
+    QTest::keyClicks(&box, typed);
+    QCOMPARE(box.date(), taken);
+    QCOMPARE(said, refusal);
 }
 
 void TestDueWindow::addWritesWhatPageTwoSaves()

@@ -132,6 +132,10 @@ private slots:
     void unaddableTotalsGoOnFromZero_data();
     void unaddableTotalsGoOnFromZero();
     void oversizedListFileIsNotRead();
+    void listFileBound_data();
+    void listFileBound();
+    void lineEndsOfTheFile_data();
+    void lineEndsOfTheFile();
     void unwritableFileKeepsTotal();
     void startNewListFailureKeepsState();
 
@@ -695,12 +699,130 @@ void TestShoppingPage::oversizedListFileIsNotRead()
     restartOnPage2();
 
     QCOMPARE(boxes().size(), 1);
-    QVERIFY2(boxes().first().text.contains(u"larger than a shopping list can be"_s),
-        qPrintable(boxes().first().text));
-    QVERIFY(boxes().first().text.contains(u"Provendo.txt"_s));
+    QCOMPARE(boxes().first().text,
+        u"Provendo.txt is 4,194,305 bytes, more than 4,194,304, the most a shopping list can hold; it was "
+        "not read. Start a new list."_s);
     QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
     QCOMPARE(text(u"t1TotalListCost"_s), QString());
     QCOMPARE(QFileInfo(file).size(), ShoppingListFile::largestFile + 1);
+}
+
+void TestShoppingPage::listFileBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("refusal");
+    constexpr qint64 bound = ShoppingListFile::largestFile;
+    // A saved line of Milk is 74 bytes.
+    QTest::newRow("the save fills the file to the bound") << bound - 74 << QString();
+    QTest::newRow("the save would take it one byte past")
+        << bound - 73
+        << u"Provendo.txt would be 4,194,305 bytes, more than 4,194,304, the most a shopping list can hold; "
+           "nothing was added to it. Start a new list."_s;
+    QTest::newRow("a file at the bound is read; no line fits")
+        << bound
+        << u"Provendo.txt would be 4,194,378 bytes, more than 4,194,304, the most a shopping list can hold; "
+           "nothing was added to it. Start a new list."_s;
+    QTest::newRow("one byte over is not read")
+        << bound + 1
+        << u"Provendo.txt is 4,194,305 bytes, more than 4,194,304, the most a shopping list can hold; it was "
+           "not read. Start a new list."_s;
+}
+
+void TestShoppingPage::listFileBound()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, refusal);
+    // An unfinished list of one line, brought to size by a line of blanks.
+    const QByteArray milk = itemLine("Milk", "", "2", "1.99", "", "3.98", "");
+    const QByteArray start = headingLine + "\r\n" + milk;
+    writeListFile(start + QByteArray(size - start.size() - 2, ' ') + "\r\n");
+    restartOnPage2();
+    const bool readAtStart = size <= ShoppingListFile::largestFile;
+    if (readAtStart) {
+        QVERIFY(boxes().isEmpty());
+        QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"List Complete"_s);
+        QCOMPARE(text(u"t1TotalListCost"_s), u"3.98"_s);
+    } else {
+        QCOMPARE(boxes().size(), 1);
+        QCOMPARE(boxes().first().text, refusal);
+    }
+    const QByteArray before = listFile();
+    const QString totalBefore = text(u"t1TotalListCost"_s);
+
+    QVERIFY(clickEntry(items(), u"Milk"_s));
+    click(u"t1SavetoList"_s);
+    if (refusal.isEmpty()) {
+        QCOMPARE(listFile(), before + milk);
+        QCOMPARE(QFileInfo(m_folder->filePath(u"Provendo.txt"_s)).size(), ShoppingListFile::largestFile);
+        QCOMPARE(text(u"t1TotalListCost"_s), u"7.96"_s);
+        // What the save made, the next start reads.
+        restartOnPage2();
+        QVERIFY(boxes().isEmpty());
+        QCOMPARE(text(u"t1TotalListCost"_s), u"7.96"_s);
+        return;
+    }
+    QCOMPARE(boxes().size(), readAtStart ? 1 : 2);
+    QCOMPARE(boxes().last().text, refusal);
+    QCOMPARE(listFile(), before);
+    QCOMPARE(text(u"t1TotalListCost"_s), totalBefore);
+    QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
+
+    // After a refusal nothing is added, even once the file is gone, until a new list is started.
+    const QString path = m_folder->filePath(u"Provendo.txt"_s);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(clickEntry(items(), u"Eggs"_s));
+    click(u"t1SavetoList"_s);
+    QCOMPARE(boxes().last().text, refusal);
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(text(u"t1TotalListCost"_s), totalBefore);
+
+    startNewList();
+    QVERIFY(clickEntry(items(), u"Eggs"_s));
+    click(u"t1SavetoList"_s);
+    QCOMPARE(listFile(), headingLine + "\r\n" + itemLine("Eggs", "", "1", "1.5", "", "1.50", ""));
+    QCOMPARE(text(u"t1TotalListCost"_s), u"1.50"_s);
+}
+
+void TestShoppingPage::lineEndsOfTheFile_data()
+{
+    QTest::addColumn<QByteArrayList>("ends");
+    QTest::addColumn<QByteArray>("appended");
+    // The line ends of the heading, the empty line and the one item line; an empty end: none.
+    QTest::newRow("CR LF") << QByteArrayList { "\r\n", "\r\n", "\r\n" } << QByteArray("\r\n");
+    QTest::newRow("LF") << QByteArrayList { "\n", "\n", "\n" } << QByteArray("\n");
+    QTest::newRow("CR (an old Mac editor)") << QByteArrayList { "\r", "\r", "\r" } << QByteArray("\r");
+    QTest::newRow("mixed, the last one LF") << QByteArrayList { "\r\n", "\r\n", "\n" } << QByteArray("\n");
+    QTest::newRow("mixed, the last one CR") << QByteArrayList { "\n", "\r\n", "\r" } << QByteArray("\r");
+    QTest::newRow("the last line without its end") << QByteArrayList { "\r", "\r", "" } << QByteArray("\r");
+}
+
+void TestShoppingPage::lineEndsOfTheFile()
+{
+    QFETCH(QByteArrayList, ends);
+    QFETCH(QByteArray, appended);
+    const auto bare = [](QByteArray line) { return line.chopped(2); };
+    const QByteArray file = bare(headingLine) + ends[0] + ends[1]
+        + bare(itemLine("Milk", "", "2", "1.99", "", "3.98", "")) + ends[2];
+    writeListFile(file);
+    restartOnPage2();
+
+    QVERIFY(boxes().isEmpty());
+    QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"List Complete"_s);
+    QCOMPARE(text(u"t1TotalListCost"_s), u"3.98"_s);
+
+    QVERIFY(clickEntry(items(), u"Eggs"_s));
+    click(u"t1SavetoList"_s);
+    const QByteArray eggs = bare(itemLine("Eggs", "", "1", "1.5", "", "1.50", ""));
+    QCOMPARE(listFile(), file + (ends[2].isEmpty() ? appended : QByteArray()) + eggs + appended);
+    QCOMPARE(text(u"t1TotalListCost"_s), u"5.48"_s);
+    click(u"t0StartNew"_s);
+    QVERIFY(listFile().endsWith(
+        appended + appended + appended + bare(fileLine({ { 1, "Total: " }, { 66, "5.48" } })) + appended));
+
+    // Read the same way after the next start: complete, nothing to go on with.
+    restartOnPage2();
+    QVERIFY(boxes().isEmpty());
+    QCOMPARE(child<QPushButton>(u"t0StartNew"_s)->text(), u"Start New List"_s);
 }
 
 void TestShoppingPage::unwritableFileKeepsTotal()

@@ -213,6 +213,26 @@ void TestFolder::refuse(const QString& event, const QString& table, const QStrin
     exec(u"CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()"_s.arg(name, event, table));
 }
 
+void TestFolder::replaceServerDatabase(bool household)
+{
+    ServerAddress maintenance = ServerAddress::parse(m_server);
+    const QString name = maintenance.database;
+    maintenance.database = u"postgres"_s;
+    withConnectionTo({}, maintenance.toUrl(), [&](QSqlDatabase& db) {
+        run(db, u"DROP DATABASE \"%1\" WITH (FORCE)"_s.arg(name), {});
+        run(db, u"CREATE DATABASE \"%1\""_s.arg(name), {});
+    });
+    if (!household)
+        return;
+    withConnection([](QSqlDatabase& db) {
+        for (const QString& statement : Schema::serverStatements())
+            run(db, statement, {});
+        run(db, u"INSERT INTO DatabaseIdentity (Identity, Made) VALUES ('another household', '2020-01-01')"_s,
+            {});
+    });
+    addPurchase(u"1997-01-01"_s, u"Eggs"_s, QVariant(), 12, 0.2, 2.4);
+}
+
 QString TestFolder::digest() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);

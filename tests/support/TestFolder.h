@@ -53,6 +53,12 @@ public:
     // damaged or locked database would: a trigger, in the dialect of either engine.
     void refuse(const QString& event, const QString& table, const QString& message);
 
+    // On a server: drops the database and makes an empty one of the same name, as a person with the
+    // server's tools could while the program runs; the connections to the database are cut. With
+    // household, the new one holds the tables with another household's identity and one purchase
+    // (Eggs on 1997-01-01).
+    void replaceServerDatabase(bool household);
+
     // A digest of every table's rows, to show that nothing else changed.
     QString digest() const;
 
