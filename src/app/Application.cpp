@@ -2,6 +2,7 @@
 #include "app/Application.h"
 
 #include "app/Startup.h"
+#include "ui/ButtonKeys.h"
 #include "ui/Messages.h"
 
 #include <cstdio>
@@ -19,6 +20,8 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     Startup::nameProgram();
+    // The questions asked before the window is made take their keys at once too.
+    ButtonKeys::actAtOnce();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -24,7 +24,9 @@
 #include "reports/PriceHistoryWindow.h"
 #include "reports/RecordsCommands.h"
 #include "reports/SpendingWindow.h"
+#include "ui/ButtonKeys.h"
 #include "ui/EntryMode.h"
+#include "ui/LongWork.h"
 #include "ui/Messages.h"
 #include "ui/RecordsTarget.h"
 #include "ui/WindowLook.h"
@@ -103,7 +105,8 @@ void MainForm::placePages()
     m_ui->SSTab1->setCurrentIndex(Purchases);
     AccessKeys::yieldLabelsToCommands(menuBar(), { m_purchases, m_shopping, m_coupons });
     AccessibleNames::nameControls(*m_ui->SSTab1);
-    // Enter presses the button with the focus, as Space does.
+    // Enter presses the button with the focus, as Space does; both and the access keys act at once.
+    ButtonKeys::actAtOnce();
     for (QPushButton* button : m_ui->SSTab1->findChildren<QPushButton*>())
         button->setAutoDefault(true);
     // Connected after the pages are in: the menu states of a page change are never applied at start-up.
@@ -315,10 +318,36 @@ void MainForm::reloadAfterRestore()
     m_purchases->forgetDeleted();
     m_coupons->forgetDeleted();
     followUndoDelete();
-    m_purchases->refillRecords();
+    // The lists of the restored file are read on a thread of their own, as after the other long
+    // commands: at a large history the window would stand still meanwhile.
+    std::function<void()> purchases;
+    std::function<void()> shopping;
+    const QString what = u"Reading the lists..."_s;
+    try {
+        const QString location = m_state.databaseLocation();
+        LongWork::run(this, what, [&](Progress& progress) {
+            progress.stage(what, 0);
+            Database own;
+            own.open(location);
+            own.stopWhen(&progress);
+            purchases = m_purchases->readRefill(own);
+            shopping = m_shopping->readItemList(own);
+        });
+    } catch (const DatabaseError&) {
+        // Read on the window's thread instead, where a failure is told as the pages tell it.
+        purchases = {};
+        shopping = {};
+    }
+    if (purchases)
+        purchases();
+    else
+        m_purchases->refillRecords();
     if (!m_coupons->storeListIsEmpty() || m_ui->SSTab1->currentIndex() == Coupons)
         m_coupons->refillRecords();
-    m_shopping->refillItemList();
+    if (shopping)
+        shopping();
+    else
+        m_shopping->refillItemList();
 }
 
 void MainForm::databaseReplaced(const QString& description)

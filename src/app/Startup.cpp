@@ -33,12 +33,18 @@ namespace {
 const QString positionKey = u"window/position"_s;
 
 // The file that stands where folder, or one of the folders above it, should be; empty when none does.
-QString fileInPlaceOfFolder(const QString& folder)
+// danglingLink tells whether it is a symbolic link to nothing.
+QString fileInPlaceOfFolder(const QString& folder, bool* danglingLink)
 {
+    *danglingLink = false;
     for (QString path = QDir::cleanPath(QDir(folder).absolutePath());;) {
         const QFileInfo info(path);
         if (info.exists())
             return info.isDir() ? QString() : path;
+        if (info.isSymLink()) {
+            *danglingLink = true;
+            return path;
+        }
         const QString parent = info.absolutePath();
         if (parent == path)
             return {};
@@ -200,7 +206,17 @@ QString dataFolder(const QString& folderOption, const QString& programFolder)
 
 bool offerDatabase(const QString& folder)
 {
-    const QString file = fileInPlaceOfFolder(folder);
+    bool dangling = false;
+    const QString file = fileInPlaceOfFolder(folder, &dangling);
+    if (dangling) {
+        Messages::show(nullptr,
+            u"%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its "
+            u"data "
+            "in a folder: make the folder the link names, or name another folder with --folder."_s.arg(
+                QDir::toNativeSeparators(file), QDir::toNativeSeparators(QFileInfo(file).symLinkTarget())),
+            Messages::Icon::Critical);
+        return false;
+    }
     if (!file.isEmpty()) {
         Messages::show(nullptr,
             u"%1 is a file, not a folder. The program keeps its data in a folder: name a folder with "

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <new>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A database that cannot be opened is no dead end while it has backups: one may be restored, and
@@ -74,6 +76,15 @@ int main(int argc, char* argv[])
     }
     if (lock == SingleCopy::Lock::Taken)
         single.serve();
+    // Two copies may run then: said at every start, in the title for as long as it runs, and in a
+    // message where the user has something to remove.
+    const bool withoutLock = lock == SingleCopy::Lock::Unavailable || lock == SingleCopy::Lock::Obstructed;
+    if (withoutLock) {
+        const QString text = single.withoutLockText(lock);
+        std::fputs((text + u'\n').toLocal8Bit().constData(), stderr);
+        if (lock == SingleCopy::Lock::Obstructed)
+            Messages::show(nullptr, text, Messages::Icon::Exclamation);
+    }
     if (!options.restore.isEmpty() && !Startup::restoreFromCommandLine(folder, options.restore, *shared))
         return 1;
 
@@ -88,6 +99,8 @@ int main(int argc, char* argv[])
             again = false;
             if (form) {
                 single.setWindow(form.get());
+                if (withoutLock)
+                    form->setWindowTitle(form->windowTitle() + u" - "_s + SingleCopy::withoutLockTitle());
                 form->show();
                 result = app.exec();
                 Startup::saveWindowPosition(*form);

@@ -8,10 +8,12 @@
 #include "text/FileError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -215,8 +217,18 @@ QStringList foreignObjects(const Connection& db, const QString& path)
 
 void openForReading(Connection& db, const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         throw DatabaseError(u"%1 was not found."_s.arg(QDir::toNativeSeparators(path)));
+    // Checked before SQLite opens it: a named pipe would wait for a writer.
+    if (!S_ISREG(st.st_mode)) {
+        const QString kind = S_ISDIR(st.st_mode) ? u"a folder"_s
+            : S_ISFIFO(st.st_mode)               ? u"a named pipe (FIFO)"_s
+            : S_ISSOCK(st.st_mode)               ? u"a socket"_s
+                                                 : u"a device"_s;
+        throw DatabaseError(
+            u"%1 is not a plain file: it is %2, not a backup."_s.arg(QDir::toNativeSeparators(path), kind));
+    }
     const int rc = db.open(path, SQLITE_OPEN_READONLY);
     if (rc != SQLITE_OK)
         throw describe(rc, db.message(), path);

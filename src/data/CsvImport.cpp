@@ -43,11 +43,22 @@ std::optional<int> readFlag(const QString& text)
         return 0;
     if (t == u"true"_s || t == u"yes"_s)
         return 1;
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return n != 0 ? 1 : 0;
+    // A tick is 0 or 1 however the number is written (1.0 from a spreadsheet); any other number
+    // would be stored as something it does not say.
+    const std::optional<double> n = NumericText::parse(t);
+    if (n == 0.0)
+        return 0;
+    if (n == 1.0)
+        return 1;
+    return std::nullopt;
+}
+
+// A field such as "A"x: its value cannot be told.
+QString textAfterQuote(const Csv::Record& record)
+{
+    return u"field %1 on line %2 has text after its closing quote (a quote inside a quoted field is "
+           "written twice)"_s.arg(record.textAfterQuoteField)
+               .arg(record.textAfterQuoteLine);
 }
 
 // "A and B", "A, B and C".
@@ -92,6 +103,8 @@ void CsvImport::readHeader(const Csv::Record& record, const QString& fileName)
         throw FileError(u"The header of %1: the quoted field that starts on line %2 never ends; its "
                         "closing quote is missing."_s.arg(fileName)
                             .arg(record.unclosedQuoteLine));
+    if (record.textAfterQuoteField != 0)
+        throw FileError(u"The header of %1: %2."_s.arg(fileName, textAfterQuote(record)));
     const QStringList& header = record.fields;
     m_header = header;
     m_columnOf = QList<int>(m_layout.columns.size(), -1);
@@ -188,7 +201,10 @@ CsvImport CsvImport::parse(
             text,
             [&](const Csv::Record& record) {
                 if (headerRead) {
-                    result.readRow(record.line, record.fields);
+                    if (record.textAfterQuoteField != 0)
+                        result.m_badRows << BadRow { record.line, textAfterQuote(record) };
+                    else
+                        result.readRow(record.line, record.fields);
                     if (record.line % checkEvery == 0) {
                         progress.advance(record.line);
                         progress.checkStop();

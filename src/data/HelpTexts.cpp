@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 
 #include <utility>
@@ -42,13 +43,22 @@ QString HelpTexts::withKeyboardNotes(QString help)
 QString HelpTexts::pageHelp(int tabnum)
 {
     QString help;
+    qint64 length = 0;
     bool first = true;
-    // A file made by another program may hold several rows for a page: the first is its help.
-    m_database.forEachRow(
-        u"SELECT Help FROM Instruct WHERE Tabnum = ?"_s, { tabnum }, [&](const QSqlQuery& row) {
-            if (first)
+    // A file made by another program may hold several rows for a page: the first is its help. Only
+    // the part shown leaves the engine.
+    m_database.forEachRow(u"SELECT substr(Help, 1, ?), length(Help) FROM Instruct WHERE Tabnum = ?"_s,
+        { shownCharacters, tabnum }, [&](const QSqlQuery& row) {
+            if (first) {
                 help = row.value(0).toString();
+                length = row.value(1).toLongLong();
+            }
             first = false;
         });
-    return withKeyboardNotes(help);
+    help = withKeyboardNotes(help);
+    if (length > shownCharacters)
+        help += u"\n\n[The rest of this help text was cut: it holds %1 characters, too many to show; the "
+                "first %2 are shown above.]"_s.arg(
+                    QLocale().toString(length), QLocale().toString(shownCharacters));
+    return help;
 }

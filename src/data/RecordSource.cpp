@@ -460,13 +460,19 @@ QVariant RecordSource::toFieldValue(const Binding& binding) const
         // Handed on as a date; the row writes store it in the stored form.
         return *date;
     }
-    case Kind::Boolean:
+    case Kind::Boolean: {
+        // As the CSV import reads a tick: 0 or 1, never another number taken for one of them.
+        const auto number = NumericText::parse(text);
+        if (number != 0.0 && number != 1.0)
+            throw refuse(u"it needs 0 or 1"_s);
+        return *number == 1.0 ? 1 : 0;
+    }
     case Kind::Integer: {
         bool ok = false;
         const qlonglong n = text.trimmed().toLongLong(&ok);
         if (!ok)
             throw refuse(u"it needs a whole number"_s);
-        return kind == Kind::Boolean ? QVariant(n != 0 ? 1 : 0) : QVariant(n);
+        return n;
     }
     case Kind::Text:
         break;

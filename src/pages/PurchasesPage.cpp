@@ -10,6 +10,7 @@
 #include "ui/FieldBehaviours.h"
 #include "ui/FieldText.h"
 #include "ui/ListKeys.h"
+#include "ui/ListNames.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
 #include "ui/RecordDeletion.h"
@@ -104,7 +105,7 @@ QString PurchasesPage::chosenDateText() const
 QString PurchasesPage::selectedItem() const
 {
     const QListWidgetItem* item = m_ui->t0ItemsList->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return item && item->isSelected() ? ListNames::nameOf(item) : QString();
 }
 
 int PurchasesPage::itemsListCount() const
@@ -185,10 +186,7 @@ void PurchasesPage::listItems(const std::function<QStringList()>& read)
     m_refillingItems = true;
     const auto done = qScopeGuard([this] { m_refillingItems = false; });
     // A purchase without an item name gives an empty entry rather than ending the list.
-    const auto refill = [list](const QStringList& items) {
-        list->clear();
-        list->addItems(items);
-    };
+    const auto refill = [list](const QStringList& items) { ListNames::fill(list, items); };
     try {
         refill(read());
     } catch (const PartialReadError<QString>& error) {
@@ -281,7 +279,7 @@ void PurchasesPage::chooseItem()
     const QListWidgetItem* entry = list->currentItem();
     if (!entry || !entry->isSelected())
         return;
-    const QString item = entry->text();
+    const QString item = ListNames::nameOf(entry);
     const DateChoice choice = readDateChoice();
     if (!choice.all && !choice.date) {
         tellNotADate();

@@ -13,6 +13,7 @@
 #include "ui/AppState.h"
 #include "ui/FieldText.h"
 #include "ui/ListKeys.h"
+#include "ui/ListNames.h"
 #include "ui/Messages.h"
 #include "ui/PrintPrompts.h"
 #include "ui/RecordNavigator.h"
@@ -42,7 +43,7 @@ QListWidgetItem* entryNamed(QListWidget* list, const QString& name)
     };
     const QString wanted = folded(name);
     for (int row = 0; row < list->count(); ++row)
-        if (folded(list->item(row)->text()) == wanted)
+        if (folded(ListNames::nameOf(list->item(row))) == wanted)
             return list->item(row);
     return nullptr;
 }
@@ -250,14 +251,12 @@ bool ShoppingPage::eventFilter(QObject* watched, QEvent* event)
 
 QString ShoppingPage::selectedItem() const
 {
-    const QListWidgetItem* item = m_ui->t1SelectItems->currentItem();
-    return item ? item->text() : QString();
+    return ListNames::nameOf(m_ui->t1SelectItems->currentItem());
 }
 
 QString ShoppingPage::selectedBrand() const
 {
-    const QListWidgetItem* item = m_ui->t1SelectBrand->currentItem();
-    return item ? item->text() : QString();
+    return ListNames::nameOf(m_ui->t1SelectBrand->currentItem());
 }
 
 QString ShoppingPage::listFilePath() const
@@ -286,8 +285,7 @@ bool ShoppingPage::listBrandsOf(const QString& item)
         return false;
     }
     const QSignalBlocker blocker(m_ui->t1SelectBrand);
-    m_ui->t1SelectBrand->clear();
-    m_ui->t1SelectBrand->addItems(brands);
+    ListNames::fill(m_ui->t1SelectBrand, brands);
     return true;
 }
 
@@ -406,8 +404,7 @@ bool ShoppingPage::fillItemList()
 void ShoppingPage::showItems(const QStringList& items)
 {
     const QSignalBlocker blocker(m_ui->t1SelectItems);
-    m_ui->t1SelectItems->clear();
-    m_ui->t1SelectItems->addItems(items);
+    ListNames::fill(m_ui->t1SelectItems, items);
 }
 
 void ShoppingPage::resumeList()

@@ -62,8 +62,44 @@ std::optional<std::function<void()>> RecordsCommands::runChange(
 void RecordsCommands::refreshRecords(RecordsTarget* page)
 {
     EntryMode::endKeepingCaptions(m_state);
-    if (page)
+    if (!page)
+        return;
+    const std::optional<std::function<void()>> refill = readAside(*page);
+    if (!refill)
+        return;
+    if (*refill)
+        (*refill)();
+    else
         page->refillRecords();
+}
+
+std::optional<std::function<void()>> RecordsCommands::readAside(RecordsTarget& page) const
+{
+    const QString what = u"Reading the lists..."_s;
+    std::function<void()> refill;
+    try {
+        m_state.database.followFile();
+        const QString path = m_state.databaseLocation();
+        const bool done = LongWork::run(m_messageParent, what, [&](Progress& progress) {
+            progress.stage(what, 0);
+            Database own;
+            own.open(path);
+            own.stopWhen(&progress);
+            refill = page.readRefill(own);
+        });
+        if (!done)
+            return std::nullopt;
+    } catch (const DatabaseError& error) {
+        // Locked or busy: the page's own reading would wait as long again for the same answer.
+        const int code = error.code() & 0xff;
+        if (code == 5 || code == 6) {
+            Messages::show(m_messageParent, error.description(), Messages::Icon::Critical);
+            return std::nullopt;
+        }
+        // Read on the window's thread instead, where a failure is told as the page tells it.
+        return std::function<void()>();
+    }
+    return refill;
 }
 
 void RecordsCommands::changeDate(RecordsTarget& page)

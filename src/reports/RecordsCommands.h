@@ -26,6 +26,8 @@ public:
     RecordsCommands(AppState& state, QWidget* messageParent, QObject* parent = nullptr);
 
     // Ends entry mode (the start buttons keep their captions) and refills the lists of the page, if any.
+    // The lists are read on a thread of their own behind the progress dialog (a large history takes
+    // seconds), so that the window goes on; Cancel leaves them as they were.
     void refreshRecords(RecordsTarget* page);
     // Both bulk changes first store a correction typed into the record shown (the save rule decides).
     // Moves every purchase of the date chosen on the page to a date the user types.
@@ -41,6 +43,10 @@ private:
     // refills the page afterwards, or nullopt when cancelled (nothing changed).
     std::optional<std::function<void()>> runChange(
         RecordsTarget& page, const QString& what, const std::function<void(Database&)>& change) const;
+    // Reads what the page's refill needs on a connection of its own; the work that shows it, or none
+    // where the page reads its lists itself or the reading failed (the page then tells why).
+    // nullopt when cancelled.
+    std::optional<std::function<void()>> readAside(RecordsTarget& page) const;
     void tellFailure(const QString& what, const DatabaseError& error) const;
     // A bulk change that found no row: the rows it was asked for are gone since the lists were filled.
     void tellNothingChanged(const QString& what) const;

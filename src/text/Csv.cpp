@@ -107,6 +107,8 @@ void forEachRecord(
     bool recordStarted = false;
     bool quoted = false;
     int quoteLine = 0;
+    // The field's closing quote was the last character read.
+    bool justClosed = false;
 
     const auto checkLength = [&] {
         if (field.size() > longestField)
@@ -115,6 +117,7 @@ void forEachRecord(
     const auto endField = [&] {
         current.fields << field;
         field.clear();
+        justClosed = false;
     };
     const auto endRecord = [&] {
         endField();
@@ -145,6 +148,7 @@ void forEachRecord(
                     continue;
                 }
                 quoted = false;
+                justClosed = true;
                 ++i;
                 continue;
             }
@@ -176,6 +180,13 @@ void forEachRecord(
             i += breakLength;
             ++line;
             continue;
+        }
+        if (justClosed) {
+            if (current.textAfterQuoteField == 0) {
+                current.textAfterQuoteField = int(current.fields.size()) + 1;
+                current.textAfterQuoteLine = line;
+            }
+            justClosed = false;
         }
         field += c;
         ++i;

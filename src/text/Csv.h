@@ -42,6 +42,10 @@ struct Record {
     // The line of a quoted field that never ends and holds the rest of the text (only the last
     // record can have one), 0 otherwise.
     int unclosedQuoteLine = 0;
+    // The first field (from 1) with text after its closing quote ("A"x), and the line of that
+    // text; 0 when none has.
+    int textAfterQuoteField = 0;
+    int textAfterQuoteLine = 0;
 };
 
 // A field longer than longestField: the reading stops at it. line is where the field starts;
@@ -59,8 +63,9 @@ private:
 
 // The records of a whole text. A line break ends a record as CR LF, LF or CR; one inside quotes is
 // part of the field as it stands. Blank lines are skipped. A quote in an unquoted field is taken as
-// it is; text after a closing quote up to the next comma is added to the field. A UTF-8 byte order
-// mark at the start is dropped.
+// it is; text after a closing quote up to the next comma is added to the field, and the record
+// tells where it was (no writer of the format puts it there: the file is damaged). A UTF-8 byte
+// order mark at the start is dropped.
 //
 // unclosedQuoteLine is set to the line of a quoted field that never ends (the last record then
 // holds the rest of the text), 0 otherwise. Throws FieldTooLong, the records before it handed on.

@@ -3,6 +3,7 @@
 
 #include "data/RecordSource.h"
 #include "ui/AppState.h"
+#include "ui/ButtonKeys.h"
 #include "ui/Messages.h"
 
 #include <QAbstractButton>
@@ -22,8 +23,10 @@ EntryMode::EntryMode(
     connect(m_buttons.startOrFinish, &QAbstractButton::clicked, this, &EntryMode::startOrFinish);
     connect(m_buttons.update, &QAbstractButton::clicked, this, &EntryMode::updateRecord);
     connect(&m_source, &RecordSource::aboutToLeave, this, &EntryMode::applySaveRule);
-    m_buttons.startOrFinish->installEventFilter(this);
-    m_buttons.update->installEventFilter(this);
+    // A button's access key takes the focus first, as a click does, so the field left behind is
+    // done with before the button acts.
+    ButtonKeys::takeFocusOnAccessKey(m_buttons.startOrFinish);
+    ButtonKeys::takeFocusOnAccessKey(m_buttons.update);
     m_page->installEventFilter(this);
 }
 
@@ -39,12 +42,7 @@ void EntryMode::endKeepingCaptions(AppState& state)
 
 bool EntryMode::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_buttons.startOrFinish || watched == m_buttons.update)
-        && event->type() == QEvent::Shortcut) {
-        // A button's access key takes the focus first, as a click does, so the field left behind
-        // is done with before the button acts.
-        static_cast<QWidget*>(watched)->setFocus(Qt::ShortcutFocusReason);
-    } else if (watched == m_page && event->type() == QEvent::Show) {
+    if (watched == m_page && event->type() == QEvent::Show) {
         if (!m_watchingWindow && m_page->window() != m_page) {
             m_page->window()->installEventFilter(this);
             m_watchingWindow = true;

@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/Splash.h"
 #include "data/Database.h"
+#include "data/HelpTexts.h"
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "pages/ShoppingPage.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -171,6 +173,7 @@ private slots:
 
     void instructionsShowHelpOfPageInFront();
     void instructionsWithoutRowAreEmpty();
+    void instructionsOfAHugeHelpAreCut();
     void instructionsQueryFailureIsReported();
 
     void programFolderGetsOneSeparator_data();
@@ -953,6 +956,46 @@ void TestApp::instructionsWithoutRowAreEmpty()
     child<QAction>(u"mnuProgramInstructions"_s)->trigger();
     QVERIFY(appeared);
     QCOMPARE(text, QString());
+}
+
+void TestApp::instructionsOfAHugeHelpAreCut()
+{
+    // 24 million characters in lines of 100, as another program might have stored.
+    QString line(99, u'h');
+    line += u'\n';
+    QString huge;
+    huge.reserve(24000000);
+    while (huge.size() < 24000000)
+        huge += line;
+    m_folder->exec(u"DELETE FROM Instruct WHERE Tabnum = 1"_s);
+    m_folder->exec(u"INSERT INTO Instruct (Tabnum, Help) VALUES (1, ?)"_s, { huge });
+    huge.clear();
+    huge.squeeze();
+    QVERIFY(showForm());
+    QString text;
+    bool shown = false;
+    bool appeared = false;
+    QElapsedTimer opening;
+    qint64 openedMs = 0;
+    onModal(
+        [&](QWidget* w) {
+            openedMs = opening.elapsed();
+            shown = w->isVisible();
+            text = w->findChild<QPlainTextEdit*>(u"Instructtxt"_s)->toPlainText();
+            QTest::mouseClick(w->findChild<QPushButton*>(u"CloseCmd"_s), Qt::LeftButton);
+        },
+        &appeared);
+    opening.start();
+    child<QAction>(u"mnuProgramInstructions"_s)->trigger();
+    QVERIFY(appeared);
+    QVERIFY(shown);
+    qInfo("The window showed the cut help after %lld ms.", openedMs);
+    QVERIFY(text.startsWith(line));
+    QVERIFY2(
+        text.endsWith(u"[The rest of this help text was cut: it holds 24,000,000 characters, too many to "
+                      "show; the first 1,000,000 are shown above.]"_s),
+        qPrintable(text.right(200)));
+    QVERIFY(text.size() < HelpTexts::shownCharacters + 200);
 }
 
 void TestApp::instructionsQueryFailureIsReported()

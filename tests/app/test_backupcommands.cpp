@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <memory>
@@ -315,8 +316,16 @@ void TestBackupCommands::restoreRoundTrip()
         QCOMPARE(list->topLevelItemCount(), 2);
         restored = true;
     });
+    // The lists of the restored file are read off the window's thread, as the copy is.
+    QThread* readListsOn = nullptr;
+    LongWork::setStepHook([&readListsOn](const QString& what, qint64, qint64) {
+        if (what == u"Reading the lists..."_s)
+            readListsOn = QThread::currentThread();
+        return false;
+    });
     child<QAction>(u"mnuRestoreBackup"_s)->trigger();
     QVERIFY(restored);
+    QVERIFY(readListsOn && readListsOn != QCoreApplication::instance()->thread());
     QCOMPARE(m_folder->digest(), original);
     QCOMPARE(m_folder->value(u"PRAGMA integrity_check"_s), u"ok"_s);
     const QList<BackupInfo> now = backups();

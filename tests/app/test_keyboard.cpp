@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,8 @@ private slots:
     void tabIntoListChoosesNothing();
     void secondBrandByKeys();
     void highlightNotChosenGoesBackOnLeaving();
+    void commandKeysActOnTheKey_data();
+    void commandKeysActOnTheKey();
 
 private:
     // Presses key on the control with the focus.
@@ -80,6 +83,57 @@ void TestKeyboard::init()
 void TestKeyboard::cleanup()
 {
     endWindowTest();
+}
+
+void TestKeyboard::commandKeysActOnTheKey_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("how"); // "access key" (Alt+U), "Space" (its press alone), "Enter"
+    for (const int page : { int(purchasesPage), int(couponsPage) })
+        for (const char* how : { "access key", "Space", "Enter" })
+            QTest::addRow("page %d, %s", page + 1, how) << page << QString::fromLatin1(how);
+}
+
+// Update Record has stored the line and the caret is in the next line's item before any other
+// event is handled: the next key the user typed already goes there.
+void TestKeyboard::commandKeysActOnTheKey()
+{
+    QFETCH(int, page);
+    QFETCH(QString, how);
+    QVERIFY(openWindow(page));
+    const bool coupons = page == couponsPage;
+    const QString table = coupons ? u"Coupon"_s : u"Purchase"_s;
+    const int before = m_folder->value(u"SELECT COUNT(*) FROM "_s + table).toInt();
+    if (coupons) {
+        click(u"t2StartTransaction"_s);
+        type(u"t2Itemstxt"_s, u"Tea"_s);
+        type(u"t2txtType"_s, u"VCP"_s);
+        type(u"t2txtValue"_s, u"0.5"_s);
+        type(u"t2txtExpireDate"_s, u"12/31/99"_s);
+    } else {
+        click(u"t0StartTransaction"_s);
+        type(u"t0txtItem"_s, u"Tea"_s);
+        type(u"t0txtQuantity"_s, u"3"_s);
+    }
+    auto* update = child<QPushButton>(coupons ? u"t2UpdateRecord"_s : u"t0UpdateRecord"_s);
+    if (how == u"access key"_s) {
+        press(Qt::Key_U, Qt::AltModifier);
+    } else {
+        update->setFocus(Qt::TabFocusReason);
+        if (how == u"Space"_s)
+            QTest::keyPress(update, Qt::Key_Space);
+        else
+            QTest::keyClick(update, Qt::Key_Return);
+    }
+    // No wait: Qt's own access key clicked only from a timer a tenth of a second later.
+    QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM "_s + table).toInt(), before + 1);
+    QCOMPARE(QApplication::focusWidget(), field(coupons ? u"t2Itemstxt"_s : u"t0txtItem"_s));
+    if (how == u"Space"_s) {
+        // Letting the key go clicks nothing more.
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyRelease(update, Qt::Key_Space);
+        QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM "_s + table).toInt(), before + 1);
+    }
 }
 
 void TestKeyboard::packTagKeys_data()

@@ -26,6 +26,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 class TestStartup : public QObject {
@@ -47,6 +49,8 @@ private slots:
     void offerNotMadeWhenDatabaseExists();
     void folderThatIsAFileIsSaidToBeOne_data();
     void folderThatIsAFileIsSaidToBeOne();
+    void folderThatIsADanglingLinkIsSaidToBeOne_data();
+    void folderThatIsADanglingLinkIsSaidToBeOne();
 
     void dailyBackupOncePerDay();
     void dailyBackupFailureAsks_data();
@@ -374,6 +378,33 @@ void TestStartup::folderThatIsAFileIsSaidToBeOne()
     QCOMPARE(QFileInfo(file).size(), qint64(4));
 }
 
+void TestStartup::folderThatIsADanglingLinkIsSaidToBeOne_data()
+{
+    QTest::addColumn<QString>("below"); // the folder option, below the link
+    QTest::newRow("--folder names the link") << QString();
+    QTest::newRow("--folder names a folder inside it") << u"/food"_s;
+}
+
+void TestStartup::folderThatIsADanglingLinkIsSaidToBeOne()
+{
+    QFETCH(QString, below);
+    QTemporaryDir root;
+    const QString link = root.filePath(u"data"_s);
+    const QString target = root.filePath(u"moved-away"_s);
+    QVERIFY(QFile::link(target, link));
+    MessageRecorder messages;
+    messages.setBoxAnswers({ QMessageBox::Yes });
+    QVERIFY(!Startup::offerDatabase(Startup::dataFolder(link + below, root.path())));
+    QCOMPARE(messages.boxes().size(), 1);
+    QCOMPARE(messages.boxes().first().text,
+        u"%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its data in "
+        "a folder: make the folder the link names, or name another folder with --folder."_s.arg(
+            QDir::toNativeSeparators(link), QDir::toNativeSeparators(target)));
+    // Nothing made, the link left as it was.
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+}
+
 void TestStartup::dailyBackupOncePerDay()
 {
     TestFolder folder;
@@ -471,6 +502,10 @@ void TestStartup::restoreFromTheCommandLine_data()
     QTest::newRow("a backup without the IDs") << u"unkeyed"_s << u"no unique ID in table Purchase"_s;
     QTest::newRow("a file that is not there") << u"missing"_s << u"was not found"_s;
     QTest::newRow("the database itself") << u"itself"_s << u"is the database itself"_s;
+    // There, but no file a backup can be: said so, not "not found"; the pipe is never opened.
+    QTest::newRow("a folder") << u"folder"_s << u"is not a plain file: it is a folder, not a backup."_s;
+    QTest::newRow("a named pipe") << u"fifo"_s
+                                  << u"is not a plain file: it is a named pipe (FIFO), not a backup."_s;
 }
 
 void TestStartup::restoreFromTheCommandLine()
@@ -486,9 +521,16 @@ void TestStartup::restoreFromTheCommandLine()
     source.addPurchase(u"2026-11-30"_s, u"Tea"_s);
     if (backup == u"unkeyed"_s)
         source.dropIdKeys();
-    const QString path = backup == u"missing"_s ? source.filePath(u"gone.mdb"_s)
-        : backup == u"itself"_s                 ? folder.databasePath()
-                                                : source.databasePath();
+    QString path = backup == u"missing"_s ? source.filePath(u"gone.mdb"_s)
+        : backup == u"itself"_s           ? folder.databasePath()
+                                          : source.databasePath();
+    if (backup == u"folder"_s) {
+        path = source.filePath(u"Provendo2-2026-12-01-080000.mdb"_s);
+        QVERIFY(QDir().mkdir(path));
+    } else if (backup == u"fifo"_s) {
+        path = source.filePath(u"pipe.mdb"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
     const Backups backups(folder.databasePath());
     MessageRecorder messages;
 

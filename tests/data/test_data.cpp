@@ -584,6 +584,44 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, help.pageHelp(1));
     }
 
+    void hugeHelpIsCut_data()
+    {
+        QTest::addColumn<int>("length");
+        const int bound = HelpTexts::shownCharacters;
+        QTest::newRow("at the bound") << bound;
+        QTest::newRow("one over") << bound + 1;
+        QTest::newRow("a few MB over") << bound + 3000000;
+        // Another program's text: the window shows a part of it, read without the rest.
+        QTest::newRow("large") << 24000000;
+    }
+
+    void hugeHelpIsCut()
+    {
+        QFETCH(int, length);
+        const int bound = HelpTexts::shownCharacters;
+        QString text(length, u'x');
+        // Marks where the bound falls: the first is shown, the second is not.
+        text[bound - 1] = u'A';
+        if (length > bound)
+            text[bound] = u'B';
+        m_folder->exec(u"DELETE FROM Instruct WHERE Tabnum = 2"_s);
+        m_folder->exec(u"INSERT INTO Instruct (Tabnum, Help) VALUES (2, ?)"_s, { text });
+        text.clear();
+        text.squeeze();
+
+        const QString shown = HelpTexts(*m_db).pageHelp(2);
+        QCOMPARE(shown.left(bound).count(u'x'), bound - 1);
+        QCOMPARE(shown.at(bound - 1), u'A');
+        if (length <= bound) {
+            QCOMPARE(shown.size(), qsizetype(bound));
+            return;
+        }
+        const QString note = shown.mid(bound);
+        QCOMPARE(note,
+            u"\n\n[The rest of this help text was cut: it holds %1 characters, too many to show; the first "
+            "1,000,000 are shown above.]"_s.arg(QLocale().toString(length)));
+    }
+
     void olderHelpShowsTheKeyboardNotes()
     {
         m_folder->exec(u"DELETE FROM Instruct"_s);

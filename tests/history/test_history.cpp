@@ -134,6 +134,8 @@ private slots:
     void importHeaderRefused();
     void importBadRowsStoreNothing();
     void importReadsShortDatesAndFlags();
+    void importCellRules_data();
+    void importCellRules();
     void importFileRefused();
     void importFollowsLinksButNotSpecialFiles_data();
     void importFollowsLinksButNotSpecialFiles();
@@ -462,6 +464,10 @@ void TestHistory::importHeaderRefused_data()
     QTest::newRow("open quote on the header's second line")
         << u"Purchase_Date,\"It\nem\",\"Brand\r\n2024-01-01,Tea,x\r\n"_s
         << u"The header of in.csv: the quoted field that starts on line 2 never ends; its closing quote is missing."_s;
+    QTest::newRow("text after a closing quote in the header")
+        << u"Purchase_Date,\"Item\"x\r\n2024-01-01,Tea\r\n"_s
+        << u"The header of in.csv: field 2 on line 1 has text after its closing quote (a quote inside a "
+           "quoted field is written twice)."_s;
     QString rows;
     while (rows.size() <= Csv::longestField)
         rows += u"2024-01-01,Tea,x\r\n"_s;
@@ -523,6 +529,59 @@ void TestHistory::importReadsShortDatesAndFlags()
         m_folder->rows(u"SELECT Purchase_Date, Item, Brand, Price, PricePer FROM Purchase ORDER BY ID"_s),
         (QStringList { u"2024-03-01|Milk|<null>|<null>|1"_s, u"2024-03-02|Tea|<null>|<null>|0"_s,
             u"2024-03-03|Eggs|<null>|<null>|0"_s }));
+}
+
+void TestHistory::importCellRules_data()
+{
+    QTest::addColumn<QString>("row"); // under Purchase_Date,Item,PricePer, as line 3 (line 2 is good)
+    QTest::addColumn<QString>("stored"); // Item|PricePer of the row; empty: refused
+    QTest::addColumn<QString>("reason");
+    // A tick is 0 or 1, however the number is written; any other number is refused, named.
+    const auto flag = [](const char* name, const QString& cell, const QString& stored) {
+        QTest::newRow(name) << u"2024-01-02,Tea,"_s + cell
+                            << (stored.isEmpty() ? QString() : u"Tea|"_s + stored)
+                            << (stored.isEmpty() ? u"3: PricePer \"%1\" is neither 0 nor 1"_s.arg(cell)
+                                                 : QString());
+    };
+    flag("PricePer 1", u"1"_s, u"1"_s);
+    flag("PricePer 0", u"0"_s, u"0"_s);
+    flag("PricePer 1.0", u"1.0"_s, u"1"_s);
+    flag("PricePer 0.0", u"0.0"_s, u"0"_s);
+    flag("PricePer yes", u"yes"_s, u"1"_s);
+    flag("PricePer 2", u"2"_s, QString());
+    flag("PricePer -1", u"-1"_s, QString());
+    flag("PricePer 0.5", u"0.5"_s, QString());
+    flag("PricePer 1e9", u"1e9"_s, QString());
+    // Quotes: a field's value is what stands between them, a quote in it written twice.
+    QTest::newRow("quoted item") << u"2024-01-02,\"Tea, green\",0"_s << u"Tea, green|0"_s << QString();
+    QTest::newRow("quote inside, doubled") << u"2024-01-02,\"Joe\"\"s\",0"_s << u"Joe\"s|0"_s << QString();
+    QTest::newRow("text after the closing quote")
+        << u"2024-01-02,\"A\"x,0"_s << QString()
+        << u"3: field 2 on line 3 has text after its closing quote (a quote inside a quoted field is written twice)"_s;
+    QTest::newRow("a blank after the closing quote")
+        << u"2024-01-02,\"A\" ,0"_s << QString()
+        << u"3: field 2 on line 3 has text after its closing quote (a quote inside a quoted field is written twice)"_s;
+    QTest::newRow("text after a closing quote, a line further")
+        << u"2024-01-02,\"two\nlines\"x,0"_s << QString()
+        << u"3: field 2 on line 4 has text after its closing quote (a quote inside a quoted field is written twice)"_s;
+}
+
+void TestHistory::importCellRules()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, stored);
+    QFETCH(QString, reason);
+    const PurchaseImport import = PurchaseImport::parse(
+        u"Purchase_Date,Item,PricePer\r\n2024-01-01,Milk,1\r\n"_s + row + u"\r\n"_s, u"in.csv"_s);
+    QStringList bad;
+    for (const PurchaseImport::BadRow& badRow : import.badRows())
+        bad << u"%1: %2"_s.arg(badRow.line).arg(badRow.reason);
+    QCOMPARE(bad, reason.isEmpty() ? QStringList() : QStringList { reason });
+    if (!stored.isEmpty()) {
+        QCOMPARE(import.store(*m_database), 2);
+        QCOMPARE(m_folder->rows(u"SELECT Item, PricePer FROM Purchase ORDER BY ID"_s),
+            (QStringList { u"Milk|1"_s, stored }));
+    }
 }
 
 void TestHistory::importFileRefused()

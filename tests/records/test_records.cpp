@@ -8,17 +8,21 @@
 #include "pages/CouponsPage.h"
 #include "pages/PurchasesPage.h"
 #include "text/Clock.h"
+#include "ui/LongWork.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -42,6 +46,8 @@ class TestRecords : public WindowTestCase {
 private slots:
     void init();
     void cleanup();
+
+    void refreshOfALargeHistoryReadsAside();
 
     void hiddenPurchaseNeverWritten_data();
     void hiddenPurchaseNeverWritten();
@@ -580,6 +586,78 @@ void TestRecords::lineWithoutItemNeverStoredAfterCouponEntry()
     m_form->close();
     QCOMPARE(m_folder->rows(u"SELECT Purchase_Date, Item, Brand FROM Purchase WHERE ID > 3"_s), stored);
     QCOMPARE(m_messages->boxTexts(), QStringList());
+}
+
+void TestRecords::refreshOfALargeHistoryReadsAside()
+{
+    QVERIFY(openWindow());
+    // Another program adds 20,000 distinct items of 900 characters.
+    constexpr int added = 20000;
+    constexpr int perStatement = 500;
+    const QString tail(890, u'x');
+    for (int first = 0; first < added; first += perStatement) {
+        QString sql = u"INSERT INTO Purchase (Purchase_Date, Item, Quantity, Price, TotalPrice) VALUES "_s;
+        QVariantList names;
+        for (int i = first; i < first + perStatement; ++i) {
+            sql += (i > first ? u", "_s : QString()) + u"('1996-03-09', ?, 1, 1, 1)"_s;
+            names << u"Item %1 "_s.arg(i, 5, 10, QChar(u'0')) + tail;
+        }
+        m_folder->exec(sql, names);
+    }
+
+    // Where the lists are read, and how the window's events go meanwhile (a 1 ms timer's ticks).
+    QThread* readOn = nullptr;
+    LongWork::setStepHook([&readOn](const QString&, qint64, qint64) {
+        readOn = QThread::currentThread();
+        return false;
+    });
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longestStall = 0;
+    int ticks = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    connect(&probe, &QTimer::timeout, this, [&] {
+        const qint64 now = clock.elapsed();
+        longestStall = std::max(longestStall, now - lastTick);
+        lastTick = now;
+        ++ticks;
+    });
+    clock.start();
+    probe.start();
+    trigger(u"mnuRefresh"_s);
+    const qint64 took = clock.elapsed();
+    // The list lays its entries out (and paints) once the window's events run again.
+    QTest::qWait(300);
+    longestStall = std::max(longestStall, clock.elapsed() - lastTick);
+    probe.stop();
+    LongWork::setStepHook({});
+    qInfo("Refresh Records of %d items of 900 characters: %lld ms, the window's longest stall %lld ms "
+          "(%d ticks of a 1 ms timer).",
+        added + 2, took, longestStall, ticks);
+
+    QVERIFY(readOn && readOn != QCoreApplication::instance()->thread());
+    QVERIFY(ticks > 0);
+    auto* items = child<QListWidget>(u"t0ItemsList"_s);
+    QCOMPARE(items->count(), added + 2);
+
+    // A long name is shown cut; chosen, the whole name is shown and its purchase found.
+    const QString whole = u"Item 00005 "_s + tail;
+    const QList<QListWidgetItem*> shown = items->findItems(u"Item 00005 "_s, Qt::MatchStartsWith);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->text(), whole.left(99) + QChar(0x2026));
+    items->setCurrentItem(shown.first());
+    QCOMPARE(text(u"t0txtItem"_s), whole);
+    QCOMPARE(text(u"t0txtDate"_s), u"3/9/96"_s);
+    // Page 2 lists them cut too, and looks the whole name up.
+    showPage(shoppingPage);
+    auto* shopping = child<QListWidget>(u"t1SelectItems"_s);
+    const QList<QListWidgetItem*> offered = shopping->findItems(u"Item 00005 "_s, Qt::MatchStartsWith);
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(offered.first()->text().size(), 100);
+    shopping->setCurrentItem(offered.first());
+    clickListEntry(u"t1SelectItems"_s, offered.first()->text());
+    QCOMPARE(text(u"t1ItemName"_s), whole);
 }
 
 QTEST_MAIN(TestRecords)

@@ -6,6 +6,8 @@
 #include "XSession.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -14,8 +16,8 @@ namespace {
 
 const QString mainTitle = u"Provendo List Version 2.0"_s;
 
-// How long the program takes to act on a command key (a button's click comes from a timer after the
-// key) before the next keys are meant for what it opened; a sanitizer build runs several times slower.
+// How long a test waits after a command key where the next keys are meant for a window it opens or
+// for lists it fills; a sanitizer build runs several times slower.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int settleMs = 3000;
 #else
@@ -39,14 +41,16 @@ private slots:
     void receiptLineKeepsWhatWasTyped();
     void couponKeepsWhatWasTyped_data();
     void couponKeepsWhatWasTyped();
+    void keysAfterCommandKeyReachNextField_data();
+    void keysAfterCommandKeyReachNextField();
+    void shoppingListByKeys();
 
 private:
     void addRows();
     // Starts the program on m_folder and makes its main window the active one.
     bool openProgram();
-    // Presses a button's access key and gives the program the moment a person waits for the caret:
-    // the button's click comes a tenth of a second after the key by the program's timer, later on a
-    // busy machine, and keys typed before it go to the control that had the focus.
+    // Presses a button's access key and waits as a person would for what it opens (the button itself
+    // acts on the key: keysAfterCommandKeyReachNextField types on at once).
     bool pressButton(const QString& accessKey);
     // Plays the keys: a word in angle brackets is a key ("<Escape>"), "<away>" goes to another
     // program's window and comes back; anything else is typed, one key each delayMs.
@@ -207,6 +211,106 @@ void TestX11Typing::couponKeepsWhatWasTyped()
     const QString stored = u"SELECT Item, Manufacturer, Store, Value FROM Coupon WHERE ID > 1"_s;
     QTRY_VERIFY_WITH_TIMEOUT(!m_folder->rows(stored).isEmpty(), 10000);
     QCOMPARE(m_folder->rows(stored), QStringList { storedName + u'|' + storedMaker + u"|VCP|0.75"_s });
+}
+
+void TestX11Typing::keysAfterCommandKeyReachNextField_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("command");
+
+    // Each command gives the caret to the item of the next line; the item is typed at once after
+    // the command's key, 30 ms a key, as a fast typist goes on.
+    QTest::newRow("page 1, Update Record (Alt+U)") << 1 << QStringList { u"alt+u"_s };
+    QTest::newRow("page 3, Update Record (Alt+U)") << 3 << QStringList { u"alt+u"_s };
+    // Instructions opened over the line typed so far, then closed by its button's access key: the
+    // keys after it go back to the item field that had the caret.
+    QTest::newRow("page 1, Instructions closed (Alt+C)") << 1 << QStringList { u"<help>"_s, u"alt+c"_s };
+    QTest::newRow("page 3, Instructions closed (Alt+C)") << 3 << QStringList { u"<help>"_s, u"alt+c"_s };
+    QTest::newRow("page 1, Instructions closed (Enter)") << 1 << QStringList { u"<help>"_s, u"Return"_s };
+    QTest::newRow("page 1, Instructions closed (Space)") << 1 << QStringList { u"<help>"_s, u"space"_s };
+}
+
+void TestX11Typing::keysAfterCommandKeyReachNextField()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, command);
+    constexpr int fast = 30;
+    QVERIFY(openProgram());
+    const bool coupons = page == 3;
+    if (coupons) {
+        QVERIFY(m_x.key({ u"ctrl+Tab"_s, u"ctrl+Tab"_s }));
+        QTest::qWait(settleMs);
+    }
+    QVERIFY(pressButton(u"alt+e"_s));
+    // Page 1 starts on the date; page 3 on the item.
+    if (!coupons)
+        QVERIFY(m_x.key({ u"Tab"_s }));
+    const auto typeRest = [&](const QString& maker) {
+        if (coupons)
+            return m_x.key({ u"Tab"_s }, fast) && m_x.type(maker, fast)
+                && m_x.key({ u"Tab"_s, u"Tab"_s }, fast) && m_x.type(u"0.75"_s, fast)
+                && m_x.key({ u"Tab"_s }, fast) && m_x.type(u"12/31/2099"_s, fast);
+        return m_x.key({ u"Tab"_s }, fast) && m_x.type(maker, fast) && m_x.key({ u"Tab"_s }, fast)
+            && m_x.type(u"1.5"_s, fast) && m_x.key({ u"Tab"_s, u"Tab"_s }, fast) && m_x.type(u"2"_s, fast);
+    };
+
+    const bool helpFirst = command.first() == u"<help>"_s;
+    if (helpFirst) {
+        // The item typed before the dialog; the caret stays in it.
+        QVERIFY(m_x.type(u"Bre"_s, fast));
+        QVERIFY(pressButton(u"alt+i"_s) && pressButton(u"p"_s));
+        QVERIFY(m_x.activeWindow() != m_window);
+        QVERIFY(m_x.key(command.mid(1), fast));
+        QVERIFY(m_x.type(u"ad"_s, fast));
+        QVERIFY(typeRest(u"Acme"_s));
+        QVERIFY(m_x.key({ u"alt+u"_s }, fast));
+    } else {
+        QVERIFY(m_x.type(u"Bread"_s, fast) && typeRest(u"Acme"_s));
+        QVERIFY(m_x.key(command, fast));
+        QVERIFY(m_x.type(u"Milk"_s, fast) && typeRest(u"Dairy"_s));
+        QVERIFY(m_x.key({ u"alt+u"_s }, fast));
+    }
+
+    const QString stored = coupons ? u"SELECT Item, Manufacturer FROM Coupon WHERE ID > 1 ORDER BY ID"_s
+                                   : u"SELECT Item, Brand FROM Purchase WHERE ID > 1 ORDER BY ID"_s;
+    const QStringList expected
+        = helpFirst ? QStringList { u"Bread|Acme"_s } : QStringList { u"Bread|Acme"_s, u"Milk|Dairy"_s };
+    QTRY_COMPARE_WITH_TIMEOUT(m_folder->rows(stored).size(), expected.size(), 10000);
+    QCOMPARE(m_folder->rows(stored), expected);
+}
+
+void TestX11Typing::shoppingListByKeys()
+{
+    constexpr int fast = 30;
+    QVERIFY(openProgram());
+    QVERIFY(m_x.key({ u"ctrl+Tab"_s }));
+    QTest::qWait(settleMs);
+    // Into the item box, then along the page to "Start New List".
+    QVERIFY(m_x.key({ u"Tab"_s }));
+    QVERIFY(m_x.key(QStringList(11, u"Tab"_s), fast) && m_x.key({ u"space"_s }));
+    const QString listFile = QDir(m_folder->path()).filePath(u"Provendo.txt"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(listFile), 10000);
+    // Back to the items list, the item and its brand chosen (the caret goes to the quantity), 2 of it, and on
+    // to "Save to Provendo List"; the caret then goes to the list total, and from there the keys typed at
+    // once go on to the button that now says "List Complete".
+    QVERIFY(m_x.key(
+        { u"shift+Tab"_s, u"shift+Tab"_s, u"Down"_s, u"Return"_s, u"Tab"_s, u"Down"_s, u"Return"_s }, fast));
+    QVERIFY(m_x.type(u"2"_s, fast) && m_x.key({ u"Tab"_s }, fast));
+    QVERIFY(m_x.key({ u"space"_s, u"Tab"_s, u"Tab"_s, u"Tab"_s, u"space"_s }, fast));
+
+    const auto listText = [&] {
+        QFile file(listFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listText().contains("Total: "), 10000);
+    const QList<QByteArray> lines = listText().split('\n');
+    QByteArrayList items;
+    for (const QByteArray& line : lines)
+        if (line.startsWith("Chips"))
+            items << line.simplified();
+    // Item, brand, quantity, price, line total, and the coupon on file.
+    QCOMPARE(items, QByteArrayList { "Chips Lays 2 2 4.00 Yes" });
+    QCOMPARE(lines.at(lines.size() - 2).simplified(), QByteArray("Total: 4.00"));
 }
 
 QTEST_GUILESS_MAIN(TestX11Typing)
