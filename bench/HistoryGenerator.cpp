@@ -328,6 +328,18 @@ RhythmHousehold generateRhythmHousehold(const QString& databasePath)
         }
         ++household.items;
     }
+    {
+        // Any gap from 5 to 70 days: never due by a rhythm. Its own draws, so the rest stay as they were.
+        std::mt19937 own(35);
+        RhythmSeries series { u"Ice Cream"_s, {}, 0, 0, {}, true };
+        for (QDate day = householdStart; day <= householdEnd;
+             day = afterHolidays(day.addDays(5 + int(own() % 66u)), holidays)) {
+            write(day, series.key, QString(), 3.99);
+            series.days << day;
+        }
+        household.series << series;
+        ++household.items;
+    }
     sqlite3_finalize(insert);
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
     check(sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr), db);
@@ -335,7 +347,7 @@ RhythmHousehold generateRhythmHousehold(const QString& databasePath)
     return household;
 }
 
-bool trulyDue(const RhythmSeries& series, const QDate& asOf)
+bool trulyDue(const RhythmSeries& series, const QDate& asOf, int tripDays)
 {
     if (series.noRhythm || (series.stopped.isValid() && series.stopped < asOf))
         return false;
@@ -343,5 +355,5 @@ bool trulyDue(const RhythmSeries& series, const QDate& asOf)
     if (after == series.days.cbegin())
         return false;
     const BuyingRhythm::Rhythm rhythm = BuyingRhythm::rhythmOf(series.interval, series.spread);
-    return std::prev(after)->daysTo(asOf) >= rhythm.interval - rhythm.margin;
+    return std::prev(after)->daysTo(asOf) + tripDays - 1 >= rhythm.interval - rhythm.margin;
 }

@@ -33,8 +33,9 @@ HistoryFacts generateHistory(const QString& databasePath, const HistoryShape& sh
 // A household with known rhythms, for scoring What's Due: items bought every 3 to 90 days, each gap
 // off its interval by up to ± 5 % to ± 60 %; some change brand, some are bought under two brands side
 // by side (each on a rhythm of its own), some stop being bought, some are bought once or twice, some
-// at random; no purchases during a holiday each year (what fell due then is bought the day after).
-// Every item buys on its own days; the history runs eight years up to 2026-12-19.
+// at random (and Ice Cream at any gap from 5 to 70 days); no purchases during a holiday each year (what fell
+// due then is bought the day after). Every item buys on its own days; the history runs eight years up to
+// 2026-12-19.
 struct RhythmSeries {
     // "item", or "item|brand" for a brand bought side by side with another.
     QString key;
@@ -56,6 +57,7 @@ struct RhythmHousehold {
 
 RhythmHousehold generateRhythmHousehold(const QString& databasePath);
 
-// Whether the series is due as of asOf by its true rhythm: still bought, and the days since its last
-// purchase before asOf reach its interval less the margin that rhythm leaves.
-bool trulyDue(const RhythmSeries& series, const QDate& asOf);
+// Whether the series is due as of asOf by its true rhythm on one of the days a trip shops for (asOf
+// and the days up to the next trip): still bought, and the days since its last purchase before asOf
+// reach its interval less the margin that rhythm leaves by then.
+bool trulyDue(const RhythmSeries& series, const QDate& asOf, int tripDays = 1);

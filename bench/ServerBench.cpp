@@ -436,7 +436,8 @@ int runServerBench(
                 },
                 [&] {
                     const QString condition = server(PurchaseStatements::itemCondition);
-                    bare.run(RecordSource::firstKeyStatement(Table::Purchase, condition), { item });
+                    const QString order = server(PurchaseStatements::byDateOrder);
+                    bare.run(RecordSource::firstKeyStatement(Table::Purchase, condition, order), { item });
                     bare.run(RecordSource::rowStatement(Table::Purchase, fields), { 1 });
                 } },
             { u"item chosen: count of its rows"_s,
@@ -447,9 +448,10 @@ int runServerBench(
                 },
                 [&] {
                     const QString condition = server(PurchaseStatements::itemCondition);
-                    bare.run(RecordSource::firstKeyStatement(Table::Purchase, condition), { item });
+                    const QString order = server(PurchaseStatements::byDateOrder);
+                    bare.run(RecordSource::firstKeyStatement(Table::Purchase, condition, order), { item });
                     bare.run(RecordSource::rowStatement(Table::Purchase, fields), { 1 });
-                    bare.run(RecordSource::keysStatement(Table::Purchase, condition), { item });
+                    bare.run(RecordSource::keysStatement(Table::Purchase, condition, order), { item });
                 } },
             { u"total expense"_s, [&] { purchases.totalExpense(); },
                 [&] { bare.run(server(PurchaseStatements::totalExpense)); } },

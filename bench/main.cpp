@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// provendo-bench [--lines N] [--coupons N] [--repeat K] [--receipts N] [--receipts-only]
-//                [--receipt-corpus FOLDER] [--database URL [--round-trip MS]]
+// provendo-bench [--lines N] [--coupons N] [--repeat K] [--receipts N] [--receipts-only] [--due-only]
+//                [--only GROUP,...] [--receipt-corpus FOLDER] [--database URL [--round-trip MS]]
 //
 // Generates a large, deterministic history in a temporary program folder, then times each user
 // action through the real window (offscreen) beside the bare SQLite work the action needs: the same
@@ -67,6 +67,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -138,9 +139,10 @@ const QString& average = PurchaseStatements::tripSpending;
 const QString& rename = PurchaseStatements::renameItem;
 const QString& redate = PurchaseStatements::changeDate;
 // What the record source runs: the first key at a re-run, all keys once a count or a move needs them.
-const QString firstKeyOfItem
-    = RecordSource::firstKeyStatement(Table::Purchase, PurchaseStatements::itemCondition);
-const QString keysOfItem = RecordSource::keysStatement(Table::Purchase, PurchaseStatements::itemCondition);
+const QString firstKeyOfItem = RecordSource::firstKeyStatement(
+    Table::Purchase, PurchaseStatements::itemCondition, PurchaseStatements::byDateOrder);
+const QString keysOfItem = RecordSource::keysStatement(
+    Table::Purchase, PurchaseStatements::itemCondition, PurchaseStatements::byDateOrder);
 const QString firstKey = RecordSource::firstKeyStatement(Table::Purchase, {});
 const QString rowOfKey = RecordSource::rowStatement(Table::Purchase, page1Fields);
 }
@@ -152,6 +154,10 @@ struct Options {
     // The drawn receipts read for the corpus rows; --receipts-only runs those rows alone.
     int receipts = ReceiptCorpus::defaultCount;
     bool receiptsOnly = false;
+    // --due-only: the What's Due scores alone.
+    bool dueOnly = false;
+    // --only GROUP,GROUP: the rows of these groups alone (the others still set up what later ones need).
+    QStringList onlyGroups;
     // Where --receipt-corpus writes the receipts and their truth, then ends.
     QString corpusFolder;
     // --database URL: the db-bound rows on that server database instead.
@@ -311,6 +317,11 @@ Options parse(const QStringList& arguments)
     Options options;
     QStringList args = arguments;
     options.receiptsOnly = args.removeAll(u"--receipts-only"_s) > 0;
+    options.dueOnly = args.removeAll(u"--due-only"_s) > 0;
+    if (const qsizetype at = args.indexOf(u"--only"_s); at > 0 && at + 1 < args.size()) {
+        options.onlyGroups = args.at(at + 1).split(u',', Qt::SkipEmptyParts);
+        args.remove(at, 2);
+    }
     if (const qsizetype at = args.indexOf(u"--receipt-corpus"_s); at > 0 && at + 1 < args.size()) {
         options.corpusFolder = args.at(at + 1);
         args.remove(at, 2);
@@ -1428,57 +1439,85 @@ void scoreWhatsDue()
         shown.exec();
     }
     auto* date = control<QDateEdit>(*window, u"dueAsOf"_s);
+    auto* tripDays = control<QSpinBox>(*window, u"dueDays"_s);
     const QList<QTableWidget*> tables { control<QTableWidget>(*window, u"dueTable"_s),
         control<QTableWidget>(*window, u"dueApartTable"_s) };
     struct Score {
         qint64 ticked = 0;
         qint64 right = 0;
     };
-    Score ours;
-    Score naive;
-    qint64 truth = 0;
+    // Each horizon: the days the trip shops for, and the scores of the window and of the naive list.
+    struct Horizon {
+        const char* name;
+        int days;
+        Score ours;
+        Score naive;
+        qint64 truth = 0;
+    };
+    // The generated household buys every item on days of its own, so its trips are daily; a weekly
+    // trip is typed into the box.
+    Horizon horizons[]
+        = { { "due on the day", 1, {}, {}, 0 }, { "needed before the next trip (7 days)", 7, {}, {}, 0 } };
+    int ownTripDays = 0;
+    int iceCreamTicked = 0;
+    int iceCreamIrregular = 0;
     for (int n = 0; n < 50; ++n) {
         const QDate asOf = QDate(2026, 12, 19).addDays(-7 - 14 * n);
-        date->setDate(asOf);
-        QSet<QString> due;
-        for (const RhythmSeries& series : household.series)
-            if (trulyDue(series, asOf))
-                due.insert(series.key);
-        truth += due.size();
-        QStringList ticked;
-        for (const QTableWidget* table : tables)
-            for (int r = 0; r < table->rowCount(); ++r) {
-                const QTableWidgetItem* cell = table->item(r, 0);
-                if (cell->checkState() != Qt::Checked)
-                    continue;
-                const BuyingRhythm::DueRow& row = window->rows().at(cell->data(Qt::UserRole).toInt());
-                ticked << (row.ownBrandRhythm ? row.item + u'|' + row.brand : row.item);
+        for (Horizon& horizon : horizons) {
+            date->setDate(asOf);
+            if (n == 0 && horizon.days == 1)
+                ownTripDays = tripDays->value();
+            tripDays->setValue(horizon.days);
+            QSet<QString> due;
+            for (const RhythmSeries& series : household.series)
+                if (trulyDue(series, asOf, horizon.days))
+                    due.insert(series.key);
+            horizon.truth += due.size();
+            QStringList ticked;
+            for (const QTableWidget* table : tables)
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    const QTableWidgetItem* cell = table->item(r, 0);
+                    const BuyingRhythm::DueRow& row = window->rows().at(cell->data(Qt::UserRole).toInt());
+                    if (horizon.days == 1 && row.item == u"Ice Cream"_s)
+                        iceCreamIrregular += row.status == BuyingRhythm::Status::Irregular;
+                    if (cell->checkState() != Qt::Checked)
+                        continue;
+                    ticked << (row.ownBrandRhythm ? row.item + u'|' + row.brand : row.item);
+                }
+            if (horizon.days == 1)
+                iceCreamTicked += ticked.contains(u"Ice Cream"_s);
+            horizon.ours.ticked += ticked.size();
+            for (const QString& key : ticked)
+                horizon.ours.right += due.contains(key);
+            // The naive list: the series bought on the most days before the date, as many as were ticked.
+            QList<std::pair<qsizetype, QString>> often;
+            for (const RhythmSeries& series : household.series)
+                often.append(
+                    { std::lower_bound(series.days.cbegin(), series.days.cend(), asOf) - series.days.cbegin(),
+                        series.key });
+            std::sort(often.begin(), often.end(), [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first > b.first : a.second < b.second;
+            });
+            for (qsizetype i = 0; i < ticked.size() && i < often.size(); ++i) {
+                ++horizon.naive.ticked;
+                horizon.naive.right += due.contains(often.at(i).second);
             }
-        ours.ticked += ticked.size();
-        for (const QString& key : ticked)
-            ours.right += due.contains(key);
-        // The naive list: the series bought on the most days before the date, as many as were ticked.
-        QList<std::pair<qsizetype, QString>> often;
-        for (const RhythmSeries& series : household.series)
-            often.append(
-                { std::lower_bound(series.days.cbegin(), series.days.cend(), asOf) - series.days.cbegin(),
-                    series.key });
-        std::sort(often.begin(), often.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first > b.first : a.second < b.second;
-        });
-        for (qsizetype i = 0; i < ticked.size() && i < often.size(); ++i) {
-            ++naive.ticked;
-            naive.right += due.contains(often.at(i).second);
         }
     }
     const auto ratio = [](qint64 a, qint64 b) { return b > 0 ? double(a) / double(b) : 0.0; };
     std::printf("\nWhat's Due against the known rhythms: %d items (%lld series), %d lines, 50 dates two "
-                "weeks apart\n",
-        household.items, qlonglong(household.series.size()), household.lines);
-    std::printf("  truly due %lld; the window ticked %lld: precision %.3f, recall %.3f\n", truth, ours.ticked,
-        ratio(ours.right, ours.ticked), ratio(ours.right, truth));
-    std::printf("  bought most often, as many a date: precision %.3f, recall %.3f\n",
-        ratio(naive.right, naive.ticked), ratio(naive.right, truth));
+                "weeks apart; the window's own trip: %d days\n",
+        household.items, qlonglong(household.series.size()), household.lines, ownTripDays);
+    for (const Horizon& horizon : horizons) {
+        std::printf("  %s: truly due %lld; the window ticked %lld: precision %.3f, recall %.3f\n",
+            horizon.name, horizon.truth, horizon.ours.ticked, ratio(horizon.ours.right, horizon.ours.ticked),
+            ratio(horizon.ours.right, horizon.truth));
+        std::printf("    bought most often, as many a date: precision %.3f, recall %.3f\n",
+            ratio(horizon.naive.right, horizon.naive.ticked), ratio(horizon.naive.right, horizon.truth));
+    }
+    std::printf(
+        "  Ice Cream (any gap from 5 to 70 days): too irregular to tell on %d of 50 dates, ticked on %d\n",
+        iceCreamIrregular, iceCreamTicked);
 }
 
 QVector<Scenario> backups(Bench& b)
@@ -1921,6 +1960,11 @@ int main(int argc, char* argv[])
     // The history ends on 2026-12-19; the expiry deletion compares with this moment.
     Clock::set([] { return QDateTime(QDate(2026, 12, 20), QTime(12, 0)); });
 
+    if (options.dueOnly) {
+        scoreWhatsDue();
+        return 0;
+    }
+
     QTemporaryDir folder;
     if (!folder.isValid()) {
         std::cerr << "no temporary folder\n";
@@ -1967,8 +2011,9 @@ int main(int argc, char* argv[])
     for (const Group& group : groups) {
         if (group.enter)
             group.enter();
-        for (const Scenario& scenario : group.scenarios)
-            results << run(scenario, options.repeat);
+        if (options.onlyGroups.isEmpty() || options.onlyGroups.contains(group.name))
+            for (const Scenario& scenario : group.scenarios)
+                results << run(scenario, options.repeat);
         if (group.leave)
             group.leave();
     }

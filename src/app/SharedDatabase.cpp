@@ -2,25 +2,35 @@
 #include "app/SharedDatabase.h"
 
 #include "app/Startup.h"
+#include "data/Backups.h"
 #include "data/Database.h"
 #include "data/ServerCopy.h"
 #include "data/Settings.h"
+#include "text/DateText.h"
 #include "ui/AppState.h"
 #include "ui/Messages.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <filesystem>
+
 using namespace Qt::StringLiterals;
 
-SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* parent)
+SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* parent, const QString& title)
     : QDialog(parent)
     , m_host(new QLineEdit(start.host))
     , m_port(new QSpinBox)
@@ -31,7 +41,15 @@ SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* 
           new QLabel(u"Without TLS the purchases, and the password if the server asks for one, cross the "
                      "network readable by anyone on it."_s))
 {
-    setWindowTitle(u"Use Shared Database"_s);
+    setObjectName(u"sharedDatabaseDialog"_s);
+    setWindowTitle(title.isEmpty() ? u"Use Shared Database"_s : title);
+    // Wide enough for the title and a server's address.
+    setMinimumWidth(std::max(420, fontMetrics().horizontalAdvance(windowTitle()) + 160));
+    m_host->setObjectName(u"sharedHost"_s);
+    m_port->setObjectName(u"sharedPort"_s);
+    m_database->setObjectName(u"sharedDatabase"_s);
+    m_user->setObjectName(u"sharedUser"_s);
+    m_sslMode->setObjectName(u"sharedSslMode"_s);
     m_port->setRange(1, 65535);
     m_port->setValue(start.port);
     // Empty: require on another host, the driver's choice on this machine.
@@ -39,6 +57,25 @@ SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* 
     m_sslMode->setCurrentText(start.effectiveSslMode().isEmpty() ? u"require"_s : start.effectiveSslMode());
     m_warning->setWordWrap(true);
     auto* form = new QFormLayout;
+    if (const QStringList recent = Settings::recentSharedDatabases(); !recent.isEmpty()) {
+        m_recent = new QComboBox;
+        m_recent->setObjectName(u"sharedRecent"_s);
+        for (const QString& url : recent) {
+            const ServerAddress used = ServerAddress::parse(url);
+            m_recent->addItem(u"%1 on %2"_s.arg(used.database, used.shortName()), url);
+        }
+        m_recent->setCurrentIndex(-1);
+        connect(m_recent, &QComboBox::activated, this, [this](int index) {
+            const ServerAddress used = ServerAddress::parse(m_recent->itemData(index).toString());
+            m_host->setText(used.host);
+            m_port->setValue(used.port);
+            m_database->setText(used.database);
+            m_user->setText(used.user);
+            m_sslMode->setCurrentText(
+                used.effectiveSslMode().isEmpty() ? u"require"_s : used.effectiveSslMode());
+        });
+        form->addRow(u"Used &before:"_s, m_recent);
+    }
     form->addRow(u"&Host:"_s, m_host);
     form->addRow(u"&Port:"_s, m_port);
     form->addRow(u"&Database:"_s, m_database);
@@ -76,17 +113,18 @@ namespace SharedDatabase {
 
 bool tryConnect(const ServerAddress& address, QWidget* parent)
 {
-    for (;;) {
+    for (bool asked = false;; asked = true) {
         try {
             Database db;
             db.open(address.toUrl());
             return true;
         } catch (const PasswordNeededError& error) {
+            // The server asking for a password is no failure; one typed and refused is.
+            const QString request = u"Password for %1:"_s.arg(address.shortName());
             bool ok = false;
             const QString password = QInputDialog::getText(parent, Messages::title(),
-                u"%1\n\nThe password of %2 (kept only while the program runs):"_s.arg(
-                    error.description(), address.shortName()),
-                QLineEdit::Password, QString(), &ok);
+                asked ? error.description() + u"\n\n"_s + request : request, QLineEdit::Password, QString(),
+                &ok);
             if (!ok)
                 return false;
             Database::usePassword(address, password);
@@ -94,27 +132,34 @@ bool tryConnect(const ServerAddress& address, QWidget* parent)
     }
 }
 
-std::optional<ServerAddress> choose(QWidget* parent)
+std::optional<ServerAddress> choose(QWidget* parent, const QString& title)
 {
     ServerAddress start;
     try {
-        if (!Settings::sharedDatabase().isEmpty())
-            start = ServerAddress::parse(Settings::sharedDatabase());
+        // The one in use, else the one used last: going back to it is one choice.
+        QString from = Settings::sharedDatabase();
+        if (from.isEmpty() && !Settings::recentSharedDatabases().isEmpty())
+            from = Settings::recentSharedDatabases().constFirst();
+        if (!from.isEmpty())
+            start = ServerAddress::parse(from);
     } catch (const UserError&) {
     }
-    SharedDatabaseDialog dialog(start, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const ServerAddress address = dialog.address();
-    try {
-        ServerAddress::parse(address.toUrl());
-        if (!tryConnect(address, parent))
+    for (;;) {
+        SharedDatabaseDialog dialog(start, parent, title);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-    } catch (const UserError& error) {
-        Messages::showFailure(parent, u"The shared database cannot be used."_s, error);
-        return std::nullopt;
+        const ServerAddress address = dialog.address();
+        try {
+            ServerAddress::parse(address.toUrl());
+            if (!tryConnect(address, parent))
+                return std::nullopt;
+            return address;
+        } catch (const UserError& error) {
+            Messages::showFailure(parent, u"The shared database cannot be used."_s, error);
+        }
+        // A typing error is mended where it was typed.
+        start = address;
     }
-    return address;
 }
 
 void useShared(AppState&, QWidget* parent)
@@ -126,17 +171,130 @@ void useShared(AppState&, QWidget* parent)
     QCoreApplication::exit(Startup::restartCode);
 }
 
-void useFile(AppState& state, QWidget*)
+namespace {
+
+// What one side holds, as the user tells them apart.
+struct Holding {
+    ServerCopy::Totals totals;
+    QString lastPurchase;
+};
+
+Holding holdingOf(Database& database)
+{
+    Holding holding;
+    holding.totals = ServerCopy::totalsOf(database);
+    const QString last = database.scalar(u"SELECT MAX(Purchase_Date) FROM Purchase"_s).toString().trimmed();
+    const QDate day = QDate::fromString(last.left(10), Qt::ISODate);
+    holding.lastPurchase = last.isEmpty() ? u"none"_s : day.isValid() ? DateText::shortForm(day) : last;
+    return holding;
+}
+
+QString rowsText(const ServerCopy::Totals& totals)
+{
+    return u"%1 purchases, %2 coupons"_s.arg(totals.purchases).arg(totals.coupons);
+}
+
+}
+
+QString copySharedToFile(AppState& state)
+{
+    const QString path = state.databasePath();
+    const QString part = path + u".from-server"_s;
+    QFile::remove(part);
+    QFile::remove(part + u"-journal"_s);
+    ServerCopy::serverToFile(state.database, part);
+    QString backup;
+    try {
+        if (QFileInfo::exists(path))
+            backup = Backups(path).make();
+        // One step: the file's name holds the old rows or the new, never neither.
+        std::error_code failed;
+        std::filesystem::rename(
+            QFile::encodeName(part).constData(), QFile::encodeName(path).constData(), failed);
+        if (failed)
+            throw DatabaseError(u"The copy could not take the name %1: %2."_s.arg(
+                QDir::toNativeSeparators(path), QString::fromLocal8Bit(failed.message())));
+    } catch (...) {
+        QFile::remove(part);
+        throw;
+    }
+    QFile::remove(path + u"-journal"_s);
+    return backup;
+}
+
+void useFile(AppState& state, QWidget* parent)
 {
     if (state.sharedDatabase.isEmpty())
         return;
+    const QString path = state.databasePath();
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString server = state.database.server().shortName();
+    QString question;
+    bool fileUsable = false;
+    try {
+        const Holding shared = holdingOf(state.database);
+        if (!QFileInfo::exists(path)) {
+            question
+                = u"There is no database file %1. The shared database on %2 holds %3; last purchase %4.\n\n"
+                  "Copy the shared database to the file and use that?"_s.arg(
+                      shown, server, rowsText(shared.totals), shared.lastPurchase);
+        } else {
+            Database file;
+            file.open(path);
+            const Holding own = holdingOf(file);
+            fileUsable = true;
+            if (!own.totals.matches(shared.totals)) {
+                const QString changed = DateText::shortForm(QFileInfo(path).lastModified().date()) + u' '
+                    + QLocale().toString(QFileInfo(path).lastModified().time(), QLocale::ShortFormat);
+                question
+                    = u"The database file holds other data than the shared database:\n\n"
+                      "The file %1: %2; last purchase %3; the file last changed %4.\n"
+                      "The shared database on %5: %6; last purchase %7.\n\n"
+                      "Use the file as it is, or copy the shared database to the file first (the file "
+                      "as it is now is kept as a backup)?"_s.arg(shown, rowsText(own.totals),
+                          own.lastPurchase, changed, server, rowsText(shared.totals), shared.lastPurchase);
+            }
+        }
+    } catch (const UserError& error) {
+        // The file cannot be read: it is said when the program opens it, and the copy is offered.
+        question
+            = u"The database file %1 cannot be read (%2).\n\nCopy the shared database to the file and use "
+              "that?"_s.arg(shown, error.description());
+    }
+    if (!question.isEmpty()) {
+        QList<std::pair<QMessageBox::StandardButton, QString>> buttons;
+        if (fileUsable)
+            buttons.append({ QMessageBox::Yes, u"Use the &File"_s });
+        buttons.append({ QMessageBox::Save, u"&Copy Shared Database to File..."_s });
+        buttons.append({ QMessageBox::Cancel, u"Cancel"_s });
+        const QMessageBox::StandardButton answer = Messages::choose(parent, question, buttons);
+        if (answer == QMessageBox::Cancel || (answer != QMessageBox::Yes && answer != QMessageBox::Save))
+            return;
+        if (answer == QMessageBox::Save) {
+            try {
+                const QString backup = copySharedToFile(state);
+                Database file;
+                file.open(path);
+                const ServerCopy::Totals copied = ServerCopy::totalsOf(file);
+                Messages::show(parent,
+                    backup.isEmpty()
+                        ? u"The shared database was copied to %1: %2."_s.arg(shown, copied.describe())
+                        : u"The shared database was copied to %1: %2. The file as it was is kept as the "
+                          "backup %3."_s.arg(shown, copied.describe(), QDir::toNativeSeparators(backup)),
+                    Messages::Icon::Information);
+            } catch (const UserError& error) {
+                Messages::showFailure(parent, u"The shared database was not copied to the file."_s, error);
+                return;
+            }
+        }
+    }
     Settings::rememberSharedDatabase({});
     QCoreApplication::exit(Startup::restartCode);
 }
 
 void copyFileToServer(AppState& state, QWidget* parent)
 {
-    const auto address = choose(parent);
+    const auto address = choose(parent, u"Copy Database File to Server"_s);
     if (!address)
         return;
     ServerCopy::Totals totals;

@@ -217,6 +217,13 @@ QString SingleCopy::alreadyOpenText(const QString& folder, bool raised)
           "it before starting the program again."_s.arg(shown);
 }
 
+QString SingleCopy::notRestoredText(const QString& folder)
+{
+    return u"Provendo List is already open on the folder %1, so the backup was not restored. Close its "
+           "window first, then restore the backup again."_s.arg(
+               QDir::toNativeSeparators(canonicalFolder(folder)));
+}
+
 bool SingleCopy::askToRaise(int timeoutMs) const
 {
     QLocalSocket socket;

@@ -61,6 +61,8 @@ public:
 
     // Said on a second start on a folder.
     static QString alreadyOpenText(const QString& folder, bool raised);
+    // A backup to restore was named while the folder is open in another copy: nothing is restored.
+    static QString notRestoredText(const QString& folder);
 
 private:
     void answer(class QLocalSocket* socket);

@@ -204,7 +204,7 @@ QString dataFolder(const QString& folderOption, const QString& programFolder)
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-bool offerDatabase(const QString& folder)
+bool offerDatabase(const QString& folder, QString* sharedChosen)
 {
     bool dangling = false;
     const QString file = fileInPlaceOfFolder(folder, &dangling);
@@ -229,9 +229,31 @@ bool offerDatabase(const QString& folder)
         return true;
     const QString question = u"There is no database in the folder %1 yet. Make a new, empty one there?"_s.arg(
         QDir::toNativeSeparators(folder));
-    if (Messages::show(nullptr, question, Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return true;
+    if (!sharedChosen) {
+        if (Messages::show(nullptr, question, Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return true;
+    } else {
+        // Until a choice is made: the server dialog cancelled comes back to the question.
+        for (;;) {
+            const QMessageBox::StandardButton answer = Messages::choose(nullptr,
+                question
+                    + u"\n\nOn a second computer of the household, use the shared database on the server "
+                      "instead."_s,
+                { { QMessageBox::Yes, u"Make a &New File"_s },
+                    { QMessageBox::Open, u"Use a &shared database..."_s },
+                    { QMessageBox::No, u"&Not Now"_s } });
+            if (answer == QMessageBox::Yes)
+                break;
+            if (answer != QMessageBox::Open)
+                return true;
+            if (const std::optional<ServerAddress> address = SharedDatabase::choose(nullptr)) {
+                Settings::rememberSharedDatabase(address->toUrl());
+                *sharedChosen = address->toUrl();
+                return true;
+            }
+        }
+    }
     try {
         if (!QDir().mkpath(folder))
             throw DatabaseError(

@@ -48,8 +48,9 @@ QString dataFolder(const QString& folderOption, const QString& programFolder);
 // A file in folder's place (or in place of a folder above it) is said to be one, and gives false.
 // When folder holds no database: asks whether to make an empty one there and makes it on Yes. False
 // when making it failed (said in a message); on No nothing is done and the start goes on as without
-// the offer.
-bool offerDatabase(const QString& folder);
+// the offer. With sharedChosen, the question also offers a shared database on a server (a second
+// computer of the household): the one chosen and reached is remembered and set there.
+bool offerDatabase(const QString& folder, QString* sharedChosen = nullptr);
 
 // --restore FILE: writes the backup at file over the database in folder with the checks of File >
 // "Restore Backup...", after a backup of the database as it is; true when it was restored (said on

@@ -62,10 +62,16 @@ int main(int argc, char* argv[])
     }
     if (!shared)
         return 1;
-    if (shared->isEmpty() && !Startup::offerDatabase(folder))
+    if (shared->isEmpty() && !Startup::offerDatabase(folder, &*shared))
         return 1;
     SingleCopy single(folder);
     const SingleCopy::Lock lock = single.acquire();
+    if (lock == SingleCopy::Lock::HeldByAnother && !options.restore.isEmpty()) {
+        // The open window holds the database: a restore under it would lose its work or be lost to
+        // it. Said where the command was typed.
+        std::fputs((SingleCopy::notRestoredText(folder) + u'\n').toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     if (lock == SingleCopy::Lock::HeldByAnother) {
         const bool raised = single.askToRaise();
         const QString text = SingleCopy::alreadyOpenText(folder, raised);

@@ -71,7 +71,9 @@ QString serverText(const QSqlError& error)
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.text().trimmed();
-    return text;
+    // The server's words alone: the driver adds empty parentheses and line breaks of its own.
+    text.replace(u"()"_s, QString());
+    return text.simplified();
 }
 
 // Device and inode of the file at path; false when there is no file or the system does not say.
@@ -204,8 +206,9 @@ void Database::openServerConnection()
     m_connectionName = u"provendo-"_s + QUuid::createUuid().toString();
     m_db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_connectionName);
     if (!m_db.isValid())
-        throw DatabaseError(u"The program cannot reach PostgreSQL servers: Qt's PostgreSQL driver (QPSQL, "
-                            "Debian's libqt6sql6-psql) is not installed."_s);
+        throw DatabaseError(u"The program cannot reach PostgreSQL servers: Qt's PostgreSQL driver is not "
+                            "installed. Install the Debian package libqt6sql6-psql (sudo apt-get install "
+                            "libqt6sql6-psql) and try again."_s);
     if (!m_server.host.isEmpty())
         m_db.setHostName(m_server.host);
     m_db.setPort(m_server.port);

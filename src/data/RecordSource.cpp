@@ -64,20 +64,21 @@ void RecordSource::setQuery(const RecordSelection& selection)
 {
     m_hasQuery = true;
     m_condition = selection.condition;
+    m_order = selection.order;
     m_params = selection.params;
 }
 
-QString RecordSource::keysStatement(const QString& table, const QString& condition)
+QString RecordSource::keysStatement(const QString& table, const QString& condition, const QString& order)
 {
     QString sql = u"SELECT ID FROM %1"_s.arg(table);
     if (!condition.isEmpty())
         sql += u" WHERE "_s + condition;
-    return sql + u" ORDER BY ID"_s;
+    return sql + u" ORDER BY "_s + (order.isEmpty() ? u"ID"_s : order);
 }
 
-QString RecordSource::firstKeyStatement(const QString& table, const QString& condition)
+QString RecordSource::firstKeyStatement(const QString& table, const QString& condition, const QString& order)
 {
-    return keysStatement(table, condition) + u" LIMIT 1"_s;
+    return keysStatement(table, condition, order) + u" LIMIT 1"_s;
 }
 
 QString RecordSource::rowStatement(const QString& table, const QStringList& fields)
@@ -92,7 +93,7 @@ QString RecordSource::insertStatement(const QString& table, const QStringList& f
 
 QString RecordSource::keysQuery() const
 {
-    return keysStatement(m_table, m_condition.on(m_db.engine()));
+    return keysStatement(m_table, m_condition.on(m_db.engine()), m_order.on(m_db.engine()));
 }
 
 void RecordSource::rerun()
@@ -101,7 +102,8 @@ void RecordSource::rerun()
     leaveCurrentRow();
 
     // Only the first row is shown now; the other keys wait until something needs them.
-    const QVariant first = m_db.scalar(firstKeyStatement(m_table, m_condition.on(m_db.engine())), m_params);
+    const QVariant first = m_db.scalar(
+        firstKeyStatement(m_table, m_condition.on(m_db.engine()), m_order.on(m_db.engine())), m_params);
     m_keys.clear();
     m_storedSinceRerun.clear();
     m_keysLoaded = first.isNull();

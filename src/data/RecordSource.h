@@ -20,6 +20,9 @@
 struct RecordSelection {
     EngineSql condition = QString();
     QVariantList params;
+    // The order the rows are stepped through: the columns of an ORDER BY, ending in ID so that it
+    // is one order. Empty: by ID, the order they were stored.
+    EngineSql order = QString();
 };
 
 // A bound record source: the current row of a query over one table, shown and edited through bound
@@ -115,8 +118,9 @@ public:
 
     // The statements a record source runs, built from its table, condition and bound fields; public
     // so that the benchmark times and explains the same texts.
-    static QString keysStatement(const QString& table, const QString& condition);
-    static QString firstKeyStatement(const QString& table, const QString& condition);
+    static QString keysStatement(const QString& table, const QString& condition, const QString& order = {});
+    static QString firstKeyStatement(
+        const QString& table, const QString& condition, const QString& order = {});
     static QString rowStatement(const QString& table, const QStringList& fields);
     static QString insertStatement(const QString& table, const QStringList& fields);
 
@@ -169,6 +173,7 @@ private:
 
     bool m_hasQuery = false;
     EngineSql m_condition = QString();
+    EngineSql m_order = QString();
     QVariantList m_params;
 
     // The keys of the query once read (m_keysLoaded); until then the first key of the query and the

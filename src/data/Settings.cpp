@@ -2,8 +2,10 @@
 #include "data/Settings.h"
 
 #include "data/ServerAddress.h"
+#include "text/UserError.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +13,8 @@ namespace {
 
 const QString exportFolderKey = u"Export/folder"_s;
 const QString sharedDatabaseKey = u"Database/shared"_s;
+const QString receiptFolderKey = u"Receipts/folder"_s;
+const QString recentServersKey = u"Database/recent"_s;
 const QString phoneAddressKey = u"Phone/address"_s;
 
 }
@@ -33,6 +37,25 @@ void rememberExportFolder(const QString& savedFilePath)
     open().setValue(exportFolderKey, QFileInfo(savedFilePath).absolutePath());
 }
 
+QDir receiptFolder()
+{
+    const QString last = open().value(receiptFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return QDir(last);
+    for (const auto location : { QStandardPaths::PicturesLocation, QStandardPaths::DownloadLocation }) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        // Without the folder the location falls back to the home folder itself.
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && QDir(folder) != QDir::home())
+            return QDir(folder);
+    }
+    return QDir::home();
+}
+
+void rememberReceiptFolder(const QString& imagePath)
+{
+    open().setValue(receiptFolderKey, QFileInfo(imagePath).absolutePath());
+}
+
 QString sharedDatabase()
 {
     return open().value(sharedDatabaseKey).toString();
@@ -41,10 +64,29 @@ QString sharedDatabase()
 void rememberSharedDatabase(const QString& address)
 {
     QSettings s = open();
-    if (address.isEmpty())
+    if (address.isEmpty()) {
         s.remove(sharedDatabaseKey);
-    else
-        s.setValue(sharedDatabaseKey, ServerAddress::parse(address).toUrl());
+        return;
+    }
+    const QString url = ServerAddress::parse(address).toUrl();
+    s.setValue(sharedDatabaseKey, url);
+    QStringList recent = s.value(recentServersKey).toStringList();
+    recent.removeAll(url);
+    recent.prepend(url);
+    s.setValue(recentServersKey, recent.mid(0, recentServersKept));
+}
+
+QStringList recentSharedDatabases()
+{
+    QStringList recent;
+    // Only addresses that still read as one.
+    for (const QString& url : open().value(recentServersKey).toStringList()) {
+        try {
+            recent << ServerAddress::parse(url).toUrl();
+        } catch (const UserError&) {
+        }
+    }
+    return recent;
 }
 
 QString phoneAddress()

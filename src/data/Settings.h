@@ -17,9 +17,18 @@ QSettings open();
 QDir exportFolder();
 void rememberExportFolder(const QString& savedFilePath);
 
+// Where the receipt image chooser starts: the folder of the image read last, else the user's
+// Pictures folder, else Downloads, else the home folder (never the program's data folder).
+QDir receiptFolder();
+void rememberReceiptFolder(const QString& imagePath);
+
 // The shared database chosen last (a postgresql:// address, never with a password); empty: the file.
 QString sharedDatabase();
+// A non-empty address also goes to the front of the servers used, which going back to the file keeps.
 void rememberSharedDatabase(const QString& address);
+// The shared databases used, the latest first (at most recentServersKept).
+QStringList recentSharedDatabases();
+inline constexpr int recentServersKept = 5;
 
 // The address "Show List on Phone..." listens on ("Phone/address", such as 127.0.0.1); empty: the
 // home network's address, chosen by the program.

@@ -334,7 +334,8 @@ QString modelFolder()
 QString missingModelText()
 {
     return u"The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. "
-           "Install the Debian package tesseract-ocr-eng (./deps.sh does) and try again."_s;
+           "Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try "
+           "again."_s;
 }
 
 void setPdfDrawBudget(int milliseconds)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/ReceiptImport.h"
 
+#include "data/Settings.h"
 #include "ocr/ReceiptImage.h"
 #include "pages/ReceiptReview.h"
 #include "text/Clock.h"
@@ -98,7 +99,7 @@ void ReceiptImport::run()
             Messages::Icon::Exclamation);
         return;
     }
-    QFileDialog dialog(m_window, u"Enter Receipt from Image"_s, m_state.programFolder,
+    QFileDialog dialog(m_window, u"Enter Receipt from Image"_s, Settings::receiptFolder().path(),
         u"Receipt images and scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;All files (*)"_s);
     dialog.setObjectName(u"receiptFileDialog"_s);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -109,8 +110,10 @@ void ReceiptImport::run()
     } else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         path = dialog.selectedFiles().constFirst();
     }
-    if (path && !path->isEmpty())
+    if (path && !path->isEmpty()) {
+        Settings::rememberReceiptFolder(*path);
         readFile(*path);
+    }
 }
 
 void ReceiptImport::readFile(const QString& path)

@@ -242,8 +242,10 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     m_filling = false;
 
     connect(m_table, &QTableWidget::itemChanged, this, [this] {
-        if (!m_filling)
-            recheck();
+        if (m_filling)
+            return;
+        m_changed = true;
+        recheck();
     });
     connect(m_table, &QTableWidget::currentCellChanged, this, &ReceiptReview::showCurrentLine);
     connect(add, &QPushButton::clicked, this, [this] {
@@ -251,16 +253,19 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
         addRow(nullptr, m_receipt.date);
         m_filling = false;
         m_table->setCurrentCell(m_table->rowCount() - 1, ItemColumn);
+        m_changed = true;
         recheck();
     });
     connect(remove, &QPushButton::clicked, this, [this] {
         const int current = m_table->currentRow();
-        if (current >= 0)
+        if (current >= 0) {
             m_table->removeRow(current);
+            m_changed = true;
+        }
         recheck();
     });
     connect(m_store, &QPushButton::clicked, this, &ReceiptReview::store);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     recheck();
     // It opens where the work is: on the first row the reader was unsure of, else the first row,
@@ -339,6 +344,18 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
     }
     if (!m_receipt.dateFound || m_receipt.dateUnsure)
         m_table->item(row, DateColumn)->setBackground(unsureColour);
+}
+
+void ReceiptReview::reject()
+{
+    if (m_changed
+        && Messages::show(this,
+               u"Close the review and throw away the changes made to its rows? Nothing of this receipt is "
+               "stored."_s,
+               Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
+    QDialog::reject();
 }
 
 int ReceiptReview::rowCount() const

@@ -51,6 +51,10 @@ public:
     // The reason Store is off ("Row 2: it has no item."); empty when it is on.
     QString problemText() const;
 
+    // Escape and the close box: once a row was changed, added or removed, only after the user agrees
+    // to throw the changes away. Cancel throws them away without asking.
+    void reject() override;
+
 signals:
     // Rows were stored.
     void stored();
@@ -78,4 +82,5 @@ private:
     QPushButton* m_store = nullptr;
     bool m_differ = false;
     bool m_filling = false;
+    bool m_changed = false;
 };

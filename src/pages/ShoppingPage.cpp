@@ -438,6 +438,19 @@ void ShoppingPage::resumeList()
     showListStarted(true);
 }
 
+bool ShoppingPage::listIsComplete()
+{
+    // Not resumed yet, a list without its total still reads as not complete.
+    if (m_listStarted)
+        return false;
+    try {
+        return ShoppingListFile(listFilePath()).progress().complete;
+    } catch (const FileError&) {
+        // Unreadable: adding reports that itself.
+        return false;
+    }
+}
+
 bool ShoppingPage::saveItemToList()
 {
     ShoppingList next = m_list;

@@ -58,6 +58,9 @@ public:
     bool addToList(const QString& item, const QString& brand, const QString& quantity);
     // "Start New List", whatever the state of the list. False after the page's message.
     bool startNewList();
+    // The list in Provendo.txt ends with its total and no new one was started: a line added now
+    // would go below the total.
+    bool listIsComplete();
 
     // The price box's tooltip: the lowest and the average price paid for the item chosen (of the
     // brand chosen, if one is), and when the lowest was paid. Empty without an item chosen.

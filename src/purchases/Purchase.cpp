@@ -14,7 +14,7 @@ namespace {
 
 bool blank(const QString& text)
 {
-    return text.trimmed().isEmpty();
+    return QStringView(text).trimmed().isEmpty();
 }
 
 QVariant numberValue(const std::optional<double>& number)

@@ -77,6 +77,9 @@ inline const EngineSql itemCondition { u"Item = ?"_s, u"%1 = %2"_s.arg(item, giv
 inline const EngineSql itemOnDateCondition
     = EngineSql(u"Item = ? AND "_s, u"%1 = %2 AND "_s.arg(item, givenName)) + onDay;
 inline const EngineSql noItemCondition = u"(Item IS NULL OR Item = '')"_s;
+// An item's purchases step in date order, as the dates list runs, newest last; those of one day in
+// the order they were stored.
+inline const EngineSql byDateOrder { u"Purchase_Date, ID"_s, u"Purchase_Date NULLS FIRST, ID"_s };
 inline const EngineSql noItemOnDateCondition = EngineSql(u"(Item IS NULL OR Item = '') AND "_s) + onDay;
 
 // Old and new value go in as parameters (the old one as dayValues); NOCASE on the columns makes

@@ -127,8 +127,8 @@ qint64 PurchaseStore::addRow(const StoredRow& row)
 RecordSelection PurchaseStore::byItem(const QString& item)
 {
     if (item.isEmpty())
-        return { PurchaseStatements::noItemCondition, {} };
-    return { PurchaseStatements::itemCondition, { item } };
+        return { PurchaseStatements::noItemCondition, {}, PurchaseStatements::byDateOrder };
+    return { PurchaseStatements::itemCondition, { item }, PurchaseStatements::byDateOrder };
 }
 
 RecordSelection PurchaseStore::byItemOnDate(const QString& item, const QDate& date)

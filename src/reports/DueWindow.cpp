@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -72,6 +74,10 @@ QTableWidget* makeTable(QWidget* parent, const QString& name, const QStringList&
     return table;
 }
 
+// A household without two trips yet shops for a week.
+constexpr int defaultTripDays = 7;
+constexpr int maxTripDays = 365;
+
 const QStringList headings { u"Item"_s, u"Brand"_s, u"Every (days)"_s, u"Last Bought"_s, u"Days Over"_s,
     u"Quantity"_s, u"Price"_s, u"Cost"_s };
 
@@ -105,6 +111,16 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     m_note = new QLabel(u"Reading the purchase history..."_s, this);
     m_note->setObjectName(u"dueNote"_s);
     m_note->setTextFormat(Qt::PlainText);
+    m_days = new QSpinBox(this);
+    m_days->setObjectName(u"dueDays"_s);
+    m_days->setRange(1, maxTripDays);
+    m_days->setValue(defaultTripDays);
+    m_days->setEnabled(false);
+    auto* daysLabel = new QLabel(u"Shopping &for"_s, this);
+    daysLabel->setBuddy(m_days);
+    m_until = new QLabel(this);
+    m_until->setObjectName(u"dueUntil"_s);
+    m_until->setTextFormat(Qt::PlainText);
     // Why a date typed was not taken, under the box; gone with the next date shown.
     m_asOfRefused = new QLabel(this);
     m_asOfRefused->setObjectName(u"dueAsOfRefused"_s);
@@ -121,6 +137,10 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     auto* top = new QHBoxLayout;
     top->addWidget(asOfLabel);
     top->addWidget(m_asOf);
+    top->addSpacing(12);
+    top->addWidget(daysLabel);
+    top->addWidget(m_days);
+    top->addWidget(m_until);
     top->addWidget(m_note, 1);
 
     m_table = makeTable(this, u"dueTable"_s, headings);
@@ -133,6 +153,17 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     m_total->setObjectName(u"dueTotal"_s);
     m_startNew = new QCheckBox(u"Start a &new list first"_s, this);
     m_startNew->setObjectName(u"dueStartNew"_s);
+    m_startNewWhy = new QLabel(this);
+    m_startNewWhy->setObjectName(u"dueStartNewWhy"_s);
+    m_startNewWhy->setTextFormat(Qt::PlainText);
+    m_startNewWhy->setWordWrap(true);
+    // Lines added to a completed list would go below its total.
+    if (m_shopping.listIsComplete()) {
+        m_startNew->setChecked(true);
+        m_startNewWhy->setText(u"The list in Provendo.txt is complete (its total is written), so a new list "
+                               "is started first."_s);
+    }
+    m_startNewWhy->setVisible(!m_startNewWhy->text().isEmpty());
     m_add = new QPushButton(u"Add to Provendo List"_s, this);
     m_add->setObjectName(u"dueAdd"_s);
     m_add->setEnabled(false);
@@ -150,9 +181,14 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     layout->addWidget(m_table, 3);
     layout->addWidget(apartLabel);
     layout->addWidget(m_apart, 1);
+    layout->addWidget(m_startNewWhy);
     layout->addLayout(buttons);
 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // A window of its own has no dialog's Escape: the key closes it as Close does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(m_add, &QPushButton::clicked, this, &DueWindow::addTicked);
     for (QTableWidget* table : { m_table, m_apart })
         connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
@@ -214,15 +250,38 @@ void DueWindow::showOutcome(const Outcome& outcome)
     m_history = outcome.history;
     m_undated = outcome.undated;
     m_asOf->setEnabled(true);
+    m_days->setEnabled(true);
     m_add->setEnabled(true);
-    connect(m_asOf, &QDateEdit::dateChanged, this, &DueWindow::showRows);
+    connect(m_asOf, &QDateEdit::dateChanged, this, &DueWindow::asOfChanged);
+    connect(m_days, &QSpinBox::valueChanged, this, [this] {
+        m_daysSetByUser = true;
+        showRows();
+    });
+    asOfChanged();
+}
+
+void DueWindow::asOfChanged()
+{
+    if (!m_daysSetByUser) {
+        const QSignalBlocker blocker(m_days);
+        const QDate asOf = m_asOf->date();
+        m_days->setValue(BuyingRhythm::tripGap(BuyingRhythm::tripDaysBefore(m_history, asOf, Clock::today()))
+                             .value_or(defaultTripDays));
+    }
     showRows();
+}
+
+void DueWindow::showHorizon()
+{
+    m_until->setText(
+        u"days (until about %1)"_s.arg(DateText::shortForm(m_asOf->date().addDays(m_days->value()))));
 }
 
 void DueWindow::showRows()
 {
     const QDate asOf = m_asOf->date();
-    m_rows = BuyingRhythm::rowsAsOf(m_history, asOf, Clock::today());
+    m_rows = BuyingRhythm::rowsAsOf(m_history, asOf, Clock::today(), m_days->value());
+    showHorizon();
     QList<int> told;
     QList<int> apart;
     for (int i = 0; i < m_rows.size(); ++i)
@@ -231,11 +290,15 @@ void DueWindow::showRows()
     fillTable(m_apart, apart);
     const qsizetype due = std::count_if(
         m_rows.cbegin(), m_rows.cend(), [](const DueRow& row) { return row.status == Status::Due; });
+    const QString apartCount = QString::number(apart.size());
     QString note = m_rows.isEmpty()
         ? u"No item was bought on three different days before %1."_s.arg(DateText::shortForm(asOf))
-        : u"%1 of %2 items due on %3, %4 listed apart."_s.arg(due)
-              .arg(told.size())
-              .arg(DateText::shortForm(asOf), QString::number(apart.size()));
+        : m_days->value() == 1 ? u"%1 of %2 items due on %3, %4 listed apart."_s.arg(due)
+                                     .arg(told.size())
+                                     .arg(DateText::shortForm(asOf), apartCount)
+                               : u"%1 of %2 items due before %3, %4 listed apart."_s.arg(due)
+                                     .arg(told.size())
+                                     .arg(DateText::shortForm(asOf.addDays(m_days->value())), apartCount);
     if (m_undated > 0)
         note += m_undated == 1 ? u" Left out: 1 purchase whose date cannot be read."_s
                                : u" Left out: %1 purchases whose dates cannot be read."_s.arg(m_undated);
@@ -306,6 +369,7 @@ void DueWindow::addTicked()
         if (!m_shopping.startNewList())
             return;
         m_startNew->setChecked(false);
+        m_startNewWhy->hide();
     }
     // A row on the list is unticked, so that adding again adds only what had not gone on yet.
     for (int i : ticked) {

@@ -10,6 +10,7 @@ class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 class TypedDateEdit;
 class QThread;
@@ -17,9 +18,11 @@ class ShoppingPage;
 
 // Query > "What's Due...": every item bought on at least three days, with its usual interval, the
 // day it was last bought, the days it is over (or under) that interval, its usual quantity, latest
-// price and line cost; the due ones ticked. Items too irregular to tell and those no longer bought
-// are listed apart, unticked. "Add to Provendo List" puts the ticked rows on the shopping page's
-// list one by one, exactly as "Save to Provendo List" does, after starting a new list when asked.
+// price and line cost; ticked, the ones that fall due before the next trip: the trip shops for as
+// many days as the household's own gap between trips, which the user can change. Items too irregular to tell
+// and those no longer bought are listed apart, unticked. "Add to Provendo List" puts the ticked rows on the
+// shopping page's list one by one, exactly as "Save to Provendo List" does, after starting a new list when
+// asked.
 //
 // The history is read once, on a thread of its own with a connection of its own: the window shows
 // at once and the rows follow. Another as-of date works from what was read. A database failure is
@@ -48,6 +51,9 @@ signals:
 private:
     struct Outcome;
     void showOutcome(const Outcome& outcome);
+    // The trip's days follow the household's trip rhythm as of the date, until the user sets them.
+    void asOfChanged();
+    void showHorizon();
     void showRows();
     void fillTable(QTableWidget* table, const QList<int>& rowIndexes);
     void showTotal();
@@ -63,10 +69,14 @@ private:
     QThread* m_reader = nullptr;
     TypedDateEdit* m_asOf = nullptr;
     QLabel* m_asOfRefused = nullptr;
+    QSpinBox* m_days = nullptr;
+    QLabel* m_until = nullptr;
+    bool m_daysSetByUser = false;
     QTableWidget* m_table = nullptr;
     QTableWidget* m_apart = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_total = nullptr;
     QCheckBox* m_startNew = nullptr;
+    QLabel* m_startNewWhy = nullptr;
     QPushButton* m_add = nullptr;
 };

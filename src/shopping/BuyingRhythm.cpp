@@ -17,7 +17,15 @@ constexpr double fullMarginShare = 0.15;
 constexpr double fadedShare = 0.25;
 // A spread above half the interval cannot tell a due day at all.
 constexpr double irregularShare = 0.5;
-constexpr int stoppedIntervals = 3;
+// Not bought for twice its interval, an item is no longer bought: no gap of a rhythm that can be
+// told runs that long. A holiday of up to three weeks on top of one interval is still allowed for.
+constexpr int stoppedIntervals = 2;
+constexpr int holidayDays = 21;
+// Gaps whose long ones (the upper tenth) run this many times the short ones (the lower tenth) are
+// bought at random: a spread around the median can look moderate while the gaps still run from a
+// few days to ten weeks. A day is added to both so that short rhythms' whole days do not count
+// as irregular (gaps of 1 to 5 days on a 3-day rhythm).
+constexpr double irregularTails = 3.2;
 // Within this much of the due day counts as on it (medians of even counts end in .5).
 constexpr double slack = 1e-9;
 
@@ -26,6 +34,15 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     const qsizetype n = values.size();
     return n % 2 == 1 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+// The value a share q of the way through sorted values, between neighbours.
+double quantile(const QList<double>& sorted, double q)
+{
+    const double at = q * double(sorted.size() - 1);
+    const auto below = qsizetype(std::floor(at));
+    const qsizetype above = std::min(below + 1, sorted.size() - 1);
+    return sorted.at(below) + (sorted.at(above) - sorted.at(below)) * (at - double(below));
 }
 
 bool inTwoDigitYearWindow(const QDate& date, const QDate& today)
@@ -82,17 +99,19 @@ double usualQuantity(const QList<const BrandDays*>& brands)
     return last.isEmpty() ? 0 : median(last);
 }
 
-Status statusOf(const Rhythm& rhythm, int daysSince)
+// Due on asOf or on one of the days after it that the trip shops for.
+Status statusOf(const Rhythm& rhythm, int daysSince, int days)
 {
-    if (daysSince > stoppedIntervals * rhythm.interval)
+    if (daysSince > std::max(stoppedIntervals * rhythm.interval, rhythm.interval + holidayDays))
         return Status::NoLongerBought;
     if (rhythm.irregular)
         return Status::Irregular;
-    return daysSince + slack >= rhythm.interval - rhythm.margin ? Status::Due : Status::NotYet;
+    const int lastDay = daysSince + std::max(days, 1) - 1;
+    return lastDay + slack >= rhythm.interval - rhythm.margin ? Status::Due : Status::NotYet;
 }
 
 std::optional<DueRow> rowOf(const QString& item, const QList<QDate>& days, const BrandDays* lineBrand,
-    const QList<const BrandDays*>& quantityBrands, const QDate& asOf)
+    const QList<const BrandDays*>& quantityBrands, const QDate& asOf, int tripDays)
 {
     const std::optional<Rhythm> rhythm = ofDays(days);
     if (!rhythm)
@@ -103,7 +122,7 @@ std::optional<DueRow> rowOf(const QString& item, const QList<QDate>& days, const
     row.lastBought = days.last();
     row.daysSince = int(row.lastBought.daysTo(asOf));
     row.over = row.daysSince - rhythm->interval;
-    row.status = statusOf(*rhythm, row.daysSince);
+    row.status = statusOf(*rhythm, row.daysSince, tripDays);
     row.quantity = usualQuantity(quantityBrands);
     if (lineBrand) {
         row.brand = lineBrand->brand;
@@ -123,10 +142,14 @@ std::optional<Rhythm> ofGaps(QList<int> gaps)
     if (gaps.size() > maxGaps)
         gaps = gaps.mid(gaps.size() - maxGaps);
     QList<double> values(gaps.cbegin(), gaps.cend());
+    std::sort(values.begin(), values.end());
+    const bool randomTails = (quantile(values, 0.9) + 1) > irregularTails * (quantile(values, 0.1) + 1);
     const double interval = median(values);
     for (double& value : values)
         value = std::abs(value - interval);
-    return rhythmOf(interval, median(values));
+    Rhythm rhythm = rhythmOf(interval, median(values));
+    rhythm.irregular = rhythm.irregular || randomTails;
+    return rhythm;
 }
 
 Rhythm rhythmOf(double interval, double spread)
@@ -171,7 +194,42 @@ bool brandsBoughtApart(const QList<QList<QDate>>& brandDays)
     return false;
 }
 
-QList<DueRow> rowsAsOf(const QList<ItemDays>& history, const QDate& asOf, const QDate& today)
+QList<QDate> tripDaysBefore(const QList<ItemDays>& history, const QDate& asOf, const QDate& today)
+{
+    QList<QDate> all;
+    for (const ItemDays& item : history)
+        for (const BrandDays& brand : item.brands)
+            all << countedDays(brand, asOf, today);
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    return all;
+}
+
+std::optional<int> tripGap(const QList<QDate>& tripDays)
+{
+    if (tripDays.size() < 2)
+        return std::nullopt;
+    // Each gap with its weight, the latest weighing 1.
+    QList<std::pair<qint64, double>> gaps;
+    const qsizetype first = std::max<qsizetype>(1, tripDays.size() - tripGapsRead);
+    for (qsizetype i = first; i < tripDays.size(); ++i) {
+        const auto age = double(tripDays.size() - 1 - i);
+        gaps.append({ tripDays.at(i - 1).daysTo(tripDays.at(i)), std::exp2(-age / tripHalfLife) });
+    }
+    std::sort(gaps.begin(), gaps.end());
+    double total = 0;
+    for (const auto& gap : gaps)
+        total += gap.second;
+    double sum = 0;
+    for (const auto& [days, weight] : gaps) {
+        sum += weight;
+        if (sum >= total / 2)
+            return int(std::max<qint64>(days, 1));
+    }
+    return int(std::max<qint64>(gaps.last().first, 1));
+}
+
+QList<DueRow> rowsAsOf(const QList<ItemDays>& history, const QDate& asOf, const QDate& today, int days)
 {
     QList<DueRow> rows;
     for (const ItemDays& item : history) {
@@ -190,12 +248,12 @@ QList<DueRow> rowsAsOf(const QList<ItemDays>& history, const QDate& asOf, const 
         }
         if (brandsBoughtApart(branded)) {
             for (qsizetype b = 0; b < branded.size(); ++b)
-                if (auto row
-                    = rowOf(item.item, branded.at(b), brandsOfThem.at(b), { brandsOfThem.at(b) }, asOf)) {
+                if (auto row = rowOf(
+                        item.item, branded.at(b), brandsOfThem.at(b), { brandsOfThem.at(b) }, asOf, days)) {
                     row->ownBrandRhythm = true;
                     rows << *row;
                 }
-        } else if (auto row = rowOf(item.item, mergedDays(all), lineBrandOf(item), everyBrand, asOf)) {
+        } else if (auto row = rowOf(item.item, mergedDays(all), lineBrandOf(item), everyBrand, asOf, days)) {
             rows << *row;
         }
     }

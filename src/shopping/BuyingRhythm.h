@@ -90,9 +90,22 @@ struct DueRow {
 // The rows as of a date, for every item (or brand) bought on at least three different days before
 // it: a purchase on asOf itself is part of that day's trip, not of the history before it. Days that
 // are no dates a two-digit year can stand for as of today (more than 80 years back, more than 20
-// ahead) are left out. Sorted: the rhythms that can be told first, then those listed apart; each
-// by days over, most first, then by item and brand.
-QList<DueRow> rowsAsOf(const QList<ItemDays>& history, const QDate& asOf, const QDate& today);
+// ahead) are left out. A row is due when it falls due on one of the days the trip shops for: asOf
+// and the days after it up to the next trip (days, at least 1: asOf alone). Sorted: the rhythms
+// that can be told first, then those listed apart; each by days over, most first, then by item and
+// brand.
+QList<DueRow> rowsAsOf(const QList<ItemDays>& history, const QDate& asOf, const QDate& today, int days = 1);
+
+// The days the household went shopping before asOf (any item bought), in date order, with the
+// same window of dates as rowsAsOf.
+QList<QDate> tripDaysBefore(const QList<ItemDays>& history, const QDate& asOf, const QDate& today);
+// How many days a trip has to last: the median gap between the last trips, the recent ones weighing
+// more, so that a change of habit shows within a few weeks and one long holiday gap does not.
+// None with fewer than two trips.
+std::optional<int> tripGap(const QList<QDate>& tripDays);
+inline constexpr int tripGapsRead = 26;
+// A gap this many trips older than the latest weighs half as much.
+inline constexpr double tripHalfLife = 8;
 
 // Whether the brands of one item are bought side by side (each on a rhythm of its own) rather than
 // one after the other: two brands of three days or more each whose days fall among each other's.

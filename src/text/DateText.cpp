@@ -317,11 +317,46 @@ std::optional<QDate> read(const QString& text, const QDate& today)
 
 QString isoForm(const QDate& date)
 {
-    return date.toString(Qt::ISODate);
+    // Written digit by digit: QDate::toString goes through a printf of its own, and an import writes
+    // every row's date.
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return date.toString(Qt::ISODate);
+    QString text(10, u'-');
+    const auto put = [&text](qsizetype at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = QChar(u'0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    return text;
+}
+
+namespace {
+
+// 'YYYY-MM-DD' alone, ASCII digits, as stored: read without a regular expression, since an import
+// reads every row's date this way several times.
+bool isPlainIsoDay(QStringView text)
+{
+    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
+        return false;
+    for (qsizetype i : { 0, 1, 2, 3, 5, 6, 8, 9 })
+        if (text.at(i) < u'0' || text.at(i) > u'9')
+            return false;
+    return true;
+}
+
+std::optional<QDate> plainIsoDay(QStringView text)
+{
+    return makeDate(text.first(4).toInt(), text.sliced(5, 2).toInt(), text.sliced(8, 2).toInt());
+}
+
 }
 
 std::optional<QDate> fromIso(const QString& text)
 {
+    if (isPlainIsoDay(text))
+        return plainIsoDay(text);
     // Whatever follows the blank or 'T' is the time part, line ends included, as in the expiry
     // deletion's statement, which must take no text for a date that this does not.
     static const QRegularExpression iso(
@@ -334,10 +369,11 @@ std::optional<QDate> fromIso(const QString& text)
 
 std::optional<QDate> readGiven(const QString& text)
 {
-    static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
+    if (isPlainIsoDay(text))
+        return plainIsoDay(text);
     const QString trimmed = text.trimmed();
-    if (iso.match(trimmed).hasMatch())
-        return fromIso(trimmed);
+    if (isPlainIsoDay(trimmed))
+        return plainIsoDay(trimmed);
     return read(trimmed);
 }
 

@@ -18,7 +18,7 @@ bool isBlank(QChar c)
 }
 
 // The length of the decimal number that starts at from (0 when there is none).
-qsizetype numberLength(const QString& text, qsizetype from)
+qsizetype numberLength(QStringView text, qsizetype from)
 {
     qsizetype i = from;
     const qsizetype n = text.size();
@@ -51,7 +51,7 @@ qsizetype numberLength(const QString& text, qsizetype from)
     return i - from;
 }
 
-std::optional<double> toFinite(const QString& number)
+std::optional<double> toFinite(QStringView number)
 {
     bool ok = false;
     const double value = number.toDouble(&ok);
@@ -153,7 +153,8 @@ double valueOf(const QString& text)
 
 std::optional<double> parse(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    // A view: an import parses every number of every row, and a trimmed copy costs more than the rest.
+    const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.isEmpty() || numberLength(trimmed, 0) != trimmed.size())
         return std::nullopt;
     return toFinite(trimmed);

@@ -29,7 +29,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The real program on folder, offscreen, its settings and user data folder in home.
-std::unique_ptr<QProcess> startProgram(const QString& folder, const QTemporaryDir& home)
+std::unique_ptr<QProcess> startProgram(
+    const QString& folder, const QTemporaryDir& home, const QStringList& more = {})
 {
     auto program = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,7 +39,7 @@ std::unique_ptr<QProcess> startProgram(const QString& folder, const QTemporaryDi
     environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
     environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
     program->setProcessEnvironment(environment);
-    program->start(QStringLiteral(PROVENDO_PATH), { u"--folder"_s, folder });
+    program->start(QStringLiteral(PROVENDO_PATH), QStringList { u"--folder"_s, folder } << more);
     return program;
 }
 
@@ -172,6 +173,20 @@ void TestSingleCopy::secondStartOfTheProgramBringsTheFirstToTheFront()
     QVERIFY2(said.contains(SingleCopy::alreadyOpenText(folder.path(), true)), qPrintable(said));
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(backups.names().size(), 1);
+
+    // A backup to restore while the window is open: refused, and nothing restored.
+    TestFolder source;
+    source.addPurchase(u"2026-11-30"_s, u"Tea"_s);
+    const QString before = folder.digest();
+    auto restore = startProgram(folder.path(), home, { u"--restore"_s, source.databasePath() });
+    QVERIFY(restore->waitForFinished(20000));
+    QCOMPARE(restore->exitStatus(), QProcess::NormalExit);
+    const QString refused = QString::fromLocal8Bit(restore->readAllStandardError());
+    QCOMPARE(restore->exitCode(), 1);
+    QVERIFY2(refused.contains(SingleCopy::notRestoredText(folder.path())), qPrintable(refused));
+    QVERIFY(refused.contains(u"Close its window first"_s));
+    QCOMPARE(folder.digest(), before);
+    QCOMPARE(first->state(), QProcess::Running);
 
     // Killed, the first copy leaves its lock; the next start takes it over.
     first->kill();

@@ -7,20 +7,28 @@
 
 #include "app/MainForm.h"
 #include "app/RestoreBackupDialog.h"
+#include "app/SharedDatabase.h"
 #include "app/Startup.h"
 #include "data/Backups.h"
 #include "data/Database.h"
 #include "data/ServerAddress.h"
+#include "data/Settings.h"
 #include "text/Clock.h"
+#include "text/DateText.h"
 #include "ui/AppState.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -49,6 +57,10 @@ private slots:
     void offerNotMadeWhenDatabaseExists();
     void folderThatIsAFileIsSaidToBeOne_data();
     void folderThatIsAFileIsSaidToBeOne();
+    void sharedDatabaseDialogKeepsWhatWasTyped();
+    void firstStartOnASecondComputerReachesTheServer();
+    void leavingTheServerSaysHowTheFileDiffers_data();
+    void leavingTheServerSaysHowTheFileDiffers();
     void folderThatIsADanglingLinkIsSaidToBeOne_data();
     void folderThatIsADanglingLinkIsSaidToBeOne();
 
@@ -376,6 +388,185 @@ void TestStartup::folderThatIsAFileIsSaidToBeOne()
     QCOMPARE(
         QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { u"notes.txt"_s });
     QCOMPARE(QFileInfo(file).size(), qint64(4));
+}
+
+namespace {
+
+// The shared database dialog, once it shows: filled in and answered as a user would, by fill (which
+// returns whether to press OK). Each call handles the next dialog shown.
+void answerSharedDialog(const std::function<bool(SharedDatabaseDialog&)>& fill)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, fill] {
+        auto* dialog = qobject_cast<SharedDatabaseDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        timer->stop();
+        if (fill(*dialog))
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    timer->start();
+}
+
+void typeInto(QWidget& dialog, const QString& name, const QString& text)
+{
+    auto* field = dialog.findChild<QLineEdit*>(name);
+    QVERIFY2(field, qPrintable(name));
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
+}
+
+void TestStartup::sharedDatabaseDialogKeepsWhatWasTyped()
+{
+    MessageRecorder messages;
+    QStringList seen;
+    // No server listens on port 1 of this machine.
+    answerSharedDialog([&](SharedDatabaseDialog& dialog) {
+        seen << dialog.windowTitle();
+        typeInto(dialog, u"sharedHost"_s, u"127.0.0.1"_s);
+        dialog.findChild<QSpinBox*>(u"sharedPort"_s)->setValue(1);
+        typeInto(dialog, u"sharedDatabase"_s, u"household"_s);
+        typeInto(dialog, u"sharedUser"_s, u"provendo"_s);
+        dialog.findChild<QComboBox*>(u"sharedSslMode"_s)->setCurrentText(u"disable"_s);
+        // The second dialog is answered once the first one's failure was said.
+        answerSharedDialog([&](SharedDatabaseDialog& again) {
+            const ServerAddress kept = again.address();
+            seen << u"%1|%2|%3|%4|%5"_s.arg(kept.host).arg(kept.port).arg(
+                kept.database, kept.user, kept.sslMode);
+            return false;
+        });
+        return true;
+    });
+    QVERIFY(!SharedDatabase::choose(nullptr, u"Copy Database File to Server"_s));
+    QCOMPARE(seen,
+        (QStringList { u"Copy Database File to Server"_s, u"127.0.0.1|1|household|provendo|disable"_s }));
+    QCOMPARE(messages.boxes().size(), 1);
+    const QString said = messages.boxes().first().text;
+    QVERIFY2(said.startsWith(u"The shared database cannot be used.\n\nThe database server provendo@127.0.0.1 "
+                             "could not be reached or refused the connection ("_s),
+        qPrintable(said));
+    // The server's (here the system's) words, without the driver's leftovers.
+    const QString words = said.mid(said.indexOf(u'(') + 1);
+    QVERIFY2(!words.contains(u'\n') && !words.contains(u"()"_s) && words.endsWith(u")."_s), qPrintable(said));
+}
+
+void TestStartup::firstStartOnASecondComputerReachesTheServer()
+{
+    if (TestFolder::serverAddress().isEmpty())
+        QSKIP("no server database (tools/with-postgres.sh sets PROVENDO_TEST_DATABASE)");
+    // The first computer's database on the server, with a purchase.
+    TestFolder first;
+    first.addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    const ServerAddress server = ServerAddress::parse(TestFolder::serverAddress());
+    // The second computer: no database in its folder yet.
+    QTemporaryDir root;
+    const QString folder = root.path() + u"/share/Provendo List"_s;
+    MessageRecorder messages;
+    messages.setBoxAnswers({ QMessageBox::Open });
+    answerSharedDialog([&](SharedDatabaseDialog& dialog) {
+        typeInto(dialog, u"sharedHost"_s, server.host);
+        dialog.findChild<QSpinBox*>(u"sharedPort"_s)->setValue(server.port);
+        typeInto(dialog, u"sharedDatabase"_s, server.database);
+        typeInto(dialog, u"sharedUser"_s, server.user);
+        dialog.findChild<QComboBox*>(u"sharedSslMode"_s)->setCurrentText(u"disable"_s);
+        return true;
+    });
+    QString shared;
+    QVERIFY(Startup::offerDatabase(folder, &shared));
+    QCOMPARE(messages.boxes().size(), 1);
+    QVERIFY2(messages.boxes().first().text.startsWith(u"There is no database in the folder"_s),
+        qPrintable(messages.boxes().first().text));
+    QVERIFY(!shared.isEmpty());
+    QCOMPARE(ServerAddress::parse(shared).database, server.database);
+    QCOMPARE(Startup::sharedDatabase({}), shared);
+    // No file was made; the window opens on the server's purchases.
+    QVERIFY(!QFileInfo::exists(folder + u"/Provendo2.mdb"_s));
+    const std::unique_ptr<MainForm> form = Startup::openMainWindow(folder, shared);
+    QVERIFY(form);
+    QVERIFY(form->findChild<QAction*>(u"mnuUseDatabaseFile"_s)->isEnabled());
+}
+
+void TestStartup::leavingTheServerSaysHowTheFileDiffers_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("use the file as it is") << QMessageBox::Yes;
+    QTest::newRow("copy the shared database to the file") << QMessageBox::Save;
+    QTest::newRow("cancel") << QMessageBox::Cancel;
+}
+
+void TestStartup::leavingTheServerSaysHowTheFileDiffers()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    if (TestFolder::serverAddress().isEmpty())
+        QSKIP("no server database (tools/with-postgres.sh sets PROVENDO_TEST_DATABASE)");
+    const QString url = TestFolder::serverAddress();
+    // The server went on after the file was copied to it: one more purchase, and a new price.
+    TestFolder server;
+    server.addPurchase(u"2026-11-30"_s, u"Milk"_s, {}, 1, 3.29, 3.29);
+    server.addPurchase(u"2026-12-01"_s, u"Bread"_s, {}, 1, 2.0, 2.0);
+    server.addPurchase(u"2026-12-03"_s, u"Eggs"_s, {}, 1, 1.5, 1.5);
+    TestFolder file(true, TestFolder::Engine::File);
+    file.addPurchase(u"2026-11-30"_s, u"Milk"_s, {}, 1, 3.49, 3.49);
+    file.addPurchase(u"2026-12-01"_s, u"Bread"_s, {}, 1, 2.0, 2.0);
+    const QString fileBefore = file.digest();
+    Settings::rememberSharedDatabase(url);
+    MessageRecorder messages;
+    messages.setBoxAnswers({ answer });
+    {
+        const std::unique_ptr<MainForm> form = Startup::openMainWindow(file.path(), url);
+        QVERIFY(form);
+        // In the event loop, as the menu runs it: a switch ends the loop with the restart code.
+        QTimer::singleShot(0, form.get(), [&] {
+            form->findChild<QAction*>(u"mnuUseDatabaseFile"_s)->trigger();
+            if (answer == QMessageBox::Cancel)
+                QCoreApplication::exit(0);
+        });
+        QCOMPARE(QCoreApplication::exec(), answer == QMessageBox::Cancel ? 0 : Startup::restartCode);
+    }
+    QVERIFY(!messages.boxes().isEmpty());
+    const QString said = messages.boxes().first().text;
+    QVERIFY2(said.startsWith(
+                 u"The database file holds other data than the shared database:\n\nThe file %1: 2 "
+                 "purchases, 0 coupons; last purchase %2; the file last changed "_s.arg(
+                     QDir::toNativeSeparators(file.databasePath()), DateText::shortForm(QDate(2026, 12, 1)))),
+        qPrintable(said));
+    QVERIFY2(said.contains(u"The shared database on %1: 3 purchases, 0 coupons; last purchase %2."_s.arg(
+                 ServerAddress::parse(url).shortName(), DateText::shortForm(QDate(2026, 12, 3)))),
+        qPrintable(said));
+    const Backups backups(file.databasePath());
+    if (answer == QMessageBox::Cancel) {
+        QCOMPARE(Startup::sharedDatabase({}), ServerAddress::parse(url).toUrl());
+        QCOMPARE(file.digest(), fileBefore);
+        return;
+    }
+    // Back on the file; the server is one choice away.
+    QCOMPARE(Settings::sharedDatabase(), QString());
+    QCOMPARE(Settings::recentSharedDatabases().value(0), ServerAddress::parse(url).toUrl());
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(messages.boxes().size(), 1);
+        QCOMPARE(file.digest(), fileBefore);
+        return;
+    }
+    QCOMPARE(messages.boxes().size(), 2);
+    QVERIFY2(
+        messages.boxes().at(1).text.startsWith(u"The shared database was copied to %1: 3 purchases"_s.arg(
+            QDir::toNativeSeparators(file.databasePath()))),
+        qPrintable(messages.boxes().at(1).text));
+    QCOMPARE(file.value(u"SELECT Price FROM Purchase WHERE Item = 'Milk'"_s), u"3.29"_s);
+    QCOMPARE(file.value(u"SELECT COUNT(*) FROM Purchase"_s), u"3"_s);
+    // The file as it was, kept as a backup.
+    QVERIFY(!backups.names().isEmpty());
+    Database kept;
+    kept.open(backups.names().constFirst().path);
+    QCOMPARE(kept.scalar(u"SELECT Price FROM Purchase WHERE Item = 'Milk'"_s).toDouble(), 3.49);
+    QVERIFY(
+        messages.boxes().at(1).text.contains(QDir::toNativeSeparators(backups.names().constFirst().path)));
 }
 
 void TestStartup::folderThatIsADanglingLinkIsSaidToBeOne_data()

@@ -111,9 +111,27 @@ if command -v cpack >/dev/null && command -v dpkg-shlibdeps >/dev/null && comman
   (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)
   deb=$(ls "$work"/pkg/provendo_*.deb)
   info=$(dpkg-deb --info "$deb")
-  for needed in libqt6widgets6 libqt6sql6-sqlite qt6-qpa-plugins libsqlite3-0 libqrencode4; do
-    grep -q "Depends:.*$needed" <<<"$info" || fail "the package does not depend on $needed"
+  # Read from the control file field by field: "Depends:" would also match "Pre-Depends:".
+  depends=$(dpkg-deb --field "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+  recommends=$(dpkg-deb --field "$deb" Recommends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+  for needed in libqt6widgets6 libqt6sql6-sqlite qt6-qpa-plugins libsqlite3-0 libqrencode4 tesseract-ocr-eng; do
+    grep -qx "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
   done
+  for wanted_too in libqt6sql6-psql tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-nld tesseract-ocr-spa \
+    tesseract-ocr-ita; do
+    grep -qx "$wanted_too" <<<"$recommends" || fail "the package does not recommend $wanted_too: $recommends"
+  done
+  # Each package named is one Debian has (a misspelt name would leave the package uninstallable).
+  if command -v apt-cache >/dev/null; then
+    for name in $depends $recommends; do
+      [[ "$name" == *"|"* ]] && continue
+      apt-cache show "$name" >/dev/null 2>&1 || fail "Debian has no package $name"
+    done
+  fi
+  # The model the package depends on is where the installed reader looks for it.
+  if dpkg -s tesseract-ocr-eng >/dev/null 2>&1; then
+    dpkg -L tesseract-ocr-eng | grep -q '/eng.traineddata$' || fail "tesseract-ocr-eng holds no eng.traineddata"
+  fi
   listing=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort)
   [ "$listing" = "$wanted" ] || fail "the package holds other files than the install"
   dpkg-deb -x "$deb" "$work/root"

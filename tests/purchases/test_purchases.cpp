@@ -59,6 +59,7 @@ private slots:
     void closingStoresPendingLine();
     void datesListAndListTotals();
     void itemChoiceStepsThroughPurchases();
+    void itemPurchasesStepInDateOrder();
     void lettersCaseFormOneItem();
     void correctionStoredOrDropped_data();
     void correctionStoredOrDropped();
@@ -420,6 +421,33 @@ void TestPurchases::datesListAndListTotals()
     QCOMPARE(text(u"t0txtLstTotal"_s), QString());
     QCOMPARE(page().itemsListCount(), 5);
     QVERIFY(boxes().isEmpty());
+}
+
+void TestPurchases::itemPurchasesStepInDateOrder()
+{
+    // Stored out of date order, as an import of older receipts leaves them; two on one day.
+    m_folder->addPurchase(u"2026-11-02"_s, u"Milk"_s, {}, 1, 1.11, 1.11);
+    m_folder->addPurchase(u"2019-05-20"_s, u"Milk"_s, {}, 1, 2.22, 2.22);
+    m_folder->addPurchase(u"2026-11-02"_s, u"Milk"_s, {}, 1, 3.33, 3.33);
+    m_folder->addPurchase(u"2023-01-15"_s, u"Milk"_s, {}, 1, 4.44, 4.44);
+    m_folder->addPurchase({}, u"Milk"_s, {}, 1, 5.55, 5.55);
+    QVERIFY(openWindowWithReversedGroups());
+    clickItem(u"Milk"_s);
+    QStringList stepped;
+    for (int i = 0; i < page().dataItems().rowCount(); ++i) {
+        stepped << text(u"t0txtDate"_s) + u' ' + text(u"t0txtPrice"_s);
+        QTest::mouseClick(child<QToolButton>(u"t0DataItemsNext"_s), Qt::LeftButton);
+    }
+    // A purchase without a date first, as the dates list has it; the newest last.
+    QCOMPARE(stepped,
+        (QStringList { u" 5.55"_s, u"5/20/2019 2.22"_s, u"1/15/2023 4.44"_s, u"11/2/2026 1.11"_s,
+            u"11/2/2026 3.33"_s }));
+    QTest::mouseClick(child<QToolButton>(u"t0DataItemsFirst"_s), Qt::LeftButton);
+    QCOMPARE(text(u"t0txtPrice"_s), u"5.55"_s);
+    QTest::mouseClick(child<QToolButton>(u"t0DataItemsLast"_s), Qt::LeftButton);
+    QCOMPARE(text(u"t0txtPrice"_s), u"3.33"_s);
+    QTest::mouseClick(child<QToolButton>(u"t0DataItemsPrevious"_s), Qt::LeftButton);
+    QCOMPARE(text(u"t0txtPrice"_s), u"1.11"_s);
 }
 
 void TestPurchases::itemChoiceStepsThroughPurchases()

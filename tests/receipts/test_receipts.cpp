@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -150,6 +151,7 @@ private slots:
     void readsDrawnReceipts();
     void commandOnPageOneOnly();
     void refusedDuringReceiptEntry();
+    void imageChooserStartsWhereImagesAre();
     void reviewShowsReadLines();
     void sumCheckedAgainstTotal();
     void unsureRowsAndMissingDateMarked();
@@ -158,6 +160,8 @@ private slots:
     void storeWritesAllRowsAndRefreshesPage();
     void storeIsOneTransaction();
     void cancelStoresNothing();
+    void escapeAsksOnceSomethingChanged_data();
+    void escapeAsksOnceSomethingChanged();
     void reviewOpensOnFirstUnsureRow_data();
     void reviewOpensOnFirstUnsureRow();
     void learnedNameOfferedForNextReceipt();
@@ -377,6 +381,55 @@ void TestReceipts::commandOnPageOneOnly()
     QVERIFY(!m_form->receiptImport()->isReading());
     QVERIFY(m_messages->boxTexts().isEmpty());
     QCOMPARE(m_folder->digest(), before);
+}
+
+void TestReceipts::imageChooserStartsWhereImagesAre()
+{
+    open();
+    // A home of the test's own, with no folder of user directories: Pictures is ~/Pictures.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    QString started;
+    QString answer;
+    ReceiptImport::setFileHook([&](QFileDialog& dialog) {
+        started = QFileInfo(dialog.directory().absolutePath()).canonicalFilePath();
+        return std::optional<QString>(answer);
+    });
+    const auto startsIn = [&]() -> QString {
+        started.clear();
+        child<QAction>(*m_form, u"mnuEnterReceiptImage"_s)->trigger();
+        if (!QTest::qWaitFor([&] { return !m_form->receiptImport()->isReading(); }, 60000))
+            return u"<still reading>"_s;
+        return started;
+    };
+    const QString canonicalHome = QFileInfo(home.path()).canonicalFilePath();
+    QCOMPARE(startsIn(), canonicalHome);
+    QVERIFY(QDir(home.path()).mkdir(u"Downloads"_s));
+    QCOMPARE(startsIn(), canonicalHome + u"/Downloads"_s);
+    QVERIFY(QDir(home.path()).mkdir(u"Pictures"_s));
+    QCOMPARE(startsIn(), canonicalHome + u"/Pictures"_s);
+    // An image read from a folder of its own: the next choice starts there, while it is there.
+    QVERIFY(QDir(home.path()).mkpath(u"scans/december"_s));
+    answer = home.filePath(u"scans/december/receipt.png"_s);
+    QVERIFY(QImage(40, 40, QImage::Format_RGB32).save(answer));
+    startsIn();
+    m_messages->clear();
+    answer.clear();
+    QCOMPARE(startsIn(), canonicalHome + u"/scans/december"_s);
+    QVERIFY(QDir(home.filePath(u"scans"_s)).removeRecursively());
+    QCOMPARE(startsIn(), canonicalHome + u"/Pictures"_s);
+    // Never the program's own data folder.
+    QVERIFY(started != QFileInfo(m_folder->path()).canonicalFilePath());
 }
 
 void TestReceipts::refusedDuringReceiptEntry()
@@ -611,6 +664,61 @@ void TestReceipts::cancelStoresNothing()
     QCOMPARE(m_folder->digest(), before);
     // Nor is any name learned from a cancelled review.
     QCOMPARE(m_folder->listing(), folderBefore);
+}
+
+void TestReceipts::escapeAsksOnceSomethingChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("nothing changed: closes at once") << QString() << QMessageBox::No << true;
+    QTest::newRow("a cell changed, No: stays") << u"cell"_s << QMessageBox::No << false;
+    QTest::newRow("a cell changed, Yes: closes") << u"cell"_s << QMessageBox::Yes << true;
+    QTest::newRow("a row added, No: stays") << u"add"_s << QMessageBox::No << false;
+    QTest::newRow("a row removed, Yes: closes") << u"remove"_s << QMessageBox::Yes << true;
+}
+
+void TestReceipts::escapeAsksOnceSomethingChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, closes);
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    m_folder->addPurchase(u"2026-12-01"_s, u"Milk"_s);
+    open();
+    const QString before = m_folder->digest();
+    QPointer<ReceiptReview> review = reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s));
+    QVERIFY(review);
+    const int rows = review->rowCount();
+    if (change == u"cell"_s)
+        setCell(*review, 0, ReceiptReview::ItemColumn, u"Milk"_s);
+    else if (change == u"add"_s)
+        child<QPushButton>(*review, u"receiptAddRow"_s)->click();
+    else if (change == u"remove"_s)
+        child<QPushButton>(*review, u"receiptRemoveRow"_s)->click();
+    m_messages->setBoxAnswers({ answer });
+    QVERIFY(WindowTest::showActive(*review));
+    auto* table = child<QTableWidget>(*review, u"receiptLines"_s);
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Escape);
+    QCOMPARE(m_messages->boxes().size(), change.isEmpty() ? 0 : 1);
+    if (!change.isEmpty())
+        QCOMPARE(m_messages->boxes().first().buttons,
+            QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+    QTRY_COMPARE(review.isNull() || !review->isVisible(), closes);
+    if (!closes) {
+        // What was changed is still there to store.
+        QVERIFY(review->isVisible());
+        QCOMPARE(review->rowCount(), change == u"add"_s ? rows + 1 : rows);
+        if (change == u"cell"_s)
+            QCOMPARE(review->row(0).item, u"Milk"_s);
+        m_messages->setBoxAnswers({ QMessageBox::Yes });
+        QTest::keyClick(table, Qt::Key_Escape);
+        QTRY_VERIFY(review.isNull() || !review->isVisible());
+    }
+    QCOMPARE(m_folder->digest(), before);
 }
 
 void TestReceipts::learnedNameOfferedForNextReceipt()

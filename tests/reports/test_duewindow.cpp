@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -73,10 +74,15 @@ private slots:
     void itemGoneSinceTheWindowRead();
     void itemBoughtUnderABrandSince();
     void readFailureIsShownAndCloses();
+    void shoppingUntilTheNextTrip();
+    void completedListIsStartedAnew();
+    void escapeCloses();
 
 private:
     // Query > "What's Due..." from page 1, once the rows are shown; nullptr (after a failure) if not.
-    DueWindow* openDue();
+    // Days: the trip shops for as of the date (typed into its box); 0: as the window works it out.
+    DueWindow* openDue(int days = 1);
+    QStringList tickedNames();
     // Each row of a table: "x" when ticked (else "-"), then its cells, joined by '|'.
     static QStringList tableRows(const QTableWidget* table);
     void setTick(QTableWidget* table, int row, bool ticked);
@@ -117,7 +123,7 @@ void TestDueWindow::cleanup()
     endWindowTest();
 }
 
-DueWindow* TestDueWindow::openDue()
+DueWindow* TestDueWindow::openDue(int days)
 {
     showPage(purchasesPage);
     trigger(u"mnuDue"_s);
@@ -130,7 +136,20 @@ DueWindow* TestDueWindow::openDue()
         QTest::qFail("the history was never read", __FILE__, __LINE__);
         return nullptr;
     }
+    if (days > 0)
+        child<QSpinBox>(u"dueDays"_s)->setValue(days);
     return window;
+}
+
+QStringList TestDueWindow::tickedNames()
+{
+    QStringList names;
+    for (const QTableWidget* table :
+        { child<QTableWidget>(u"dueTable"_s), child<QTableWidget>(u"dueApartTable"_s) })
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->checkState() == Qt::Checked)
+                names << table->item(r, 0)->text();
+    return names;
 }
 
 QStringList TestDueWindow::tableRows(const QTableWidget* table)
@@ -233,10 +252,11 @@ void TestDueWindow::asOfDate_data()
     QTest::newRow("Monday after") << QDate(
         1996, 3, 18) << QStringList { u"Apples"_s, u"Coffee|Acme"_s, u"Milk"_s, u"Coffee|Best"_s }
                                   << QStringList { u"Flour"_s, u"Jam"_s };
-    // Before the last trip: that trip's purchases are not known as of then.
-    QTest::newRow("before the last purchases")
-        << QDate(1996, 3, 8) << QStringList { u"Apples"_s, u"Coffee|Best"_s, u"Milk"_s }
-        << QStringList { u"Flour"_s, u"Jam"_s };
+    // Before the last trip: that trip's purchases are not known as of then. The two coffees do not
+    // yet overlap by three purchases each, so they are one item, whose gaps (1 to 14 days) are too
+    // irregular to tell.
+    QTest::newRow("before the last purchases") << QDate(1996, 3, 8) << QStringList { u"Apples"_s, u"Milk"_s }
+                                               << QStringList { u"Flour"_s, u"Jam"_s, u"Coffee|Best"_s };
 }
 
 void TestDueWindow::asOfDate()
@@ -269,7 +289,7 @@ void TestDueWindow::asOfDate()
             if (table->item(r, 0)->checkState() == Qt::Checked)
                 tickedNow << name;
         }
-    QCOMPARE(tickedNow, ticked);
+    QCOMPARE(tickedNow.join(u','), ticked.join(u','));
     QCOMPARE(apartNow, apart);
     for (const BuyingRhythm::DueRow& row : window->rows())
         QVERIFY2(row.lastBought < asOf, qPrintable(row.item));
@@ -481,6 +501,95 @@ void TestDueWindow::readFailureIsShownAndCloses()
     QCOMPARE(m_messages->boxes().first().icon, QMessageBox::Critical);
     QVERIFY2(m_messages->boxes().first().text.contains(u"Purchase"_s),
         qPrintable(m_messages->boxes().first().text));
+}
+
+void TestDueWindow::shoppingUntilTheNextTrip()
+{
+    // A household that shops on Saturdays (the clock stands on a Friday), one Saturday skipped for
+    // a holiday.
+    m_folder->exec(u"DELETE FROM Purchase"_s);
+    QList<QDate> saturdays;
+    for (QDate day(1995, 11, 4); day < QDate(1996, 3, 15); day = day.addDays(7))
+        if (day != QDate(1996, 1, 6))
+            saturdays << day;
+    const auto buyEvery = [&](const QString& item, int nth, int from) {
+        for (qsizetype i = from; i < saturdays.size(); i += nth)
+            m_folder->addPurchase(saturdays.at(i).toString(Qt::ISODate), item, QVariant(), 1, 2, 2);
+    };
+    buyEvery(u"Bread"_s, 1, 0);
+    // Every other trip, bought last a fortnight ago: due tomorrow, as Bread is.
+    buyEvery(u"Butter"_s, 2, int((saturdays.size() - 2) % 2));
+    // Every third, bought last a fortnight ago: due on the next trip's day, which buys it.
+    buyEvery(u"Rice"_s, 3, int((saturdays.size() - 2) % 3));
+    QCOMPARE(saturdays.last(), QDate(1996, 3, 9));
+
+    DueWindow* window = openDue(0);
+    QVERIFY(window);
+    auto* days = child<QSpinBox>(u"dueDays"_s);
+    QCOMPARE(days->value(), 7);
+    QCOMPARE(child<QLabel>(u"dueUntil"_s)->text(), u"days (until about 3/22/96)"_s);
+    QCOMPARE(tickedNames(), (QStringList { u"Bread"_s, u"Butter"_s }));
+    QCOMPARE(child<QLabel>(u"dueNote"_s)->text(), u"2 of 3 items due before 3/22/96, 0 listed apart."_s);
+
+    // Typed over: only for today, and then for a fortnight.
+    QVERIFY(WindowTest::showActive(*window));
+    days->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(days->hasFocus());
+    days->selectAll();
+    QTest::keyClicks(days, u"1"_s);
+    QCOMPARE(days->value(), 1);
+    QCOMPARE(tickedNames(), QStringList());
+    QCOMPARE(child<QLabel>(u"dueUntil"_s)->text(), u"days (until about 3/16/96)"_s);
+    days->selectAll();
+    QTest::keyClicks(days, u"14"_s);
+    QCOMPARE(tickedNames(), (QStringList { u"Bread"_s, u"Butter"_s, u"Rice"_s }));
+    // Another date keeps the days typed.
+    child<QDateEdit>(u"dueAsOf"_s)->setDate(QDate(1996, 3, 16));
+    QCOMPARE(days->value(), 14);
+    QCOMPARE(child<QLabel>(u"dueUntil"_s)->text(), u"days (until about 3/30/96)"_s);
+}
+
+void TestDueWindow::completedListIsStartedAnew()
+{
+    showPage(shoppingPage);
+    click(u"t0StartNew"_s);
+    saveByHand(u"Soap"_s, {}, u"2"_s);
+    click(u"t0StartNew"_s);
+    const QByteArray total = fileLine({ { 1, "Total: " }, { 66, "7.00" } });
+    QVERIFY(listFile().endsWith(total));
+
+    DueWindow* window = openDue();
+    QVERIFY(window);
+    QVERIFY(child<QCheckBox>(u"dueStartNew"_s)->isChecked());
+    auto* why = child<QLabel>(u"dueStartNewWhy"_s);
+    QVERIFY(why->isVisible());
+    QCOMPARE(why->text(),
+        u"The list in Provendo.txt is complete (its total is written), so a new list is started first."_s);
+    click(u"dueAdd"_s);
+    QCOMPARE(boxTexts(), QStringList());
+    // A new list: the heading, the ticked rows, and no total in the middle.
+    QCOMPARE(listFile(),
+        headingLine + "\r\n" + itemLine("Apples", "", "2.5", "0.89", "Yes", "2.23", "")
+            + itemLine("Coffee", "Acme", "1", "5.49", "", "5.49", "Yes")
+            + itemLine("Milk", "", "2", "1.99", "", "3.98", "Yes"));
+    QVERIFY(!why->isVisible());
+    window->close();
+
+    // A list being made is gone on with.
+    window = openDue();
+    QVERIFY(window);
+    QVERIFY(!child<QCheckBox>(u"dueStartNew"_s)->isChecked());
+    QVERIFY(!child<QLabel>(u"dueStartNewWhy"_s)->isVisible());
+}
+
+void TestDueWindow::escapeCloses()
+{
+    QPointer<DueWindow> window = openDue();
+    QVERIFY(window);
+    QVERIFY(WindowTest::showActive(*window));
+    child<QTableWidget>(u"dueTable"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestDueWindow)

@@ -80,6 +80,10 @@ private slots:
     void gaps();
     void rowsFromHistory_data();
     void rowsFromHistory();
+    void tripRhythm_data();
+    void tripRhythm();
+    void dueBeforeTheNextTrip_data();
+    void dueBeforeTheNextTrip();
 };
 
 void TestBuyingRhythm::gaps_data()
@@ -99,6 +103,14 @@ void TestBuyingRhythm::gaps_data()
     // One long gap (a holiday) moves neither the interval nor the spread.
     QTest::newRow("a holiday among weekly gaps")
         << QList<int> { 7, 7, 21, 7, 7, 6, 8, 7 } << 7.0 << 0.0 << false;
+    // Any gap from 5 to 70 days: spread around the median no more than a regular ± 60 % rhythm, but
+    // the long gaps run four times the short ones.
+    QTest::newRow("at random, 5 to 70 days") << QList<int> { 35, 43, 18, 55, 66, 24, 16, 13, 7, 56, 42, 12,
+        33, 51, 40, 27, 18, 38, 32, 8, 38, 39, 29, 26 }
+                                             << 32.5 << 0.0 << true;
+    // Whole days on a short rhythm: 1 to 5 days around 3 is still every 3 days.
+    QTest::newRow("every 3 days, 1 to 5")
+        << QList<int> { 3, 1, 5, 3, 2, 4, 3, 5, 1, 3 } << 3.0 << 0.0 << false;
 }
 
 void TestBuyingRhythm::gaps()
@@ -139,10 +151,16 @@ void TestBuyingRhythm::rowsFromHistory_data()
         << jam << lastOf(jam).addDays(30) << QStringList { u"Jam||22|30|irregular|1|2.5"_s };
 
     const QList<Line> soap = series(u"Soap"_s, {}, start, { 7, 7, 7, 7 });
-    QTest::newRow("three intervals away: still due")
-        << soap << lastOf(soap).addDays(21) << QStringList { u"Soap||7|21|due|1|2.5"_s };
-    QTest::newRow("more than three intervals away: no longer bought")
-        << soap << lastOf(soap).addDays(22) << QStringList { u"Soap||7|22|no longer bought|1|2.5"_s };
+    // A short rhythm allows for a three-week holiday; a long one for twice its interval.
+    QTest::newRow("an interval and three weeks away: still due")
+        << soap << lastOf(soap).addDays(28) << QStringList { u"Soap||7|28|due|1|2.5"_s };
+    QTest::newRow("further away: no longer bought")
+        << soap << lastOf(soap).addDays(29) << QStringList { u"Soap||7|29|no longer bought|1|2.5"_s };
+    const QList<Line> salt = series(u"Salt"_s, {}, start, { 40, 40, 40 });
+    QTest::newRow("twice a long interval away: still due")
+        << salt << lastOf(salt).addDays(80) << QStringList { u"Salt||40|80|due|1|2.5"_s };
+    QTest::newRow("more than twice a long interval away: no longer bought")
+        << salt << lastOf(salt).addDays(81) << QStringList { u"Salt||40|81|no longer bought|1|2.5"_s };
 
     // Two brands side by side, each on a rhythm of its own.
     QList<Line> coffee = series(u"Coffee"_s, u"Acme"_s, start, { 14, 14, 14, 14, 14 }, 1, 6);
@@ -226,6 +244,75 @@ void TestBuyingRhythm::rowsFromHistory()
     for (const DueRow& row : rows)
         described << describe(row);
     QCOMPARE(described, expected);
+}
+
+void TestBuyingRhythm::tripRhythm_data()
+{
+    QTest::addColumn<QList<int>>("gaps");
+    QTest::addColumn<int>("days");
+    QTest::newRow("weekly") << QList<int>(20, 7) << 7;
+    // Three days and four in turn: the trip lasts until the later of the two.
+    QTest::newRow("twice a week") << QList<int> { 3, 4, 3, 4, 3, 4, 3, 4, 3, 4, 3, 4 } << 4;
+    QTest::newRow("every other day, now and then three")
+        << QList<int> { 2, 2, 3, 2, 2, 2, 3, 2, 2, 2, 3, 2, 2 } << 2;
+    QTest::newRow("irregular trips") << QList<int> { 2, 9, 5, 12, 4, 6, 3, 8, 6, 10, 5, 7 } << 6;
+    // A holiday among weekly trips is one gap; nor do a few extra trips move it.
+    QTest::newRow("a holiday gap") << QList<int> { 7, 7, 7, 7, 7, 7, 21, 7, 7, 7 } << 7;
+    QTest::newRow("a holiday gap, the last") << QList<int> { 7, 7, 7, 7, 7, 7, 7, 7, 7, 24 } << 7;
+    QTest::newRow("a quick trip between") << QList<int> { 7, 7, 5, 2, 7, 7, 6, 1, 7, 7 } << 7;
+    // Twenty weekly trips, then a few weeks of two a week: the recent ones decide.
+    QList<int> changed(20, 7);
+    changed << QList<int> { 3, 4, 3, 4, 3, 4, 3, 4 };
+    QTest::newRow("from weekly to twice a week") << changed << 4;
+    QList<int> longAgo(8, 7);
+    for (int i = 0; i < 10; ++i)
+        longAgo << 3 << 4;
+    QTest::newRow("twice a week, one old weekly stretch") << longAgo << 4;
+    QTest::newRow("two trips") << QList<int> { 10 } << 10;
+}
+
+void TestBuyingRhythm::tripRhythm()
+{
+    QFETCH(QList<int>, gaps);
+    QFETCH(int, days);
+    QList<QDate> trips { QDate(2026, 1, 5) };
+    for (int gap : gaps)
+        trips << trips.last().addDays(gap);
+    QCOMPARE(BuyingRhythm::tripGap(trips), days);
+    QVERIFY(!BuyingRhythm::tripGap({ QDate(2026, 1, 5) }));
+    QVERIFY(!BuyingRhythm::tripGap({}));
+}
+
+void TestBuyingRhythm::dueBeforeTheNextTrip_data()
+{
+    QTest::addColumn<int>("daysSince");
+    QTest::addColumn<int>("tripDays");
+    QTest::addColumn<QString>("status");
+    // Every 7 days exactly: due on day 7 after the last purchase.
+    QTest::newRow("the day itself, 3 days in") << 3 << 1 << u"not yet"_s;
+    QTest::newRow("due on the next trip's day: that trip buys it") << 3 << 4 << u"not yet"_s;
+    QTest::newRow("due the day before the next trip") << 3 << 5 << u"due"_s;
+    QTest::newRow("due today") << 7 << 1 << u"due"_s;
+    QTest::newRow("overdue, a week's trip") << 9 << 7 << u"due"_s;
+    QTest::newRow("the day after it was bought, a week's trip") << 1 << 7 << u"due"_s;
+}
+
+void TestBuyingRhythm::dueBeforeTheNextTrip()
+{
+    QFETCH(int, daysSince);
+    QFETCH(int, tripDays);
+    QFETCH(QString, status);
+    const QList<Line> lines = series(u"Milk"_s, {}, QDate(2026, 6, 1), { 7, 7, 7, 7 });
+    BuyingRhythm::ItemDays milk { u"Milk"_s, { { QString(), {} } } };
+    for (const Line& line : lines)
+        milk.brands.first().days.append({ QDate::fromString(line.date, Qt::ISODate) });
+    const QDate asOf = lastOf(lines).addDays(daysSince);
+    const QList<DueRow> rows = BuyingRhythm::rowsAsOf({ milk }, asOf, today, tripDays);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(statusName(rows.first().status), status);
+    // Days over stay counted from the as-of date.
+    QCOMPARE(rows.first().over, daysSince - 7.0);
+    QCOMPARE(BuyingRhythm::tripDaysBefore({ milk }, asOf, today).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestBuyingRhythm)
