@@ -19,17 +19,6 @@ QVariant textValue(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-std::optional<double> numberOf(const QVariant& value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    if (value.typeId() == QMetaType::QString)
-        return NumericText::parse(value.toString());
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
-}
-
 }
 
 Coupon Coupon::fromValues(const QStringList& fields, const QVariantList& values)
@@ -48,15 +37,12 @@ Coupon Coupon::fromValues(const QStringList& fields, const QVariantList& values)
         } else if (named(field, CouponField::Store)) {
             coupon.store = value.toString();
         } else if (named(field, CouponField::Value)) {
-            coupon.value = numberOf(value);
+            coupon.value = NumericText::fromValue(value);
         } else if (named(field, CouponField::Expires)) {
-            const QString text = value.toString();
-            if (value.typeId() == QMetaType::QDate)
-                coupon.expires = value.toDate();
-            else if (const auto date = DateText::fromIso(text))
+            if (const auto date = DateText::fromValue(value))
                 coupon.expires = *date;
             else
-                coupon.unreadableExpiry = text;
+                coupon.unreadableExpiry = value.toString();
         } else if (named(field, CouponField::TwoForOne)) {
             coupon.twoForOne = value.toInt() != 0;
         }

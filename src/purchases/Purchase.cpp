@@ -22,17 +22,6 @@ QVariant numberValue(const std::optional<double>& number)
     return number ? QVariant(*number) : QVariant();
 }
 
-std::optional<double> numberOf(const QVariant& value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    if (value.typeId() == QMetaType::QString)
-        return NumericText::parse(value.toString());
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    return ok ? std::optional<double>(number) : std::nullopt;
-}
-
 QString fieldName(Purchase::Field field)
 {
     switch (field) {
@@ -119,23 +108,20 @@ Purchase Purchase::fromValues(const QStringList& fields, const QVariantList& val
             if (!value.isNull())
                 purchase.id = value.toLongLong();
         } else if (named(field, PurchaseField::Date)) {
-            const QString text = value.toString();
-            if (value.typeId() == QMetaType::QDate)
-                purchase.date = value.toDate();
-            else if (const auto date = DateText::fromIso(text))
+            if (const auto date = DateText::fromValue(value))
                 purchase.date = *date;
-            else if (!blank(text))
-                purchase.unreadableDate = text;
+            else if (!blank(value.toString()))
+                purchase.unreadableDate = value.toString();
         } else if (named(field, PurchaseField::Item)) {
             purchase.item = value.toString();
         } else if (named(field, PurchaseField::Brand)) {
             purchase.brand = value.toString();
         } else if (named(field, PurchaseField::Quantity)) {
-            purchase.quantity = numberOf(value);
+            purchase.quantity = NumericText::fromValue(value);
         } else if (named(field, PurchaseField::Price)) {
-            purchase.price = numberOf(value);
+            purchase.price = NumericText::fromValue(value);
         } else if (named(field, PurchaseField::TotalPrice)) {
-            purchase.lineTotal = numberOf(value);
+            purchase.lineTotal = NumericText::fromValue(value);
         } else if (named(field, PurchaseField::PricePer)) {
             purchase.perPound = value.toInt() != 0;
         }
