@@ -10,7 +10,9 @@ set -euo pipefail
 # QPSQL connects to a shared database on a PostgreSQL server; libpq copies rows over its connection
 # (COPY) and is the benchmark's floor there.
 # Qt Charts draws the price history and spending charts; its CMake files also need libqt6opengl6-dev.
-# Tesseract and its English model read receipt images; Poppler draws a receipt scanned into a PDF.
+# Tesseract and its English model read receipt images, with the German, French, Dutch, Spanish or
+# Italian model beside it for a user of that language; Poppler draws a receipt scanned into a PDF and
+# gives the text of an e-receipt.
 # libcups tells whether the print server took a job. libqrencode draws the QR code of the address
 # that shows the list on a phone.
 # Qt's Linguist tools (qt6-tools-dev's CMake files, qt6-l10n-tools' lrelease) build the translations;
@@ -22,6 +24,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev sqlite3
   libtesseract-dev libleptonica-dev tesseract-ocr-eng libpoppler-qt6-dev
+  tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-nld tesseract-ocr-spa tesseract-ocr-ita
   poppler-utils xvfb xauth fonts-dejavu-core
   libcups2-dev
   libqrencode-dev

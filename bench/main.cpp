@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // provendo-bench [--lines N] [--coupons N] [--repeat K] [--receipts N] [--receipts-only] [--due-only]
-//                [--only GROUP,...] [--receipt-corpus FOLDER] [--database URL [--round-trip MS]]
+//                [--only GROUP,...] [--receipt-corpus FOLDER] [--receipt-truth FOLDER]
+//                [--database URL [--round-trip MS]]
 //
 // Generates a large, deterministic history in a temporary program folder, then times each user
 // action through the real window (offscreen) beside the bare SQLite work the action needs: the same
@@ -58,6 +59,9 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -160,6 +164,9 @@ struct Options {
     QStringList onlyGroups;
     // Where --receipt-corpus writes the receipts and their truth, then ends.
     QString corpusFolder;
+    // --receipt-truth: real receipts with their date and total, read for the rows of real receipts
+    // alone (img/ and key/ as in SROIE, or images each with a JSON of the same name).
+    QString truthFolder;
     // --database URL: the db-bound rows on that server database instead.
     QString database;
     // --round-trip MS: the server reached through a relay of the bench's own that adds MS per round trip.
@@ -324,6 +331,10 @@ Options parse(const QStringList& arguments)
     }
     if (const qsizetype at = args.indexOf(u"--receipt-corpus"_s); at > 0 && at + 1 < args.size()) {
         options.corpusFolder = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (const qsizetype at = args.indexOf(u"--receipt-truth"_s); at > 0 && at + 1 < args.size()) {
+        options.truthFolder = args.at(at + 1);
         args.remove(at, 2);
     }
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
@@ -1689,6 +1700,11 @@ struct CorpusFigures {
     int rows = 0;
     double programMs = 0;
     double bareMs = 0;
+    // Receipts read a second time, and those whose second reading was kept.
+    int readTwice = 0;
+    int secondKept = 0;
+    // The program's time over the bare engine's, on the median receipt.
+    double medianRatio = 0;
 };
 
 QString letters(const QString& name)
@@ -1732,6 +1748,118 @@ bool linesHold(const QList<ReceiptParser::RecognisedLine>& lines, double value)
     return false;
 }
 
+// A real receipt and what it says: its image, date and total.
+struct TruthSample {
+    QString image;
+    QDate date;
+    double total = 0.0;
+    bool dayFirst = true;
+};
+
+// SROIE's layout (img/NNN.jpg, key/NNN.json with "date" as printed, day first, and "total"), or
+// images each beside a JSON of the same name with "date" (YYYY-MM-DD), "total" and "dayFirst".
+QList<TruthSample> truthSamples(const QString& folder)
+{
+    QList<TruthSample> samples;
+    const QDir dir(folder);
+    const bool sroie = dir.exists(u"img"_s) && dir.exists(u"key"_s);
+    const QDir images(sroie ? dir.filePath(u"img"_s) : folder);
+    const QStringList files
+        = images.entryList({ u"*.jpg"_s, u"*.jpeg"_s, u"*.png"_s, u"*.tif"_s, u"*.tiff"_s, u"*.pdf"_s },
+            QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString stem = QFileInfo(file).completeBaseName();
+        QFile key(sroie ? dir.filePath(u"key/"_s + stem + u".json"_s) : images.filePath(stem + u".json"_s));
+        if (!key.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject object = QJsonDocument::fromJson(key.readAll()).object();
+        TruthSample sample;
+        sample.image = images.filePath(file);
+        sample.dayFirst = object.value(u"dayFirst"_s).toBool(true);
+        const QString date = object.value(u"date"_s).toString();
+        sample.date = QDate::fromString(date, Qt::ISODate);
+        if (!sample.date.isValid())
+            sample.date = ReceiptParser::findDate(date, QDate(2026, 12, 20),
+                sample.dayFirst ? ReceiptParser::DateOrder::DayFirst : ReceiptParser::DateOrder::MonthFirst)
+                              .value_or(QDate());
+        const QJsonValue total = object.value(u"total"_s);
+        bool ok = total.isDouble();
+        // "RM 8.60", "$8.20", "1,007.50"
+        static const QRegularExpression notNumber(u"[^\\d.-]"_s);
+        sample.total = ok ? total.toDouble() : total.toString().remove(notNumber).toDouble(&ok);
+        if (sample.date.isValid() && ok)
+            samples << sample;
+    }
+    return samples;
+}
+
+// One image read: the engine's lines and the time they took, the program's and the bare engine's.
+struct LinesRead {
+    QList<ReceiptParser::RecognisedLine> lines;
+    double programMs = 0;
+    double bareMs = 0;
+    bool readTwice = false;
+    int kept = 1;
+    // A date the kept reading took from the other one (the lines alone do not show it).
+    QDate otherDate;
+};
+
+// PROVENDO_BENCH_LINE_CACHE=FOLDER keeps each image's lines and times there, so that the parser can
+// be tried on a real set again in seconds; the folder is the developer's own, outside the project.
+LinesRead readCached(const QString& image, const ReceiptParser::Context& context)
+{
+    const QString cacheFolder = qEnvironmentVariable("PROVENDO_BENCH_LINE_CACHE");
+    const QString cached = cacheFolder.isEmpty()
+        ? QString()
+        : QDir(cacheFolder).filePath(QFileInfo(image).completeBaseName() + u".json"_s);
+    LinesRead read;
+    if (QFile file(cached); !cached.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+        for (const QJsonValue value : object.value(u"lines"_s).toArray()) {
+            const QJsonObject line = value.toObject();
+            read.lines << ReceiptParser::RecognisedLine { line.value(u"t"_s).toString(),
+                QRect(line.value(u"x"_s).toInt(), line.value(u"y"_s).toInt(), line.value(u"w"_s).toInt(),
+                    line.value(u"h"_s).toInt()),
+                line.value(u"c"_s).toDouble() };
+        }
+        read.programMs = object.value(u"programMs"_s).toDouble();
+        read.bareMs = object.value(u"bareMs"_s).toDouble();
+        read.readTwice = object.value(u"twice"_s).toBool();
+        read.kept = object.value(u"kept"_s).toInt(1);
+        read.otherDate = QDate::fromString(object.value(u"otherDate"_s).toString(), Qt::ISODate);
+        return read;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    ReceiptReader::Progress progress;
+    if (const auto reading = ReceiptReader::readReceipt(ReceiptReader::loadImage(image), progress, context)) {
+        read.lines = reading->lines;
+        read.readTwice = reading->readTwice;
+        read.kept = reading->kept;
+        if (reading->receipt.dateFound && reading->receipt.dateLine < 0)
+            read.otherDate = reading->receipt.date;
+    }
+    read.programMs = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    bareTesseract(image);
+    read.bareMs = double(timer.nsecsElapsed()) / 1e6;
+    if (!cached.isEmpty()) {
+        QJsonArray lines;
+        for (const auto& line : read.lines)
+            lines << QJsonObject { { u"t"_s, line.text }, { u"x"_s, line.box.x() }, { u"y"_s, line.box.y() },
+                { u"w"_s, line.box.width() }, { u"h"_s, line.box.height() }, { u"c"_s, line.confidence } };
+        QDir().mkpath(cacheFolder);
+        QFile file(cached);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(
+                QJsonObject { { u"lines"_s, lines }, { u"programMs"_s, read.programMs },
+                    { u"bareMs"_s, read.bareMs }, { u"twice"_s, read.readTwice }, { u"kept"_s, read.kept },
+                    { u"otherDate"_s, read.otherDate.toString(Qt::ISODate) } })
+                           .toJson(QJsonDocument::Compact));
+    }
+    return read;
+}
+
 CorpusFigures readCorpus(int count, const QString& folder)
 {
     CorpusFigures f;
@@ -1747,19 +1875,23 @@ CorpusFigures readCorpus(int count, const QString& folder)
         const ReceiptCorpus::Truth& truth = sample.truth;
         const QLocale locale = truth.dayFirst ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                               : QLocale(QLocale::English, QLocale::UnitedStates);
-        QElapsedTimer timer;
-        timer.start();
-        ReceiptReader::Progress progress;
-        const auto lines = ReceiptReader::readLines(ReceiptReader::loadImage(path), progress);
         ReceiptParser::Context context;
         context.today = QDate(2026, 12, 20);
         context.order = ReceiptParser::dateOrderOf(locale);
-        const ReceiptParser::Receipt receipt
+        const LinesRead read = readCached(path, context);
+        const std::optional<QList<ReceiptParser::RecognisedLine>> lines = read.lines;
+        f.readTwice += read.readTwice ? 1 : 0;
+        f.secondKept += read.kept == 2 ? 1 : 0;
+        QElapsedTimer timer;
+        timer.start();
+        ReceiptParser::Receipt receipt
             = ReceiptParser::parse(lines.value_or(QList<ReceiptParser::RecognisedLine> {}), context);
-        program << double(timer.nsecsElapsed()) / 1e6;
-        timer.restart();
-        bareTesseract(path);
-        bare << double(timer.nsecsElapsed()) / 1e6;
+        if (read.otherDate.isValid()) {
+            receipt.date = read.otherDate;
+            receipt.dateFound = true;
+        }
+        program << read.programMs + double(timer.nsecsElapsed()) / 1e6;
+        bare << read.bareMs;
 
         ++f.receipts;
         f.dateRight += receipt.dateFound && receipt.date == truth.date ? 1 : 0;
@@ -1801,6 +1933,127 @@ CorpusFigures readCorpus(int count, const QString& folder)
     f.programMs = std::accumulate(program.begin(), program.end(), 0.0) / std::max(1, f.receipts);
     f.bareMs = std::accumulate(bare.begin(), bare.end(), 0.0) / std::max(1, f.receipts);
     return f;
+}
+
+// The program's reader and parser on real receipts, in the locale of each (day first unless its
+// truth says otherwise). PROVENDO_BENCH_SLICE=K/N reads every Nth receipt from the Kth, to fill the
+// line cache in several processes.
+CorpusFigures readTruth(const QString& folder)
+{
+    CorpusFigures f;
+    QVector<double> program, bare;
+    const QStringList slice = qEnvironmentVariable("PROVENDO_BENCH_SLICE").split(u'/');
+    const int sliceOf = slice.size() == 2 ? std::max(1, slice.at(1).toInt()) : 1;
+    const int sliceAt = slice.size() == 2 ? slice.at(0).toInt() : 0;
+    const QString misses = qEnvironmentVariable("PROVENDO_BENCH_RECEIPT_MISSES");
+    const QList<TruthSample> samples = truthSamples(folder);
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        if (i % sliceOf != sliceAt)
+            continue;
+        const TruthSample& truth = samples.at(i);
+        ReceiptParser::Context context;
+        context.today = QDate(2026, 12, 20);
+        context.order
+            = truth.dayFirst ? ReceiptParser::DateOrder::DayFirst : ReceiptParser::DateOrder::MonthFirst;
+        const LinesRead read = readCached(truth.image, context);
+        f.readTwice += read.readTwice ? 1 : 0;
+        f.secondKept += read.kept == 2 ? 1 : 0;
+        QElapsedTimer timer;
+        timer.start();
+        ReceiptParser::Receipt receipt = ReceiptParser::parse(read.lines, context);
+        if (read.otherDate.isValid()) {
+            receipt.date = read.otherDate;
+            receipt.dateFound = true;
+        }
+        program << read.programMs + double(timer.nsecsElapsed()) / 1e6;
+        bare << read.bareMs;
+        ++f.receipts;
+        const bool dateRight = receipt.dateFound && receipt.date == truth.date;
+        const bool totalRight = receipt.total && std::abs(*receipt.total - truth.total) < 0.005;
+        f.dateRight += dateRight ? 1 : 0;
+        f.totalRight += totalRight ? 1 : 0;
+        f.totalInLines += linesHold(read.lines, truth.total) ? 1 : 0;
+        // Without the printed items, they add up when their sum is the subtotal, or the total less
+        // the tax and service the receipt names.
+        double got = 0;
+        for (const auto& item : receipt.items)
+            got += item.lineTotal.value_or(0.0);
+        // Within the two cents a cash total is rounded by.
+        const auto near = [](double a, double b) { return std::abs(a - b) < 0.025; };
+        const bool addUp = !receipt.items.isEmpty()
+            && (near(got, truth.total) || (receipt.subtotal && near(got, *receipt.subtotal))
+                || near(got + receipt.tax.value_or(0.0) + receipt.service, truth.total));
+        f.itemsAddUp += addUp ? 1 : 0;
+        const bool show = (misses == u"date"_s && !dateRight) || (misses == u"total"_s && !totalRight)
+            || (misses == u"items"_s && !addUp) || misses == u"all"_s;
+        if (show) {
+            std::printf("miss %s: date %s/%s total %.2f/%.2f items %.2f\n",
+                qPrintable(QFileInfo(truth.image).fileName()), qPrintable(receipt.date.toString(Qt::ISODate)),
+                qPrintable(truth.date.toString(Qt::ISODate)), receipt.total.value_or(-1), truth.total, got);
+            for (const auto& line : read.lines)
+                std::printf("    | %s\n", qPrintable(line.text));
+            for (const auto& item : receipt.items)
+                std::printf(
+                    "    got %s|%g|%.2f\n", qPrintable(item.name), item.quantity, item.lineTotal.value_or(0));
+        }
+    }
+    f.programMs = median(program);
+    f.bareMs = median(bare);
+    QVector<double> ratios;
+    for (qsizetype i = 0; i < program.size(); ++i)
+        ratios << (bare.at(i) > 0 ? program.at(i) / bare.at(i) : 0.0);
+    f.medianRatio = median(ratios);
+    return f;
+}
+
+QVector<Scenario> receiptTruth(Bench& b)
+{
+    if (ReceiptReader::modelFolder().isEmpty())
+        return { { .name = u"real receipts (no OCR model installed)"_s,
+            .bare = { .step = [] {} },
+            .note = ReceiptReader::missingModelText() } };
+    const auto f = std::make_shared<CorpusFigures>();
+    const QString folder = b.options.truthFolder;
+    const auto share = [f](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
+    const auto row = [&](const QString& name, std::function<double()> figure,
+                         std::function<double()> bareFigure, const QString& note) {
+        return Scenario { .name = name,
+            .rows = 0,
+            .program = { .step = [] {} },
+            .bare = { .step = [] {} },
+            .note = note,
+            .programFigure = std::move(figure),
+            .bareFigure = std::move(bareFigure) };
+    };
+    QVector<Scenario> rows;
+    rows << row(
+        u"real receipts: seconds on the median receipt"_s,
+        [f, folder] {
+            *f = readTruth(folder);
+            return f->programMs / 1000.0;
+        },
+        [f] { return f->bareMs / 1000.0; }, u"s, not ms; bare: Tesseract alone on the same file"_s);
+    rows << row(
+        u"real receipts: time / bare, median receipt"_s, [f] { return f->medianRatio; }, [] { return 1.0; },
+        u"the program's time over the bare engine's on each receipt, the median of them"_s);
+    rows << row(
+        u"real receipts: read twice %"_s, [f, share] { return share(f->readTwice, f->receipts); },
+        [f, share] { return share(f->secondKept, f->receipts); }, u"bare: the second reading kept %"_s);
+    rows << row(
+        u"real receipts: date right %"_s, [f, share] { return share(f->dateRight, f->receipts); },
+        [] { return 100.0; }, u"bare: all"_s);
+    rows << row(
+        u"real receipts: total right %"_s, [f, share] { return share(f->totalRight, f->receipts); },
+        [f, share] { return share(f->totalInLines, f->receipts); },
+        u"bare: the engine's lines hold the right total"_s);
+    rows << row(
+        u"real receipts: items add up %"_s, [f, share] { return share(f->itemsAddUp, f->receipts); },
+        [] { return 100.0; },
+        u"the read line totals sum to the subtotal, or the total less tax and service"_s);
+    const qsizetype count = truthSamples(folder).size();
+    for (Scenario& s : rows)
+        s.rows = count;
+    return rows;
 }
 
 // Writes the drawn receipts and their truth (JPEG and JSON) into folder, to look at.
@@ -1852,6 +2105,9 @@ QVector<Scenario> receiptCorpus(Bench& b)
             return f->programMs / 1000.0;
         },
         [f] { return f->bareMs / 1000.0; }, u"s, not ms; bare: Tesseract alone on the same JPEG"_s);
+    rows << row(
+        u"receipt corpus: read twice %"_s, [f, share] { return share(f->readTwice, f->receipts); },
+        [f, share] { return share(f->secondKept, f->receipts); }, u"bare: the second reading kept %"_s);
     rows << row(
         u"receipt corpus: date right %"_s, [f, share] { return share(f->dateRight, f->receipts); },
         [] { return 100.0; }, u"bare: all"_s);
@@ -1919,6 +2175,8 @@ QVector<Group> scenarios(Bench& b)
             },
             [] { ReceiptImport::setFileHook({}); }, receiptFromImage(b) },
         { u"receipt corpus"_s, {}, {}, receiptCorpus(b) },
+        { u"real receipts"_s, {}, {},
+            b.options.truthFolder.isEmpty() ? QVector<Scenario> {} : receiptTruth(b) },
     };
 }
 
@@ -1951,10 +2209,14 @@ int main(int argc, char* argv[])
     // The image steps the reader takes, for measuring each (a number; see ReceiptImage::Step).
     if (const QString steps = qEnvironmentVariable("PROVENDO_RECEIPT_STEPS"); !steps.isEmpty())
         ReceiptImage::setReaderSteps(steps.toUInt());
+    if (const QString steps = qEnvironmentVariable("PROVENDO_RECEIPT_SECOND_STEPS"); !steps.isEmpty())
+        ReceiptImage::setSecondReaderSteps(steps.toUInt());
+    // PROVENDO_RECEIPT_ONE_READING=1: never a second reading, to measure what it gains.
+    ReceiptReader::setSecondReadings(qEnvironmentVariableIntValue("PROVENDO_RECEIPT_ONE_READING") == 0);
     if (!options.corpusFolder.isEmpty())
         return writeCorpus(options.corpusFolder, options.receipts);
     // The corpus rows need no history worth the name.
-    if (options.receiptsOnly)
+    if (options.receiptsOnly || !options.truthFolder.isEmpty())
         options.lines = 100;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // The history ends on 2026-12-19; the expiry deletion compares with this moment.
@@ -2005,7 +2267,9 @@ int main(int argc, char* argv[])
 
     Bench bench(options, programFolder, facts);
     QVector<Group> groups = scenarios(bench);
-    if (options.receiptsOnly)
+    if (!options.truthFolder.isEmpty())
+        groups.removeIf([](const Group& group) { return group.name != u"real receipts"_s; });
+    else if (options.receiptsOnly)
         groups.removeIf([](const Group& group) { return group.name != u"receipt corpus"_s; });
     QVector<Result> results;
     for (const Group& group : groups) {

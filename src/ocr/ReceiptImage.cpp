@@ -20,6 +20,7 @@ namespace ReceiptImage {
 namespace {
 
 std::atomic<unsigned> stepsOfReader { keptSteps };
+std::atomic<unsigned> stepsOfSecondReading { secondSteps };
 
 struct PixDeleter {
     void operator()(Pix* pix) const { pixDestroy(&pix); }
@@ -160,6 +161,57 @@ QRect paperOf(const QImage& image)
 
 }
 
+namespace {
+
+// The darkest print (the 1st percentile of the grey) to black and the paper (the median, most
+// of a receipt is paper) to white, linearly: dot-matrix or faded print the engine cannot tell from
+// the paper becomes black on white.
+QImage stretched(const QImage& image)
+{
+    std::array<qint64, 256> histogram {};
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            ++histogram[row[x]];
+    }
+    const qint64 pixels = qint64(image.width()) * image.height();
+    const auto level = [&](qint64 share) {
+        qint64 seen = 0;
+        for (int v = 0; v < 256; ++v) {
+            seen += histogram[v];
+            if (seen > share)
+                return v;
+        }
+        return 255;
+    };
+    const int dark = level(pixels / 100);
+    const int paper = level(pixels / 2);
+    if (paper - dark < 16)
+        return image;
+    std::array<uchar, 256> map {};
+    for (int v = 0; v < 256; ++v)
+        map[v] = uchar(std::clamp((v - dark) * 255 / (paper - dark), 0, 255));
+    QImage out = image;
+    for (int y = 0; y < out.height(); ++y) {
+        uchar* row = out.scanLine(y);
+        for (int x = 0; x < out.width(); ++x)
+            row[x] = map[row[x]];
+    }
+    return out;
+}
+
+}
+
+unsigned secondReaderSteps()
+{
+    return stepsOfSecondReading.load();
+}
+
+void setSecondReaderSteps(unsigned steps)
+{
+    stepsOfSecondReading.store(steps);
+}
+
 unsigned readerSteps()
 {
     return stepsOfReader.load();
@@ -255,13 +307,14 @@ Prepared prepare(const QImage& image, unsigned steps)
             }
         }
     }
+    if (steps & Stretch)
+        p.image = stretched(p.image);
     if (steps & Scale) {
-        // The engine reads characters of 20 to 60 pixels well; scaling up print that already
-        // reads costs time and blurs it.
+        // The engine reads characters of 20 to 60 pixels well; print under 20 is scaled to about 30.
         const int height = textHeight(p.image);
         double factor = 1.0;
-        if (height > 0 && height < 12)
-            factor = std::min(3.0, 24.0 / height);
+        if (height > 0 && height < 20)
+            factor = std::min(3.0, 30.0 / height);
         else if (height > 60)
             factor = 40.0 / height;
         if (factor != 1.0) {

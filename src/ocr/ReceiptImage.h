@@ -20,7 +20,12 @@ enum Step : unsigned {
     Scale = 4, // small print scaled up, large print down
     Normalise = 8, // shadows and uneven light evened out
     Binarise = 16, // black print on white, threshold by neighbourhood (faded thermal print)
+    Stretch = 32, // faint print darkened: the grey of the print to black, the paper's to white
 };
+
+// What a second reading takes when the first one's figures do not agree: faint print darkened and
+// small print scaled up.
+inline constexpr unsigned secondSteps = Crop | Deskew | Scale | Stretch;
 
 // The steps prepare() takes unless told otherwise: those that helped on the drawn receipts
 // (scaling, evening and the neighbourhood threshold cost more readings than they saved there).
@@ -34,9 +39,12 @@ struct Prepared {
     double scale = 1.0;
 };
 
-// The steps the reader takes (keptSteps unless changed, as the benchmark does to measure each).
+// The steps the reader takes (keptSteps unless changed, as the benchmark does to measure each),
+// and those of its second reading (secondSteps unless changed).
 unsigned readerSteps();
 void setReaderSteps(unsigned steps);
+unsigned secondReaderSteps();
+void setSecondReaderSteps(unsigned steps);
 
 // The steps taken on a grey image (any format is made grey first).
 Prepared prepare(const QImage& image, unsigned steps = keptSteps);

@@ -34,6 +34,16 @@ namespace ReceiptReader {
 
 namespace {
 
+// Debian's Tesseract model of each language the receipt labels know (tesseract-ocr-deu etc.).
+struct LanguageModel {
+    QLocale::Language language;
+    const char* model;
+};
+constexpr LanguageModel languageModels[] { { QLocale::German, "deu" }, { QLocale::French, "fra" },
+    { QLocale::Dutch, "nld" }, { QLocale::Spanish, "spa" }, { QLocale::Italian, "ita" } };
+
+std::atomic<bool> secondReadings { true };
+
 constexpr auto modelFile = "eng.traineddata";
 
 QMutex foldersLock;
@@ -128,38 +138,131 @@ bool stopDrawing(const QVariant& payload)
     return stop->cancelled() || stop->deadline.hasExpired();
 }
 
-// A scan saved as a one-page PDF: the page drawn at 300 dpi, or less where that would pass
-// readPixels.
-QImage loadPdf(const QString& path, const std::atomic<bool>* cancel)
+// A PDF's pages drawn one under the other, and the text of the pages that carry their own (a
+// shop's e-receipt), as lines with their boxes on the drawing.
+struct PdfPages {
+    QImage image;
+    struct Page {
+        int top = 0;
+        int height = 0;
+        QList<ReceiptParser::RecognisedLine> text;
+    };
+    QList<Page> pages;
+};
+
+// The words of a page joined into lines by their height on it, left to right, in pixels.
+QList<ReceiptParser::RecognisedLine> linesOfText(const Poppler::Page& page, double pixelsPerPoint, int top)
+{
+    struct Word {
+        QRectF box;
+        QString text;
+    };
+    QList<Word> words;
+    for (const auto& box : page.textList())
+        if (box && !box->text().trimmed().isEmpty())
+            words << Word { box->boundingBox(), box->text().trimmed() };
+    std::stable_sort(words.begin(), words.end(),
+        [](const Word& a, const Word& b) { return a.box.center().y() < b.box.center().y(); });
+    QList<QList<Word>> rows;
+    for (const Word& word : words) {
+        if (!rows.isEmpty()) {
+            const QRectF& last = rows.last().first().box;
+            const double overlap
+                = std::min(last.bottom(), word.box.bottom()) - std::max(last.top(), word.box.top());
+            if (overlap * 2 > std::min(last.height(), word.box.height())) {
+                rows.last() << word;
+                continue;
+            }
+        }
+        rows << QList<Word> { word };
+    }
+    QList<ReceiptParser::RecognisedLine> lines;
+    for (QList<Word>& row : rows) {
+        std::stable_sort(
+            row.begin(), row.end(), [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+        ReceiptParser::RecognisedLine line;
+        QStringList texts;
+        QRectF box;
+        for (const Word& word : row) {
+            texts << word.text;
+            box = box.isNull() ? word.box : box.united(word.box);
+        }
+        line.text = texts.join(u' ');
+        line.box = QRectF(box.left() * pixelsPerPoint, box.top() * pixelsPerPoint + top,
+            box.width() * pixelsPerPoint, box.height() * pixelsPerPoint)
+                       .toAlignedRect();
+        line.confidence = 100.0;
+        lines << line;
+    }
+    return lines;
+}
+
+// Every page of a PDF, drawn at 300 dpi or less where together they would pass readPixels.
+PdfPages drawPdf(const QString& path, const std::atomic<bool>* cancel)
 {
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
     if (!document)
         refuse(path, u"the PDF file is damaged or cut short."_s);
     if (document->isLocked())
         refuse(path, u"the PDF file is locked with a password."_s);
-    const int pages = document->numPages();
-    if (pages != 1)
-        refuse(path,
-            u"the PDF file has %1 pages. Choose a PDF of one page, or an image of the receipt."_s.arg(pages));
-    const std::unique_ptr<Poppler::Page> page = document->page(0);
-    const QSizeF points = page ? page->pageSizeF() : QSizeF();
-    if (points.isEmpty())
+    const int count = document->numPages();
+    if (count < 1)
+        refuse(path, u"it has no page."_s);
+    double inches = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const std::unique_ptr<Poppler::Page> page = document->page(i);
+        const QSizeF points = page ? page->pageSizeF() : QSizeF();
+        inches += (points.width() / 72.0) * (points.height() / 72.0);
+    }
+    if (inches <= 0.0)
         refuse(path, u"its page is empty."_s);
-    const double inches = (points.width() / 72.0) * (points.height() / 72.0);
     const double dpi = std::min(300.0, std::sqrt(double(readPixels) / inches));
     const int budget = pdfBudget.load() > 0 ? pdfBudget.load() : pdfDrawMilliseconds;
     DrawingStop stop { cancel, QDeadlineTimer(budget) };
-    const QImage image = page->renderToImage(dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0, nullptr,
-        nullptr, &stopDrawing, QVariant::fromValue(reinterpret_cast<quintptr>(&stop)));
-    if (stop.cancelled())
-        return {};
-    if (stop.deadline.hasExpired())
-        refuse(path,
-            u"its page could not be drawn within %1 seconds; it holds far more drawing than a scan. "
-            "Save the receipt as an image (PNG or JPEG) and try again."_s.arg(budget / 1000.0));
-    if (image.isNull())
-        refuse(path, u"its page could not be drawn."_s);
-    return image.convertToFormat(QImage::Format_Grayscale8);
+    PdfPages drawn;
+    QList<QImage> images;
+    int top = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::unique_ptr<Poppler::Page> page = document->page(i);
+        if (!page || page->pageSizeF().isEmpty())
+            continue;
+        const QImage image = page->renderToImage(dpi, dpi, -1, -1, -1, -1, Poppler::Page::Rotate0, nullptr,
+            nullptr, &stopDrawing, QVariant::fromValue(reinterpret_cast<quintptr>(&stop)));
+        if (stop.cancelled())
+            return {};
+        if (stop.deadline.hasExpired())
+            refuse(path,
+                u"its page could not be drawn within %1 seconds; it holds far more drawing than a scan. "
+                "Save the receipt as an image (PNG or JPEG) and try again."_s.arg(budget / 1000.0));
+        if (image.isNull())
+            refuse(path, u"its page could not be drawn."_s);
+        drawn.pages << PdfPages::Page { top, image.height(), linesOfText(*page, dpi / 72.0, top) };
+        images << image.convertToFormat(QImage::Format_Grayscale8);
+        top += image.height();
+    }
+    if (images.isEmpty())
+        refuse(path, u"its page is empty."_s);
+    if (images.size() == 1) {
+        drawn.image = images.first();
+        return drawn;
+    }
+    int width = 0;
+    for (const QImage& image : images)
+        width = std::max(width, image.width());
+    drawn.image = QImage(width, top, QImage::Format_Grayscale8);
+    drawn.image.fill(255);
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const QImage& image = images.at(i);
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(drawn.image.scanLine(drawn.pages.at(i).top + y), image.constScanLine(y),
+                size_t(image.width()));
+    }
+    return drawn;
+}
+
+QImage loadPdf(const QString& path, const std::atomic<bool>* cancel)
+{
+    return drawPdf(path, cancel).image;
 }
 
 // Qt's own formats lack TIFF (a separate Debian package adds it); leptonica, which the engine
@@ -173,23 +276,50 @@ QImage loadTiff(const QString& path)
         refuse(path, u"the image is damaged or cut short (no TIFF header)."_s);
     if (qint64(width) * height > largestPixels)
         refuseTooLarge(path, width, height);
-    Pix* read = pixRead(name.constData());
-    if (!read)
+    // A scan of several pages is one receipt: the pages one under the other.
+    std::unique_ptr<Pixa, void (*)(Pixa*)> pages(
+        pixaReadMultipageTiff(name.constData()), [](Pixa* p) { pixaDestroy(&p); });
+    const int count = pages ? pixaGetCount(pages.get()) : 0;
+    if (count < 1)
         refuse(path, u"the image is damaged or cut short."_s);
-    Pix* grey = pixConvertTo8(read, 0);
-    pixDestroy(&read);
-    if (!grey)
-        refuse(path, u"the image is damaged or cut short."_s);
-    QImage image(pixGetWidth(grey), pixGetHeight(grey), QImage::Format_Grayscale8);
-    const l_uint32* data = pixGetData(grey);
-    const int wordsPerLine = pixGetWpl(grey);
-    for (int y = 0; y < image.height(); ++y) {
-        const l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
-        uchar* target = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            target[x] = uchar(GET_DATA_BYTE(line, x));
+    QList<QImage> images;
+    qint64 pixels = 0;
+    int widest = 0;
+    int tall = 0;
+    for (int i = 0; i < count; ++i) {
+        Pix* page = pixaGetPix(pages.get(), i, L_CLONE);
+        Pix* grey = page ? pixConvertTo8(page, 0) : nullptr;
+        pixDestroy(&page);
+        if (!grey)
+            refuse(path, u"the image is damaged or cut short."_s);
+        QImage image(pixGetWidth(grey), pixGetHeight(grey), QImage::Format_Grayscale8);
+        const l_uint32* data = pixGetData(grey);
+        const int wordsPerLine = pixGetWpl(grey);
+        for (int y = 0; y < image.height(); ++y) {
+            const l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
+            uchar* target = image.scanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                target[x] = uchar(GET_DATA_BYTE(line, x));
+        }
+        pixDestroy(&grey);
+        pixels += qint64(image.width()) * image.height();
+        if (pixels > largestPixels)
+            refuseTooLarge(path, std::max(widest, image.width()), tall + image.height());
+        widest = std::max(widest, image.width());
+        tall += image.height();
+        images << image;
     }
-    pixDestroy(&grey);
+    QImage image = images.first();
+    if (images.size() > 1) {
+        image = QImage(widest, tall, QImage::Format_Grayscale8);
+        image.fill(255);
+        int top = 0;
+        for (const QImage& page : std::as_const(images)) {
+            for (int y = 0; y < page.height(); ++y)
+                std::memcpy(image.scanLine(top + y), page.constScanLine(y), size_t(page.width()));
+            top += page.height();
+        }
+    }
     const QSize size = readSize(image.size());
     if (size != image.size())
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -258,6 +388,32 @@ std::pair<QString, double> readAgain(tesseract::TessBaseAPI& api, Pix* pix, cons
     const std::unique_ptr<char[]> text(api.GetUTF8Text());
     const QString read = QString::fromUtf8(text.get()).simplified();
     return { read, read.isEmpty() ? 0.0 : double(api.MeanTextConf()) };
+}
+
+// The words the engine recognised, line by line.
+QList<QList<Word>> wordsByLine(tesseract::TessBaseAPI& api)
+{
+    QList<QList<Word>> wordLines;
+    const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+    if (!it)
+        return {};
+    constexpr auto level = tesseract::RIL_WORD;
+    do {
+        if (it->Empty(level))
+            continue;
+        const std::unique_ptr<char[]> text(it->GetUTF8Text(level));
+        Word word;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        it->BoundingBox(level, &left, &top, &right, &bottom);
+        word.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        word.text = QString::fromUtf8(text.get()).trimmed();
+        word.confidence = it->Confidence(level);
+        if (wordLines.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
+            wordLines.append(QList<Word> {});
+        if (!word.text.isEmpty())
+            wordLines.last() << word;
+    } while (it->Next(level));
+    return wordLines;
 }
 
 QList<Chunk> chunksOf(const QList<Word>& words)
@@ -351,6 +507,9 @@ QImage loadImage(const QString& path, const std::atomic<bool>* cancel)
     static std::once_flag raised;
     std::call_once(
         raised, [] { QImageReader::setAllocationLimit(int(largestPixels * 4 / (1024 * 1024)) + 1); });
+    // Leptonica reads every page of a TIFF; Qt (with its TIFF plugin) the first only.
+    if (isTiff(path))
+        return loadTiff(path);
     QImageReader reader(path);
     reader.setAutoTransform(true);
     reader.setDecideFormatFromContent(true);
@@ -376,13 +535,124 @@ QImage loadImage(const QString& path, const std::atomic<bool>* cancel)
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
+QString modelsFor(const QList<QLocale::Language>& languages)
+{
+    const QString folder = modelFolder();
+    QStringList models;
+    for (const QLocale::Language language : languages) {
+        const auto it = std::find_if(std::begin(languageModels), std::end(languageModels),
+            [&](const LanguageModel& m) { return m.language == language; });
+        if (it == std::end(languageModels) || folder.isEmpty())
+            continue;
+        const QString model = QLatin1String(it->model);
+        if (!models.contains(model) && QFileInfo(QDir(folder).filePath(model + u".traineddata"_s)).isFile())
+            models << model;
+    }
+    models << u"eng"_s;
+    return models.join(u'+');
+}
+
 std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& image, Progress& progress)
+{
+    return readLines(image, progress, ReceiptImage::readerSteps(), {});
+}
+
+std::optional<Reading> readReceipt(
+    const QImage& image, Progress& progress, const ReceiptParser::Context& context)
+{
+    auto lines = readLines(image, progress, ReceiptImage::readerSteps(), context.languages);
+    if (!lines)
+        return std::nullopt;
+    Reading first { *lines, ReceiptParser::parse(*lines, context), 1, false };
+    if (ReceiptParser::checksItself(first.receipt) || !secondReadings.load())
+        return first;
+    // The figures disagree, or there are none: once more with faint print darkened and small print
+    // scaled up; the reading whose figures agree better is kept.
+    progress.percent.store(0);
+    lines = readLines(image, progress, ReceiptImage::secondReaderSteps(), context.languages);
+    if (!lines)
+        return std::nullopt;
+    Reading second { *lines, ReceiptParser::parse(*lines, context), 2, true };
+    first.readTwice = true;
+    first.receipt.readings = 2;
+    second.receipt.readings = 2;
+    second.receipt.reading = 2;
+    Reading kept
+        = ReceiptParser::agreement(second.receipt) > ReceiptParser::agreement(first.receipt) ? second : first;
+    const Reading& other = kept.kept == 2 ? first : second;
+    // A date only the other reading found (or found without a doubt) is taken from it.
+    if (other.receipt.dateFound && !other.receipt.dateDoubtful
+        && (!kept.receipt.dateFound || kept.receipt.dateDoubtful)) {
+        kept.receipt.date = other.receipt.date;
+        kept.receipt.dateFound = true;
+        kept.receipt.dateUnsure = other.receipt.dateUnsure;
+        kept.receipt.dateDoubtful = false;
+        kept.receipt.dateLine = -1;
+    }
+    return kept;
+}
+
+std::optional<FileReading> readFile(
+    const QString& path, Progress& progress, const ReceiptParser::Context& given)
+{
+    requirePlainFile(path);
+    ReceiptParser::Context context = given;
+    if (!context.imageDate)
+        context.imageDate = ReceiptImage::photoDate(path);
+    if (!isPdf(path)) {
+        QImage image = loadImage(path, &progress.cancel);
+        if (progress.cancel.load())
+            return std::nullopt;
+        auto reading = readReceipt(image, progress, context);
+        if (!reading)
+            return std::nullopt;
+        return FileReading { std::move(image), std::move(*reading), false };
+    }
+    PdfPages pdf = drawPdf(path, &progress.cancel);
+    if (progress.cancel.load() || pdf.image.isNull())
+        return std::nullopt;
+    const bool anyText = std::any_of(
+        pdf.pages.begin(), pdf.pages.end(), [](const PdfPages::Page& page) { return !page.text.isEmpty(); });
+    if (!anyText) {
+        auto reading = readReceipt(pdf.image, progress, context);
+        if (!reading)
+            return std::nullopt;
+        return FileReading { std::move(pdf.image), std::move(*reading), false };
+    }
+    // The shop's own text, exactly; only a page without any is drawn and read.
+    QList<ReceiptParser::RecognisedLine> lines;
+    for (const PdfPages::Page& page : pdf.pages) {
+        if (!page.text.isEmpty()) {
+            lines << page.text;
+            continue;
+        }
+        const QImage part = pdf.image.copy(0, page.top, pdf.image.width(), page.height);
+        const auto read = readLines(part, progress, ReceiptImage::readerSteps(), context.languages);
+        if (!read)
+            return std::nullopt;
+        for (ReceiptParser::RecognisedLine line : *read) {
+            line.box.translate(0, page.top);
+            lines << line;
+        }
+    }
+    progress.percent.store(100);
+    Reading reading { lines, ReceiptParser::parse(lines, context), 1, false };
+    return FileReading { std::move(pdf.image), std::move(reading), true };
+}
+
+void setSecondReadings(bool on)
+{
+    secondReadings.store(on);
+}
+
+std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
+    const QImage& image, Progress& progress, unsigned steps, const QList<QLocale::Language>& languages)
 {
     const QString folder = modelFolder();
     if (folder.isEmpty())
         throw ReceiptReadError(missingModelText());
     // Cropped, straightened and scaled for the engine; the boxes are mapped back at the end.
-    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(image, ReceiptImage::readerSteps());
+    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(image, steps);
     const QImage& grey = prepared.image;
     if (grey.isNull() || grey.width() < 1 || grey.height() < 1)
         return QList<ReceiptParser::RecognisedLine> {};
@@ -390,7 +660,10 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
     tesseract::TessBaseAPI api;
     // The engine's notes would go to the terminal.
     api.SetVariable("debug_file", "/dev/null");
-    if (api.Init(QFile::encodeName(folder).constData(), "eng", tesseract::OEM_LSTM_ONLY) != 0)
+    // The user's language with English (receipts mix both), else English alone.
+    const QByteArray models = modelsFor(languages).toLatin1();
+    if (api.Init(QFile::encodeName(folder).constData(), models.constData(), tesseract::OEM_LSTM_ONLY) != 0
+        && api.Init(QFile::encodeName(folder).constData(), "eng", tesseract::OEM_LSTM_ONLY) != 0)
         throw ReceiptReadError(
             u"The English OCR model in %1 could not be loaded; reinstall the Debian package "
             "tesseract-ocr-eng."_s.arg(QDir::toNativeSeparators(folder)));
@@ -415,29 +688,9 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
         throw ReceiptReadError(u"The OCR engine could not read the image."_s);
     progress.percent.store(100);
 
-    // The words, line by line.
-    QList<QList<Word>> wordLines;
-    {
-        const std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-        if (!it)
-            return QList<ReceiptParser::RecognisedLine> {};
-        constexpr auto level = tesseract::RIL_WORD;
-        do {
-            if (it->Empty(level))
-                continue;
-            const std::unique_ptr<char[]> text(it->GetUTF8Text(level));
-            Word word;
-            int left = 0, top = 0, right = 0, bottom = 0;
-            it->BoundingBox(level, &left, &top, &right, &bottom);
-            word.box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-            word.text = QString::fromUtf8(text.get()).trimmed();
-            word.confidence = it->Confidence(level);
-            if (wordLines.isEmpty() || it->IsAtBeginningOf(tesseract::RIL_TEXTLINE))
-                wordLines.append(QList<Word> {});
-            if (!word.text.isEmpty())
-                wordLines.last() << word;
-        } while (it->Next(level));
-    }
+    const QList<QList<Word>> wordLines = wordsByLine(api);
+    if (wordLines.isEmpty())
+        return QList<ReceiptParser::RecognisedLine> {};
 
     // The engine reads a line with a wide gap in it (a name far left, its price far right) worse
     // than each part alone: a part it was unsure of is read again on its own, and the better

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QLocale>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -43,10 +44,10 @@ inline constexpr int pdfDrawMilliseconds = 15'000;
 // Tests shorten it; 0 restores pdfDrawMilliseconds.
 void setPdfDrawBudget(int milliseconds);
 
-// Loads a PNG, JPEG, TIFF (or any other format Qt reads) or a one-page PDF from path, scaled down to
-// readPixels when larger, as an 8-bit grey image. Throws ReceiptReadError naming the file: missing,
-// empty, not an image, damaged, too large, a PDF of more than one page or locked, or a PDF page
-// that cannot be drawn within the budget. A PDF page stops drawing soon after cancel is set (when
+// Loads a PNG, JPEG, TIFF (or any other format Qt reads) or a PDF (its pages one under the other)
+// from path, scaled down to readPixels when larger, as an 8-bit grey image. Throws ReceiptReadError
+// naming the file: missing, empty, not an image, damaged, too large, a PDF that is locked, or a PDF
+// page that cannot be drawn within the budget. A PDF page stops drawing soon after cancel is set (when
 // given); the image is null then.
 QImage loadImage(const QString& path, const std::atomic<bool>* cancel = nullptr);
 
@@ -60,5 +61,37 @@ struct Progress {
 // The text lines of image, top to bottom, each with its box and confidence. nullopt when the
 // reading was cancelled. Throws ReceiptReadError when the model is missing or the engine fails.
 std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& image, Progress& progress);
+// The same with the image steps given (ReceiptImage::Step), read with the models of languages
+// that are installed, and English.
+std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
+    const QImage& image, Progress& progress, unsigned steps, const QList<QLocale::Language>& languages);
+// "deu+eng" for German where its model is installed; "eng" alone otherwise.
+QString modelsFor(const QList<QLocale::Language>& languages);
+
+// A receipt read and parsed; read a second time (ReceiptImage::secondSteps) when the first
+// reading's figures do not agree (no total, a total its checks disagree with, no date).
+struct Reading {
+    QList<ReceiptParser::RecognisedLine> lines;
+    ReceiptParser::Receipt receipt;
+    // Which reading was kept: 1 or 2.
+    int kept = 1;
+    bool readTwice = false;
+};
+std::optional<Reading> readReceipt(
+    const QImage& image, Progress& progress, const ReceiptParser::Context& context);
+// A receipt file read whole: an image, or every page of a PDF or TIFF one under the other as one
+// receipt. A PDF page with its own text (a shop's e-receipt) is read from that text, exactly and
+// without OCR; only pages without text are drawn and read. The photo's date is taken from the file
+// unless context gives one. nullopt when cancelled.
+struct FileReading {
+    QImage image;
+    Reading reading;
+    // The lines came from the PDF's own text.
+    bool fromText = false;
+};
+std::optional<FileReading> readFile(
+    const QString& path, Progress& progress, const ReceiptParser::Context& context);
+// The benchmark measures the reader without the second reading too.
+void setSecondReadings(bool on);
 
 }

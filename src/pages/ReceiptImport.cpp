@@ -2,7 +2,6 @@
 #include "pages/ReceiptImport.h"
 
 #include "data/Settings.h"
-#include "ocr/ReceiptImage.h"
 #include "pages/ReceiptReview.h"
 #include "text/Clock.h"
 #include "ui/AppState.h"
@@ -60,8 +59,11 @@ struct ReceiptImport::Job {
     QString path;
     ReceiptReader::Progress progress;
     // Set by the reading thread; read by the window's thread only after the thread has finished.
+    // The context is set before the thread starts.
+    ReceiptParser::Context context;
     QImage image;
     std::optional<QList<ReceiptParser::RecognisedLine>> lines;
+    ReceiptParser::Receipt receipt;
     QString error;
 };
 
@@ -129,6 +131,10 @@ void ReceiptImport::readFile(const QString& path)
     }
     m_job = std::make_shared<Job>();
     m_job->path = path;
+    m_job->context.today = Clock::today();
+    m_job->context.order = ReceiptParser::dateOrderOf(QLocale());
+    // The labels and the engine's model of the user's language, with English.
+    m_job->context.languages = { QLocale().language() };
 
     auto* progress = new ReadingProgress(m_window);
     progress->setObjectName(u"receiptProgress"_s);
@@ -157,10 +163,12 @@ void ReceiptImport::readFile(const QString& path)
 
     m_thread = QThread::create([job] {
         try {
-            job->image = ReceiptReader::loadImage(job->path, &job->progress.cancel);
-            if (job->progress.cancel)
+            auto read = ReceiptReader::readFile(job->path, job->progress, job->context);
+            if (!read || job->progress.cancel)
                 return;
-            job->lines = ReceiptReader::readLines(job->image, job->progress);
+            job->image = std::move(read->image);
+            job->lines = std::move(read->reading.lines);
+            job->receipt = std::move(read->reading.receipt);
         } catch (const UserError& error) {
             job->error = error.description();
         } catch (const std::exception& error) {
@@ -203,11 +211,7 @@ void ReceiptImport::finishReading()
         emit readingEnded();
         return;
     }
-    ReceiptParser::Context context;
-    context.today = Clock::today();
-    context.order = ReceiptParser::dateOrderOf(QLocale());
-    context.imageDate = ReceiptImage::photoDate(job->path);
-    const ReceiptParser::Receipt receipt = ReceiptParser::parse(*job->lines, context);
+    const ReceiptParser::Receipt& receipt = job->receipt;
     auto* review = new ReceiptReview(m_state, job->image, *job->lines, receipt, m_window);
     review->setAttribute(Qt::WA_DeleteOnClose);
     connect(review, &ReceiptReview::stored, this, &ReceiptImport::stored);

@@ -229,6 +229,12 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     if (receipt.totalUnsure && receipt.total && receipt.otherTotal)
         notes << u"The receipt's figures disagree on its total (%1 or %2): check it."_s.arg(
             NumericText::fixed(*receipt.total), NumericText::fixed(*receipt.otherTotal));
+    if (receipt.readings > 1)
+        notes << (receipt.reading == 2
+                ? u"The image was read twice (faint print darkened, small print enlarged): the second "
+                  "reading is shown, its figures agree better."_s
+                : u"The image was read twice (faint print darkened, small print enlarged): the first "
+                  "reading is shown, its figures agree better."_s);
     if (receipt.items.isEmpty())
         notes << u"No item lines were read from this image. Add the rows by hand, or Cancel."_s;
     else if (std::any_of(receipt.items.begin(), receipt.items.end(), [](const auto& i) { return i.unsure; }))

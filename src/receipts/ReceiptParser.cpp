@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "receipts/ReceiptParser.h"
 
+#include "receipts/ReceiptLabels.h"
 #include "text/DateText.h"
 
 #include <QRegularExpression>
@@ -26,11 +27,74 @@ std::optional<QDate> validDate(int year, int month, int day)
     return date;
 }
 
+// Month names as printed in English, German, French, Dutch, Spanish and Italian, by the letters they
+// start with (the longest that fits decides: "JUIN", "JUIL").
+const QList<std::pair<QString, int>>& monthPrefixes()
+{
+    static const QList<std::pair<QString, int>> prefixes = [] {
+        QList<std::pair<QString, int>> list {
+            { u"jan"_s, 1 },
+            { u"ene"_s, 1 },
+            { u"gen"_s, 1 },
+            { u"feb"_s, 2 },
+            { u"fév"_s, 2 },
+            { u"fev"_s, 2 },
+            { u"mar"_s, 3 },
+            { u"mär"_s, 3 },
+            { u"mrz"_s, 3 },
+            { u"mrt"_s, 3 },
+            { u"maa"_s, 3 },
+            { u"apr"_s, 4 },
+            { u"avr"_s, 4 },
+            { u"abr"_s, 4 },
+            { u"may"_s, 5 },
+            { u"mai"_s, 5 },
+            { u"mei"_s, 5 },
+            { u"mag"_s, 5 },
+            { u"jun"_s, 6 },
+            { u"juin"_s, 6 },
+            { u"giu"_s, 6 },
+            { u"jul"_s, 7 },
+            { u"juil"_s, 7 },
+            { u"lug"_s, 7 },
+            { u"aug"_s, 8 },
+            { u"aoû"_s, 8 },
+            { u"aou"_s, 8 },
+            { u"ago"_s, 8 },
+            { u"sep"_s, 9 },
+            { u"set"_s, 9 },
+            { u"oct"_s, 10 },
+            { u"okt"_s, 10 },
+            { u"ott"_s, 10 },
+            { u"nov"_s, 11 },
+            { u"dec"_s, 12 },
+            { u"déc"_s, 12 },
+            { u"dez"_s, 12 },
+            { u"dic"_s, 12 },
+        };
+        std::stable_sort(list.begin(), list.end(),
+            [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        return list;
+    }();
+    return prefixes;
+}
+
+// The pattern of a month name: one of the prefixes, the rest of the word, a point.
+QString monthPattern()
+{
+    QStringList names;
+    for (const auto& [prefix, month] : monthPrefixes())
+        names << prefix;
+    return u"((?:"_s + names.join(u'|') + u")\\p{L}*\\.?)"_s;
+}
+
 int monthOf(const QString& name)
 {
-    static const QStringList months { u"jan"_s, u"feb"_s, u"mar"_s, u"apr"_s, u"may"_s, u"jun"_s, u"jul"_s,
-        u"aug"_s, u"sep"_s, u"oct"_s, u"nov"_s, u"dec"_s };
-    return int(months.indexOf(name.left(3).toLower())) + 1;
+    const QString lower = name.toLower();
+    for (const auto& [prefix, month] : monthPrefixes())
+        if (lower.startsWith(prefix))
+            return month;
+    return 0;
 }
 
 // A decimal text as OCR gives it: a comma may stand for the point.
@@ -196,107 +260,12 @@ ItemLine itemOf(const QString& name, std::optional<double> lineTotal, const QLis
     return item;
 }
 
-// What a line that is no item says.
-enum class Kind {
-    Item,
-    Other, // store, tender details, counts, points, savings totals, thanks
-    Subtotal,
-    PreTax, // a total before tax: a subtotal
-    Tax,
-    TaxSummary,
-    Service,
-    Rounding,
-    Discount,
-    Payable,
-    Tendered,
-    Card,
-    Change,
-};
-
-struct Classified {
-    Kind kind = Kind::Item;
-    // For Payable: how surely the label names the amount paid (1 a bare TOTAL, 3 a rounded one).
-    int priority = 0;
-};
+using ReceiptLabels::Classified;
+using ReceiptLabels::Kind;
 
 bool has(const QString& text, const Re& re)
 {
     return re.match(text).hasMatch();
-}
-
-Classified classify(const QString& text)
-{
-    static const Re notTotal(
-        u"\\bTOTAL\\s*(?:QTY|QUANTITY|ITEMS?|POINTS?|PTS|SAVINGS?|SAVED|DISCOUNTS?|"
-        "NO\\b|COUNT|WEIGHT|UNITS?)|\\bPOINTS?\\b|\\bPTS\\b|\\bITEM\\s*\\(?S\\)?\\s*SOLD|\\bITEMS\\b|"
-        "\\bNO\\.?\\s*OF\\s*ITEMS|\\bYOU\\s+SAVED|\\bSAVED\\b"_s,
-        caseless);
-    static const Re totalTax(u"\\bTOTAL\\s*(?:GST|VAT|TAX|SST)\\b"_s, caseless);
-    static const Re preTax(u"\\bTOTAL\\b.*\\b(?:EXCL|EXCLUDING|EXCLUSIVE|BEFORE\\s+TAX|W/O|NET\\s+OF)|"
-                           "\\bNET\\s+AMOUNT\\b|\\bAMOUNT\\s+EXCL"_s,
-        caseless);
-    static const Re subtotal(u"\\bSUB\\s*-?\\s*TOTAL\\b"_s, caseless);
-    static const Re rounded(
-        u"\\bROUNDED\\s+TOTAL|\\bTOTAL\\s+ROUNDED|\\bTOTAL\\s+AFTER\\s+ROUNDING"_s, caseless);
-    static const Re rounding(u"\\bROUNDING\\b|\\bROUND\\s*ADJ|\\bRND\\s*ADJ"_s, caseless);
-    static const Re strongTotal(
-        u"\\bGRAND\\s+TOTAL|\\bNETT?\\s+TOTAL|\\bAMOUNT\\s+DUE|\\bBALANCE\\s+DUE|"
-        "\\bTOTAL\\s+(?:AMOUNT\\s+)?PAYABLE|\\bAMOUNT\\s+PAYABLE|\\bTOTAL\\s*\\(\\s*(?:RM|\\$|S\\$|"
-        "EUR|€|£|USD|SGD)\\s*\\)|\\bTOTAL\\b.*\\bINCL|\\bTOTAL\\s+DUE|\\bTOTAL\\s+TO\\s+PAY|"
-        "\\bTO\\s+PAY\\b"_s,
-        caseless);
-    static const Re plainTotal(
-        u"^\\W*(?:\\w+\\s+)?TOTAL\\b|\\bTOTAL\\s*(?:EUR|RM|USD|GBP|\\$|€|£)?\\s*:?\\s*(?:"_s + currency
-            + u"\\s?)?-?\\d"_s,
-        caseless);
-    static const Re taxSummary(u"^\\W*(?:[A-Z]{1,2}\\s*(?:@\\s*)?)?\\d{1,2}(?:[.,]\\d{1,2})?\\s*%(?:\\s+"_s
-            + currency + u"?\\s?-?\\d[\\d.,]*)+\\s*$"_s,
-        caseless);
-    static const Re tax(u"\\b(?:GST|VAT|TAX|TAXES|SST|HST|PST)\\b"_s, caseless);
-    static const Re service(u"\\bSERVICE\\s+(?:CHARGE|CHG)|\\bSVC\\s*CHG"_s, caseless);
-    static const Re discount(
-        u"\\bDISCOUNTS?\\b|\\bDISC\\b|\\bCOUPON\\b|\\bSAVINGS?\\b|\\bPROMO\\b|\\bMARKDOWN\\b"_s, caseless);
-    static const Re change(u"\\bCHANGE\\b"_s, caseless);
-    static const Re card(
-        u"\\b(?:CARD|VISA|MASTER|MASTERCARD|DEBIT|CREDIT|AMEX|DISCOVER|EDC|EFTPOS|NETS)\\b"_s, caseless);
-    static const Re tender(u"\\b(?:CASH|TEND|TENDER|TENDERED|PAID|PAYMENT)\\b"_s, caseless);
-    static const Re other(u"\\b(?:TOTAL|BALANCE|AMOUNT|AMT|DUE|APPROVED|AUTH|ACCOUNT|ACCT|EBT|SOLD|THANK|"
-                          "CASHIER|REGISTER|RECEIPT|INVOICE|SAVINGS)\\b"_s,
-        caseless);
-
-    if (has(text, notTotal))
-        return { Kind::Other };
-    if (has(text, totalTax))
-        return { Kind::Tax };
-    if (has(text, subtotal))
-        return { Kind::Subtotal };
-    if (has(text, preTax))
-        return { Kind::PreTax };
-    if (has(text, rounded))
-        return { Kind::Payable, 3 };
-    if (has(text, rounding))
-        return { Kind::Rounding };
-    if (has(text, strongTotal))
-        return { Kind::Payable, 2 };
-    if (has(text, plainTotal))
-        return { Kind::Payable, 1 };
-    if (has(text, taxSummary))
-        return { Kind::TaxSummary };
-    if (has(text, service))
-        return { Kind::Service };
-    if (has(text, discount))
-        return { Kind::Discount };
-    if (has(text, tax))
-        return { Kind::Tax };
-    if (has(text, change))
-        return { Kind::Change };
-    if (has(text, card))
-        return { Kind::Card };
-    if (has(text, tender))
-        return { Kind::Tendered };
-    if (has(text, other))
-        return { Kind::Other };
-    return { Kind::Item };
 }
 
 // One reading of a date on the receipt: fixed, or the two ways round a numeric date can be read.
@@ -307,6 +276,8 @@ struct DateReading {
     QDate dayFirst;
     // Which way a part above 12 made it.
     std::optional<DateOrder> shown;
+    // A digit was taken for a misread 0 to make it a date.
+    bool mended = false;
 };
 
 // Numeric readings of first/second/year, either way round.
@@ -335,20 +306,31 @@ int plainYearOf(const QString& text, const QDate& today)
     return text.size() == 2 ? DateText::windowedYear(text.toInt(), today) : text.toInt();
 }
 
-// The engine reads a 0 of faint print as 9, 6, 8 or 3 now and then: a year after this one is read
-// again with such a digit (the last first) as 0.
+bool receiptYear(int year, const QDate& today)
+{
+    return year >= today.year() - 30 && year <= today.year() + 1;
+}
+
+// The engine reads a 0 of faint print as 9, 6, 8, 3 or 1 now and then, and a 1 as 7: a year after
+// this one is read again with such a digit (the last first) mended; a 7 only in a year beyond the
+// next, which no receipt is from.
 int yearOf(const QString& text, const QDate& today)
 {
     const int year = plainYearOf(text, today);
     if (year <= today.year())
         return year;
+    const bool farAhead = year > today.year() + 1;
     for (qsizetype i = text.size() - 1; i > 0; --i) {
-        if (!u"9683"_s.contains(text.at(i)))
+        const QChar digit = text.at(i);
+        const QChar meant = u"9683"_s.contains(digit) || (farAhead && digit == u'1') ? u'0'
+            : farAhead && digit == u'7'                                              ? u'1'
+                                                                                     : QChar();
+        if (meant.isNull())
             continue;
         QString mended = text;
-        mended[i] = u'0';
+        mended[i] = meant;
         const int again = plainYearOf(mended, today);
-        if (again <= today.year() && again >= today.year() - 30)
+        if (receiptYear(again, today) && again <= today.year())
             return again;
     }
     return year;
@@ -372,15 +354,19 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     static const Re iso(u"(?<![\\d.,])(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
     // A date, then a time glued to it, a '.' or ',' after it, or nothing more of a number.
     static const Re numeric(
-        u"(?<![\\d.,])(\\d{1,2})([-/.])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|\\d{2}(?!\\d))"
-        "(?![.,]\\d)"_s);
-    static const QString months = u"(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC)[A-Z]*\\.?"_s;
-    static const Re monthFirst(
-        u"\\b"_s + months + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,
-        caseless);
-    static const Re dayFirst(u"(?<!\\d)(\\d{1,2})(?:ST|ND|RD|TH)?[\\s\\-/.]*"_s + months
+        u"(?<![\\d.,])(\\d{1,2})([-/"
+        u".])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|20\\s[12]\\d(?![\\d:])|"
+        "\\d{2}(?!\\d))(?![.,]\\d)"_s);
+    static const QString months = monthPattern();
+    static const Re monthFirst(u"(?<!\\p{L})"_s + months
+            + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,
+        caseless | QRegularExpression::UseUnicodePropertiesOption);
+    static const Re dayFirst(u"(?<!\\d)(\\d{1,2})(?:ST|ND|RD|TH|ER)?[\\s\\-/.]*"_s + months
             + u",?[\\s\\-/.]*(\\d{4}|\\d{2})(?![\\d:])"_s,
-        caseless);
+        caseless | QRegularExpression::UseUnicodePropertiesOption);
+    // "06. 04.2020", "06. 04. 20": a blank after the point, as many tills in Europe print it.
+    static const Re spaced(
+        u"(?<![\\d.,])(\\d{1,2})\\.\\s(\\d{1,2})\\.\\s?(\\d{4}|\\d{2})(?![\\d]|[.,]\\d)"_s);
     static const Re digits(u"(?<![\\d.,])(\\d{8})(?![\\d]|[.,]\\d)"_s);
     static const Re mixed(u"(?<![\\d.,])(\\d{1,2})[.,](\\d{1,2})[.,](\\d{4})(?!\\d|[.,]\\d)"_s);
 
@@ -388,13 +374,32 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         if (auto date = validDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
             return DateReading { -1, *date, {}, {}, {} };
     }
+    const auto valid = [](const DateReading& r) { return r.fixed.isValid() || r.monthFirst.isValid(); };
     for (auto it = numeric.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        const int year = yearOf(m.captured(4), today);
-        DateReading r = numericReading(partOf(m.captured(1)), partOf(m.captured(3)), year);
-        if (!r.fixed.isValid() && !r.monthFirst.isValid())
+        // "29/07/20 18": a blank the engine put inside the year.
+        const QString yearText = m.captured(4).remove(u' ');
+        const int year = yearOf(yearText, today);
+        DateReading r = numericReading(m.captured(1).toInt(), m.captured(3).toInt(), year);
+        r.mended = year != plainYearOf(yearText, today);
+        // A day or month with a misread 0 is mended only in a year a receipt may be from, and a
+        // month only where neither part can be one ("15.16.2023"): 29/02/2025 or 13/13/13 is no day.
+        if (!valid(r) && receiptYear(year, today)) {
+            r = numericReading(partOf(m.captured(1)), partOf(m.captured(3)), year);
+            r.mended = true;
+        }
+        if (!valid(r) && receiptYear(year, today) && yearText.size() == 4 && m.captured(1).toInt() > 12
+            && m.captured(3).toInt() > 12) {
             r = numericReading(partOf(m.captured(1), true), partOf(m.captured(3), true), year);
-        if (r.fixed.isValid() || r.monthFirst.isValid())
+            r.mended = true;
+        }
+        if (valid(r))
+            return r;
+    }
+    if (const auto m = spaced.match(text); m.hasMatch()) {
+        const DateReading r
+            = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), plainYearOf(m.captured(3), today));
+        if (valid(r))
             return r;
     }
     // The engine read one point of "17.10.2017" as a comma.
@@ -404,18 +409,32 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         if (r.fixed.isValid() || r.monthFirst.isValid())
             return r;
     }
+    const auto named
+        = [&](const QString& day, const QString& month, const QString& year) -> std::optional<DateReading> {
+        const int read = yearOf(year, today);
+        if (auto date = validDate(read, monthOf(month), day.toInt()))
+            return DateReading { -1, *date, {}, {}, {}, read != plainYearOf(year, today) };
+        return std::nullopt;
+    };
     if (const auto m = dayFirst.match(text); m.hasMatch()) {
-        if (auto date
-            = validDate(yearOf(m.captured(3), today), monthOf(m.captured(2)), m.captured(1).toInt()))
-            return DateReading { -1, *date, {}, {}, {} };
+        if (auto reading = named(m.captured(1), m.captured(2), m.captured(3)))
+            return reading;
     }
     if (const auto m = monthFirst.match(text); m.hasMatch()) {
-        if (auto date
-            = validDate(yearOf(m.captured(3), today), monthOf(m.captured(1)), m.captured(2).toInt()))
-            return DateReading { -1, *date, {}, {}, {} };
+        if (auto reading = named(m.captured(2), m.captured(1), m.captured(3)))
+            return reading;
     }
     if (!mayBeDigits)
         return std::nullopt;
+    // "Date: 2670572018": the slashes read as 7 or 1, after the word date only.
+    static const Re dateWord(u"\\bDATE\\b"_s, caseless);
+    static const Re slashesLost(u"(?<![\\d.,])(\\d{2})[17](\\d{2})[17](\\d{4})(?![\\d]|[.,]\\d)"_s);
+    if (const auto m = slashesLost.match(text); m.hasMatch() && has(text, dateWord)) {
+        DateReading r = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        r.mended = true;
+        if (valid(r) && receiptYear(m.captured(3).toInt(), today))
+            return r;
+    }
     for (auto it = digits.globalMatch(text); it.hasNext();) {
         const QString run = it.next().captured(1);
         const auto plausible = [&](const QDate& date) {
@@ -497,6 +516,8 @@ struct Summary {
     double service = 0.0;
     std::optional<double> rounding;
     int roundingLine = -1;
+    // A total label after the rounding line whose amount could not be read.
+    bool roundedUnread = false;
     double discount = 0.0;
     std::optional<double> tendered;
     std::optional<double> change;
@@ -548,15 +569,16 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     std::optional<double> labelled;
     double best = 0.0;
     int labelLine = -1;
+    // Of labels alike, the last: a total after a service charge or a tip is the one paid.
     for (const auto& p : s.payables) {
-        if (p.priority > best) {
+        if (p.priority >= best) {
             best = p.priority;
             labelled = p.value;
             labelLine = p.line;
         }
     }
     // The rounded total after the rounding line was unreadable: the total before it, rounded.
-    if (labelled && s.rounding && labelLine < s.roundingLine)
+    if (labelled && s.rounding && s.roundedUnread && labelLine < s.roundingLine)
         labelled = cents(*labelled + *s.rounding);
     const auto support = [&](double value, bool strongOnly) {
         int count = 0;
@@ -569,6 +591,16 @@ void chooseTotal(Receipt& receipt, const Summary& s)
         // The items alone decide nothing: their sum stands beside the total in the review anyway.
         const bool anyStrong
             = std::any_of(checks.begin(), checks.end(), [](const Check& c) { return c.strong; });
+        // A rounding line after the total, and the payment is the total so rounded: that was paid.
+        if (s.rounding && *s.rounding != 0.0 && labelLine < s.roundingLine) {
+            const double rounded = cents(*labelled + *s.rounding);
+            const bool paid = (s.card && sameMoney(*s.card, rounded))
+                || (s.tendered && s.change && sameMoney(cents(*s.tendered - *s.change), rounded));
+            if (paid) {
+                receipt.total = rounded;
+                return;
+            }
+        }
         if (!anyStrong || support(*labelled, true) > 0)
             return;
         receipt.totalUnsure = true;
@@ -613,6 +645,327 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     if (chosen) {
         receipt.total = chosen;
         receipt.totalUnsure = chosenSupport < 2;
+    } else if (s.tendered && !s.change) {
+        // Paid with the exact amount: the tendered line is all that names it.
+        receipt.total = s.tendered;
+        receipt.totalUnsure = true;
+    }
+}
+
+// The dates a receipt holds, and which of them is its date: the first one read as printed and
+// within the years a receipt is kept, else the first one at all.
+void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLines, const Context& context)
+{
+    QList<DateReading> readings;
+    static const Re dateWord(u"\\bDATE\\b"_s, caseless);
+    for (int i = 0; i < texts.size(); ++i) {
+        const bool mayBeDigits = !amountIn(texts.at(i)) || has(texts.at(i), dateWord);
+        if (auto reading = readDate(texts.at(i), context.today, mayBeDigits)) {
+            reading->line = i;
+            readings << *reading;
+            dateLines[i] = true;
+        }
+    }
+    if (readings.isEmpty())
+        return;
+    const std::optional<DateOrder> evident = evidentOrder(readings, context.imageDate);
+    const DateOrder order = evident.value_or(context.order);
+    const auto plausible = [&](const DateReading& r) {
+        const QDate date = asOrdered(r, order);
+        return date <= context.today.addYears(1) && date >= context.today.addYears(-10);
+    };
+    auto chosen = std::find_if(
+        readings.begin(), readings.end(), [&](const DateReading& r) { return !r.mended && plausible(r); });
+    if (chosen == readings.end())
+        chosen = std::find_if(readings.begin(), readings.end(), plausible);
+    if (chosen == readings.end())
+        chosen = readings.begin();
+    receipt.date = asOrdered(*chosen, order);
+    receipt.dateFound = true;
+    receipt.dateLine = chosen->line;
+    // Either way round, a digit the engine may have misread, or a year a receipt is seldom from.
+    receipt.dateDoubtful = chosen->mended || !plausible(*chosen);
+    receipt.dateUnsure = (!chosen->fixed.isValid() && !evident) || receipt.dateDoubtful;
+}
+
+// The walk down the lines: items, the summary lines and what waits for the next line.
+class LineWalk {
+public:
+    LineWalk(const QList<RecognisedLine>& lines, const QStringList& texts, Receipt& receipt,
+        const QList<QLocale::Language>& languages)
+        : m_lines(lines)
+        , m_texts(texts)
+        , m_receipt(receipt)
+        , m_languages(languages)
+    {
+        int commas = 0;
+        int points = 0;
+        for (const QString& text : texts) {
+            if (const auto amount = amountIn(text))
+                (amount->comma ? commas : points) += 1;
+        }
+        // A receipt printed with decimal commas; elsewhere a comma is a smudged point.
+        m_commaReceipt = commas >= 2 && commas > points;
+    }
+
+    void walk(const QList<bool>& dateLines);
+    const Summary& summary() const { return m_summary; }
+
+private:
+    void addItem(ItemLine item, const std::optional<Modifier>& modifier);
+    void keepSummary(const Classified& c, double value, int line);
+    // A summary line (or a discount); false for an item line.
+    bool takeSummaryLine(const Classified& c, const std::optional<Amount>& amount, int i);
+    void takeItemLine(int i, const QString& text);
+
+    const QList<RecognisedLine>& m_lines;
+    const QStringList& m_texts;
+    Receipt& m_receipt;
+    const QList<QLocale::Language>& m_languages;
+    bool m_commaReceipt = false;
+    // A name line without a price, and a modifier line without a line total, each wait one line
+    // for the line that completes them.
+    int m_nameLine = -1;
+    int m_nameSource = -1;
+    QString m_pendingName;
+    // An item line whose price the engine garbled is no first half of a name.
+    QString m_pendingText;
+    int m_modifierLine = -1;
+    std::optional<Modifier> m_pendingModifier;
+    // A payable label whose amount stands alone on the next line.
+    int m_labelLine = -1;
+    Classified m_label;
+    int m_lastItemLine = -1;
+    int m_previousLine = -1;
+    Summary m_summary;
+    bool m_afterRounding = false;
+    // Below a tax summary's heading a "Total" is the summary's.
+    bool m_inTaxSummary = false;
+    bool m_doubtful = false;
+};
+
+void LineWalk::addItem(ItemLine item, const std::optional<Modifier>& modifier)
+{
+    if (modifier) {
+        item.quantity = modifier->quantity;
+        item.perPound = modifier->perPound;
+        if (modifier->price > 0)
+            item.price = modifier->price;
+        else if (item.lineTotal && modifier->quantity > 0)
+            item.price = cents(*item.lineTotal / modifier->quantity);
+        if (!item.lineTotal && item.price)
+            item.lineTotal = cents(modifier->quantity * *item.price);
+    } else {
+        item.price = item.lineTotal;
+    }
+    bool unsure = m_doubtful || item.name.isEmpty() || (item.lineTotal && *item.lineTotal < 0);
+    for (const int index : item.sourceLines)
+        unsure = unsure || m_lines.at(index).confidence < sureConfidence;
+    if (item.price && item.lineTotal
+        && std::abs(cents(item.quantity * *item.price) - *item.lineTotal) > 0.011)
+        unsure = true;
+    item.unsure = unsure;
+    m_receipt.items << item;
+    m_lastItemLine = item.sourceLines.last();
+}
+
+void LineWalk::keepSummary(const Classified& c, double value, int line)
+{
+    // "Total GST", "TotalGST", "GST Total": the tax of the whole receipt, not one line of it.
+    static const Re totalWord(
+        u"\\bTOTAL\\b|\\bTOTAL\\s*(?:GST|VAT|TAX|SST)|(?:GST|VAT|TAX|SST)\\s*TOTAL\\b"_s, caseless);
+    switch (c.kind) {
+    case Kind::Subtotal:
+    case Kind::PreTax:
+        if (!m_summary.subtotal || (c.kind == Kind::Subtotal && !m_summary.fromSubtotalLine)) {
+            m_summary.subtotal = value;
+            m_summary.fromSubtotalLine = c.kind == Kind::Subtotal;
+        }
+        break;
+    case Kind::Tax:
+        if (has(m_texts.at(line), totalWord))
+            m_summary.totalTax = value;
+        else
+            m_summary.tax = m_summary.tax.value_or(0.0) + value;
+        break;
+    case Kind::Service:
+        m_summary.service += value;
+        break;
+    case Kind::Rounding:
+        // "Rounding RM 27.30": the rounded total itself, a few cents off the total above it, not
+        // the cents it moved ("Round Adj").
+        if (static const Re adjustment(u"\\bADJ"_s, caseless); !has(m_texts.at(line), adjustment)
+            && std::any_of(m_summary.payables.begin(), m_summary.payables.end(),
+                [&](const Summary::Payable& p) { return std::abs(p.value - value) < 0.055; })) {
+            m_summary.payables << Summary::Payable { value, 3.5, line };
+            break;
+        }
+        m_summary.rounding = value;
+        m_summary.roundingLine = line;
+        m_afterRounding = true;
+        break;
+    case Kind::Payable:
+        // A total after a rounding line is the rounded one, what was paid.
+        m_summary.payables << Summary::Payable { value,
+            m_afterRounding ? std::max(c.priority, 3) + 0.5 : double(c.priority), line };
+        break;
+    case Kind::Tendered:
+        if (!m_summary.tendered)
+            m_summary.tendered = value;
+        break;
+    case Kind::Card:
+        if (!m_summary.card && value > 0)
+            m_summary.card = value;
+        break;
+    case Kind::Change:
+        if (!m_summary.change)
+            m_summary.change = std::abs(value);
+        break;
+    default:
+        break;
+    }
+}
+
+bool LineWalk::takeSummaryLine(const Classified& c, const std::optional<Amount>& amount, int i)
+{
+    if (c.kind == Kind::Discount) {
+        const double off = amount ? std::abs(amount->value) : 0.0;
+        if (off > 0 && m_lastItemLine >= 0 && m_lastItemLine == i - 1 && m_receipt.items.last().lineTotal) {
+            ItemLine& item = m_receipt.items.last();
+            item.lineTotal = cents(*item.lineTotal - off);
+            item.discount = cents(item.discount.value_or(0.0) + off);
+            item.sourceLines << i;
+            m_lastItemLine = i;
+        } else {
+            m_summary.discount += off;
+        }
+        return true;
+    }
+    if (c.kind == Kind::Item)
+        return false;
+    if (amount) {
+        keepSummary(c, amount->value, i);
+    } else if (c.kind == Kind::Rounding) { // unreadable, but the receipt rounds
+        keepSummary(c, 0.0, i);
+    } else if (c.kind == Kind::Payable || c.kind == Kind::Subtotal || c.kind == Kind::PreTax) {
+        m_labelLine = i;
+        m_label = c;
+        // The rounded total's amount is unreadable: the total before it, rounded, is taken.
+        if (c.kind == Kind::Payable && m_afterRounding)
+            m_summary.roundedUnread = true;
+    }
+    return true;
+}
+
+void LineWalk::walk(const QList<bool>& dateLines)
+{
+    // The engine misreads the heading often ("GST Suminary", "Tax Stummacy").
+    static const Re summaryHeading(
+        u"\\b(?:GST|VAT|TAX)\\s*S[UT]\\w*M\\w*(?:ARY|ACY)\\b|\\bSUMMARY\\b.*\\bTAX|^\\W*TAX\\s+CODE\\b"_s,
+        caseless);
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QString& text = m_texts.at(i);
+        const bool labelWaits = m_labelLine == m_previousLine && m_labelLine >= 0;
+        if (text.isEmpty())
+            continue;
+        m_previousLine = i;
+        if (dateLines.at(i))
+            continue;
+        if (has(text, summaryHeading))
+            m_inTaxSummary = true;
+
+        Classified c = ReceiptLabels::classify(text, m_languages);
+        // Two labels side by side, joined into one line: "TOTAL SAVING 0,00 TOTAL 6.85". The total
+        // on the right is the one the line gives.
+        static const Re sideBySide(u"^.*\\d[.,]\\s?\\d\\d\\W*\\s+(\\p{L}.*\\d[.,]\\s?\\d\\d\\W*)$"_s,
+            QRegularExpression::UseUnicodePropertiesOption);
+        if (c.kind == Kind::Other) {
+            if (const auto m = sideBySide.match(text); m.hasMatch()) {
+                const Classified right = ReceiptLabels::classify(m.captured(1), m_languages);
+                if (right.kind == Kind::Payable) {
+                    c = right;
+                    if (const auto amount = amountIn(m.captured(1))) {
+                        keepSummary(c, amount->value, i);
+                        continue;
+                    }
+                }
+            }
+        }
+        // Below a tax summary's heading come its rows and the shop's notes, no items.
+        if (m_inTaxSummary && (c.kind == Kind::Payable || c.kind == Kind::Item))
+            c = { Kind::TaxSummary };
+        QString rest = text;
+        const std::optional<Modifier> modifier = takeModifier(rest);
+        const std::optional<Amount> amount = takeAmount(rest);
+        const bool hasName = letterCount(cleanName(rest)) >= 2;
+        // A gift card or a loyalty card bought is an item: it has a count and a price.
+        if (c.kind == Kind::Card && modifier && amount)
+            c = { Kind::Item };
+        if (labelWaits && c.kind == Kind::Item && amount && !hasName && !modifier) {
+            keepSummary(m_label, amount->value, i);
+            m_labelLine = -1;
+            continue;
+        }
+        if (!takeSummaryLine(c, amount, i))
+            takeItemLine(i, text);
+    }
+}
+
+void LineWalk::takeItemLine(int i, const QString& text)
+{
+    static const Re figure(u"\\d[.,]\\s?\\d\\d|[$€£¥]"_s);
+    const bool nameWaits = m_nameLine == i - 1;
+    const bool modifierWaits = m_modifierLine == i - 1 && m_pendingModifier;
+    QString rest = text;
+    const std::optional<Modifier> modifier = takeModifier(rest);
+    const std::optional<Amount> amount = takeAmount(rest);
+    m_doubtful = amount && amount->comma && !m_commaReceipt;
+    const QString name = cleanName(rest);
+    const bool hasName = letterCount(name) >= 2;
+
+    const std::optional<double> value = amount ? std::optional<double>(amount->value) : std::nullopt;
+    if (value && hasName) {
+        ItemLine item = itemOf(name, value, { i });
+        if (modifier) {
+            addItem(item, modifier);
+        } else if (modifierWaits) {
+            item.sourceLines.prepend(m_modifierLine);
+            addItem(item, m_pendingModifier);
+        } else if (nameWaits && m_lastItemLine >= 0 && !has(m_pendingText, figure)
+            && m_lines.at(m_nameSource).box.isValid()
+            && std::abs(m_lines.at(m_nameSource).box.left() - m_lines.at(i).box.left())
+                <= m_lines.at(i).box.height()) {
+            // A name over two lines, its price on the second.
+            item.name = m_pendingName + u' ' + name;
+            item.sourceLines.prepend(m_nameSource);
+            addItem(item, std::nullopt);
+        } else {
+            addItem(item, std::nullopt);
+        }
+    } else if (value && (modifier || modifierWaits) && nameWaits) {
+        // BANANAS / 2.50 lb @ 0.59/lb 1.48
+        QList<int> sources { m_nameSource, i };
+        if (!modifier)
+            sources.insert(1, m_modifierLine);
+        addItem(itemOf(m_pendingName, value, sources), modifier ? modifier : m_pendingModifier);
+    } else if (value && nameWaits) {
+        // A price the engine put on a line of its own.
+        addItem(itemOf(m_pendingName, value, { m_nameSource, i }), std::nullopt);
+    } else if (value && modifier) {
+        addItem(itemOf({}, value, { i }), modifier);
+    } else if (!value && modifier && hasName && modifier->price > 0) {
+        addItem(itemOf(name, std::nullopt, { i }), modifier);
+    } else if (!value && modifier) {
+        m_pendingModifier = modifier;
+        m_modifierLine = i;
+        // The name above may still get its total on the next line.
+        if (nameWaits)
+            m_nameLine = i;
+    } else if (!value && hasName) {
+        m_pendingName = name;
+        m_pendingText = text;
+        m_nameLine = i;
+        m_nameSource = i;
     }
 }
 
@@ -639,6 +992,28 @@ std::optional<QDate> findDate(const QString& text, const QDate& today, DateOrder
     return asOrdered(*reading, order);
 }
 
+bool checksItself(const Receipt& receipt)
+{
+    return receipt.total && !receipt.totalUnsure && receipt.dateFound && !receipt.dateDoubtful;
+}
+
+int agreement(const Receipt& receipt)
+{
+    int score = 0;
+    if (receipt.total)
+        score += receipt.totalUnsure ? 2 : 4;
+    if (receipt.dateFound)
+        score += receipt.dateDoubtful ? 1 : 2;
+    double sum = 0.0;
+    for (const ItemLine& item : receipt.items)
+        sum += item.lineTotal.value_or(0.0);
+    const auto near
+        = [&](const std::optional<double>& figure) { return figure && std::abs(*figure - sum) < 0.025; };
+    if (!receipt.items.isEmpty() && (near(receipt.total) || near(receipt.subtotal)))
+        score += 2;
+    return score;
+}
+
 std::optional<double> endAmount(const QString& text)
 {
     const auto amount = amountIn(text.simplified());
@@ -658,229 +1033,27 @@ Receipt parse(const QList<RecognisedLine>& lines, const Context& context)
 {
     Receipt receipt;
     receipt.date = context.today;
-
     QStringList texts;
-    int commas = 0;
-    int points = 0;
-    for (const RecognisedLine& line : lines) {
-        // Tabs and runs of blanks in the engine's reading become one blank.
+    // Tabs and runs of blanks in the engine's reading become one blank.
+    for (const RecognisedLine& line : lines)
         texts << line.text.simplified();
-        if (const auto amount = amountIn(texts.last()))
-            (amount->comma ? commas : points) += 1;
-    }
-    // A receipt printed with decimal commas; elsewhere a comma is a smudged point.
-    const bool commaReceipt = commas >= 2 && commas > points;
-
+    // The engine reads a 5 that starts an amount as '§' now and then ("Payable : §1.00").
+    static const Re section(u"(?<=[\\s:])§(?=\\d{1,5}[.,]\\s?\\d\\d\\W*$)"_s);
+    for (QString& text : texts)
+        text.replace(section, u"5"_s);
     // Dates first: a date anywhere on the receipt can tell which way round the first one is.
-    QList<DateReading> readings;
     QList<bool> dateLines(texts.size(), false);
-    static const Re dateWord(u"\\bDATE\\b"_s, caseless);
-    for (int i = 0; i < texts.size(); ++i) {
-        const bool mayBeDigits = !amountIn(texts.at(i)) || has(texts.at(i), dateWord);
-        if (auto reading = readDate(texts.at(i), context.today, mayBeDigits)) {
-            reading->line = i;
-            readings << *reading;
-            dateLines[i] = true;
-        }
-    }
-    if (!readings.isEmpty()) {
-        const DateReading& first = readings.first();
-        const std::optional<DateOrder> evident = evidentOrder(readings, context.imageDate);
-        receipt.date = asOrdered(first, evident.value_or(context.order));
-        receipt.dateFound = true;
-        receipt.dateLine = first.line;
-        receipt.dateUnsure = !first.fixed.isValid() && !evident;
-    }
-
-    // A name line without a price, and a modifier line without a line total, each wait one line for
-    // the line that completes them.
-    int nameLine = -1;
-    int nameSource = -1;
-    QString pendingName;
-    // An item line whose price the engine garbled is no first half of a name.
-    QString pendingText;
-    static const Re figure(u"\\d[.,]\\s?\\d\\d|[$€£¥]"_s);
-    int modifierLine = -1;
-    std::optional<Modifier> pendingModifier;
-    // A payable label whose amount stands alone on the next line.
-    int labelLine = -1;
-    Classified label;
-    int lastItemLine = -1;
-    int previousLine = -1;
-    Summary summary;
-    bool afterRounding = false;
-    static const Re totalWord(u"\\bTOTAL\\b"_s, caseless);
-
-    bool doubtful = false;
-    const auto addItem = [&](ItemLine item, const std::optional<Modifier>& modifier) {
-        if (modifier) {
-            item.quantity = modifier->quantity;
-            item.perPound = modifier->perPound;
-            if (modifier->price > 0)
-                item.price = modifier->price;
-            else if (item.lineTotal && modifier->quantity > 0)
-                item.price = cents(*item.lineTotal / modifier->quantity);
-            if (!item.lineTotal && item.price)
-                item.lineTotal = cents(modifier->quantity * *item.price);
-        } else {
-            item.price = item.lineTotal;
-        }
-        bool unsure = doubtful || item.name.isEmpty() || (item.lineTotal && *item.lineTotal < 0);
-        for (const int index : item.sourceLines)
-            unsure = unsure || lines.at(index).confidence < sureConfidence;
-        if (item.price && item.lineTotal
-            && std::abs(cents(item.quantity * *item.price) - *item.lineTotal) > 0.011)
-            unsure = true;
-        item.unsure = unsure;
-        receipt.items << item;
-        lastItemLine = item.sourceLines.last();
-    };
-
-    const auto keepSummary = [&](const Classified& c, double value, int line) {
-        switch (c.kind) {
-        case Kind::Subtotal:
-        case Kind::PreTax:
-            if (!summary.subtotal || (c.kind == Kind::Subtotal && !summary.fromSubtotalLine)) {
-                summary.subtotal = value;
-                summary.fromSubtotalLine = c.kind == Kind::Subtotal;
-            }
-            break;
-        case Kind::Tax:
-            if (has(texts.at(line), totalWord))
-                summary.totalTax = value;
-            else
-                summary.tax = summary.tax.value_or(0.0) + value;
-            break;
-        case Kind::Service:
-            summary.service += value;
-            break;
-        case Kind::Rounding:
-            summary.rounding = value;
-            summary.roundingLine = line;
-            afterRounding = true;
-            break;
-        case Kind::Payable:
-            // A total after a rounding line is the rounded one.
-            summary.payables << Summary::Payable { value, c.priority + (afterRounding ? 0.5 : 0.0), line };
-            break;
-        case Kind::Tendered:
-            if (!summary.tendered)
-                summary.tendered = value;
-            break;
-        case Kind::Card:
-            if (!summary.card && value > 0)
-                summary.card = value;
-            break;
-        case Kind::Change:
-            if (!summary.change)
-                summary.change = std::abs(value);
-            break;
-        default:
-            break;
-        }
-    };
-
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString& text = texts.at(i);
-        const bool nameWaits = nameLine == i - 1;
-        const bool modifierWaits = modifierLine == i - 1 && pendingModifier;
-        const bool labelWaits = labelLine == previousLine && labelLine >= 0;
-        if (text.isEmpty())
-            continue;
-        previousLine = i;
-        if (dateLines.at(i))
-            continue;
-
-        Classified c = classify(text);
-        QString rest = text;
-        const std::optional<Modifier> modifier = takeModifier(rest);
-        const std::optional<Amount> amount = takeAmount(rest);
-        doubtful = amount && amount->comma && !commaReceipt;
-        const QString name = cleanName(rest);
-        const bool hasName = letterCount(name) >= 2;
-
-        // A gift card or a loyalty card bought is an item: it has a count and a price.
-        if (c.kind == Kind::Card && modifier && amount)
-            c = { Kind::Item };
-        if (labelWaits && c.kind == Kind::Item && amount && !hasName && !modifier) {
-            keepSummary(label, amount->value, i);
-            labelLine = -1;
-            continue;
-        }
-        if (c.kind == Kind::Discount) {
-            const double off = amount ? std::abs(amount->value) : 0.0;
-            if (off > 0 && lastItemLine >= 0 && lastItemLine == i - 1 && receipt.items.last().lineTotal) {
-                ItemLine& item = receipt.items.last();
-                item.lineTotal = cents(*item.lineTotal - off);
-                item.discount = cents(item.discount.value_or(0.0) + off);
-                item.sourceLines << i;
-                lastItemLine = i;
-            } else {
-                summary.discount += off;
-            }
-            continue;
-        }
-        if (c.kind != Kind::Item) {
-            if (amount)
-                keepSummary(c, amount->value, i);
-            else if (c.kind == Kind::Rounding) // unreadable, but the receipt rounds
-                keepSummary(c, 0.0, i);
-            else if (c.kind == Kind::Payable || c.kind == Kind::Subtotal || c.kind == Kind::PreTax) {
-                labelLine = i;
-                label = c;
-            }
-            continue;
-        }
-
-        const std::optional<double> value = amount ? std::optional<double>(amount->value) : std::nullopt;
-        if (value && hasName) {
-            ItemLine item = itemOf(name, value, { i });
-            if (modifier) {
-                addItem(item, modifier);
-            } else if (modifierWaits) {
-                item.sourceLines.prepend(modifierLine);
-                addItem(item, pendingModifier);
-            } else if (nameWaits && lastItemLine >= 0 && !has(pendingText, figure)
-                && lines.at(nameSource).box.isValid()
-                && std::abs(lines.at(nameSource).box.left() - lines.at(i).box.left())
-                    <= lines.at(i).box.height()) {
-                // A name over two lines, its price on the second.
-                item.name = pendingName + u' ' + name;
-                item.sourceLines.prepend(nameSource);
-                addItem(item, std::nullopt);
-            } else {
-                addItem(item, std::nullopt);
-            }
-        } else if (value && (modifier || modifierWaits) && nameWaits) {
-            // BANANAS / 2.50 lb @ 0.59/lb 1.48
-            QList<int> sources { nameSource, i };
-            if (!modifier)
-                sources.insert(1, modifierLine);
-            addItem(itemOf(pendingName, value, sources), modifier ? modifier : pendingModifier);
-        } else if (value && nameWaits) {
-            // A price the engine put on a line of its own.
-            addItem(itemOf(pendingName, value, { nameSource, i }), std::nullopt);
-        } else if (value && modifier) {
-            addItem(itemOf({}, value, { i }), modifier);
-        } else if (!value && modifier && hasName && modifier->price > 0) {
-            addItem(itemOf(name, std::nullopt, { i }), modifier);
-        } else if (!value && modifier) {
-            pendingModifier = modifier;
-            modifierLine = i;
-            // The name above may still get its total on the next line.
-            if (nameWaits)
-                nameLine = i;
-            continue;
-        } else if (!value && hasName) {
-            pendingName = name;
-            pendingText = text;
-            nameLine = i;
-            nameSource = i;
-            continue;
-        }
-    }
+    readDates(receipt, texts, dateLines, context);
+    LineWalk walk(lines, texts, receipt, context.languages);
+    walk.walk(dateLines);
+    const Summary& summary = walk.summary();
     receipt.subtotal = summary.subtotal;
+    receipt.tax = summary.totalTax ? summary.totalTax : summary.tax;
+    receipt.service = summary.service;
     chooseTotal(receipt, summary);
+    // No shop pays back a whole receipt.
+    if (receipt.total && *receipt.total < 0)
+        receipt.totalUnsure = true;
     return receipt;
 }
 

@@ -44,14 +44,24 @@ struct Receipt {
     int dateLine = -1;
     // Day and month could be either way round and nothing on the receipt or the file told which.
     bool dateUnsure = false;
+    // The date needed a misread digit mended, or lies further from today than receipts do.
+    bool dateDoubtful = false;
     QList<ItemLine> items;
     std::optional<double> subtotal;
+    // The tax the receipt names (its tax total, else the sum of its tax lines).
+    std::optional<double> tax;
+    // Service charges, tips and deposits: on the receipt's total, but no items.
+    double service = 0.0;
     // The amount the customer paid, chosen by its label and checked against the receipt's other
     // figures (subtotal and tax, tendered and change, the card line, the items).
     std::optional<double> total;
     // The checks disagree with the labelled total: otherTotal is the figure they point to instead.
     bool totalUnsure = false;
     std::optional<double> otherTotal;
+    // The image was read this many times, and which reading this is (a second one is taken when
+    // the first one's figures disagree; the better agreeing one is kept).
+    int readings = 1;
+    int reading = 1;
 };
 
 // Which way round a numeric date is read when nothing on the receipt decides.
@@ -65,6 +75,8 @@ struct Context {
     DateOrder order = DateOrder::MonthFirst;
     // When the photo was taken (its EXIF date, or the file's time): the purchase lies shortly before.
     std::optional<QDate> imageDate;
+    // The languages whose labels are read besides English (the user's own).
+    QList<QLocale::Language> languages;
 };
 
 // Below this confidence a line's item is marked unsure.
@@ -76,6 +88,13 @@ inline constexpr double sureConfidence = 70.0;
 Receipt parse(const QList<RecognisedLine>& lines, const Context& context);
 // The same, month first.
 Receipt parse(const QList<RecognisedLine>& lines, const QDate& today);
+
+// The receipt checks itself: a total its other figures agree with (or nothing to check it
+// against) and a date.
+bool checksItself(const Receipt& receipt);
+// How well a reading's figures agree, to choose between two readings of one receipt: a total, a
+// sure total, a date, a sure date, items that add up to the subtotal or the total.
+int agreement(const Receipt& receipt);
 
 // The first date a text holds: D/M/Y or M/D/Y (as order says, unless a part above 12 decides) with
 // '/', '-' or '.' (a two- or four-digit year), Y-M-D, eight digits, and month names ("Dec 21, 2026",

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "receipts/ReceiptLabels.h"
 #include "receipts/ReceiptNames.h"
 #include "receipts/ReceiptParser.h"
 
@@ -71,6 +72,16 @@ private slots:
     void localeOrders();
     void dateEvidence_data();
     void dateEvidence();
+    void labels_data();
+    void labels();
+    void europeanDates_data();
+    void europeanDates();
+    void inventedDates_data();
+    void inventedDates();
+    void unsureTotals_data();
+    void unsureTotals();
+    void receiptsInTheirLanguage_data();
+    void receiptsInTheirLanguage();
 };
 
 void TestReceiptParser::dates_data()
@@ -170,7 +181,11 @@ void TestReceiptParser::totalsKept_data()
     QTest::newRow("total tax is not the total") << u"TOTAL TAX 0.84\nTOTAL 12.84"_s << -1.0 << 12.84;
     QTest::newRow("total savings is not the total")
         << u"TOTAL SAVINGS 2.00\nGRAND TOTAL $9.10"_s << -1.0 << 9.10;
-    QTest::newRow("the first total counts") << u"TOTAL 5.00\nTOTAL 6.00"_s << -1.0 << 5.00;
+    QTest::newRow("of two totals alike, the last counts") << u"TOTAL 5.00\nTOTAL 6.00"_s << -1.0 << 6.00;
+    QTest::newRow("the total after a service charge")
+        << u"Total 24.36\nService Charge 10% 8.90\nTotal $33.26"_s << -1.0 << 33.26;
+    QTest::newRow("a tax summary's total is none")
+        << u"TOTAL 10.60\nGST Summary Amount Tax\nTotal 10.00 0.60"_s << -1.0 << 10.60;
     QTest::newRow("none") << u"MLK 3.49"_s << -1.0 << -1.0;
 }
 
@@ -465,6 +480,15 @@ void TestReceiptParser::totalChoice_data()
     QTest::newRow("no total line, one figure only")
         << u"MLK 3.49\nCASH 5.00\nCHANGE 1.51"_s << 3.49 << false << -1.0;
     QTest::newRow("nothing at all") << u"MLK 3.49"_s << -1.0 << false << -1.0;
+    QTest::newRow("TotalGST in one word is the tax")
+        << u"Total Sales (Excluding GST) 180.00\nTotalGST : 10.80\nTotal Sales (Inclusive of GST) : 190.80\n"
+           "CASH : 190.80\nChange : 0.00"_s
+        << 190.80 << false << -1.0;
+    QTest::newRow("a total beside a savings total")
+        << u"MLK 6.85\nTOTAL SAVING 0,00 TOTAL 6.85\nCash 20.00\nCHANGE 13.15"_s << 6.85 << false << -1.0;
+    QTest::newRow("a 5 read as a section sign")
+        << u"Total Amt incl. GST 51.00\nRounding Adj 0.00\nTotal Amt Payable : §1.00\nCASH 51.00"_s << 51.00
+        << false << -1.0;
 }
 
 void TestReceiptParser::totalChoice()
@@ -583,6 +607,227 @@ void TestReceiptParser::dateEvidence()
     QCOMPARE(receipt.date, date);
     QCOMPARE(receipt.dateUnsure, unsure);
     QCOMPARE(receipt.dateLine, 0);
+}
+
+using Kind = ReceiptLabels::Kind;
+Q_DECLARE_METATYPE(QLocale::Language)
+Q_DECLARE_METATYPE(ReceiptLabels::Kind)
+
+// Each language's labels: a line as a till prints it and what it is, read with that language.
+void TestReceiptParser::labels_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("priority");
+
+    struct Row {
+        const char* line;
+        Kind kind;
+        int priority = 0;
+    };
+    const auto rows = [](QLocale::Language language, std::initializer_list<Row> list) {
+        for (const Row& row : list)
+            QTest::addRow("%s: %s", qPrintable(QLocale::languageToString(language)), row.line)
+                << language << QString::fromUtf8(row.line) << row.kind << row.priority;
+    };
+    rows(QLocale::English,
+        { { "TOTAL 12.50", Kind::Payable, 1 }, { "Amt Due: $55.39", Kind::Payable, 2 },
+            { "DUE 48.53", Kind::Payable, 2 }, { "TOT. *17,00", Kind::Payable, 1 },
+            { "Tots! $30.76", Kind::Payable, 1 }, { "Rounded Total 33.90", Kind::Payable, 3 },
+            { "SUBTOTAL 9.00", Kind::Subtotal }, { "Total Excl. VAT 10.28", Kind::PreTax },
+            { "Total GST 1.72", Kind::Tax }, { "CASH 20.00", Kind::Tendered },
+            { "Total Paid RM20.00", Kind::Tendered }, { "CHANGE 7.50", Kind::Change },
+            { "VISA 12.50", Kind::Card }, { "Rounding Adj -0.02", Kind::Rounding },
+            { "Service Charge 10% 3.56", Kind::Service }, { "Suggested Tip : 15% (3,65)", Kind::Other },
+            { "TOTAL QTY 3", Kind::Other }, { "SR @ 6% 9.62 0.58", Kind::TaxSummary },
+            { "SR 103.77 6.23", Kind::TaxSummary }, { "ZRL 0 1,007.50", Kind::TaxSummary },
+            { "SR 1001000001 70- Imported Veggies", Kind::Item }, { "MILK 2% GAL 3.49", Kind::Item } });
+    rows(QLocale::German,
+        { { "SUMME EUR 23,45", Kind::Payable, 2 }, { "ZU ZAHLEN 23,45", Kind::Payable, 2 },
+            { "GESAMT 23,45", Kind::Payable, 1 }, { "Zwischensumme 20,00", Kind::Subtotal },
+            { "BAR 50,00", Kind::Tendered }, { "GEGEBEN 50,00", Kind::Tendered },
+            { "RÜCKGELD 26,55", Kind::Change }, { "ZURÜCK 26,55", Kind::Change },
+            { "MWST 19% 3,75", Kind::Tax }, { "A 19,0 % 1,23 6,47 7,70", Kind::TaxSummary },
+            { "Netto 19,70", Kind::PreTax }, { "Brutto 23,45", Kind::Other }, { "PFAND 0,25", Kind::Service },
+            { "LEERGUT -1,50", Kind::Service }, { "EC-Karte 23,45", Kind::Card },
+            { "Rundung 0,02", Kind::Rounding }, { "MO.-SA. 9.00 Uhr - 20,00 Uhr", Kind::Other },
+            { "Rabatt 10% -0,50", Kind::Discount }, { "SCHOKO BAR 1,99", Kind::Item },
+            { "Vollmilch 3,5% 1,19", Kind::Item } });
+    rows(QLocale::French,
+        { { "TOTAL À PAYER 23,45", Kind::Payable, 2 }, { "NET A PAYER 23,45", Kind::Payable, 2 },
+            { "TOTAL TTC 23,45", Kind::Payable, 2 }, { "TOTAL HT 19,54", Kind::PreTax },
+            { "SOUS-TOTAL 20,00", Kind::Subtotal }, { "TVA 20% 3,91", Kind::Tax },
+            { "ESPECES 50,00", Kind::Tendered }, { "RENDU 26,55", Kind::Change },
+            { "CB SANS CONTACT 23,45", Kind::Card }, { "REMISE -1,00", Kind::Discount },
+            { "BAGUETTE 1,10", Kind::Item } });
+    rows(QLocale::Dutch,
+        { { "TOTAAL 23,45", Kind::Payable, 1 }, { "TE BETALEN 23,45", Kind::Payable, 2 },
+            { "SUBTOTAAL 20,00", Kind::Subtotal }, { "BTW 9% 1,94", Kind::Tax },
+            { "WISSELGELD 26,55", Kind::Change }, { "CONTANT 50,00", Kind::Tendered },
+            { "PIN 23,45", Kind::Card }, { "STATIEGELD 0,25", Kind::Service },
+            { "KORTING -1,00", Kind::Discount }, { "HAGELSLAG 2,49", Kind::Item } });
+    rows(QLocale::Spanish,
+        { { "TOTAL A PAGAR 23,45", Kind::Payable, 2 }, { "IMPORTE 23,45", Kind::Payable, 1 },
+            { "BASE IMPONIBLE 19,38", Kind::PreTax }, { "IVA 21% 4,07", Kind::Tax },
+            { "EFECTIVO 50,00", Kind::Tendered }, { "CAMBIO 26,55", Kind::Change },
+            { "TARJETA 23,45", Kind::Card }, { "DESCUENTO -1,00", Kind::Discount },
+            { "PAN DE MOLDE 1,35", Kind::Item } });
+    rows(QLocale::Italian,
+        { { "TOTALE EURO 23,45", Kind::Payable, 2 }, { "TOTALE 23,45", Kind::Payable, 1 },
+            { "SUBTOTALE 20,00", Kind::Subtotal }, { "IVA 10% 2,13", Kind::Tax },
+            { "CONTANTI 50,00", Kind::Tendered }, { "RESTO 26,55", Kind::Change },
+            { "BANCOMAT 23,45", Kind::Card }, { "SCONTO -1,00", Kind::Discount },
+            { "ARROTONDAMENTO -0,02", Kind::Rounding }, { "PASTA 0,89", Kind::Item } });
+    // A word of one language is an item's name in another.
+    QTest::addRow("English: BAR 1,99") << QLocale::English << u"BAR 1,99"_s << Kind::Item << 0;
+    QTest::addRow("English: RESTO 2,00") << QLocale::English << u"RESTO 2,00"_s << Kind::Item << 0;
+}
+
+void TestReceiptParser::labels()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, line);
+    QFETCH(Kind, kind);
+    QFETCH(int, priority);
+    const ReceiptLabels::Classified got = ReceiptLabels::classify(line, { language });
+    QCOMPARE(got.kind, kind);
+    QCOMPARE(got.priority, priority);
+}
+
+void TestReceiptParser::europeanDates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+
+    QTest::newRow("a blank inside") << u"06. 04.2020 14:22"_s << QDate(2020, 4, 6);
+    QTest::newRow("a two-digit year") << u"Datum 06.04.20 14:22"_s << QDate(2020, 4, 6);
+    QTest::newRow("German month name") << u"6. April 2020"_s << QDate(2020, 4, 6);
+    QTest::newRow("German short month") << u"6. Mär 2020"_s << QDate(2020, 3, 6);
+    QTest::newRow("French short month") << u"06 AVR 2020"_s << QDate(2020, 4, 6);
+    QTest::newRow("French month") << u"le 1er février 2020"_s << QDate(2020, 2, 1);
+    QTest::newRow("Dutch month") << u"12 mei 2020"_s << QDate(2020, 5, 12);
+    QTest::newRow("Spanish month, no 'de'") << u"3 ENE 2020"_s << QDate(2020, 1, 3);
+    QTest::newRow("Italian month") << u"15 dicembre 2020"_s << QDate(2020, 12, 15);
+    QTest::newRow("Italian short month") << u"15 GIU 2020"_s << QDate(2020, 6, 15);
+}
+
+void TestReceiptParser::europeanDates()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QCOMPARE(ReceiptParser::findDate(text, today, Order::DayFirst).value_or(QDate()), date);
+}
+
+// Dates that are no day, or that a receipt is not from.
+void TestReceiptParser::inventedDates_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QDate>("date"); // invalid: no date
+    QTest::addColumn<bool>("unsure");
+
+    QTest::newRow("99/99/9999") << u"99/99/9999"_s << QDate() << false;
+    QTest::newRow("13/13/13") << u"13/13/13"_s << QDate() << false;
+    QTest::newRow("29/02/2025") << u"29/02/2025"_s << QDate() << false;
+    QTest::newRow("31/04/2026") << u"31/04/2026"_s << QDate() << false;
+    QTest::newRow("01/01/2199, far ahead") << u"01/01/2199"_s << QDate(2199, 1, 1) << true;
+    QTest::newRow("9999-12-31") << u"9999-12-31"_s << QDate(9999, 12, 31) << true;
+    QTest::newRow("two years ahead") << u"2028-12-22"_s << QDate(2028, 12, 22) << true;
+    QTest::newRow("within a year ahead") << u"2027-06-01"_s << QDate(2027, 6, 1) << false;
+    QTest::newRow("eleven years back") << u"2015-12-01"_s << QDate(2015, 12, 1) << true;
+    QTest::newRow("nine years back") << u"2017-12-22"_s << QDate(2017, 12, 22) << false;
+    QTest::newRow("29/02/2024, a leap day") << u"29/02/2024"_s << QDate(2024, 2, 29) << false;
+    QTest::newRow("a misread 0 mended is unsure") << u"99/18/2018"_s << QDate(2018, 9, 18) << true;
+    QTest::newRow("a sure date beats a far one before it")
+        << u"01/01/2199\n2026-12-01"_s << QDate(2026, 12, 1) << false;
+}
+
+void TestReceiptParser::inventedDates()
+{
+    QFETCH(QString, line);
+    QFETCH(QDate, date);
+    QFETCH(bool, unsure);
+    ReceiptParser::Context context;
+    context.today = today;
+    context.order = Order::DayFirst;
+    const auto receipt = ReceiptParser::parse(linesOf(line + u"\nMLK 3.49"_s), context);
+    QCOMPARE(receipt.dateFound, date.isValid());
+    if (date.isValid()) {
+        QCOMPARE(receipt.date, date);
+        QCOMPARE(receipt.dateUnsure, unsure);
+    }
+}
+
+void TestReceiptParser::unsureTotals_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<bool>("unsure");
+
+    QTest::newRow("a negative total") << u"MLK -4.99\nTOTAL -12.00"_s << -12.00 << true;
+    QTest::newRow("a refund that its card line agrees with")
+        << u"RETURN MLK -4.99\nTOTAL -4.99\nVISA -4.99"_s << -4.99 << true;
+    QTest::newRow("tendered less change disagrees")
+        << u"TOTAL 12.50\nCASH 20.00\nCHANGE 2.50"_s << 12.50 << true;
+    QTest::newRow("the exact cash alone") << u"MLK 3.49\nCASH 3.49"_s << 3.49 << true;
+    QTest::newRow("a total the cash agrees with")
+        << u"TOTAL 12.50\nCASH 20.00\nCHANGE 7.50"_s << 12.50 << false;
+}
+
+void TestReceiptParser::unsureTotals()
+{
+    QFETCH(QString, lines);
+    QFETCH(double, total);
+    QFETCH(bool, unsure);
+    const auto receipt = ReceiptParser::parse(linesOf(lines), today);
+    QCOMPARE(receipt.total.value_or(-1000.0), total);
+    QCOMPARE(receipt.totalUnsure, unsure);
+}
+
+// Whole receipts in their languages: the items, the total, the date, nothing of the rest.
+void TestReceiptParser::receiptsInTheirLanguage_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QDate>("date");
+
+    QTest::newRow("German supermarket")
+        << QLocale::German
+        << u"MARKT GMBH\nMO.-SA. 7.00 Uhr - 21,00 Uhr\nVollmilch 3,5% 1,19 A\n2 x 1,29\nButter 2,58 A\n"
+           "0,734 kg x 2,99 EUR/kg\nÄpfel 2,19 A\nPfand 0,25 A\nSUMME EUR 6,21\nGEGEBEN BAR 10,00\n"
+           "RÜCKGELD 3,79\nMwSt% Netto MwSt Brutto\nA 7,0% 5,57 0,39 5,96\n06. 04.2020 14:22 Bon 1883"_s
+        << u"Vollmilch 3,5%|1|1.19|1.19;Butter|2|1.29|2.58;Äpfel|0.734|2.99|2.19"_s << 6.21
+        << QDate(2020, 4, 6);
+    QTest::newRow("French supermarket")
+        << QLocale::French
+        << u"SUPERMARCHE\nBAGUETTE 1,10\nFROMAGE 4,50\n3 x 0,99\nYAOURT 2,97\nSOUS-TOTAL 8,57\nREMISE -0,50\n"
+           "TOTAL A PAYER 8,07\nESPECES 10,00\nRENDU 1,93\nTVA 5,5% 0,42\n06 AVR 2020 10:12"_s
+        << u"BAGUETTE|1|1.10|1.10;FROMAGE|1|4.50|4.50;YAOURT|3|0.99|2.97"_s << 8.07 << QDate(2020, 4, 6);
+    QTest::newRow("Dutch supermarket")
+        << QLocale::Dutch
+        << u"SUPERMARKT\nHAGELSLAG 2,49\nKAAS 5,10\nSTATIEGELD 0,25\nSUBTOTAAL 7,84\nTOTAAL 7,84\nPIN 7,84\n"
+           "BTW 9% 0,65\n12-05-2020 09:41"_s
+        << u"HAGELSLAG|1|2.49|2.49;KAAS|1|5.10|5.10"_s << 7.84 << QDate(2020, 5, 12);
+}
+
+void TestReceiptParser::receiptsInTheirLanguage()
+{
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, lines);
+    QFETCH(QString, items);
+    QFETCH(double, total);
+    QFETCH(QDate, date);
+    ReceiptParser::Context context;
+    context.today = today;
+    context.order = Order::DayFirst;
+    context.languages = { language };
+    const auto receipt = ReceiptParser::parse(linesOf(lines), context);
+    QCOMPARE(itemsOf(receipt), items);
+    QCOMPARE(receipt.total.value_or(-1.0), total);
+    QVERIFY(!receipt.totalUnsure);
+    QCOMPARE(receipt.date, date);
 }
 
 QTEST_GUILESS_MAIN(TestReceiptParser)

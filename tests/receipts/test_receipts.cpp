@@ -98,23 +98,57 @@ QByteArray pngClaiming(quint32 width, quint32 height)
 }
 
 // Qt writes no TIFF; leptonica does (LZW-compressed, 8-bit grey).
-bool saveTiff(const QImage& image, const QString& path)
+// A scanner's TIFF, a page an image.
+bool saveTiff(const QList<QImage>& pages, const QString& path)
 {
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    Pix* pix = pixCreate(grey.width(), grey.height(), 8);
-    l_uint32* data = pixGetData(pix);
-    const int wordsPerLine = pixGetWpl(pix);
-    for (int y = 0; y < grey.height(); ++y) {
-        l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
-        for (int x = 0; x < grey.width(); ++x)
-            SET_DATA_BYTE(line, x, grey.constScanLine(y)[x]);
+    bool written = true;
+    for (qsizetype i = 0; i < pages.size() && written; ++i) {
+        const QImage grey = pages.at(i).convertToFormat(QImage::Format_Grayscale8);
+        Pix* pix = pixCreate(grey.width(), grey.height(), 8);
+        l_uint32* data = pixGetData(pix);
+        const int wordsPerLine = pixGetWpl(pix);
+        for (int y = 0; y < grey.height(); ++y) {
+            l_uint32* line = data + std::ptrdiff_t(y) * wordsPerLine;
+            for (int x = 0; x < grey.width(); ++x)
+                SET_DATA_BYTE(line, x, grey.constScanLine(y)[x]);
+        }
+        written
+            = pixWriteTiff(QFile::encodeName(path).constData(), pix, IFF_TIFF_LZW, i == 0 ? "w" : "a") == 0;
+        pixDestroy(&pix);
     }
-    const bool written = pixWrite(QFile::encodeName(path).constData(), pix, IFF_TIFF_LZW) == 0;
-    pixDestroy(&pix);
     return written;
 }
 
 // A scanner's PDF: each image on a page of its own, at 300 dpi.
+// A shop's e-receipt: each page's lines written as text ("left|right" as the drawn receipts), so
+// that the PDF carries a text layer and no image.
+bool saveTextPdf(const QList<QStringList>& pages, const QString& path)
+{
+    QPdfWriter pdf(path);
+    pdf.setResolution(300);
+    pdf.setPageSize(QPageSize(QSizeF(3.2, 6.0), QPageSize::Inch));
+    pdf.setPageMargins({});
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    QFont font(u"DejaVu Sans Mono"_s);
+    font.setPixelSize(34);
+    painter.setFont(font);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !pdf.newPage())
+            return false;
+        int y = 80;
+        for (const QString& line : pages.at(i)) {
+            const QStringList parts = line.split(u'|');
+            painter.drawText(QRect(30, y, 900, 44), Qt::AlignLeft, parts.first());
+            if (parts.size() > 1)
+                painter.drawText(QRect(30, y, 900, 44), Qt::AlignRight, parts.at(1));
+            y += 50;
+        }
+    }
+    return painter.end();
+}
+
 bool savePdf(const QList<QImage>& pages, const QString& path)
 {
     QPdfWriter pdf(path);
@@ -181,6 +215,15 @@ private slots:
     void bothTotalsShownWhenUnsure();
     void discountShownInReadAs();
     void learnedBrandOfferedForNextReceipt();
+    void receiptsInTheirLanguage_data();
+    void receiptsInTheirLanguage();
+    void smallPhotoScaledAndRead();
+    void pdfTextReadExactly_data();
+    void pdfTextReadExactly();
+    void scannedPagesReadAsOne_data();
+    void scannedPagesReadAsOne();
+    void secondReadingKeptWhenFirstDisagrees();
+    void languageModelWithEnglish();
 
 private:
     void open() { QVERIFY(openWindow()); }
@@ -229,7 +272,7 @@ QString TestReceipts::saveReceipt(
     const QString path = m_images.filePath(name);
     const QImage image = ReceiptDrawing::draw(lines, look);
     if (name.endsWith(u".tif"_s)) {
-        if (!saveTiff(image, path))
+        if (!saveTiff({ image }, path))
             qWarning("could not save %s", qPrintable(path));
     } else if (name.endsWith(u".pdf"_s)) {
         if (!savePdf({ image }, path))
@@ -851,9 +894,6 @@ void TestReceipts::badInput_data()
     QTest::newRow("a damaged PDF named as an image")
         << u"receipt.jpg"_s << QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n")
         << u"receipt.jpg cannot be read as a receipt: the PDF file is damaged or cut short."_s;
-    QTest::newRow("PDF of two pages")
-        << u"two.pdf"_s << QByteArray("<two-page pdf>")
-        << u"two.pdf cannot be read as a receipt: the PDF file has 2 pages. Choose a PDF of one page"_s;
     QByteArray cut;
     {
         QBuffer buffer(&cut);
@@ -887,9 +927,6 @@ void TestReceipts::badInput()
         QVERIFY(QDir().mkpath(path));
     else if (bytes == "<fifo>")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (bytes == "<two-page pdf>")
-        QVERIFY(
-            savePdf({ ReceiptDrawing::draw(groceryReceipt), ReceiptDrawing::draw(groceryReceipt) }, path));
     else if (bytes != "<none>")
         writeFile(path, bytes);
 
@@ -1343,6 +1380,233 @@ void TestReceipts::learnedBrandOfferedForNextReceipt()
         offered << editor->completer()->currentCompletion();
     QVERIFY2(offered.contains(u"Dairy Hill"_s) && offered.contains(u"Old Mill"_s),
         qPrintable(offered.join(u", "_s)));
+}
+
+// "name|quantity|price|total", one per item, joined by ';'.
+QString itemsRead(const ReceiptParser::Receipt& receipt)
+{
+    QStringList items;
+    for (const auto& item : receipt.items) {
+        QString name = item.name;
+        name.remove(QRegularExpression(u"[^\\w%, ]"_s, QRegularExpression::UseUnicodePropertiesOption));
+        items << u"%1|%2|%3|%4"_s.arg(name.simplified(), QString::number(item.quantity),
+            item.price ? QString::number(*item.price, 'f', 2) : u"-"_s,
+            item.lineTotal ? QString::number(*item.lineTotal, 'f', 2) : u"-"_s);
+    }
+    return items.join(u';');
+}
+
+ReceiptParser::Context contextIn(QLocale::Language language)
+{
+    ReceiptParser::Context context;
+    context.today = Clock::today();
+    context.order = ReceiptParser::DateOrder::DayFirst;
+    context.languages = { language };
+    return context;
+}
+
+// Receipts in German, French and Dutch, drawn with their labels and read by the engine.
+void TestReceipts::receiptsInTheirLanguage_data()
+{
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QDate>("date");
+
+    QTest::newRow("German") << QLocale::German
+                            << QStringList { u"^MARKT GMBH"_s, u"^MO.-SA. 7.00 Uhr - 21.00 Uhr"_s, u""_s,
+                                   u"VOLLMILCH 3,5%|1,19 A"_s, u"  2 x 1,29"_s, u"BUTTER|2,58 A"_s,
+                                   u"KAFFEE|4,99 A"_s, u"PFAND|0,25 A"_s, u""_s, u"SUMME EUR|9,01"_s,
+                                   u"GEGEBEN BAR|20,00"_s, u"RUECKGELD|10,99"_s, u"MWST 7% NETTO|8,42"_s,
+                                   u"06.04.2020 14:22|Bon 1883"_s }
+                            << u"VOLLMILCH 3,5%|1|1.19|1.19;BUTTER|2|1.29|2.58;KAFFEE|1|4.99|4.99"_s << 9.01
+                            << QDate(2020, 4, 6);
+    QTest::newRow("French") << QLocale::French
+                            << QStringList { u"^SUPERMARCHE"_s, u"06/04/2020 10:12"_s, u""_s,
+                                   u"BAGUETTE|1,10"_s, u"FROMAGE|4,50"_s, u"YAOURT 3 x 0,99|2,97"_s, u""_s,
+                                   u"SOUS-TOTAL|8,57"_s, u"TOTAL A PAYER|8,57"_s, u"ESPECES|10,00"_s,
+                                   u"RENDU|1,43"_s, u"TVA 5,5%|0,45"_s }
+                            << u"BAGUETTE|1|1.10|1.10;FROMAGE|1|4.50|4.50;YAOURT|3|0.99|2.97"_s << 8.57
+                            << QDate(2020, 4, 6);
+    QTest::newRow("Dutch") << QLocale::Dutch
+                           << QStringList { u"^SUPERMARKT"_s, u"12-05-2020 09:41"_s, u""_s,
+                                  u"HAGELSLAG|2,49"_s, u"KAAS|5,10"_s, u"STATIEGELD|0,25"_s, u""_s,
+                                  u"SUBTOTAAL|7,84"_s, u"TE BETALEN|7,84"_s, u"PIN|7,84"_s, u"BTW 9%|0,65"_s }
+                           << u"HAGELSLAG|1|2.49|2.49;KAAS|1|5.10|5.10"_s << 7.84 << QDate(2020, 5, 12);
+}
+
+void TestReceipts::receiptsInTheirLanguage()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    QFETCH(QLocale::Language, language);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, items);
+    QFETCH(double, total);
+    QFETCH(QDate, date);
+    const QString path = saveReceipt(lines, u"receipt.png"_s, {});
+    ReceiptReader::Progress progress;
+    const auto read = ReceiptReader::readFile(path, progress, contextIn(language));
+    QVERIFY(read);
+    const ReceiptParser::Receipt& receipt = read->reading.receipt;
+    if (itemsRead(receipt) != items || receipt.total.value_or(-1) != total)
+        for (const auto& line : read->reading.lines)
+            qInfo("read [%4.0f] %s", line.confidence, qPrintable(line.text));
+    QCOMPARE(itemsRead(receipt), items);
+    QCOMPARE(receipt.total.value_or(-1.0), total);
+    QVERIFY(!receipt.totalUnsure);
+    QCOMPARE(receipt.date, date);
+}
+
+// A phone photo of a receipt at web size: print of 11 pixels, scaled up before it is read.
+void TestReceipts::smallPhotoScaledAndRead()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    ReceiptDrawing::Look small;
+    small.fontPixels = 11;
+    small.width = 300;
+    small.angle = 0.0;
+    const QImage photo = ReceiptDrawing::draw(groceryReceipt, small);
+    QVERIFY(ReceiptImage::prepare(photo, ReceiptImage::secondSteps).scale > 2.0);
+    const QString path = m_images.filePath(u"small.jpg"_s);
+    QVERIFY(photo.save(path, "JPEG", 90));
+    ReceiptReader::Progress progress;
+    const auto read = ReceiptReader::readFile(path, progress, contextIn(QLocale::English));
+    QVERIFY(read);
+    const ReceiptParser::Receipt& receipt = read->reading.receipt;
+    if (receipt.total.value_or(-1) != 13.23)
+        for (const auto& line : read->reading.lines)
+            qInfo("read [%4.0f] %s", line.confidence, qPrintable(line.text));
+    QCOMPARE(receipt.total.value_or(-1.0), 13.23);
+    QCOMPARE(receipt.subtotal.value_or(-1.0), 13.23);
+    QVERIFY(receipt.dateFound);
+    QCOMPARE(receipt.date, QDate(2026, 12, 21));
+}
+
+// A shop's e-receipt: its own text read as it is, no OCR, every page as one receipt.
+void TestReceipts::pdfTextReadExactly_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one page") << 1;
+    QTest::newRow("two pages") << 2;
+}
+
+void TestReceipts::pdfTextReadExactly()
+{
+    QFETCH(int, pages);
+    const QStringList first { u"^FRESH MARKET #214"_s, u"12/21/2026  10:42 AM|REG 3"_s,
+        u"MLK 2% GAL|3.49 F"_s, u"BANANAS"_s, u"  2.50 lb @ 0.59/lb|1.48 F"_s, u"BREAD WHT|2.29 F"_s };
+    const QStringList second { u"YOGURT 3 @ 1.99|5.97 F"_s, u"SUBTOTAL|13.23"_s, u"TAX|0.00"_s,
+        u"TOTAL|13.23"_s, u"VISA **** 4821|13.23"_s };
+    const QString path = m_images.filePath(u"e-receipt.pdf"_s);
+    QVERIFY(saveTextPdf(
+        pages == 1 ? QList<QStringList> { first + second } : QList<QStringList> { first, second }, path));
+    // No model is needed: nothing is read by the engine.
+    ReceiptReader::setModelFolders({ m_images.path() });
+    ReceiptReader::Progress progress;
+    const auto read = ReceiptReader::readFile(path, progress, contextIn(QLocale::English));
+    ReceiptReader::setModelFolders({});
+    QVERIFY(read);
+    QVERIFY(read->fromText);
+    const ReceiptParser::Receipt& receipt = read->reading.receipt;
+    QCOMPARE(itemsRead(receipt),
+        u"MLK 2% GAL|1|3.49|3.49;BANANAS|2.5|0.59|1.48;BREAD WHT|1|2.29|2.29;YOGURT|3|1.99|5.97"_s);
+    QCOMPARE(receipt.total.value_or(-1.0), 13.23);
+    QVERIFY(!receipt.totalUnsure);
+    QCOMPARE(receipt.date, QDate(2026, 12, 21));
+    // The image shows every page, one under the other; each line is framed on it.
+    QVERIFY(read->image.height() > read->image.width() * pages);
+    for (const auto& line : read->reading.lines)
+        QVERIFY2(read->image.rect().contains(line.box), qPrintable(line.text));
+    if (pages == 2)
+        QVERIFY(read->reading.lines.last().box.top() > read->image.height() / 2);
+}
+
+// A scan of two pages reads as one receipt: the items of the first, the total of the second.
+void TestReceipts::scannedPagesReadAsOne_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("PDF") << u"pdf"_s;
+    QTest::newRow("TIFF") << u"tif"_s;
+}
+
+void TestReceipts::scannedPagesReadAsOne()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    QFETCH(QString, format);
+    const QStringList first { u"^FRESH MARKET #214"_s, u"12/21/2026  10:42 AM|REG 3"_s, u""_s,
+        u"MLK 2% GAL|3.49 F"_s, u"BREAD WHT|2.29 F"_s };
+    const QStringList second { u"YOGURT 3 @ 1.99|5.97 F"_s, u""_s, u"SUBTOTAL|11.75"_s, u"TAX|0.00"_s,
+        u"TOTAL|11.75"_s, u"VISA **** 4821|11.75"_s };
+    const QString path = m_images.filePath(u"two-pages."_s + format);
+    const QList<QImage> pages { ReceiptDrawing::draw(first), ReceiptDrawing::draw(second) };
+    QVERIFY(format == u"pdf"_s ? savePdf(pages, path) : saveTiff(pages, path));
+    ReceiptReader::Progress progress;
+    const auto read = ReceiptReader::readFile(path, progress, contextIn(QLocale::English));
+    QVERIFY(read);
+    QVERIFY(!read->fromText);
+    const ReceiptParser::Receipt& receipt = read->reading.receipt;
+    QCOMPARE(itemsRead(receipt), u"MLK 2% GAL|1|3.49|3.49;BREAD WHT|1|2.29|2.29;YOGURT|3|1.99|5.97"_s);
+    QCOMPARE(receipt.total.value_or(-1.0), 11.75);
+}
+
+// Small faint print the engine cannot read as it is: the first reading finds no total, the second
+// (the print darkened and scaled up) does and is kept, and the review says so.
+void TestReceipts::secondReadingKeptWhenFirstDisagrees()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    ReceiptDrawing::Look look;
+    look.angle = 0.0;
+    look.specks = 0.0;
+    look.fontPixels = 8;
+    look.width = look.fontPixels * 24;
+    QImage image = ReceiptDrawing::draw(groceryReceipt, look).convertToFormat(QImage::Format_Grayscale8);
+    // The print at the grey of a worn ribbon.
+    const int low = 150;
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = uchar(low + row[x] * (250 - low) / 255);
+    }
+    const QString path = m_images.filePath(u"faint.png"_s);
+    QVERIFY(image.save(path));
+    ReceiptReader::Progress progress;
+    const auto first = ReceiptReader::readLines(ReceiptReader::loadImage(path), progress);
+    QVERIFY(first);
+    QVERIFY(!ReceiptParser::checksItself(ReceiptParser::parse(*first, contextIn(QLocale::English))));
+    const auto read = ReceiptReader::readFile(path, progress, contextIn(QLocale::English));
+    QVERIFY(read);
+    QCOMPARE(read->reading.kept, 2);
+    QCOMPARE(read->reading.receipt.total.value_or(-1.0), 13.23);
+
+    open();
+    ReceiptReview* review = reviewOf(path);
+    QVERIFY(review);
+    const QString note = child<QLabel>(*review, u"receiptNote"_s)->text();
+    QVERIFY2(note.contains(u"the second reading is shown"_s), qPrintable(note));
+    review->reject();
+}
+
+// The user's language model with English where it is installed, English alone where not.
+void TestReceipts::languageModelWithEnglish()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    const QString installed = ReceiptReader::modelFolder();
+    const QString models = m_images.filePath(u"models"_s);
+    QVERIFY(QDir().mkpath(models));
+    QVERIFY(QFile::link(installed + u"/eng.traineddata"_s, models + u"/eng.traineddata"_s));
+    ReceiptReader::setModelFolders({ models });
+    QCOMPARE(ReceiptReader::modelsFor({ QLocale::German }), u"eng"_s);
+    QVERIFY(QFile::link(installed + u"/eng.traineddata"_s, models + u"/deu.traineddata"_s));
+    QCOMPARE(ReceiptReader::modelsFor({ QLocale::German }), u"deu+eng"_s);
+    QCOMPARE(ReceiptReader::modelsFor({ QLocale::Japanese }), u"eng"_s);
+    QCOMPARE(ReceiptReader::modelsFor({ QLocale::English }), u"eng"_s);
+    ReceiptReader::setModelFolders({});
 }
 
 QTEST_MAIN(TestReceipts)
