@@ -196,9 +196,14 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
                 showTotal();
         });
 
+    startReading(database.path());
+}
+
+void DueWindow::startReading(const QString& path)
+{
     // Its own connection, made and closed on the reading thread: a connection belongs to one thread.
     const auto outcome = std::make_shared<Outcome>();
-    m_reader = QThread::create([outcome, path = database.path()] {
+    m_reader = QThread::create([outcome, path] {
         try {
             Database own;
             own.open(path);
