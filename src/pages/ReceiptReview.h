@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/Database.h"
 #include "purchases/Purchase.h"
 #include "receipts/ReceiptNames.h"
 #include "receipts/ReceiptParser.h"
@@ -60,6 +61,8 @@ signals:
     void stored();
 
 private:
+    // The item and brand cells offer the learned names and those of the history as the user types.
+    void offerNames(Database& database);
     void addRow(const ReceiptParser::ItemLine* item, const QDate& date);
     void recheck();
     void showCurrentLine();
