@@ -125,6 +125,34 @@
         <source>Start the program without today&apos;s backup?</source>
         <translation>Das Programm ohne die heutige Sicherung starten?</translation>
     </message>
+    <message>
+        <source>The database cannot be opened after the restore, and there is no copy of it as it was before:
+
+%1</source>
+        <translation>Die Datenbank lässt sich nach dem Wiederherstellen nicht öffnen, und es gibt keine Kopie davon, wie sie vorher war:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened after the restore:
+
+%1
+
+The copy made just before it, %2, could not be put back: %3</source>
+        <translation>Die Datenbank lässt sich nach dem Wiederherstellen nicht öffnen:
+
+%1
+
+Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened after the restore, so the copy made just before it was put back; the database is as it was.
+
+%1</source>
+        <translation>Die Datenbank lässt sich nach dem Wiederherstellen nicht öffnen, daher wurde die kurz davor gemachte Kopie zurückgeschrieben; die Datenbank ist wie vorher.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ChartOutput</name>
@@ -313,6 +341,121 @@
     <message>
         <source>%1 imported from %2.</source>
         <translation>%1 aus %2 importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>DueWindow</name>
+    <message>
+        <source>no longer bought</source>
+        <translation>nicht mehr gekauft</translation>
+    </message>
+    <message>
+        <source>too irregular to tell</source>
+        <translation>zu unregelmäßig</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Every (days)</source>
+        <translation>Alle (Tage)</translation>
+    </message>
+    <message>
+        <source>Last Bought</source>
+        <translation>Zuletzt gekauft</translation>
+    </message>
+    <message>
+        <source>Days Over</source>
+        <translation>Tage drüber</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>What&apos;s Due</source>
+        <translation>Was ist fällig?</translation>
+    </message>
+    <message>
+        <source>Due &amp;as of:</source>
+        <translation>Fällig &amp;am:</translation>
+    </message>
+    <message>
+        <source>Reading the purchase history...</source>
+        <translation>Die Einkaufsgeschichte wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Shopping &amp;for</source>
+        <translation>Einkauf &amp;für</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Warum</translation>
+    </message>
+    <message>
+        <source>Listed apart, not ticked:</source>
+        <translation>Gesondert aufgeführt, nicht angekreuzt:</translation>
+    </message>
+    <message>
+        <source>Start a &amp;new list first</source>
+        <translation>Zuerst eine &amp;neue Liste beginnen</translation>
+    </message>
+    <message>
+        <source>Add to Provendo List</source>
+        <translation>Auf die Provendo-Liste setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>days (until about %1)</source>
+        <translation>Tage (bis etwa %1)</translation>
+    </message>
+    <message>
+        <source>No item was bought on three different days before %1.</source>
+        <translation>Kein Artikel wurde vor dem %1 an drei verschiedenen Tagen gekauft.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items due on %3, %4 listed apart.</source>
+        <translation>%1 von %2 Artikeln am %3 fällig, %4 gesondert aufgeführt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items due before %3, %4 listed apart.</source>
+        <translation>%1 von %2 Artikeln vor dem %3 fällig, %4 gesondert aufgeführt.</translation>
+    </message>
+    <message>
+        <source> Left out: 1 purchase whose date cannot be read.</source>
+        <translation> Ausgelassen: 1 Kauf, dessen Datum nicht lesbar ist.</translation>
+    </message>
+    <message>
+        <source> Left out: %1 purchases whose dates cannot be read.</source>
+        <translation> Ausgelassen: %1 Käufe, deren Datum nicht lesbar ist.</translation>
+    </message>
+    <message>
+        <source>Ticked: %1, total %2</source>
+        <translation>Angekreuzt: %1, Summe %2</translation>
+    </message>
+    <message>
+        <source>No row is ticked.</source>
+        <translation>Keine Zeile ist angekreuzt.</translation>
+    </message>
+    <message>
+        <source>The list in Provendo.txt is complete (its total is written), so a new list is started first.</source>
+        <translation>Die Liste in Provendo.txt ist fertig (ihre Summe steht darunter), daher wird zuerst eine neue Liste begonnen.</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1034,14 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
         <source>The backup made %1 was restored.</source>
         <translation>Die Sicherung vom %1 wurde wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Restore the backup made %1? It holds %2 purchases and %3 coupons. Everything stored since then is replaced; the database as it is now is backed up first.</source>
+        <translation>Die Sicherung vom %1 wiederherstellen? Sie enthält %2 Einkäufe und %3 Gutscheine. Alles seither Gespeicherte wird ersetzt; die Datenbank, wie sie jetzt ist, wird zuerst gesichert.</translation>
+    </message>
+    <message>
+        <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
+        <translation>Die Sicherung wiederherstellen, ohne die Datenbank, wie sie jetzt ist, zu sichern? Was seit der Sicherung gespeichert wurde, geht dann verloren.</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -1023,6 +1174,33 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Planen. Einkaufen. Sparen.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedDateEdit</name>
+    <message>
+        <source>There is no month %1</source>
+        <translation>Es gibt keinen Monat %1</translation>
+    </message>
+    <message>
+        <source>There is no day %1</source>
+        <translation>Es gibt keinen Tag %1</translation>
+    </message>
+    <message>
+        <source>The box takes the years %1 to %2, not %3</source>
+        <translation>Das Feld nimmt die Jahre %1 bis %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 has no day %2</source>
+        <translation>Der %1 hat keinen Tag %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>Der %1 %2 hat keinen Tag %3</translation>
+    </message>
+    <message>
+        <source>%1; the box keeps %2.</source>
+        <translation>%1; das Feld behält %2.</translation>
     </message>
 </context>
 <context>

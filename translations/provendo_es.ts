@@ -125,6 +125,34 @@
         <source>Start the program without today&apos;s backup?</source>
         <translation>¿Iniciar el programa sin la copia de seguridad de hoy?</translation>
     </message>
+    <message>
+        <source>The database cannot be opened after the restore, and there is no copy of it as it was before:
+
+%1</source>
+        <translation>La base de datos no se puede abrir tras la restauración y no hay copia de como estaba antes:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened after the restore:
+
+%1
+
+The copy made just before it, %2, could not be put back: %3</source>
+        <translation>La base de datos no se puede abrir tras la restauración:
+
+%1
+
+La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened after the restore, so the copy made just before it was put back; the database is as it was.
+
+%1</source>
+        <translation>La base de datos no se puede abrir tras la restauración, así que se devolvió la copia hecha justo antes; la base está como estaba.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ChartOutput</name>
@@ -313,6 +341,121 @@
     <message>
         <source>%1 imported from %2.</source>
         <translation>Importado desde %2: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DueWindow</name>
+    <message>
+        <source>no longer bought</source>
+        <translation>ya no se compra</translation>
+    </message>
+    <message>
+        <source>too irregular to tell</source>
+        <translation>demasiado irregular</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Every (days)</source>
+        <translation>Cada (días)</translation>
+    </message>
+    <message>
+        <source>Last Bought</source>
+        <translation>Última compra</translation>
+    </message>
+    <message>
+        <source>Days Over</source>
+        <translation>Días de más</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+    <message>
+        <source>What&apos;s Due</source>
+        <translation>Pendiente de compra</translation>
+    </message>
+    <message>
+        <source>Due &amp;as of:</source>
+        <translation>Pendiente &amp;al:</translation>
+    </message>
+    <message>
+        <source>Reading the purchase history...</source>
+        <translation>Leyendo el historial de compras...</translation>
+    </message>
+    <message>
+        <source>Shopping &amp;for</source>
+        <translation>Compra &amp;para</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Por qué</translation>
+    </message>
+    <message>
+        <source>Listed apart, not ticked:</source>
+        <translation>Aparte, sin marcar:</translation>
+    </message>
+    <message>
+        <source>Start a &amp;new list first</source>
+        <translation>Empezar antes una &amp;nueva lista</translation>
+    </message>
+    <message>
+        <source>Add to Provendo List</source>
+        <translation>Añadir a la lista Provendo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>days (until about %1)</source>
+        <translation>días (hasta el %1 aprox.)</translation>
+    </message>
+    <message>
+        <source>No item was bought on three different days before %1.</source>
+        <translation>Ningún artículo se compró en tres días distintos antes del %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items due on %3, %4 listed apart.</source>
+        <translation>%1 de %2 artículos pendientes el %3, %4 aparte.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items due before %3, %4 listed apart.</source>
+        <translation>%1 de %2 artículos pendientes antes del %3, %4 aparte.</translation>
+    </message>
+    <message>
+        <source> Left out: 1 purchase whose date cannot be read.</source>
+        <translation> Omitida: 1 compra cuya fecha no se puede leer.</translation>
+    </message>
+    <message>
+        <source> Left out: %1 purchases whose dates cannot be read.</source>
+        <translation> Omitidas: %1 compras cuya fecha no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Ticked: %1, total %2</source>
+        <translation>Marcadas: %1, total %2</translation>
+    </message>
+    <message>
+        <source>No row is ticked.</source>
+        <translation>No hay ninguna fila marcada.</translation>
+    </message>
+    <message>
+        <source>The list in Provendo.txt is complete (its total is written), so a new list is started first.</source>
+        <translation>La lista de Provendo.txt está completa (su total está escrito), así que primero se empieza una nueva.</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1034,14 @@ Escríbala como %1, por ejemplo %2.</translation>
         <source>The backup made %1 was restored.</source>
         <translation>Se ha restaurado la copia de seguridad del %1.</translation>
     </message>
+    <message>
+        <source>Restore the backup made %1? It holds %2 purchases and %3 coupons. Everything stored since then is replaced; the database as it is now is backed up first.</source>
+        <translation>¿Restaurar la copia de seguridad del %1? Contiene %2 compras y %3 cupones. Todo lo guardado desde entonces se reemplaza; antes se copia la base de datos tal como está.</translation>
+    </message>
+    <message>
+        <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
+        <translation>¿Restaurar la copia sin copiar antes la base de datos tal como está? Lo guardado desde la copia se perderá.</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -1023,6 +1174,33 @@ Escríbala como %1, por ejemplo %2.</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Planear. Comprar. Ahorrar.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedDateEdit</name>
+    <message>
+        <source>There is no month %1</source>
+        <translation>No hay mes %1</translation>
+    </message>
+    <message>
+        <source>There is no day %1</source>
+        <translation>No hay día %1</translation>
+    </message>
+    <message>
+        <source>The box takes the years %1 to %2, not %3</source>
+        <translation>La casilla admite los años %1 a %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1 has no day %2</source>
+        <translation>%1 no tiene día %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 de %2 no tiene día %3</translation>
+    </message>
+    <message>
+        <source>%1; the box keeps %2.</source>
+        <translation>%1; la casilla conserva %2.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,34 @@
         <source>Start the program without today&apos;s backup?</source>
         <translation>Démarrer le programme sans la sauvegarde du jour ?</translation>
     </message>
+    <message>
+        <source>The database cannot be opened after the restore, and there is no copy of it as it was before:
+
+%1</source>
+        <translation>La base ne peut pas être ouverte après la restauration, et il n’en existe aucune copie telle qu’elle était :
+
+%1</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened after the restore:
+
+%1
+
+The copy made just before it, %2, could not be put back: %3</source>
+        <translation>La base ne peut pas être ouverte après la restauration :
+
+%1
+
+La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
+    </message>
+    <message>
+        <source>The database cannot be opened after the restore, so the copy made just before it was put back; the database is as it was.
+
+%1</source>
+        <translation>La base ne peut pas être ouverte après la restauration, la copie faite juste avant a donc été remise ; la base est telle qu’elle était.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ChartOutput</name>
@@ -313,6 +341,121 @@
     <message>
         <source>%1 imported from %2.</source>
         <translation>Importé depuis %2 : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DueWindow</name>
+    <message>
+        <source>no longer bought</source>
+        <translation>plus acheté</translation>
+    </message>
+    <message>
+        <source>too irregular to tell</source>
+        <translation>trop irrégulier pour le dire</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Every (days)</source>
+        <translation>Tous les (jours)</translation>
+    </message>
+    <message>
+        <source>Last Bought</source>
+        <translation>Dernier achat</translation>
+    </message>
+    <message>
+        <source>Days Over</source>
+        <translation>Jours de retard</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+    <message>
+        <source>What&apos;s Due</source>
+        <translation>À acheter</translation>
+    </message>
+    <message>
+        <source>Due &amp;as of:</source>
+        <translation>&amp;Date de référence :</translation>
+    </message>
+    <message>
+        <source>Reading the purchase history...</source>
+        <translation>Lecture de l’historique des achats...</translation>
+    </message>
+    <message>
+        <source>Shopping &amp;for</source>
+        <translation>Courses &amp;pour</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Pourquoi</translation>
+    </message>
+    <message>
+        <source>Listed apart, not ticked:</source>
+        <translation>Listés à part, non cochés :</translation>
+    </message>
+    <message>
+        <source>Start a &amp;new list first</source>
+        <translation>Commencer une &amp;nouvelle liste d’abord</translation>
+    </message>
+    <message>
+        <source>Add to Provendo List</source>
+        <translation>Ajouter à la liste Provendo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>days (until about %1)</source>
+        <translation>jours (jusqu’au %1 environ)</translation>
+    </message>
+    <message>
+        <source>No item was bought on three different days before %1.</source>
+        <translation>Aucun article n’a été acheté trois jours différents avant le %1.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items due on %3, %4 listed apart.</source>
+        <translation>%1 articles sur %2 à acheter le %3, %4 listés à part.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items due before %3, %4 listed apart.</source>
+        <translation>%1 articles sur %2 à acheter avant le %3, %4 listés à part.</translation>
+    </message>
+    <message>
+        <source> Left out: 1 purchase whose date cannot be read.</source>
+        <translation> Omis : 1 achat dont la date est illisible.</translation>
+    </message>
+    <message>
+        <source> Left out: %1 purchases whose dates cannot be read.</source>
+        <translation> Omis : %1 achats dont la date est illisible.</translation>
+    </message>
+    <message>
+        <source>Ticked: %1, total %2</source>
+        <translation>Cochés : %1, total %2</translation>
+    </message>
+    <message>
+        <source>No row is ticked.</source>
+        <translation>Aucune ligne n’est cochée.</translation>
+    </message>
+    <message>
+        <source>The list in Provendo.txt is complete (its total is written), so a new list is started first.</source>
+        <translation>La liste de Provendo.txt est terminée (son total est écrit), une nouvelle liste est donc commencée d’abord.</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1034,14 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
         <source>The backup made %1 was restored.</source>
         <translation>La sauvegarde du %1 a été restaurée.</translation>
     </message>
+    <message>
+        <source>Restore the backup made %1? It holds %2 purchases and %3 coupons. Everything stored since then is replaced; the database as it is now is backed up first.</source>
+        <translation>Restaurer la sauvegarde du %1 ? Elle contient %2 achats et %3 bons. Tout ce qui a été enregistré depuis est remplacé ; la base telle qu’elle est est d’abord sauvegardée.</translation>
+    </message>
+    <message>
+        <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
+        <translation>Restaurer la sauvegarde sans sauvegarder la base telle qu’elle est ? Ce qui a été enregistré depuis la sauvegarde est alors perdu.</translation>
+    </message>
 </context>
 <context>
     <name>ShoppingPage</name>
@@ -1023,6 +1174,33 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Prévoir. Acheter. Économiser.</translation>
+    </message>
+</context>
+<context>
+    <name>TypedDateEdit</name>
+    <message>
+        <source>There is no month %1</source>
+        <translation>Il n’y a pas de mois %1</translation>
+    </message>
+    <message>
+        <source>There is no day %1</source>
+        <translation>Il n’y a pas de jour %1</translation>
+    </message>
+    <message>
+        <source>The box takes the years %1 to %2, not %3</source>
+        <translation>La case accepte les années %1 à %2, pas %3</translation>
+    </message>
+    <message>
+        <source>%1 has no day %2</source>
+        <translation>%1 n’a pas de jour %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 has no day %3</source>
+        <translation>%1 %2 n’a pas de jour %3</translation>
+    </message>
+    <message>
+        <source>%1; the box keeps %2.</source>
+        <translation>%1 ; la case garde %2.</translation>
     </message>
 </context>
 <context>

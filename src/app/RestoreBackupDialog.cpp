@@ -163,15 +163,15 @@ bool RestoreBackupDialog::restoreChosen()
         return false;
     }
     const QString question
-        = u"Restore the backup made %1? It holds %2 purchases and %3 coupons. Everything stored since "
-          "then is replaced; the database as it is now is backed up first."_s.arg(
-              made, chosen->text(1), chosen->text(2));
+        = tr("Restore the backup made %1? It holds %2 purchases and %3 coupons. Everything stored since "
+             "then is replaced; the database as it is now is backed up first.")
+              .arg(made, chosen->text(1), chosen->text(2));
     if (Messages::show(this, question, Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return false;
     const std::optional<QString> previous = BackupPrompt::copyBeforeRestore(m_state.databasePath(), this,
-        u"Restore the backup without one of the database as it is now? What was stored since the backup "
-        "is lost then."_s,
+        tr("Restore the backup without one of the database as it is now? What was stored since the backup "
+           "is lost then."),
         path, m_state.sharedDatabase);
     if (!previous)
         return false;

@@ -57,7 +57,8 @@ QString overText(const DueRow& row)
 
 QString whyApart(const DueRow& row)
 {
-    return row.status == Status::NoLongerBought ? u"no longer bought"_s : u"too irregular to tell"_s;
+    return row.status == Status::NoLongerBought ? DueWindow::tr("no longer bought")
+                                                : DueWindow::tr("too irregular to tell");
 }
 
 QTableWidget* makeTable(QWidget* parent, const QString& name, const QStringList& headings)
@@ -78,8 +79,19 @@ QTableWidget* makeTable(QWidget* parent, const QString& name, const QStringList&
 constexpr int defaultTripDays = 7;
 constexpr int maxTripDays = 365;
 
-const QStringList headings { u"Item"_s, u"Brand"_s, u"Every (days)"_s, u"Last Bought"_s, u"Days Over"_s,
-    u"Quantity"_s, u"Price"_s, u"Cost"_s };
+const char* const headingTexts[]
+    = { QT_TRANSLATE_NOOP("DueWindow", "Item"), QT_TRANSLATE_NOOP("DueWindow", "Brand"),
+          QT_TRANSLATE_NOOP("DueWindow", "Every (days)"), QT_TRANSLATE_NOOP("DueWindow", "Last Bought"),
+          QT_TRANSLATE_NOOP("DueWindow", "Days Over"), QT_TRANSLATE_NOOP("DueWindow", "Quantity"),
+          QT_TRANSLATE_NOOP("DueWindow", "Price"), QT_TRANSLATE_NOOP("DueWindow", "Cost") };
+
+QStringList headings()
+{
+    QStringList texts;
+    for (const char* text : headingTexts)
+        texts << DueWindow::tr(text);
+    return texts;
+}
 
 }
 
@@ -95,7 +107,7 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
 {
     setObjectName(u"dueWindow"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"What's Due"_s);
+    setWindowTitle(tr("What's Due"));
 
     m_asOf = new TypedDateEdit(Clock::today(), this);
     m_asOf->setObjectName(u"dueAsOf"_s);
@@ -106,9 +118,9 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
         format.replace(u"yy"_s, u"yyyy"_s);
     m_asOf->setDisplayFormat(format);
     m_asOf->setEnabled(false);
-    auto* asOfLabel = new QLabel(u"Due &as of:"_s, this);
+    auto* asOfLabel = new QLabel(tr("Due &as of:"), this);
     asOfLabel->setBuddy(m_asOf);
-    m_note = new QLabel(u"Reading the purchase history..."_s, this);
+    m_note = new QLabel(tr("Reading the purchase history..."), this);
     m_note->setObjectName(u"dueNote"_s);
     m_note->setTextFormat(Qt::PlainText);
     m_days = new QSpinBox(this);
@@ -116,7 +128,7 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     m_days->setRange(1, maxTripDays);
     m_days->setValue(defaultTripDays);
     m_days->setEnabled(false);
-    auto* daysLabel = new QLabel(u"Shopping &for"_s, this);
+    auto* daysLabel = new QLabel(tr("Shopping &for"), this);
     daysLabel->setBuddy(m_days);
     m_until = new QLabel(this);
     m_until->setObjectName(u"dueUntil"_s);
@@ -143,15 +155,15 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     top->addWidget(m_until);
     top->addWidget(m_note, 1);
 
-    m_table = makeTable(this, u"dueTable"_s, headings);
+    m_table = makeTable(this, u"dueTable"_s, headings());
     m_table->setMinimumSize(720, 300);
-    m_apart = makeTable(this, u"dueApartTable"_s, QStringList(headings) << u"Why"_s);
+    m_apart = makeTable(this, u"dueApartTable"_s, headings() << tr("Why"));
     m_apart->setMinimumHeight(120);
-    auto* apartLabel = new QLabel(u"Listed apart, not ticked:"_s, this);
+    auto* apartLabel = new QLabel(tr("Listed apart, not ticked:"), this);
 
     m_total = new QLabel(this);
     m_total->setObjectName(u"dueTotal"_s);
-    m_startNew = new QCheckBox(u"Start a &new list first"_s, this);
+    m_startNew = new QCheckBox(tr("Start a &new list first"), this);
     m_startNew->setObjectName(u"dueStartNew"_s);
     m_startNewWhy = new QLabel(this);
     m_startNewWhy->setObjectName(u"dueStartNewWhy"_s);
@@ -160,14 +172,15 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
     // Lines added to a completed list would go below its total.
     if (m_shopping.listIsComplete()) {
         m_startNew->setChecked(true);
-        m_startNewWhy->setText(u"The list in Provendo.txt is complete (its total is written), so a new list "
-                               "is started first."_s);
+        m_startNewWhy->setText(
+            tr("The list in Provendo.txt is complete (its total is written), so a new list "
+               "is started first."));
     }
     m_startNewWhy->setVisible(!m_startNewWhy->text().isEmpty());
-    m_add = new QPushButton(u"Add to Provendo List"_s, this);
+    m_add = new QPushButton(tr("Add to Provendo List"), this);
     m_add->setObjectName(u"dueAdd"_s);
     m_add->setEnabled(false);
-    auto* close = new QPushButton(u"&Close"_s, this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(u"dueClose"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_total, 1);
@@ -279,7 +292,7 @@ void DueWindow::asOfChanged()
 void DueWindow::showHorizon()
 {
     m_until->setText(
-        u"days (until about %1)"_s.arg(DateText::shortForm(m_asOf->date().addDays(m_days->value()))));
+        tr("days (until about %1)").arg(DateText::shortForm(m_asOf->date().addDays(m_days->value()))));
 }
 
 void DueWindow::showRows()
@@ -297,16 +310,18 @@ void DueWindow::showRows()
         m_rows.cbegin(), m_rows.cend(), [](const DueRow& row) { return row.status == Status::Due; });
     const QString apartCount = QString::number(apart.size());
     QString note = m_rows.isEmpty()
-        ? u"No item was bought on three different days before %1."_s.arg(DateText::shortForm(asOf))
-        : m_days->value() == 1 ? u"%1 of %2 items due on %3, %4 listed apart."_s.arg(due)
+        ? tr("No item was bought on three different days before %1.").arg(DateText::shortForm(asOf))
+        : m_days->value() == 1 ? tr("%1 of %2 items due on %3, %4 listed apart.")
+                                     .arg(due)
                                      .arg(told.size())
                                      .arg(DateText::shortForm(asOf), apartCount)
-                               : u"%1 of %2 items due before %3, %4 listed apart."_s.arg(due)
+                               : tr("%1 of %2 items due before %3, %4 listed apart.")
+                                     .arg(due)
                                      .arg(told.size())
                                      .arg(DateText::shortForm(asOf.addDays(m_days->value())), apartCount);
     if (m_undated > 0)
-        note += m_undated == 1 ? u" Left out: 1 purchase whose date cannot be read."_s
-                               : u" Left out: %1 purchases whose dates cannot be read."_s.arg(m_undated);
+        note += m_undated == 1 ? tr(" Left out: 1 purchase whose date cannot be read.")
+                               : tr(" Left out: %1 purchases whose dates cannot be read.").arg(m_undated);
     m_note->setText(note);
     showTotal();
     emit rowsShown();
@@ -360,14 +375,14 @@ void DueWindow::showTotal()
     const QList<int> ticked = tickedRows();
     for (int i : ticked)
         total.add(NumericText::valueOf(costText(m_rows.at(i))));
-    m_total->setText(u"Ticked: %1, total %2"_s.arg(ticked.size()).arg(total.shown()));
+    m_total->setText(tr("Ticked: %1, total %2").arg(ticked.size()).arg(total.shown()));
 }
 
 void DueWindow::addTicked()
 {
     const QList<int> ticked = tickedRows();
     if (ticked.isEmpty()) {
-        Messages::show(this, u"No row is ticked."_s, Messages::Icon::Exclamation);
+        Messages::show(this, tr("No row is ticked."), Messages::Icon::Exclamation);
         return;
     }
     if (m_startNew->isChecked()) {

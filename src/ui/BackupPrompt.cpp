@@ -104,9 +104,10 @@ bool restoreOrPutBack(const QString& databasePath, const QString& backupPath, co
         return true;
     } catch (const DatabaseError& error) {
         if (previousCopy.isEmpty())
-            throw DatabaseError(
-                u"The database cannot be opened after the restore, and there is no copy of it as it was "
-                "before:\n\n%1"_s.arg(error.description()));
+            throw DatabaseError(QCoreApplication::translate("BackupPrompt",
+                "The database cannot be opened after the restore, and there is no copy of it as it was "
+                "before:\n\n%1")
+                                    .arg(error.description()));
         QString putBackFailure;
         try {
             if (!restoreCheckedBackup(databasePath, previousCopy, parent, sharedDatabase))
@@ -115,12 +116,15 @@ bool restoreOrPutBack(const QString& databasePath, const QString& backupPath, co
             putBackFailure = putBack.description();
         }
         if (!putBackFailure.isEmpty())
-            throw DatabaseError(u"The database cannot be opened after the restore:\n\n%1\n\nThe copy made "
-                                "just before it, %2, could not be put back: %3"_s.arg(error.description(),
-                                    QDir::toNativeSeparators(previousCopy), putBackFailure));
-        throw DatabaseError(
-            u"The database cannot be opened after the restore, so the copy made just "
-            "before it was put back; the database is as it was.\n\n%1"_s.arg(error.description()));
+            throw DatabaseError(
+                QCoreApplication::translate("BackupPrompt",
+                    "The database cannot be opened after the restore:\n\n%1\n\nThe copy made "
+                    "just before it, %2, could not be put back: %3")
+                    .arg(error.description(), QDir::toNativeSeparators(previousCopy), putBackFailure));
+        throw DatabaseError(QCoreApplication::translate("BackupPrompt",
+            "The database cannot be opened after the restore, so the copy made just "
+            "before it was put back; the database is as it was.\n\n%1")
+                                .arg(error.description()));
     }
 }
 

@@ -59,11 +59,12 @@ bool TypedDateEdit::comesAfter(Section section, Section other) const
 QString TypedDateEdit::problem(Section section, int value) const
 {
     if (section == MonthSection && (value < 1 || value > 12))
-        return u"There is no month %1"_s.arg(value);
+        return tr("There is no month %1").arg(value);
     if (section == DaySection && (value < 1 || value > 31))
-        return u"There is no day %1"_s.arg(value);
+        return tr("There is no day %1").arg(value);
     if (section == YearSection && (value < minimumDate().year() || value > maximumDate().year()))
-        return u"The box takes the years %1 to %2, not %3"_s.arg(minimumDate().year())
+        return tr("The box takes the years %1 to %2, not %3")
+            .arg(minimumDate().year())
             .arg(maximumDate().year())
             .arg(value);
     Typed typed = m_typed;
@@ -87,8 +88,8 @@ QString TypedDateEdit::problem(Section section, int value) const
         return {};
     const QString monthName = QLocale().standaloneMonthName(month);
     if (year == 0)
-        return u"%1 has no day %2"_s.arg(monthName).arg(day);
-    return u"%1 %2 has no day %3"_s.arg(monthName).arg(year).arg(day);
+        return tr("%1 has no day %2").arg(monthName).arg(day);
+    return tr("%1 %2 has no day %3").arg(monthName).arg(year).arg(day);
 }
 
 void TypedDateEdit::refuse(const QString& why, const QKeyEvent& key)
@@ -101,7 +102,7 @@ void TypedDateEdit::refuse(const QString& why, const QKeyEvent& key)
     // What was typed goes also where the date itself had not changed yet.
     lineEdit()->setText(textFromDateTime(QDateTime(before, QTime(0, 0))));
     setSelectedSection(sectionAt(0));
-    emit refused(u"%1; the box keeps %2."_s.arg(why, before.toString(displayFormat())));
+    emit refused(tr("%1; the box keeps %2.").arg(why, before.toString(displayFormat())));
 }
 
 void TypedDateEdit::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,9 @@
 #include "app/MainForm.h"
 #include "app/Translations.h"
 #include "app/UserGuide.h"
+#include "reports/DueWindow.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTranslator>
@@ -39,6 +42,8 @@ private slots:
     void accessKeysUnique();
     void messageInTheLanguage_data();
     void messageInTheLanguage();
+    void dueWindowInTheLanguage_data();
+    void dueWindowInTheLanguage();
     void guideOpensAtThePageInFront_data();
     void guideOpensAtThePageInFront();
 
@@ -197,6 +202,43 @@ void TestTranslations::messageInTheLanguage()
     trigger(u"mnuTotalSpent"_s);
     QTRY_COMPARE(boxTexts().size(), 1);
     QVERIFY2(boxTexts().first().startsWith(message), qPrintable(boxTexts().first()));
+}
+
+void TestTranslations::dueWindowInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("lastBought");
+    QTest::addColumn<QString>("startNew");
+    QTest::newRow("en") << u"en_US"_s << u"What's Due"_s << u"Last Bought"_s << u"Start a &new list first"_s;
+    QTest::newRow("de") << u"de_DE"_s << u"Was ist fällig?"_s << u"Zuletzt gekauft"_s
+                        << u"Zuerst eine &neue Liste beginnen"_s;
+    QTest::newRow("fr") << u"fr_FR"_s << u"À acheter"_s << u"Dernier achat"_s
+                        << u"Commencer une &nouvelle liste d’abord"_s;
+    QTest::newRow("es") << u"es_ES"_s << u"Pendiente de compra"_s << u"Última compra"_s
+                        << u"Empezar antes una &nueva lista"_s;
+}
+
+void TestTranslations::dueWindowInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    QFETCH(QString, lastBought);
+    QFETCH(QString, startNew);
+    Translations::install(*qApp, QLocale(locale));
+    QVERIFY(openWindow(shoppingPage));
+    trigger(u"mnuDue"_s);
+    DueWindow* window = nullptr;
+    QTRY_VERIFY((window = m_form->findChild<DueWindow*>()));
+    QCOMPARE(window->windowTitle(), title);
+    auto* table = window->findChild<QTableWidget*>(u"dueTable"_s);
+    QVERIFY(table);
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), lastBought);
+    QStringList boxes;
+    for (const QCheckBox* box : window->findChildren<QCheckBox*>())
+        boxes << box->text();
+    QVERIFY2(boxes.contains(startNew), qPrintable(boxes.join(u" | "_s)));
+    window->close();
 }
 
 void TestTranslations::guideOpensAtThePageInFront_data()
