@@ -274,8 +274,13 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     recheck();
-    // It opens where the work is: on the first row the reader was unsure of, else the first row,
-    // with the keys in the table (F2 edits, typing replaces).
+    openWhereTheWorkIs();
+}
+
+void ReceiptReview::openWhereTheWorkIs()
+{
+    // On the first row the reader was unsure of, else the first row, with the keys in the table
+    // (F2 edits, typing replaces).
     int first = 0;
     while (first < m_table->rowCount() && !isMarkedUnsure(first))
         ++first;
