@@ -77,6 +77,23 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
         setWindowTitle(windowTitle() + tr(" - Shared database ") + m_database.server().shortName());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    placePages();
+    connectFileMenu();
+    RecordsCommands* records = connectRecordsMenu();
+    connectQueryMenu();
+    connectCsvCommands(records);
+
+    adjustSize();
+    centreOnScreen(this);
+
+    m_purchases->fillDatesList();
+    setMenuAvailable(m_ui->mnuQuery, true);
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::placePages()
+{
     m_purchases = new PurchasesPage(m_state);
     m_shopping = new ShoppingPage(m_state);
     m_coupons = new CouponsPage(m_state);
@@ -94,7 +111,10 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
         button->setAutoDefault(true);
     // Connected after the pages are in: the menu states of a page change are never applied at start-up.
     connect(m_ui->SSTab1, &QTabWidget::currentChanged, this, &MainForm::pageChanged);
+}
 
+void MainForm::connectFileMenu()
+{
     connect(m_ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->mnuProgramInstructions, &QAction::triggered, this, &MainForm::showInstructions);
     connect(m_ui->mnuAbout, &QAction::triggered, this, &MainForm::showAbout);
@@ -130,7 +150,10 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     m_receipts = new ReceiptImport(m_state, this);
     connect(m_ui->mnuEnterReceiptImage, &QAction::triggered, m_receipts, &ReceiptImport::run);
     connect(m_receipts, &ReceiptImport::stored, m_purchases, &PurchasesPage::fillDatesList);
+}
 
+RecordsCommands* MainForm::connectRecordsMenu()
+{
     // Records commands go to the page in front; a page without records ignores them.
     auto* records = new RecordsCommands(m_state, this, this);
     connect(m_ui->mnuRefresh, &QAction::triggered, records,
@@ -154,6 +177,11 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
         if (RecordsTarget* page = currentRecordsTarget())
             records->changeItemName(*page);
     });
+    return records;
+}
+
+void MainForm::connectQueryMenu()
+{
     auto* expenses = new ExpenseQueries(m_state, this, this);
     connect(m_ui->mnuTotalSpent, &QAction::triggered, expenses, &ExpenseQueries::showTotalExpense);
     connect(m_ui->mnuSpentItem, &QAction::triggered, expenses,
@@ -175,7 +203,10 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
         [this](const QString& item, const QString& brand) {
             showPriceHistory(item, brand.isEmpty() ? std::nullopt : std::optional<QString>(brand));
         });
+}
 
+void MainForm::connectCsvCommands(RecordsCommands* records)
+{
     auto* csv = new CsvCommands(
         m_state, this,
         [this, records](Database& database) -> std::function<void()> {
@@ -206,15 +237,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     connect(m_ui->mnuExportCsv, &QAction::triggered, csv, &CsvCommands::exportToCsv);
     connect(m_ui->mnuImportCsv, &QAction::triggered, csv, &CsvCommands::importPurchases);
     connect(m_ui->mnuImportCoupons, &QAction::triggered, csv, &CsvCommands::importCoupons);
-
-    adjustSize();
-    centreOnScreen(this);
-
-    m_purchases->fillDatesList();
-    setMenuAvailable(m_ui->mnuQuery, true);
 }
-
-MainForm::~MainForm() = default;
 
 void MainForm::closeEvent(QCloseEvent* event)
 {

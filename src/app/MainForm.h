@@ -14,6 +14,7 @@ class CouponsPage;
 class PhoneWindow;
 class PurchasesPage;
 class ReceiptImport;
+class RecordsCommands;
 class RecordsTarget;
 class ShoppingPage;
 class QMenu;
@@ -56,6 +57,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The start-up steps of the constructor: the pages into the tab control, then the menus.
+    void placePages();
+    void connectFileMenu();
+    RecordsCommands* connectRecordsMenu();
+    void connectQueryMenu();
+    void connectCsvCommands(RecordsCommands* records);
     void pageChanged(int index);
     void showInstructions();
     // Instructions > About: the version and the data folder in use, and how to open another.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "coupons/CouponImport.h"
 
-#include "coupons/CouponStatements.h"
+#include "coupons/CouponStore.h"
 
 #include "data/Schema.h"
 
@@ -20,11 +20,17 @@ const CsvImport::Layout& CouponImport::coupons()
             { CouponField::Expires, Kind::Date, u"it has no expiry date"_s },
             { CouponField::TwoForOne, Kind::Flag, {} },
         },
-        CouponStatements::insertCoupon,
         u"coupon"_s,
         u"coupons"_s,
-        // Each row by insertCoupon.
-        {},
+        // Coupons enter the table through their store alone.
+        [](Database& database, const QStringList& fields, const QList<QVariantList>& rows,
+            Progress& progress) {
+            QList<Coupon> coupons;
+            coupons.reserve(rows.size());
+            for (const QVariantList& values : rows)
+                coupons << Coupon::fromValues(fields, values);
+            CouponStore(database).add(coupons, progress);
+        },
     };
     return layout;
 }

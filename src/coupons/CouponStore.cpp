@@ -10,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 CouponStore::CouponStore(Database& database)
-    : m_database(database)
+    : TableRows(database, Table::Coupon)
 {
 }
 
@@ -45,6 +45,30 @@ QString ExpiryCleanUp::keptReport() const
               .arg(lines.join(u'\n'))
         : u"%1 coupons were kept because their expiry dates could not be read as dates:\n\n%2\n\nEnter their expiry dates again to have them deleted once they have expired."_s
               .arg(QString::number(kept), lines.join(u'\n'));
+}
+
+QList<qint64> CouponStore::add(const QList<Coupon>& coupons, Progress& progress)
+{
+    QList<qint64> ids;
+    ids.reserve(coupons.size());
+    progress.stage(u"Storing the coupons..."_s, coupons.size());
+    m_database.writeInTransaction([&] {
+        for (const Coupon& coupon : coupons) {
+            ids << m_database.insert(CouponStatements::insertCoupon, coupon.values());
+            // Looked at every so many rows; thrown inside the transaction, it rolls back.
+            if (ids.size() % 1024 == 0) {
+                progress.advance(ids.size());
+                progress.checkStop();
+            }
+        }
+        progress.checkStop();
+    });
+    return ids;
+}
+
+qint64 CouponStore::addRow(const StoredRow& row)
+{
+    return add({ Coupon::fromValues(row.fields, row.values) }).constFirst();
 }
 
 RecordSelection CouponStore::byStoreItem(const QString& store, const QString& item)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "coupons/Coupon.h"
 #include "coupons/CouponListFile.h"
 #include "data/Database.h"
 #include "data/RecordSource.h"
+#include "data/TableRows.h"
+#include "text/Progress.h"
 
 #include <QDateTime>
 #include <QList>
@@ -38,8 +41,9 @@ struct ExpiryCleanUp {
 
 // The coupon file's statements for page 3 and the Records menu: plain values in and out. An empty
 // store or item name stands for the rows whose field is empty or missing. Failures throw
-// DatabaseError, except where a result carries its error.
-class CouponStore {
+// DatabaseError, except where a result carries its error. The only door through which a coupon is
+// written: page 3's record source writes through it too.
+class CouponStore : public TableRows {
 public:
     explicit CouponStore(Database& database);
 
@@ -48,6 +52,13 @@ public:
     QStringList stores();
     // The items that have coupons at store, in order, one empty entry for the coupons without an item.
     QStringList storeItems(const QString& store);
+
+    // Stores coupons in one transaction, all or none, and returns their IDs in order: the one way new
+    // coupons enter the table. Throws DatabaseError, having stored nothing, on a failure of the
+    // engine, and Cancelled, having stored nothing, when progress asks to stop.
+    QList<qint64> add(const QList<Coupon>& coupons, Progress& progress = noProgress());
+    // Page 3's new coupon, as its record source read it from the page, goes in through add().
+    qint64 addRow(const StoredRow& row) override;
 
     // The coupons of item at store, for page 3's record source.
     static RecordSelection byStoreItem(const QString& store, const QString& item);
@@ -70,6 +81,4 @@ public:
 private:
     QStringList readNames(const EngineSql& sql, const QVariantList& params);
     QStringList readColumn(const EngineSql& sql);
-
-    Database& m_database;
 };

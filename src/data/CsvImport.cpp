@@ -247,26 +247,10 @@ qint64 CsvImport::store(Database& database, Progress& progress) const
 {
     if (!m_badRows.isEmpty())
         return 0;
-    if (m_layout.store) {
-        QList<QVariantList> values;
-        values.reserve(m_rows.size());
-        for (const Row& row : m_rows)
-            values << row.values;
-        m_layout.store(database, fields(), values, progress);
-        return m_rows.size();
-    }
-    progress.stage(u"Storing the %1..."_s.arg(m_layout.many), m_rows.size());
-    database.writeInTransaction([&] {
-        qint64 stored = 0;
-        for (const Row& row : m_rows) {
-            database.insert(m_layout.insertStatement, row.values);
-            if (++stored % checkEvery == 0) {
-                progress.advance(stored);
-                // Thrown inside the transaction: it is rolled back.
-                progress.checkStop();
-            }
-        }
-        progress.checkStop();
-    });
+    QList<QVariantList> values;
+    values.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        values << row.values;
+    m_layout.store(database, fields(), values, progress);
     return m_rows.size();
 }

@@ -33,13 +33,11 @@ public:
     struct Layout {
         QString table;
         QList<Column> columns;
-        // Takes the values of a row in the order of the columns (when store is not given).
-        QString insertStatement;
         // What a row is called in messages: "purchase", "purchases".
         QString one;
         QString many;
-        // Stores the rows (their values in the order of the columns) in one transaction, where the
-        // table has a door of its own; without one, insertStatement is run for each row.
+        // Stores the rows (their values in the order of the columns) in one transaction, through the
+        // table's store: the only door to its table.
         std::function<void(Database&, const QStringList& fields, const QList<QVariantList>& rows, Progress&)>
             store;
     };

@@ -402,6 +402,18 @@ void Database::stopWhen(const Progress* progress)
         sqlite3_progress_handler(db, 0, nullptr, nullptr);
 }
 
+void Database::changeAsOne(const std::function<void()>& change, const Progress& progress)
+{
+    if (m_engine != Engine::PostgreSQL) {
+        change();
+        return;
+    }
+    writeInTransaction([&] {
+        change();
+        progress.checkStop();
+    });
+}
+
 QHash<QString, QString> Database::columnTypes(const QString& table)
 {
     QHash<QString, QString> types;
@@ -701,6 +713,40 @@ void Database::scanInTransaction(const QString& sql, const std::function<void(sq
             onRow(statement);
         if (rc != SQLITE_DONE)
             throw failed(rc);
+    });
+}
+
+QByteArrayView PassRow::text(int column) const
+{
+    if (m_statement) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return text ? QByteArrayView(text, sqlite3_column_bytes(m_statement, column)) : QByteArrayView();
+    }
+    if (m_texts.size() <= column)
+        m_texts.resize(column + 1);
+    m_texts[column] = m_query->value(column).toString().toUtf8();
+    return m_texts.at(column);
+}
+
+qint64 PassRow::whole(int column) const
+{
+    return m_statement ? sqlite3_column_int64(m_statement, column) : m_query->value(column).toLongLong();
+}
+
+void Database::passInTransaction(const EngineSql& sql, const std::function<void(const PassRow& row)>& onRow)
+{
+    PassRow row;
+    if (m_engine == Engine::PostgreSQL) {
+        // No engine cursor on the server: the rows come through the driver.
+        readInTransaction(sql, {}, [&](const QSqlQuery& query) {
+            row.m_query = &query;
+            onRow(row);
+        });
+        return;
+    }
+    scanInTransaction(sql.sqlite, [&](sqlite3_stmt* statement) {
+        row.m_statement = statement;
+        onRow(row);
     });
 }
 

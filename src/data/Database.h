@@ -6,6 +6,7 @@
 #include "text/Progress.h"
 #include "text/UserError.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -109,6 +110,22 @@ private:
 //   to the address while the program's own connection (watchReplacement) is open.
 struct sqlite3_stmt;
 
+// One row of a pass (Database::passInTransaction): its columns as the engine gives them, valid until
+// the next row.
+class PassRow {
+public:
+    // The column's text as UTF-8 bytes; empty for NULL.
+    QByteArrayView text(int column) const;
+    qint64 whole(int column) const;
+
+private:
+    friend class Database;
+    sqlite3_stmt* m_statement = nullptr;
+    const QSqlQuery* m_query = nullptr;
+    // The server's texts of the current row, converted once each.
+    mutable QList<QByteArray> m_texts;
+};
+
 class Database {
 public:
     static constexpr auto fileName = "Provendo2.mdb";
@@ -163,6 +180,10 @@ public:
     // QSqlQuery's cost per row would outweigh the engine's: onRow reads each row's columns from the
     // statement. Bracketed by a transaction like readInTransaction.
     void scanInTransaction(const QString& sql, const std::function<void(sqlite3_stmt* row)>& onRow);
+    // A pass over every row of a read query without parameters, as quick as the engine allows: the
+    // file's own cursor (scanInTransaction), the server's rows through the driver. Bracketed by a
+    // transaction like readInTransaction.
+    void passInTransaction(const EngineSql& sql, const std::function<void(const PassRow& row)>& onRow);
 
     // Runs work (statements of this connection) as one transaction: committed when work returns,
     // rolled back when it throws (the exception then goes on) or the commit fails (DatabaseError).
@@ -194,6 +215,10 @@ public:
     // While set, a statement of this connection stops (fails with the engine's "interrupted") as
     // soon as progress asks to stop; nullptr lets statements run to their end again.
     void stopWhen(const Progress* progress);
+    // Runs change, one statement over many rows, so that a stop leaves all of it or none: the
+    // file's engine stops the statement (stopWhen) and undoes it whole; the server's statement is
+    // not interrupted, so there it runs in a transaction that a stop asked for meanwhile rolls back.
+    void changeAsOne(const std::function<void()>& change, const Progress& progress);
 
     // Before a statement outside a transaction: a file deleted or replaced under the program is told
     // plainly (SQLite would keep using the unlinked file); one put back in its place is reopened.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/RecordSource.h"
 
+#include "data/RowStatements.h"
 #include "data/Schema.h"
 #include "text/DateText.h"
 #include "text/NumericText.h"
 
 #include <QLocale>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <QSet>
 #include <QStringList>
@@ -19,6 +19,7 @@ RecordSource::RecordSource(Database& db, const QString& table, QObject* parent)
     : QObject(parent)
     , m_db(db)
     , m_table(table)
+    , m_plainRows(db, table)
 {
 }
 
@@ -87,10 +88,7 @@ QString RecordSource::rowStatement(const QString& table, const QStringList& fiel
 
 QString RecordSource::insertStatement(const QString& table, const QStringList& fields)
 {
-    QStringList marks;
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        marks << u"?"_s;
-    return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(table, fields.join(u", "_s), marks.join(u", "_s));
+    return RowStatements::insert(table, fields);
 }
 
 QString RecordSource::keysQuery() const
@@ -210,35 +208,9 @@ std::optional<RecordSource::StoredRow> RecordSource::deleteCurrent()
     }
     if (!m_onStoredRow || m_readOnly || !m_enabled)
         return std::nullopt;
-    QVariantList params { m_currentKey };
-    const QString unchanged = unchangedCondition(params);
-    StoredRow deleted;
-    // The columns in the program's spelling: the server gives their names in lower case.
-    QStringList known;
-    for (const auto& [table, columns] : Schema::columns())
-        if (table.compare(m_table, Qt::CaseInsensitive) == 0)
-            known = columns;
-    const auto spelled = [&known](const QString& name) {
-        for (const QString& column : known)
-            if (column.compare(name, Qt::CaseInsensitive) == 0)
-                return column;
-        return name;
-    };
-    // Read and deleted in one transaction, so that what is returned is what went.
-    m_db.writeInTransaction([&] {
-        m_db.forEachRow(
-            u"SELECT * FROM %1 WHERE ID = ?"_s.arg(m_table), { m_currentKey }, [&](const QSqlQuery& row) {
-                const QSqlRecord record = row.record();
-                for (int i = 0; i < record.count(); ++i) {
-                    if (record.fieldName(i).compare(u"ID"_s, Qt::CaseInsensitive) == 0)
-                        continue;
-                    deleted.fields << spelled(record.fieldName(i));
-                    deleted.values << record.value(i);
-                }
-            });
-        if (m_db.execute(u"DELETE FROM %1 WHERE ID = ? AND %2"_s.arg(m_table, unchanged), params) == 0)
-            throw changedElsewhere(u"nothing was deleted"_s);
-    });
+    const std::optional<StoredRow> deleted = m_rows->remove(m_currentKey, readRow());
+    if (!deleted)
+        throw changedElsewhere(u"nothing was deleted"_s);
     const int found = int(m_keys.indexOf(m_currentKey));
     const int at = found >= 0 ? found : m_position;
     if (found >= 0)
@@ -419,17 +391,14 @@ void RecordSource::loadCurrent()
     showValues(values);
 }
 
-QString RecordSource::unchangedCondition(QVariantList& params) const
+RecordSource::StoredRow RecordSource::readRow() const
 {
-    // IS matches NULL with NULL; BINARY, so that a name recased by another program counts as changed.
-    // The server's texts compare byte by byte already.
-    const bool server = m_db.engine() == Engine::PostgreSQL;
-    QStringList tests;
+    StoredRow row;
     for (qsizetype i = 0; i < m_bindings.size(); ++i) {
-        tests << m_bindings.at(i).field + (server ? u" IS NOT DISTINCT FROM ?"_s : u" IS ? COLLATE BINARY"_s);
-        params << m_read.value(i);
+        row.fields << m_bindings.at(i).field;
+        row.values << m_read.value(i);
     }
-    return tests.isEmpty() ? u"1 = 1"_s : tests.join(u" AND "_s);
+    return row;
 }
 
 RowChangedError RecordSource::changedElsewhere(const QString& outcome) const
@@ -490,7 +459,8 @@ QVariant RecordSource::toFieldValue(const Binding& binding) const
         const auto date = DateText::read(text);
         if (!date)
             throw refuse(u"it needs a real date"_s);
-        return DateText::isoForm(*date);
+        // Handed on as a date; the row writes store it in the stored form.
+        return *date;
     }
     case Kind::Boolean: {
         // As the CSV import reads a tick: 0 or 1, never another number taken for one of them.
@@ -529,8 +499,7 @@ void RecordSource::writeRow()
     }
 
     if (m_isNew) {
-        const qint64 key
-            = m_inserter ? m_inserter(fields, values) : m_db.insert(insertStatement(m_table, fields), values);
+        const qint64 key = m_rows->addRow({ fields, values });
         m_isNew = false;
         m_onStoredRow = true;
         m_currentKey = key;
@@ -545,15 +514,7 @@ void RecordSource::writeRow()
     } else {
         if (!m_onStoredRow || fields.isEmpty())
             return;
-        QStringList assignments;
-        for (const QString& f : fields)
-            assignments << f + u" = ?"_s;
-        QVariantList params = values;
-        params << m_currentKey;
-        const QString unchanged = unchangedCondition(params);
-        const QString sql
-            = u"UPDATE %1 SET %2 WHERE ID = ? AND %3"_s.arg(m_table, assignments.join(u", "_s), unchanged);
-        if (m_db.execute(sql, params) == 0)
+        if (!m_rows->update(m_currentKey, readRow(), { fields, values }))
             throw changedElsewhere(u"it was not overwritten and nothing was stored"_s);
     }
     if (m_read.size() < m_bindings.size())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/TableRows.h"
 
 #include <QHash>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The rows a record source shows: an SQL condition over its table with ? placeholders and no values
@@ -55,11 +57,9 @@ public:
     using Formatter = std::function<QString(const QVariant& value, Kind kind)>;
     void setFormatter(Formatter formatter) { m_formatter = std::move(formatter); }
 
-    // How a new row is stored: given the bound fields and their values, as the record source has
-    // checked and converted them, it stores the row and returns its ID. Without one the record
-    // source inserts the row itself.
-    using Inserter = std::function<qint64(const QStringList& fields, const QVariantList& values)>;
-    void setInserter(Inserter inserter) { m_inserter = std::move(inserter); }
+    // The door every write of a row goes through: the table's store. Without one the record source
+    // writes through a plain TableRows of its table. The rows must outlive the record source.
+    void setRows(TableRows& rows) { m_rows = &rows; }
     bool hasQuery() const { return m_hasQuery; }
 
     // Runs the query again and makes its first row current, after the held row was left.
@@ -72,16 +72,7 @@ public:
     void storeNow();
 
     // A row as it stood in its table: every field but ID.
-    struct StoredRow {
-        QStringList fields;
-        QVariantList values;
-        // The value of field; an invalid QVariant when the row has no such field.
-        QVariant value(const QString& field) const
-        {
-            const qsizetype at = fields.indexOf(field);
-            return at >= 0 ? values.at(at) : QVariant();
-        }
-    };
+    using StoredRow = ::StoredRow;
     // Deletes the current row and returns it as it was stored; a new row that was never stored is
     // only discarded (nothing is returned then).
     std::optional<StoredRow> deleteCurrent();
@@ -156,8 +147,8 @@ private:
     int positionAfterRead(qint64 key) const;
     bool onStoredRow() const { return m_onStoredRow; }
     void release();
-    // The condition that matches the current row only while it holds what was read.
-    QString unchangedCondition(QVariantList& params) const;
+    // The current row's bound fields as they were read.
+    StoredRow readRow() const;
     RowChangedError changedElsewhere(const QString& outcome) const;
     QString keysQuery() const;
     void leaveCurrentRow();
@@ -176,7 +167,8 @@ private:
     QString m_table;
     QVector<Binding> m_bindings;
     QHash<QString, Kind> m_kinds;
-    Inserter m_inserter;
+    TableRows m_plainRows;
+    TableRows* m_rows = &m_plainRows;
     Formatter m_formatter;
 
     bool m_hasQuery = false;

@@ -18,6 +18,7 @@
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
 #include "ui/PrintPrompts.h"
+#include "ui/RecordDeletion.h"
 #include "ui/RecordNavigator.h"
 #include "ui_CouponsPage.h"
 
@@ -45,7 +46,6 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     , m_state(state)
     , m_store(state.database)
     , m_ui(std::make_unique<Ui::CouponsPage>())
-    , m_deleted(state.database, Table::Coupon)
 {
     m_ui->setupUi(this);
 
@@ -64,6 +64,8 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     m_dataItems->setFormatter(FieldText::shown);
     m_dataItems->setObjectName(u"t2CouponDataItems"_s);
     m_dataItems->setRowName(u"coupon"_s);
+    m_dataItems->setRows(m_store);
+    m_deletion = std::make_unique<RecordDeletion>(*m_dataItems, m_store, this, deletionPage());
     m_dataItems->bind(m_ui->t2Itemstxt, CouponField::Item);
     m_dataItems->bind(m_ui->t2txtCompany, CouponField::Manufacturer);
     m_dataItems->bind(m_ui->t2txtType, CouponField::Store);
@@ -482,83 +484,44 @@ void CouponsPage::refillRecords()
     fillStoreList();
 }
 
-void CouponsPage::deleteShownRecord()
+RecordDeletion& CouponsPage::deletion() const
 {
-    // Messages of the Records commands belong to the main window, as their prompts do.
-    QWidget* parent = window();
-    RecordSource& source = *m_dataItems;
-    if (!source.isEnabled())
-        return;
-    if (source.isNewRow()) {
-        // A coupon being entered was never stored: drop it and open a blank one.
-        try {
-            source.deleteCurrent();
-            source.addNew();
-        } catch (const DatabaseError& error) {
-            Messages::showFailure(parent, u"The coupon being entered could not be dropped."_s, error);
-        }
-        return;
-    }
-    try {
-        if (const auto deleted = source.deleteCurrent())
-            m_deleted.push(*deleted);
-    } catch (const DatabaseError& error) {
-        Messages::showFailure(parent, u"The coupon could not be deleted."_s, error);
-        return;
-    }
-    try {
-        source.rerun();
-    } catch (const DatabaseError& error) {
-        Messages::showFailure(
-            parent, u"The coupon was deleted, but the coupons could not be read again."_s, error);
-        fillStoreList();
-        return;
-    }
-    const bool noneLeft = source.rowCount() == 0;
-    if (!noneLeft) {
-        lowerCouponCount();
-        return;
-    }
-    if (couponsListCount() > 1) {
-        showStoreItems();
-        return;
-    }
-    fillStoreList();
-    if (storeCount() == 0) {
-        // The last coupon of the file is gone.
-        hideCouponCount();
-        clearCouponsList();
-    }
+    return *m_deletion;
 }
 
-bool CouponsPage::canUndoDelete() const
+RecordDeletion::Page CouponsPage::deletionPage()
 {
-    return !m_deleted.isEmpty();
-}
-
-void CouponsPage::undoDelete()
-{
-    QWidget* parent = window();
-    if (m_deleted.isEmpty())
-        return;
-    RecordSource::StoredRow row;
-    try {
-        row = m_deleted.restoreLast();
-    } catch (const DatabaseError& error) {
-        Messages::showFailure(parent, u"The coupon could not be put back."_s, error);
-        return;
-    }
-    Messages::show(parent,
-        u"The coupon for %1 (%2) was put back."_s.arg(
-            row.value(CouponField::Item).toString(), row.value(CouponField::Store).toString()));
-    // A coupon being entered stays; finishing entry reads the lists again.
-    if (!m_dataItems->isNewRow())
-        fillStoreList();
-}
-
-void CouponsPage::forgetDeleted()
-{
-    m_deleted.clear();
+    return {
+        u"coupon"_s,
+        u"coupons"_s,
+        u"The coupon being entered could not be dropped."_s,
+        [this] {
+            // A coupon being entered was never stored: drop it and open a blank one.
+            m_dataItems->deleteCurrent();
+            m_dataItems->addNew();
+        },
+        [this] { fillStoreList(); },
+        [this](bool noneLeft) {
+            if (!noneLeft) {
+                lowerCouponCount();
+                return;
+            }
+            if (couponsListCount() > 1) {
+                showStoreItems();
+                return;
+            }
+            fillStoreList();
+            if (storeCount() == 0) {
+                // The last coupon of the file is gone.
+                hideCouponCount();
+                clearCouponsList();
+            }
+        },
+        [](const StoredRow& row) {
+            return u"The coupon for %1 (%2) was put back."_s.arg(
+                row.value(CouponField::Item).toString(), row.value(CouponField::Store).toString());
+        },
+    };
 }
 
 QString CouponsPage::selectedRecordItem() const

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "coupons/CouponStore.h"
-#include "data/DeletedRows.h"
 #include "ui/EntryMode.h"
+#include "ui/RecordDeletion.h"
 #include "ui/RecordsTarget.h"
 
 #include <QString>
@@ -52,10 +52,7 @@ public:
     // RecordsTarget: the coupons and their items; coupons have no date to move.
     void refillRecords() override;
     void settleShownRecord() override;
-    void deleteShownRecord() override;
-    bool canUndoDelete() const override;
-    void undoDelete() override;
-    void forgetDeleted() override;
+    RecordDeletion& deletion() const override;
     QString selectedRecordItem() const override;
     int renameItem(Database& database, const QString& oldName, const QString& newName) const override;
     QString nothingRenamedText(const QString& oldName) const override;
@@ -100,12 +97,15 @@ private:
     // After the expiry deletion: names the coupons kept because their expiry is no date, if any.
     void tellUnreadableExpiries(const ExpiryCleanUp& cleanUp);
 
+    // What Delete and Undo Delete do on this page.
+    RecordDeletion::Page deletionPage();
+
     AppState& m_state;
     CouponStore m_store;
     const std::unique_ptr<Ui::CouponsPage> m_ui;
     EntryMode* m_entry = nullptr;
     RecordSource* m_dataItems;
-    DeletedRows m_deleted;
+    std::unique_ptr<RecordDeletion> m_deletion;
     RecordNavigator* m_navigator;
     // The entry of t2CouponsList whose coupons were last asked for; -1 after a refill.
     int m_chosenRow = -1;

@@ -13,6 +13,7 @@
 #include "ui/ListNames.h"
 #include "ui/Messages.h"
 #include "ui/NameCompleter.h"
+#include "ui/RecordDeletion.h"
 #include "ui/RecordNavigator.h"
 #include "ui_PurchasesPage.h"
 
@@ -40,7 +41,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     , m_ui(std::make_unique<Ui::PurchasesPage>())
     , m_store(state.database)
     , m_dataItems(state.database, Table::Purchase)
-    , m_deleted(state.database, Table::Purchase)
+    , m_deletion(std::make_unique<RecordDeletion>(m_dataItems, m_store, this, deletionPage()))
 {
     m_ui->setupUi(this);
 
@@ -64,7 +65,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
     m_dataItems.bind(m_ui->t0txtPrice, PurchaseField::Price);
     m_dataItems.bind(m_ui->t0txtTotPrice, PurchaseField::TotalPrice);
     m_dataItems.bind(m_ui->t0PerPoundChk, PurchaseField::PricePer, "checked");
-    m_dataItems.setInserter(m_store.newRowInserter());
+    m_dataItems.setRows(m_store);
     m_dataItems.setFormatter(FieldText::shown);
     m_dataItems.setEnabled(false);
     m_dataItems.setVisible(false);
@@ -117,6 +118,14 @@ PurchasesPage::DateChoice PurchasesPage::readDateChoice() const
     const QString text = chosenDateText();
     if (text == tr(all))
         return { true, std::nullopt };
+    // A date chosen from the list is the date it was filled from; only a typed text is read.
+    const QComboBox* combo = m_ui->t0DatesCombo;
+    const int at = combo->currentIndex();
+    if (at >= 0 && combo->itemText(at) == text) {
+        const QVariant held = combo->itemData(at);
+        if (held.typeId() == QMetaType::QDate)
+            return { false, held.toDate() };
+    }
     return { false, DateText::read(text) };
 }
 
@@ -155,7 +164,7 @@ void PurchasesPage::fillDatesList()
         combo->clear();
         combo->addItem(tr(all));
         for (const QDate& date : dates)
-            combo->addItem(DateText::shortForm(date, today));
+            combo->addItem(DateText::shortForm(date, today), date);
     };
     try {
         refill(m_readAhead ? m_readAhead->dates : m_store.purchaseDates());
@@ -459,77 +468,35 @@ std::function<void()> PurchasesPage::readRefill(Database& database)
     };
 }
 
-void PurchasesPage::deleteShownRecord()
+RecordDeletion& PurchasesPage::deletion() const
 {
-    // Messages of the Records commands belong to the main window, as their prompts do.
-    QWidget* parent = window();
-    if (!m_dataItems.isEnabled())
-        return;
-    if (m_dataItems.isNewRow()) {
-        // Nothing stored to delete, and the lists are still right: the line typed so far goes and
-        // entry carries on with a fresh line.
-        try {
-            dropEntryLine();
-        } catch (const DatabaseError& error) {
-            Messages::showFailure(parent, u"The line being entered could not be dropped."_s, error);
-        }
-        return;
-    }
-    try {
-        if (const auto deleted = m_dataItems.deleteCurrent())
-            m_deleted.push(*deleted);
-    } catch (const DatabaseError& error) {
-        Messages::showFailure(parent, u"The purchase could not be deleted."_s, error);
-        return;
-    }
-    try {
-        m_dataItems.rerun();
-    } catch (const DatabaseError& error) {
-        // The row is gone; the lists are refreshed so they show no purchase that no longer exists.
-        Messages::showFailure(
-            parent, u"The purchase was deleted, but the purchases could not be read again."_s, error);
-        fillDatesList();
-        return;
-    }
-    if (m_dataItems.rowCount() > 0)
-        return;
-    // The item has gone from the chosen date, and with it perhaps the date itself.
-    if (itemsListCount() > 1)
-        chooseDate();
-    else
-        fillDatesList();
+    return *m_deletion;
 }
 
-bool PurchasesPage::canUndoDelete() const
+RecordDeletion::Page PurchasesPage::deletionPage()
 {
-    return !m_deleted.isEmpty();
-}
-
-void PurchasesPage::undoDelete()
-{
-    QWidget* parent = window();
-    if (m_deleted.isEmpty())
-        return;
-    RecordSource::StoredRow row;
-    try {
-        row = m_deleted.restoreLast();
-    } catch (const DatabaseError& error) {
-        Messages::showFailure(parent, u"The purchase could not be put back."_s, error);
-        return;
-    }
-    const QDate date = QDate::fromString(row.value(PurchaseField::Date).toString(), Qt::ISODate);
-    Messages::show(parent,
-        u"The purchase of %1 on %2 was put back."_s.arg(row.value(PurchaseField::Item).toString(),
-            date.isValid() ? DateText::shortForm(date, Clock::today())
-                           : row.value(PurchaseField::Date).toString()));
-    // A line being entered stays; finishing entry reads the lists again.
-    if (!m_dataItems.isNewRow())
-        fillDatesList();
-}
-
-void PurchasesPage::forgetDeleted()
-{
-    m_deleted.clear();
+    return {
+        u"purchase"_s,
+        u"purchases"_s,
+        u"The line being entered could not be dropped."_s,
+        [this] { dropEntryLine(); },
+        [this] { fillDatesList(); },
+        [this](bool noneLeft) {
+            if (!noneLeft)
+                return;
+            // The item has gone from the chosen date, and with it perhaps the date itself.
+            if (itemsListCount() > 1)
+                chooseDate();
+            else
+                fillDatesList();
+        },
+        [](const StoredRow& row) {
+            const QDate date = QDate::fromString(row.value(PurchaseField::Date).toString(), Qt::ISODate);
+            return u"The purchase of %1 on %2 was put back."_s.arg(row.value(PurchaseField::Item).toString(),
+                date.isValid() ? DateText::shortForm(date, Clock::today())
+                               : row.value(PurchaseField::Date).toString());
+        },
+    };
 }
 
 QString PurchasesPage::selectedRecordItem() const

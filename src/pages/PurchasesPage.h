@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "data/DeletedRows.h"
 #include "data/RecordSource.h"
 #include "purchases/PurchaseStore.h"
 #include "ui/EntryMode.h"
+#include "ui/RecordDeletion.h"
 #include "ui/RecordsTarget.h"
 
 #include <QDate>
@@ -54,10 +54,7 @@ public:
     void refillRecords() override;
     void settleShownRecord() override;
     std::function<void()> readRefill(Database& database) override;
-    void deleteShownRecord() override;
-    bool canUndoDelete() const override;
-    void undoDelete() override;
-    void forgetDeleted() override;
+    RecordDeletion& deletion() const override;
     QString selectedRecordItem() const override;
     int renameItem(Database& database, const QString& oldName, const QString& newName) const override;
     QString nothingRenamedText(const QString& oldName) const override;
@@ -107,12 +104,15 @@ private:
     void itemClicked(QListWidgetItem* item);
     void reportFailure(const DatabaseError& error) const;
 
+    // What Delete and Undo Delete do on this page.
+    RecordDeletion::Page deletionPage();
+
     AppState& m_state;
     const std::unique_ptr<Ui::PurchasesPage> m_ui;
     EntryMode* m_entry = nullptr;
     PurchaseStore m_store;
     RecordSource m_dataItems;
-    DeletedRows m_deleted;
+    std::unique_ptr<RecordDeletion> m_deletion;
     RecordNavigator* m_navigator = nullptr;
     NameCompleter* m_itemNames = nullptr;
     NameCompleter* m_brandNames = nullptr;

@@ -128,6 +128,34 @@ private:
     QRect m_box;
 };
 
+namespace {
+
+// What the review says above the table of how the receipt was read.
+QStringList readingNotes(const ReceiptParser::Receipt& receipt)
+{
+    QStringList notes;
+    if (!receipt.dateFound)
+        notes << u"No date was read from the receipt: today's date is filled in. Check it."_s;
+    else if (receipt.dateUnsure)
+        notes << u"The receipt's date reads either day first or month first: check it."_s;
+    if (receipt.totalUnsure && receipt.total && receipt.otherTotal)
+        notes << u"The receipt's figures disagree on its total (%1 or %2): check it."_s.arg(
+            NumericText::fixed(*receipt.total), NumericText::fixed(*receipt.otherTotal));
+    if (receipt.readings > 1)
+        notes << (receipt.reading == 2
+                ? u"The image was read twice (faint print darkened, small print enlarged): the second "
+                  "reading is shown, its figures agree better."_s
+                : u"The image was read twice (faint print darkened, small print enlarged): the first "
+                  "reading is shown, its figures agree better."_s);
+    if (receipt.items.isEmpty())
+        notes << u"No item lines were read from this image. Add the rows by hand, or Cancel."_s;
+    else if (std::any_of(receipt.items.begin(), receipt.items.end(), [](const auto& i) { return i.unsure; }))
+        notes << u"The marked rows were hard to read: check them against the receipt."_s;
+    return notes;
+}
+
+}
+
 ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     const QList<ReceiptParser::RecognisedLine>& lines, const ReceiptParser::Receipt& receipt, QWidget* parent)
     : QDialog(parent)
@@ -164,18 +192,7 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    QStringList brands;
-    QStringList items = m_names.names();
-    try {
-        PurchaseStore store(state.database);
-        items += NameCompleter::offered(store.itemNames());
-        brands = NameCompleter::offered(store.brandNames());
-    } catch (const DatabaseError&) {
-        // No names to offer; the rows can still be typed and stored.
-    }
-    m_table->setItemDelegateForColumn(ItemColumn, new NameDelegate(distinctNames(items), m_table));
-    m_table->setItemDelegateForColumn(
-        BrandColumn, new NameDelegate(distinctNames(m_names.brands() + brands), m_table));
+    offerNames(state.database);
 
     m_note = new QLabel;
     m_note->setObjectName(u"receiptNote"_s);
@@ -221,24 +238,7 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     layout->addLayout(right, 1);
     resize(1180, 660);
 
-    QStringList notes;
-    if (!receipt.dateFound)
-        notes << u"No date was read from the receipt: today's date is filled in. Check it."_s;
-    else if (receipt.dateUnsure)
-        notes << u"The receipt's date reads either day first or month first: check it."_s;
-    if (receipt.totalUnsure && receipt.total && receipt.otherTotal)
-        notes << u"The receipt's figures disagree on its total (%1 or %2): check it."_s.arg(
-            NumericText::fixed(*receipt.total), NumericText::fixed(*receipt.otherTotal));
-    if (receipt.readings > 1)
-        notes << (receipt.reading == 2
-                ? u"The image was read twice (faint print darkened, small print enlarged): the second "
-                  "reading is shown, its figures agree better."_s
-                : u"The image was read twice (faint print darkened, small print enlarged): the first "
-                  "reading is shown, its figures agree better."_s);
-    if (receipt.items.isEmpty())
-        notes << u"No item lines were read from this image. Add the rows by hand, or Cancel."_s;
-    else if (std::any_of(receipt.items.begin(), receipt.items.end(), [](const auto& i) { return i.unsure; }))
-        notes << u"The marked rows were hard to read: check them against the receipt."_s;
+    const QStringList notes = readingNotes(receipt);
     m_note->setText(notes.join(u' '));
     m_note->setVisible(!notes.isEmpty());
 
@@ -274,8 +274,13 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     recheck();
-    // It opens where the work is: on the first row the reader was unsure of, else the first row,
-    // with the keys in the table (F2 edits, typing replaces).
+    openWhereTheWorkIs();
+}
+
+void ReceiptReview::openWhereTheWorkIs()
+{
+    // On the first row the reader was unsure of, else the first row, with the keys in the table
+    // (F2 edits, typing replaces).
     int first = 0;
     while (first < m_table->rowCount() && !isMarkedUnsure(first))
         ++first;
@@ -287,6 +292,22 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
 }
 
 ReceiptReview::~ReceiptReview() = default;
+
+void ReceiptReview::offerNames(Database& database)
+{
+    QStringList brands;
+    QStringList items = m_names.names();
+    try {
+        PurchaseStore store(database);
+        items += NameCompleter::offered(store.itemNames());
+        brands = NameCompleter::offered(store.brandNames());
+    } catch (const DatabaseError&) {
+        // No names to offer; the rows can still be typed and stored.
+    }
+    m_table->setItemDelegateForColumn(ItemColumn, new NameDelegate(distinctNames(items), m_table));
+    m_table->setItemDelegateForColumn(
+        BrandColumn, new NameDelegate(distinctNames(m_names.brands() + brands), m_table));
+}
 
 void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& date)
 {
@@ -369,13 +390,13 @@ int ReceiptReview::rowCount() const
     return m_table->rowCount();
 }
 
-Purchase ReceiptReview::row(int index) const
+PurchaseTexts ReceiptReview::row(int index) const
 {
     const auto cell = [&](int column) {
         const QTableWidgetItem* item = m_table->item(index, column);
         return item ? item->text() : QString();
     };
-    Purchase row;
+    PurchaseTexts row;
     row.date = cell(DateColumn);
     row.item = cell(ItemColumn);
     row.brand = cell(BrandColumn);
@@ -424,9 +445,9 @@ void ReceiptReview::recheck()
     double sum = 0.0;
     QString problem;
     for (int i = 0; i < m_table->rowCount(); ++i) {
-        const Purchase current = row(i);
-        if (const auto value = NumericText::parse(current.lineTotal))
-            sum += *value;
+        const Purchase::Reading current = Purchase::read(row(i));
+        if (current.purchase.lineTotal)
+            sum += *current.purchase.lineTotal;
         const QString why = current.problem();
         if (problem.isEmpty() && !why.isEmpty())
             problem = u"Row %1: %2."_s.arg(i + 1).arg(why);
@@ -470,7 +491,7 @@ void ReceiptReview::store()
         return;
     QList<Purchase> rows;
     for (int i = 0; i < m_table->rowCount(); ++i)
-        rows << row(i);
+        rows << Purchase::read(row(i)).purchase;
     try {
         PurchaseStore(m_state.database).add(rows);
     } catch (const DatabaseError& error) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/Database.h"
 #include "purchases/Purchase.h"
 #include "receipts/ReceiptNames.h"
 #include "receipts/ReceiptParser.h"
@@ -40,7 +41,7 @@ public:
     ~ReceiptReview() override;
 
     int rowCount() const;
-    Purchase row(int index) const;
+    PurchaseTexts row(int index) const;
     bool isMarkedUnsure(int index) const;
     // The image box marked for the current row (image coordinates); empty when none.
     QRect highlightedBox() const;
@@ -60,6 +61,9 @@ signals:
     void stored();
 
 private:
+    // The item and brand cells offer the learned names and those of the history as the user types.
+    void offerNames(Database& database);
+    void openWhereTheWorkIs();
     void addRow(const ReceiptParser::ItemLine* item, const QDate& date);
     void recheck();
     void showCurrentLine();

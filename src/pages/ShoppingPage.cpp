@@ -87,8 +87,10 @@ ShoppingPage::ShoppingPage(AppState& state, QWidget* parent)
     connect(m_ui->t1SavetoList, &QPushButton::clicked, this, &ShoppingPage::saveItemToList);
     connect(m_ui->t0StartNew, &QPushButton::clicked, this, &ShoppingPage::startNewClicked);
     // The total box is a text box: what the user types there is the total the next line adds to.
-    connect(m_ui->t1TotalListCost, &QLineEdit::textChanged, this,
-        [this](const QString& text) { m_listTotal = text; });
+    connect(m_ui->t1TotalListCost, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != m_list.shown())
+            m_list.take(text);
+    });
     offerPriceHistory();
     m_ui->t1ItemPrice->installEventFilter(this);
 
@@ -348,7 +350,8 @@ void ShoppingPage::startNewClicked()
     if (!m_listStarted) {
         if (!beginListFile())
             return;
-        showListTotal({});
+        m_list.clear();
+        showListTotal();
         showListStarted(true);
     } else {
         if (!completeListFile())
@@ -363,10 +366,9 @@ void ShoppingPage::showListStarted(bool started)
     m_ui->t0StartNew->setText(tr(started ? completeCaption : startNewCaption));
 }
 
-void ShoppingPage::showListTotal(const QString& total)
+void ShoppingPage::showListTotal()
 {
-    m_listTotal = total;
-    m_ui->t1TotalListCost->setText(total);
+    m_ui->t1TotalListCost->setText(m_list.shown());
 }
 
 bool ShoppingPage::beginListFile()
@@ -431,7 +433,8 @@ void ShoppingPage::resumeList()
             "added up. The list goes on from 0.00."_s.arg(TextFile::displayName(listFilePath()))
                 .arg(progress.unreadableTotalLine),
             Messages::Icon::Exclamation);
-    showListTotal(NumericText::fixed(progress.total));
+    m_list.setTotal(progress.total);
+    showListTotal();
     showListStarted(true);
 }
 
@@ -450,8 +453,8 @@ bool ShoppingPage::listIsComplete()
 
 bool ShoppingPage::saveItemToList()
 {
-    const double total
-        = NumericText::valueOf(m_listTotal) + NumericText::valueOf(m_ui->t1TotalItemCost->text());
+    ShoppingList next = m_list;
+    next.add(NumericText::valueOf(m_ui->t1TotalItemCost->text()));
 
     ListLine line;
     line.item = m_ui->t1ItemName->text();
@@ -476,7 +479,8 @@ bool ShoppingPage::saveItemToList()
             Messages::Icon::Exclamation);
         return false;
     }
-    showListTotal(NumericText::fixed(total));
+    m_list = next;
+    showListTotal();
     m_ui->t1TotalListCost->setFocus();
     showPhoneTicks();
     return true;
@@ -554,7 +558,7 @@ bool ShoppingPage::completeListFile()
         return false;
     }
     try {
-        ShoppingListFile(listFilePath()).complete(m_listTotal);
+        ShoppingListFile(listFilePath()).complete(m_list.shown());
     } catch (const FileTooLargeError& error) {
         refuseList(error);
         return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "purchases/PurchaseHistory.h"
+#include "shopping/ShoppingList.h"
 #include "shopping/ShoppingLookups.h"
 
 #include <QString>
@@ -99,7 +100,7 @@ private:
     void startNewClicked();
     // The list's state is kept here; the button's caption and the total box show it.
     void showListStarted(bool started);
-    void showListTotal(const QString& total);
+    void showListTotal();
     void itemChosen();
     void brandChosen();
     // Fills the brand list with the brands of item; false after a message.
@@ -127,8 +128,8 @@ private:
     bool m_resumed = false;
     // A list has been started and not yet completed.
     bool m_listStarted = false;
-    // The running list total as shown (and as the user may overtype it in its box).
-    QString m_listTotal;
+    // The running list total, shown in its box (where the user may overtype it).
+    ShoppingList m_list;
     int m_brandsRowAtPress = -1;
     // Why nothing more is added to the list file until a new list is started; empty while lines may be.
     QString m_listRefused;

@@ -6,10 +6,7 @@
 #include "text/NumericText.h"
 #include "text/UserError.h"
 
-#include <QDate>
-#include <QLocale>
-
-#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -20,12 +17,9 @@ bool blank(const QString& text)
     return QStringView(text).trimmed().isEmpty();
 }
 
-// An empty number field stores NULL, as in receipt entry.
-QVariant numberValue(const QString& text)
+QVariant numberValue(const std::optional<double>& number)
 {
-    if (blank(text))
-        return {};
-    return *NumericText::parse(text);
+    return number ? QVariant(*number) : QVariant();
 }
 
 QString fieldName(Purchase::Field field)
@@ -45,29 +39,91 @@ QString fieldName(Purchase::Field field)
     return {};
 }
 
+QString describe(const QList<Purchase::Problem>& found)
+{
+    if (found.isEmpty())
+        return {};
+    const Purchase::Problem& first = found.first();
+    switch (first.kind) {
+    case Purchase::Problem::Kind::Missing:
+        return u"it has no %1"_s.arg(fieldName(first.field));
+    case Purchase::Problem::Kind::NotADate:
+        return u"the date \"%1\" is not a real date"_s.arg(UserError::quoted(first.text));
+    case Purchase::Problem::Kind::NotANumber:
+        return u"the %1 \"%2\" is not a number"_s.arg(fieldName(first.field), UserError::quoted(first.text));
+    }
+    return {};
+}
+
+bool named(const QString& column, const QString& field)
+{
+    return column.compare(field, Qt::CaseInsensitive) == 0;
+}
+
+}
+
+Purchase::Reading Purchase::read(const PurchaseTexts& texts)
+{
+    Reading reading;
+    Purchase& purchase = reading.purchase;
+    if (blank(texts.date)) {
+        reading.problems << Problem { Problem::Kind::Missing, Field::Date, {} };
+    } else if (const auto date = DateText::readGiven(texts.date)) {
+        purchase.date = *date;
+    } else {
+        purchase.unreadableDate = texts.date;
+        reading.problems << Problem { Problem::Kind::NotADate, Field::Date, texts.date };
+    }
+    purchase.item = texts.item;
+    if (blank(texts.item))
+        reading.problems << Problem { Problem::Kind::Missing, Field::Item, {} };
+    purchase.brand = texts.brand;
+    const std::tuple<const QString&, std::optional<double>&, Field> numbers[]
+        = { { texts.quantity, purchase.quantity, Field::Quantity },
+              { texts.price, purchase.price, Field::Price },
+              { texts.lineTotal, purchase.lineTotal, Field::LineTotal } };
+    for (const auto& [text, number, field] : numbers) {
+        if (blank(text))
+            continue;
+        number = NumericText::parse(text);
+        if (!number)
+            reading.problems << Problem { Problem::Kind::NotANumber, field, text };
+    }
+    purchase.perPound = texts.perPound;
+    return reading;
+}
+
+QString Purchase::Reading::problem() const
+{
+    return describe(problems);
 }
 
 Purchase Purchase::fromValues(const QStringList& fields, const QVariantList& values)
 {
     Purchase purchase;
-    const std::pair<QString, QString*> texts[]
-        = { { PurchaseField::Date, &purchase.date }, { PurchaseField::Item, &purchase.item },
-              { PurchaseField::Brand, &purchase.brand }, { PurchaseField::Quantity, &purchase.quantity },
-              { PurchaseField::Price, &purchase.price }, { PurchaseField::TotalPrice, &purchase.lineTotal } };
     for (qsizetype i = 0; i < fields.size() && i < values.size(); ++i) {
+        const QString& field = fields.at(i);
         const QVariant& value = values.at(i);
-        if (fields.at(i).compare(PurchaseField::PricePer, Qt::CaseInsensitive) == 0) {
+        if (named(field, u"ID"_s)) {
+            if (!value.isNull())
+                purchase.id = value.toLongLong();
+        } else if (named(field, PurchaseField::Date)) {
+            if (const auto date = DateText::fromValue(value))
+                purchase.date = *date;
+            else if (!blank(value.toString()))
+                purchase.unreadableDate = value.toString();
+        } else if (named(field, PurchaseField::Item)) {
+            purchase.item = value.toString();
+        } else if (named(field, PurchaseField::Brand)) {
+            purchase.brand = value.toString();
+        } else if (named(field, PurchaseField::Quantity)) {
+            purchase.quantity = NumericText::fromValue(value);
+        } else if (named(field, PurchaseField::Price)) {
+            purchase.price = NumericText::fromValue(value);
+        } else if (named(field, PurchaseField::TotalPrice)) {
+            purchase.lineTotal = NumericText::fromValue(value);
+        } else if (named(field, PurchaseField::PricePer)) {
             purchase.perPound = value.toInt() != 0;
-            continue;
-        }
-        // Numbers come as doubles; the shortest form reads back as the same double.
-        const QString text = value.typeId() == QMetaType::Double
-            ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
-            : value.typeId() == QMetaType::QDate ? DateText::isoForm(value.toDate())
-                                                 : value.toString();
-        for (const auto& [field, target] : texts) {
-            if (field.compare(fields.at(i), Qt::CaseInsensitive) == 0)
-                *target = text;
         }
     }
     return purchase;
@@ -76,41 +132,22 @@ Purchase Purchase::fromValues(const QStringList& fields, const QVariantList& val
 QList<Purchase::Problem> Purchase::problems() const
 {
     QList<Problem> found;
-    if (blank(date))
+    if (!unreadableDate.isEmpty())
+        found << Problem { Problem::Kind::NotADate, Field::Date, unreadableDate };
+    else if (!date.isValid())
         found << Problem { Problem::Kind::Missing, Field::Date, {} };
-    else if (!DateText::readGiven(date))
-        found << Problem { Problem::Kind::NotADate, Field::Date, date };
     if (blank(item))
         found << Problem { Problem::Kind::Missing, Field::Item, {} };
-    const std::pair<const QString*, Field> numbers[]
-        = { { &quantity, Field::Quantity }, { &price, Field::Price }, { &lineTotal, Field::LineTotal } };
-    for (const auto& [text, field] : numbers) {
-        if (!blank(*text) && !NumericText::parse(*text))
-            found << Problem { Problem::Kind::NotANumber, field, *text };
-    }
     return found;
 }
 
 QString Purchase::problem() const
 {
-    const QList<Problem> found = problems();
-    if (found.isEmpty())
-        return {};
-    const Problem& first = found.first();
-    switch (first.kind) {
-    case Problem::Kind::Missing:
-        return u"it has no %1"_s.arg(fieldName(first.field));
-    case Problem::Kind::NotADate:
-        return u"the date \"%1\" is not a real date"_s.arg(UserError::quoted(first.text));
-    case Problem::Kind::NotANumber:
-        return u"the %1 \"%2\" is not a number"_s.arg(fieldName(first.field), UserError::quoted(first.text));
-    }
-    return {};
+    return describe(problems());
 }
 
 QVariantList Purchase::values() const
 {
-    return { DateText::isoForm(*DateText::readGiven(date)), item,
-        brand.isEmpty() ? QVariant() : QVariant(brand), numberValue(quantity), numberValue(price),
-        numberValue(lineTotal), perPound ? 1 : 0 };
+    return { DateText::isoForm(date), item, brand.isEmpty() ? QVariant() : QVariant(brand),
+        numberValue(quantity), numberValue(price), numberValue(lineTotal), perPound ? 1 : 0 };
 }

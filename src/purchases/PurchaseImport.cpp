@@ -20,8 +20,6 @@ const CsvImport::Layout& PurchaseImport::purchases()
             { PurchaseField::TotalPrice, Kind::Number, {} },
             { PurchaseField::PricePer, Kind::Flag, {} },
         },
-        // Stored by the store below, not by a statement of the import's own.
-        {},
         u"purchase"_s,
         u"purchases"_s,
         // Purchases enter the table through their store alone.

@@ -46,6 +46,11 @@ void addText(const QSqlQuery& row, QStringList& list)
 
 }
 
+PurchaseStore::PurchaseStore(Database& database)
+    : TableRows(database, Table::Purchase)
+{
+}
+
 QList<QDate> PurchaseStore::purchaseDates()
 {
     QDate last;
@@ -114,11 +119,9 @@ QList<qint64> PurchaseStore::add(const QList<Purchase>& purchases, Progress& pro
     return ids;
 }
 
-RecordSource::Inserter PurchaseStore::newRowInserter()
+qint64 PurchaseStore::addRow(const StoredRow& row)
 {
-    return [this](const QStringList& fields, const QVariantList& values) {
-        return add({ Purchase::fromValues(fields, values) }).constFirst();
-    };
+    return add({ Purchase::fromValues(row.fields, row.values) }).constFirst();
 }
 
 RecordSelection PurchaseStore::byItem(const QString& item)

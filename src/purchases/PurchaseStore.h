@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 #include "data/RecordSource.h"
+#include "data/TableRows.h"
 #include "purchases/Purchase.h"
 #include "text/Progress.h"
 
@@ -15,16 +16,14 @@
 #include <optional>
 
 // The purchases: the statements of PurchaseStatements.h run against the one database, with plain
-// values in and out. Every call throws DatabaseError on a failure of the engine.
+// values in and out, and the only door through which a purchase is written (page 1's record source
+// writes through it too). Every call throws DatabaseError on a failure of the engine.
 //
 // The lists are read inside a transaction that is committed before the call returns, so no read
 // lock outlives it.
-class PurchaseStore {
+class PurchaseStore : public TableRows {
 public:
-    explicit PurchaseStore(Database& database)
-        : m_database(database)
-    {
-    }
+    explicit PurchaseStore(Database& database);
 
     // The dates that have purchases, ascending, each once. A stored date that cannot be read (another
     // program may write one) gives no date: its purchases are found among all items only.
@@ -44,10 +43,8 @@ public:
     // written, and DatabaseError on a failure of the engine, having stored nothing.
     // Throws Cancelled, having stored nothing, when progress asks to stop.
     QList<qint64> add(const QList<Purchase>& purchases, Progress& progress = noProgress());
-
-    // Page 1's way of storing a new line (RecordSource::setInserter): the fields and values the
-    // record source read from the page go in through add().
-    RecordSource::Inserter newRowInserter();
+    // Page 1's new line, as its record source read it from the page, goes in through add().
+    qint64 addRow(const StoredRow& row) override;
 
     // The purchases of item (on date), for page 1's record source. An empty item stands for the
     // purchases without an item name.
@@ -75,6 +72,4 @@ public:
 private:
     QStringList readNames(const EngineSql& sql);
     std::optional<double> readSum(const EngineSql& sql, const QVariantList& params = {});
-
-    Database& m_database;
 };

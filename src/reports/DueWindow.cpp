@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 #include "pages/ShoppingPage.h"
+#include "shopping/ShoppingList.h"
 #include "shopping/ShoppingLookups.h"
 #include "text/Clock.h"
 #include "text/DateText.h"
@@ -208,9 +209,14 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
                 showTotal();
         });
 
+    startReading(database.path());
+}
+
+void DueWindow::startReading(const QString& path)
+{
     // Its own connection, made and closed on the reading thread: a connection belongs to one thread.
     const auto outcome = std::make_shared<Outcome>();
-    m_reader = QThread::create([outcome, path = database.path()] {
+    m_reader = QThread::create([outcome, path] {
         try {
             Database own;
             own.open(path);
@@ -364,11 +370,12 @@ QList<int> DueWindow::tickedRows() const
 void DueWindow::showTotal()
 {
     // Summed as the page's running total adds the line costs.
-    double total = 0;
+    ShoppingList total;
+    total.setTotal(0);
     const QList<int> ticked = tickedRows();
     for (int i : ticked)
-        total += NumericText::valueOf(costText(m_rows.at(i)));
-    m_total->setText(tr("Ticked: %1, total %2").arg(ticked.size()).arg(NumericText::fixed(total)));
+        total.add(NumericText::valueOf(costText(m_rows.at(i))));
+    m_total->setText(tr("Ticked: %1, total %2").arg(ticked.size()).arg(total.shown()));
 }
 
 void DueWindow::addTicked()

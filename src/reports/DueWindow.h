@@ -49,6 +49,8 @@ signals:
     void rowsShown();
 
 private:
+    // Reads the history of the database at path on a thread of its own, then shows it.
+    void startReading(const QString& path);
     struct Outcome;
     void showOutcome(const Outcome& outcome);
     // The trip's days follow the household's trip rhythm as of the date, until the user sets them.

@@ -42,16 +42,9 @@ std::optional<std::function<void()>> RecordsCommands::runChange(
         progress.checkStop();
         Database own;
         own.open(path);
-        // One statement changes every row: stopped part way, the engine undoes it whole. The
-        // server's statement is not interrupted; a Cancel while it runs rolls it back after it.
+        // One statement changes every row: a Cancel leaves all of it or none.
         own.stopWhen(&progress);
-        if (own.isShared())
-            own.writeInTransaction([&] {
-                change(own);
-                progress.checkStop();
-            });
-        else
-            change(own);
+        own.changeAsOne([&] { change(own); }, progress);
         // The lists are read here too, so that the window does not wait for them afterwards. The
         // change is made: a failure or a Cancel here only leaves the reading to the page.
         try {

@@ -6,8 +6,6 @@
 
 #include <QHash>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <string>
 
@@ -97,12 +95,6 @@ bool ShoppingLookups::couponOfMaker(const QString& item, const QString& maker)
 
 namespace {
 
-QByteArrayView columnBytes(sqlite3_stmt* row, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
-}
-
 // Equal as the NOCASE column compares: ASCII letters in any case.
 bool sameAsColumn(QByteArrayView a, QByteArrayView b)
 {
@@ -185,19 +177,8 @@ QList<BuyingRhythm::ItemDays> ShoppingLookups::purchaseDays(qsizetype* undated)
               else
                   ++withoutDate;
           };
-    if (m_database.isShared()) {
-        // No engine cursor on the server: the rows come through the driver.
-        m_database.readInTransaction(ShoppingStatements::purchaseDays, {}, [&](const QSqlQuery& row) {
-            const QByteArray itemNow = row.value(0).toString().toUtf8();
-            const QByteArray brandNow = row.value(1).toString().toUtf8();
-            const QByteArray dateNow = row.value(2).toString().toUtf8();
-            take(itemNow, brandNow, dateNow, row.value(3).toLongLong());
-        });
-    } else {
-        m_database.scanInTransaction(ShoppingStatements::purchaseDays.sqlite, [&](sqlite3_stmt* row) {
-            take(columnBytes(row, 0), columnBytes(row, 1), columnBytes(row, 2), sqlite3_column_int64(row, 3));
-        });
-    }
+    m_database.passInTransaction(ShoppingStatements::purchaseDays,
+        [&](const PassRow& row) { take(row.text(0), row.text(1), row.text(2), row.whole(3)); });
     if (undated)
         *undated = withoutDate;
     // A brand (or item) whose stored dates are none of them dates is no rhythm at all.

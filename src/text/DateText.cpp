@@ -367,6 +367,13 @@ std::optional<QDate> fromIso(const QString& text)
     return makeDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
+std::optional<QDate> fromValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().isValid() ? std::optional<QDate>(value.toDate()) : std::nullopt;
+    return fromIso(value.toString());
+}
+
 std::optional<QDate> readGiven(const QString& text)
 {
     if (isPlainIsoDay(text))

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -48,6 +49,8 @@ QString isoForm(const QDate& date);
 // A stored date, blanks around it ignored; a time part after the date (" 10:00:00" or
 // "T10:00:00") is ignored.
 std::optional<QDate> fromIso(const QString& text);
+// A date as the record source and the imports hand it on (a QDate) or as it is stored (fromIso).
+std::optional<QDate> fromValue(const QVariant& value);
 // A date as another tool or the user gives one: exactly 'YYYY-MM-DD' (blanks around it ignored), or
 // a date text as read() reads it.
 std::optional<QDate> readGiven(const QString& text);

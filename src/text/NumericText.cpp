@@ -180,4 +180,15 @@ QString fixed(const QString& text)
     return fixed(*value);
 }
 
+std::optional<double> fromValue(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::QString)
+        return parse(value.toString());
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
 }

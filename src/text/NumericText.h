@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -25,6 +26,10 @@ std::optional<double> parse(const QString& text);
 // hundredth with halves away from zero, so 2.675 and 2.5 * 0.59 give 2.68 and 1.48 although their
 // binary values lie just below the half. Not finite gives 0.00.
 QString fixed(double value);
+
+// A stored or read value as a number: none for NULL or a text that is no number (parse()), a
+// number as it is.
+std::optional<double> fromValue(const QVariant& value);
 
 // Fixed applied to a text: empty stays empty, a number (parse()) is shown as fixed() of its value,
 // any other text is returned unchanged.

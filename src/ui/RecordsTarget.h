@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/RecordDeletion.h"
+
 #include <QDate>
 #include <QString>
 
@@ -19,15 +21,17 @@ public:
     // Stores a correction typed into the record shown, as leaving the record would (the save rule
     // decides), so that a bulk change and its refill do not drop it. Throws DatabaseError.
     virtual void settleShownRecord() = 0;
+    // Delete and Undo Delete of the page's records (RecordDeletion holds what the pages share).
+    virtual RecordDeletion& deletion() const = 0;
     // Deletes the record shown and brings the page's lists and count up to date. Failures are shown.
-    virtual void deleteShownRecord() = 0;
+    void deleteShownRecord() { deletion().deleteShown(); }
     // Whether a record deleted by deleteShownRecord in this run is there to be put back.
-    virtual bool canUndoDelete() const = 0;
+    bool canUndoDelete() const { return deletion().canUndo(); }
     // Puts back the record deleted last (as a new row), says so and brings the lists up to date;
     // each call puts back one more. Failures are shown.
-    virtual void undoDelete() = 0;
+    void undoDelete() { deletion().undo(); }
     // Forgets the deleted records: the database they came from was replaced.
-    virtual void forgetDeleted() = 0;
+    void forgetDeleted() { deletion().forget(); }
     // The item Change Item Name acts on; empty when none is selected.
     virtual QString selectedRecordItem() const = 0;
     // renameItem and moveDate run on a thread of their own with a connection of their own (database),

@@ -51,6 +51,7 @@ private slots:
     void renameItem();
     void listedCouponsInListOrder();
     void namesOfferedComeFromPurchasesAndCoupons();
+    void addStoresTypedCouponsAsTheyWereRead();
 
 private:
     void add(const Coupons& coupons);
@@ -299,6 +300,29 @@ void TestCouponStore::namesOfferedComeFromPurchasesAndCoupons()
         = [](const QStringList& names) { return sorted(names.join(u'|').toLower().split(u'|')); };
     QCOMPARE(folded(store().itemNames()), QStringList({ u"cola [6]"_s, u"joe's jam"_s, u"milk"_s }));
     QCOMPARE(folded(store().makerNames()), QStringList({ u"dairy co"_s, u"fizz"_s, u"joe's"_s }));
+}
+
+// A coupon read from a row (another tool's expiry that is no date included) is stored back as it was.
+void TestCouponStore::addStoresTypedCouponsAsTheyWereRead()
+{
+    const QStringList fields { u"ID"_s, u"item"_s, u"Manufacturer"_s, u"Store"_s, u"Value"_s, u"Expires"_s,
+        u"TwoForOne"_s };
+    const Coupon milk
+        = Coupon::fromValues(fields, { 4, u"Milk"_s, QVariant(), u"VCP"_s, 0.25, u"2030-01-31"_s, 0 });
+    QCOMPARE(milk.id, std::optional<qint64>(4));
+    QCOMPARE(milk.expires, QDate(2030, 1, 31));
+    QCOMPARE(milk.value, std::optional<double>(0.25));
+    const Coupon tea
+        = Coupon::fromValues(fields, { QVariant(), u"Tea"_s, u"Leafy"_s, u""_s, QVariant(), u"soon"_s, 1 });
+    QVERIFY(!tea.id && !tea.value && !tea.expires.isValid());
+    QCOMPARE(tea.unreadableExpiry, u"soon"_s);
+
+    const QList<qint64> ids = store().add({ milk, tea });
+    QCOMPARE(ids.size(), 2);
+    QCOMPARE(m_folder->rows(u"SELECT ID, Item, Manufacturer, Store, Value, Expires, TwoForOne FROM Coupon "
+                            "ORDER BY ID"_s),
+        (QStringList { u"%1|Milk|<null>|VCP|0.25|2030-01-31|0"_s.arg(ids[0]),
+            u"%1|Tea|Leafy|<null>|<null>|soon|1"_s.arg(ids[1]) }));
 }
 
 QTEST_GUILESS_MAIN(TestCouponStore)

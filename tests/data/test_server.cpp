@@ -55,7 +55,7 @@ void fillFile(TestFolder& file)
 Purchase purchase(const QString& date, const QString& item)
 {
     Purchase p;
-    p.date = date;
+    p.date = QDate::fromString(date, Qt::ISODate);
     p.item = item;
     return p;
 }
@@ -211,7 +211,7 @@ void TestServer::emptyDatabaseGetsTheTables()
     QCOMPARE(m_folder->value(u"SELECT COUNT(*) FROM Instruct"_s), u"3"_s);
     PurchaseStore store(db);
     Purchase p;
-    p.date = u"2024-01-05"_s;
+    p.date = QDate(2024, 1, 5);
     p.item = u"Milk"_s;
     const QList<qint64> ids = store.add({ p, p });
     QCOMPARE(ids.size(), 2);

@@ -195,12 +195,12 @@ void TestServerStatements::daySumsFollowEveryWrite()
     PurchaseStore store(db);
     if (write == u"insert") {
         Purchase p;
-        p.date = u"2024-01-05"_s;
+        p.date = QDate(2024, 1, 5);
         p.item = u"Bread"_s;
-        p.lineTotal = u"0.1"_s;
+        p.lineTotal = 0.1;
         Purchase q = p;
-        q.date = u"2030-06-01"_s;
-        q.lineTotal.clear();
+        q.date = QDate(2030, 6, 1);
+        q.lineTotal.reset();
         store.add({ p, q, p });
     } else if (write == u"update") {
         db.execute(u"UPDATE Purchase SET TotalPrice = TotalPrice + 0.05 WHERE ID % 3 = 0"_s);

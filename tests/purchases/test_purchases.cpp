@@ -69,6 +69,7 @@ private slots:
     void rowsWithoutDateOrItem();
     void typedTextThatIsNoDate_data();
     void typedTextThatIsNoDate();
+    void listedDateIsTheDateItWasListedFrom();
     void datesRoundTripInLocales_data();
     void datesRoundTripInLocales();
     void namesCompleteFromHistory_data();
@@ -697,6 +698,22 @@ void TestPurchases::typedTextThatIsNoDate()
     QCOMPARE(itemsList(), (QStringList { u"Milk"_s, u"Tea"_s }));
     QCOMPARE(text(u"t0txtLstTotal"_s), u"5.00"_s);
     QCOMPARE(m_folder->digest(), before);
+}
+
+void TestPurchases::listedDateIsTheDateItWasListedFrom()
+{
+    Clock::set([] { return QDateTime(QDate(2026, 6, 1), QTime(9, 0)); });
+    m_folder->addPurchase(u"1947-03-01"_s, u"Milk"_s, {}, 1, 2.0, 2.0);
+    m_folder->addPurchase(u"2047-03-01"_s, u"Tea"_s, {}, 1, 3.0, 3.0);
+    QVERIFY(openWindowWithReversedGroups());
+    QCOMPARE(datesList(), (QStringList { u"All"_s, u"3/1/47"_s, u"3/1/2047"_s }));
+    // The year turns while the list is shown: typed now, "3/1/47" would be 2047. Chosen from the
+    // list it is still the date it was listed for.
+    Clock::set([] { return QDateTime(QDate(2027, 6, 1), QTime(9, 0)); });
+    pickDate(u"3/1/47"_s);
+    QCOMPARE(itemsList(), QStringList { u"Milk"_s });
+    QCOMPARE(text(u"t0txtLstTotal"_s), u"2.00"_s);
+    QVERIFY(boxes().isEmpty());
 }
 
 void TestPurchases::datesRoundTripInLocales_data()

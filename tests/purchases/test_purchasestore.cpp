@@ -64,6 +64,7 @@ private slots:
     void purchaseProblem();
     void addStoresAllInOneTransaction();
     void addRefusesAllWhenOneCannotBeStored();
+    void storedRowReadsAsTypedValues();
 
     void failureBeforeAnswerIsAPlainDatabaseError_data();
     void failureBeforeAnswerIsAPlainDatabaseError();
@@ -487,16 +488,18 @@ void TestPurchaseStore::purchaseProblem()
 {
     QFETCH(QStringList, texts);
     QFETCH(QString, problem);
-    const Purchase purchase { texts[0], texts[1], {}, texts[2], texts[3], texts[4], false };
-    QCOMPARE(purchase.problem(), problem);
-    QCOMPARE(purchase.problems().isEmpty(), problem.isEmpty());
+    const Purchase::Reading reading
+        = Purchase::read({ texts[0], texts[1], {}, texts[2], texts[3], texts[4], false });
+    QCOMPARE(reading.problem(), problem);
+    QCOMPARE(reading.problems.isEmpty(), problem.isEmpty());
 }
 
 void TestPurchaseStore::addStoresAllInOneTransaction()
 {
-    const QList<qint64> ids
-        = store().add({ { u"12/21/26"_s, u"Milk"_s, u""_s, u"2"_s, u"0.99"_s, u"1.98"_s, false },
-            { u"2026-12-21"_s, u"Beans"_s, u"Acme"_s, u"2.5"_s, u"0.59"_s, u""_s, true } });
+    const QList<qint64> ids = store().add(
+        { Purchase::read({ u"12/21/26"_s, u"Milk"_s, u""_s, u"2"_s, u"0.99"_s, u"1.98"_s, false }).purchase,
+            Purchase::read({ u"2026-12-21"_s, u"Beans"_s, u"Acme"_s, u"2.5"_s, u"0.59"_s, u""_s, true })
+                .purchase });
     QCOMPARE(ids.size(), 2);
     QCOMPARE(m_folder->rows(u"SELECT ID, Purchase_Date, Item, Brand, Quantity, Price, TotalPrice, PricePer "
                             "FROM Purchase ORDER BY ID"_s),
@@ -508,7 +511,7 @@ void TestPurchaseStore::addRefusesAllWhenOneCannotBeStored()
 {
     try {
         Purchase milk, nameless;
-        milk.date = nameless.date = u"12/21/26"_s;
+        milk.date = nameless.date = QDate(2026, 12, 21);
         milk.item = u"Milk"_s;
         store().add({ milk, nameless });
         QFAIL("a purchase without an item was stored");
@@ -516,6 +519,38 @@ void TestPurchaseStore::addRefusesAllWhenOneCannotBeStored()
         QCOMPARE(error.description(), u"Row 2 cannot be stored: it has no item. Nothing was stored."_s);
     }
     QCOMPARE(m_folder->rows(u"SELECT COUNT(*) FROM Purchase"_s), QStringList { u"0"_s });
+}
+
+// A row as stored (or as another tool wrote it) becomes a purchase without going through text; a
+// date that is no date is kept as written, and such a row is not stored again.
+void TestPurchaseStore::storedRowReadsAsTypedValues()
+{
+    const QStringList fields { u"ID"_s, u"purchase_date"_s, u"Item"_s, u"Brand"_s, u"Quantity"_s, u"Price"_s,
+        u"TotalPrice"_s, u"PricePer"_s };
+    const Purchase stored = Purchase::fromValues(
+        fields, { 7, u"2026-12-21"_s, u"Milk"_s, QVariant(), 2.5, 0.1 + 0.2, QVariant(), 1 });
+    QCOMPARE(stored.id, std::optional<qint64>(7));
+    QCOMPARE(stored.date, QDate(2026, 12, 21));
+    QVERIFY(stored.unreadableDate.isEmpty());
+    QCOMPARE(stored.quantity, std::optional<double>(2.5));
+    // The double as stored, not as a text would round it.
+    QCOMPARE(stored.price, std::optional<double>(0.1 + 0.2));
+    QVERIFY(!stored.lineTotal);
+    QVERIFY(stored.perPound);
+    QCOMPARE(stored.values(),
+        (QVariantList { u"2026-12-21"_s, u"Milk"_s, QVariant(), 2.5, 0.1 + 0.2, QVariant(), 1 }));
+
+    const Purchase theirs = Purchase::fromValues(fields, { 8, u"soon"_s, u"Tea"_s });
+    QVERIFY(!theirs.date.isValid());
+    QCOMPARE(theirs.unreadableDate, u"soon"_s);
+    QCOMPARE(theirs.problem(), u"the date \"soon\" is not a real date"_s);
+    try {
+        store().add({ theirs });
+        QFAIL("a purchase with an unreadable date was stored");
+    } catch (const RecordError& error) {
+        QCOMPARE(error.description(),
+            u"Row 1 cannot be stored: the date \"soon\" is not a real date. Nothing was stored."_s);
+    }
 }
 
 #include "test_purchasestore.moc"

@@ -505,7 +505,7 @@ void TestReceipts::reviewShowsReadLines()
     ReceiptReview* review = reviewOf(saveReceipt(groceryReceipt, u"grocery.png"_s));
     QVERIFY(review);
     QCOMPARE(review->rowCount(), 4);
-    const Purchase bananas = review->row(1);
+    const PurchaseTexts bananas = review->row(1);
     QCOMPARE(bananas.date, u"12/21/26"_s);
     QCOMPARE(bananas.item, u"BANANAS"_s);
     QCOMPARE(bananas.quantity, u"2.5"_s);
