@@ -65,6 +65,7 @@ private slots:
     void firstStartOnASecondComputerReachesTheServer();
     void leavingTheServerSaysHowTheFileDiffers_data();
     void leavingTheServerSaysHowTheFileDiffers();
+    void leavingTheServerWhileTheDailyBackupRuns_data();
     void leavingTheServerWhileTheDailyBackupRuns();
     void folderThatIsADanglingLinkIsSaidToBeOne_data();
     void folderThatIsADanglingLinkIsSaidToBeOne();
@@ -575,8 +576,18 @@ void TestStartup::leavingTheServerSaysHowTheFileDiffers()
         messages.boxes().at(1).text.contains(QDir::toNativeSeparators(backups.names().constFirst().path)));
 }
 
+void TestStartup::leavingTheServerWhileTheDailyBackupRuns_data()
+{
+    QTest::addColumn<int>("heldAtStep");
+    // The first step is the stage's start, before the copy's file is made; the second comes with it
+    // written, in its open transaction.
+    QTest::newRow("name chosen, no file yet") << 1;
+    QTest::newRow("copy written, not yet named") << 2;
+}
+
 void TestStartup::leavingTheServerWhileTheDailyBackupRuns()
 {
+    QFETCH(int, heldAtStep);
     if (TestFolder::serverAddress().isEmpty())
         QSKIP("no server database (tools/with-postgres.sh sets PROVENDO_TEST_DATABASE)");
     const QString url = TestFolder::serverAddress();
@@ -589,13 +600,12 @@ void TestStartup::leavingTheServerWhileTheDailyBackupRuns()
     Settings::rememberSharedDatabase(url);
     // One second for both backups: their names are chosen at the same moment.
     Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(8, 0, 0)); });
-    // The daily backup holds with its copy written but not yet named, until the test lets it go.
+    // The daily backup holds at that step until the test lets it go.
     std::atomic<bool> held { false };
     std::atomic<bool> release { false };
     std::atomic<int> steps { 0 };
     BackgroundBackup::setStepHook([&](const Progress& progress) {
-        // The first step is the stage's start, before the copy's file is made.
-        if (++steps < 2 || progress.stopRequested())
+        if (++steps != heldAtStep || progress.stopRequested())
             return;
         held = true;
         while (!release && !progress.stopRequested())
