@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,34 @@ const QRegularExpression& partName()
         u"^Provendo2-\\d{4}-\\d{2}-\\d{2}-\\d{6}(?:-\\d+)?\\.mdb\\.part(?:-journal)?$"_s);
     return re;
 }
+
+// The ".part" files this program is writing now: a backup behind the window and one a command
+// makes meanwhile share the folder, and neither may take or remove the other's file.
+QMutex partsLock;
+std::set<QString>& partsInProgress()
+{
+    static std::set<QString> parts;
+    return parts;
+}
+
+// Holds a part's name for the backup that writes it, for as long as it lives.
+class PartClaim {
+public:
+    explicit PartClaim(QString part)
+        : m_part(std::move(part))
+    {
+    }
+    ~PartClaim()
+    {
+        const QMutexLocker locked(&partsLock);
+        partsInProgress().erase(m_part);
+    }
+    PartClaim(const PartClaim&) = delete;
+    PartClaim& operator=(const PartClaim&) = delete;
+
+private:
+    QString m_part;
+};
 
 int sequenceFromName(const QString& fileName)
 {
@@ -328,14 +358,24 @@ QString Backups::make(const QString& keep, Progress& progress)
                         "written."_s.arg(QDir::toNativeSeparators(dir),
                             QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
 
-    removeStaleParts();
-
-    // Two backups in one second get a sequence number.
-    const QString stem = dir + u"/Provendo2-"_s + now.toString(timeFormat);
-    QString target = stem + u".mdb"_s;
-    for (int sequence = 2; QFileInfo::exists(target) || QFileInfo::exists(target + u".part"_s); ++sequence)
-        target = stem + u'-' + QString::number(sequence) + u".mdb"_s;
+    QString target;
+    {
+        // The stale parts go and the name is taken in one step: another backup running in this
+        // program keeps its file, and a second one in the same second gets the next number.
+        const QMutexLocker locked(&partsLock);
+        removeStaleParts();
+        const QString stem = dir + u"/Provendo2-"_s + now.toString(timeFormat);
+        target = stem + u".mdb"_s;
+        const auto taken = [](const QString& name) {
+            return QFileInfo::exists(name) || QFileInfo::exists(name + u".part"_s)
+                || partsInProgress().count(name + u".part"_s) > 0;
+        };
+        for (int sequence = 2; taken(target); ++sequence)
+            target = stem + u'-' + QString::number(sequence) + u".mdb"_s;
+        partsInProgress().insert(target + u".part"_s);
+    }
     const QString part = target + u".part"_s;
+    const PartClaim claim(part);
 
     if (!m_shared.isEmpty())
         makeFromServer(part, progress);
@@ -417,7 +457,12 @@ void Backups::removeStaleParts() const
 {
     const QFileInfoList files = QDir(folder()).entryInfoList(QDir::Files | QDir::Hidden);
     for (const QFileInfo& file : files) {
-        if (partName().match(file.fileName()).hasMatch())
+        if (!partName().match(file.fileName()).hasMatch())
+            continue;
+        QString part = file.absoluteFilePath();
+        if (part.endsWith(u"-journal"_s))
+            part.chop(8);
+        if (partsInProgress().count(part) == 0)
             QFile::remove(file.absoluteFilePath());
     }
 }

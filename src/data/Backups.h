@@ -28,7 +28,8 @@ struct BackupInfo {
 // - make() writes the copy to a ".part" file and gives it its name only when it is complete, so a
 //   failed backup leaves nothing that looks like one; it then drops what the rotation does not keep.
 //   The ".part" files (and their journals) of a backup that was interrupted are removed at the
-//   next one: one data folder has one running program (its lock), so no other backup owns them.
+//   next one: one data folder has one running program (its lock), and the backups this program is
+//   making at the same time (one behind the window, one a command makes) keep theirs.
 // - The copy runs in steps of a few megabytes, so that other connections get the file between them.
 //   A window runs the work on a thread of its own (each call opens its own connections).
 // - restore() refuses a file that fails PRAGMA integrity_check, lacks a table, would not be
@@ -80,7 +81,8 @@ public:
     void replaceDamaged(const QString& path, Progress& progress = noProgress());
 
 private:
-    // Removes the files of interrupted backups: only names a backup's ".part" file or its journal has.
+    // Removes the files of interrupted backups: only names a backup's ".part" file or its journal has,
+    // and none a running backup writes. Called with the parts' lock held.
     void removeStaleParts() const;
     // The copy into part, or from path, for a shared database.
     void makeFromServer(const QString& part, Progress& progress) const;

@@ -16,6 +16,7 @@
 #include "text/Clock.h"
 #include "text/DateText.h"
 #include "ui/AppState.h"
+#include "ui/BackgroundBackup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,10 +32,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
 #include <sys/stat.h>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +65,8 @@ private slots:
     void firstStartOnASecondComputerReachesTheServer();
     void leavingTheServerSaysHowTheFileDiffers_data();
     void leavingTheServerSaysHowTheFileDiffers();
+    void leavingTheServerWhileTheDailyBackupRuns_data();
+    void leavingTheServerWhileTheDailyBackupRuns();
     void folderThatIsADanglingLinkIsSaidToBeOne_data();
     void folderThatIsADanglingLinkIsSaidToBeOne();
 
@@ -98,6 +104,7 @@ void TestStartup::initTestCase()
 void TestStartup::cleanup()
 {
     Clock::set({});
+    BackgroundBackup::setStepHook({});
     QSettings(QSettings::NativeFormat, QSettings::UserScope, u"Provendo"_s, u"Provendo List"_s).clear();
 }
 
@@ -567,6 +574,75 @@ void TestStartup::leavingTheServerSaysHowTheFileDiffers()
     QCOMPARE(kept.scalar(u"SELECT Price FROM Purchase WHERE Item = 'Milk'"_s).toDouble(), 3.49);
     QVERIFY(
         messages.boxes().at(1).text.contains(QDir::toNativeSeparators(backups.names().constFirst().path)));
+}
+
+void TestStartup::leavingTheServerWhileTheDailyBackupRuns_data()
+{
+    QTest::addColumn<int>("heldAtStep");
+    // The first step is the stage's start, before the copy's file is made; the second comes with it
+    // written, in its open transaction.
+    QTest::newRow("name chosen, no file yet") << 1;
+    QTest::newRow("copy written, not yet named") << 2;
+}
+
+void TestStartup::leavingTheServerWhileTheDailyBackupRuns()
+{
+    QFETCH(int, heldAtStep);
+    if (TestFolder::serverAddress().isEmpty())
+        QSKIP("no server database (tools/with-postgres.sh sets PROVENDO_TEST_DATABASE)");
+    const QString url = TestFolder::serverAddress();
+    TestFolder server;
+    server.addPurchase(u"2026-11-30"_s, u"Milk"_s, {}, 1, 3.29, 3.29);
+    server.addPurchase(u"2026-12-01"_s, u"Bread"_s, {}, 1, 2.0, 2.0);
+    server.addPurchase(u"2026-12-03"_s, u"Eggs"_s, {}, 1, 1.5, 1.5);
+    TestFolder file(true, TestFolder::Engine::File);
+    file.addPurchase(u"2026-11-30"_s, u"Milk"_s, {}, 1, 3.49, 3.49);
+    Settings::rememberSharedDatabase(url);
+    // One second for both backups: their names are chosen at the same moment.
+    Clock::set([] { return QDateTime(QDate(2026, 12, 21), QTime(8, 0, 0)); });
+    // The daily backup holds at that step until the test lets it go.
+    std::atomic<bool> held { false };
+    std::atomic<bool> release { false };
+    std::atomic<int> steps { 0 };
+    BackgroundBackup::setStepHook([&](const Progress& progress) {
+        if (++steps != heldAtStep || progress.stopRequested())
+            return;
+        held = true;
+        while (!release && !progress.stopRequested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    MessageRecorder messages;
+    messages.setBoxAnswers({ QMessageBox::Save });
+    const Backups backups(file.databasePath());
+    {
+        const std::unique_ptr<MainForm> form = Startup::openMainWindow(file.path(), url);
+        QVERIFY(form);
+        auto* backup = form->findChild<BackgroundBackup*>();
+        QVERIFY(backup);
+        QTRY_VERIFY(held.load());
+        QTimer::singleShot(
+            0, form.get(), [&] { form->findChild<QAction*>(u"mnuUseDatabaseFile"_s)->trigger(); });
+        QCOMPARE(QCoreApplication::exec(), Startup::restartCode);
+        QCOMPARE(messages.boxes().size(), 2);
+        QVERIFY2(messages.boxes().at(1).text.startsWith(u"The shared database was copied to"_s),
+            qPrintable(messages.boxes().at(1).text));
+        // The daily backup goes on to its end while the window stays.
+        release = true;
+        QTRY_VERIFY(!backup->message().isEmpty());
+        QVERIFY2(!backup->made().isEmpty(), qPrintable(backup->message()));
+    }
+    QCOMPARE(file.value(u"SELECT COUNT(*) FROM Purchase"_s), u"3"_s);
+    // Two whole backups, neither written over by the other: the file as it was, and the server's.
+    const QList<BackupInfo> made = backups.list();
+    QCOMPARE(made.size(), 2);
+    QStringList counts;
+    for (const BackupInfo& info : made) {
+        QVERIFY2(info.readError.isEmpty(), qPrintable(info.readError));
+        counts << QString::number(info.purchases);
+    }
+    counts.sort();
+    QCOMPARE(counts, QStringList({ u"1"_s, u"3"_s }));
+    QCOMPARE(QDir(backups.folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestStartup::folderThatIsADanglingLinkIsSaidToBeOne_data()
