@@ -247,6 +247,42 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
         <source>Finished Entering</source>
         <translation>Eingabe beenden</translation>
     </message>
+    <message>
+        <source>This command will delete all expired coupons. Proceed?</source>
+        <translation>Dieser Befehl löscht alle abgelaufenen Gutscheine. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Operation Canceled!</source>
+        <translation>Vorgang abgebrochen!</translation>
+    </message>
+    <message>
+        <source>The expired coupons were not deleted.</source>
+        <translation>Die abgelaufenen Gutscheine wurden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The expired coupons could not be deleted.</source>
+        <translation>Die abgelaufenen Gutscheine konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The expired coupons were deleted, but the coupons whose expiry date is not a date could not be looked up.</source>
+        <translation>Die abgelaufenen Gutscheine wurden gelöscht, aber die Gutscheine, deren Ablaufdatum kein Datum ist, konnten nicht gesucht werden.</translation>
+    </message>
+    <message>
+        <source> Make sure that you enter a valid expiration date!</source>
+        <translation> Geben Sie ein gültiges Ablaufdatum ein!</translation>
+    </message>
+    <message>
+        <source>The record was not saved.</source>
+        <translation>Der Datensatz wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The coupon being entered could not be dropped.</source>
+        <translation>Der gerade eingegebene Gutschein konnte nicht verworfen werden.</translation>
+    </message>
+    <message>
+        <source>The coupon for %1 (%2) was put back.</source>
+        <translation>Der Gutschein für %1 (%2) wurde zurückgeholt.</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -725,6 +761,48 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Show &amp;List on Phone...</source>
         <translation>Liste auf dem &amp;Handy zeigen...</translation>
     </message>
+    <message>
+        <source>The backup was restored, but the database could not be opened again.</source>
+        <translation>Die Sicherung wurde wiederhergestellt, aber die Datenbank ließ sich nicht wieder öffnen.</translation>
+    </message>
+    <message>
+        <source>Reading the lists...</source>
+        <translation>Die Listen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>%1
+
+What Undo Delete could put back belonged to the database that was there, and was dropped. Use the database now there as the shared database (an empty one gets the program&apos;s tables), or go back to the database file?</source>
+        <translation>%1
+
+Was „Löschen rückgängig“ zurückholen konnte, gehörte zur vorherigen Datenbank und wurde verworfen. Die Datenbank, die jetzt dort ist, als gemeinsame Datenbank verwenden (eine leere bekommt die Tabellen des Programms), oder zur Datenbankdatei zurückkehren?</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Database</source>
+        <translation>Diese Datenbank &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Use Database &amp;File</source>
+        <translation>&amp;Datenbankdatei verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Provendo List%1
+
+Data folder: %2
+Database: %3
+
+To work on the data of another folder, start the program with provendo --folder FOLDER.</source>
+        <translation>Provendo List%1
+
+Datenordner: %2
+Datenbank: %3
+
+Um mit den Daten eines anderen Ordners zu arbeiten, starten Sie das Programm mit provendo --folder ORDNER.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneWindow</name>
@@ -929,6 +1007,200 @@ Preis: %4</translation>
     <message>
         <source>Finished Entering</source>
         <translation>Eingabe beenden</translation>
+    </message>
+    <message>
+        <source> The record was not saved.</source>
+        <translation> Der Datensatz wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Adds %1 to the item name (%2)</source>
+        <translation>Fügt %1 an den Artikelnamen an (%2)</translation>
+    </message>
+    <message>
+        <source>The line being entered could not be dropped.</source>
+        <translation>Die gerade eingegebene Zeile konnte nicht verworfen werden.</translation>
+    </message>
+    <message>
+        <source>The purchase of %1 on %2 was put back.</source>
+        <translation>Der Kauf von %1 am %2 wurde zurückgeholt.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptImport</name>
+    <message>
+        <source>A receipt is being read. Wait until it has been read, or cancel it, before entering another one.</source>
+        <translation>Ein Kassenbon wird gerade gelesen. Warten Sie, bis er gelesen ist, oder brechen Sie ab, bevor Sie einen weiteren eingeben.</translation>
+    </message>
+    <message>
+        <source>Finish the receipt being entered on the page first (Finished Entering), then enter a receipt from an image.</source>
+        <translation>Beenden Sie zuerst den Kassenbon, der auf der Seite eingegeben wird („Eingabe beenden“), dann lesen Sie einen Kassenbon aus einem Bild.</translation>
+    </message>
+    <message>
+        <source>Enter Receipt from Image</source>
+        <translation>Kassenbon aus Bild lesen</translation>
+    </message>
+    <message>
+        <source>Receipt images and scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;All files (*)</source>
+        <translation>Bilder und Scans von Kassenbons (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>%1 wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stopping ...</source>
+        <translation>Wird angehalten ...</translation>
+    </message>
+    <message>
+        <source>The image could not be read: %1</source>
+        <translation>Das Bild konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The receipt could not be read.</source>
+        <translation>Der Kassenbon konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptReview</name>
+    <message>
+        <source>(no image)</source>
+        <translation>(kein Bild)</translation>
+    </message>
+    <message>
+        <source>No date was read from the receipt: today&apos;s date is filled in. Check it.</source>
+        <translation>Vom Kassenbon wurde kein Datum gelesen: das heutige ist eingetragen. Prüfen Sie es.</translation>
+    </message>
+    <message>
+        <source>The receipt&apos;s date reads either day first or month first: check it.</source>
+        <translation>Das Datum des Kassenbons lässt sich mit Tag oder mit Monat zuerst lesen: prüfen Sie es.</translation>
+    </message>
+    <message>
+        <source>The receipt&apos;s figures disagree on its total (%1 or %2): check it.</source>
+        <translation>Die Zahlen des Kassenbons sind sich über die Summe uneins (%1 oder %2): prüfen Sie sie.</translation>
+    </message>
+    <message>
+        <source>The image was read twice (faint print darkened, small print enlarged): the second reading is shown, its figures agree better.</source>
+        <translation>Das Bild wurde zweimal gelesen (blasser Druck dunkler, kleiner Druck größer): die zweite Lesung wird gezeigt, ihre Zahlen stimmen besser überein.</translation>
+    </message>
+    <message>
+        <source>The image was read twice (faint print darkened, small print enlarged): the first reading is shown, its figures agree better.</source>
+        <translation>Das Bild wurde zweimal gelesen (blasser Druck dunkler, kleiner Druck größer): die erste Lesung wird gezeigt, ihre Zahlen stimmen besser überein.</translation>
+    </message>
+    <message>
+        <source>No item lines were read from this image. Add the rows by hand, or Cancel.</source>
+        <translation>Aus diesem Bild wurden keine Artikelzeilen gelesen. Fügen Sie die Zeilen von Hand hinzu, oder Abbrechen.</translation>
+    </message>
+    <message>
+        <source>The marked rows were hard to read: check them against the receipt.</source>
+        <translation>Die markierten Zeilen waren schwer zu lesen: prüfen Sie sie am Kassenbon.</translation>
+    </message>
+    <message>
+        <source>Receipt from Image - %1</source>
+        <translation>Kassenbon aus Bild - %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Per Pound</source>
+        <translation>Pro Pfund</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>Zeilenbetrag</translation>
+    </message>
+    <message>
+        <source>Read As</source>
+        <translation>Gelesen als</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Row</source>
+        <translation>Zeile &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source> (price %1, less %2 discount)</source>
+        <translation> (Preis %1, abzüglich %2 Rabatt)</translation>
+    </message>
+    <message>
+        <source>The reader was not sure of this line.</source>
+        <translation>Der Leser war sich bei dieser Zeile nicht sicher.</translation>
+    </message>
+    <message>
+        <source>Close the review and throw away the changes made to its rows? Nothing of this receipt is stored.</source>
+        <translation>Die Prüfansicht schließen und die Änderungen an ihren Zeilen verwerfen? Nichts von diesem Kassenbon wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>There are no rows to store.</source>
+        <translation>Es gibt keine Zeilen zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Receipt subtotal</source>
+        <translation>Zwischensumme des Kassenbons</translation>
+    </message>
+    <message>
+        <source>Receipt total</source>
+        <translation>Summe des Kassenbons</translation>
+    </message>
+    <message>
+        <source>Sum of the lines: %1</source>
+        <translation>Summe der Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Receipt total: not read</source>
+        <translation>Summe des Kassenbons: nicht gelesen</translation>
+    </message>
+    <message>
+        <source> (total %1%2, unsure)</source>
+        <translation> (Summe %1%2, unsicher)</translation>
+    </message>
+    <message>
+        <source>The receipt was not stored.</source>
+        <translation>Der Kassenbon wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The receipt was stored, but the names learned from it could not be saved.</source>
+        <translation>Der Kassenbon wurde gespeichert, aber die daraus gelernten Namen konnten nicht gesichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1496,58 @@ Die gemeinsame Datenbank in die Datei kopieren und diese verwenden?</translation
     <message>
         <source>Ticked off on the phone:</source>
         <translation>Auf dem Handy abgehakt:</translation>
+    </message>
+    <message>
+        <source>Price &amp;History...</source>
+        <translation>&amp;Preisverlauf...</translation>
+    </message>
+    <message>
+        <source>No price paid for %1 is on file.</source>
+        <translation>Für %1 ist kein bezahlter Preis gespeichert.</translation>
+    </message>
+    <message>
+        <source>Lowest price paid for %1: %2 on %3
+Average price paid: %4 over %5</source>
+        <translation>Niedrigster bezahlter Preis für %1: %2 am %3
+Durchschnittlich bezahlt: %4 über %5</translation>
+    </message>
+    <message>
+        <source>1 purchase</source>
+        <translation>1 Kauf</translation>
+    </message>
+    <message>
+        <source>%1 purchases</source>
+        <translation>%1 Käufe</translation>
+    </message>
+    <message>
+        <source>The new list could not be started.
+%1</source>
+        <translation>Die neue Liste konnte nicht begonnen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>The total of the list in %1 cannot be read: line %2 holds no amount of money that can be added up. The list goes on from 0.00.</source>
+        <translation>Die Summe der Liste in %1 kann nicht gelesen werden: Zeile %2 enthält keinen Betrag, der sich addieren lässt. Die Liste geht bei 0.00 weiter.</translation>
+    </message>
+    <message>
+        <source>The item was not added to the list.
+%1</source>
+        <translation>Der Artikel wurde nicht auf die Liste gesetzt.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the purchase history, so it was not added to the list.</source>
+        <translation>%1 ist nicht mehr in der Einkaufsgeschichte, daher wurde er nicht auf die Liste gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 has been bought under a brand since, so it was not added to the list: choose its brand on Make Provendo List.</source>
+        <translation>%1 wurde seither unter einer Marke gekauft, daher wurde er nicht auf die Liste gesetzt: wählen Sie seine Marke auf „Provendo-Liste machen“.</translation>
+    </message>
+    <message>
+        <source>The list could not be completed.
+%1</source>
+        <translation>Die Liste konnte nicht abgeschlossen werden.
+%1</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,42 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
         <source>Finished Entering</source>
         <translation>Terminar entrada</translation>
     </message>
+    <message>
+        <source>This command will delete all expired coupons. Proceed?</source>
+        <translation>Esta orden borra todos los cupones caducados. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Operation Canceled!</source>
+        <translation>¡Operación cancelada!</translation>
+    </message>
+    <message>
+        <source>The expired coupons were not deleted.</source>
+        <translation>Los cupones caducados no se han borrado.</translation>
+    </message>
+    <message>
+        <source>The expired coupons could not be deleted.</source>
+        <translation>No se pudieron borrar los cupones caducados.</translation>
+    </message>
+    <message>
+        <source>The expired coupons were deleted, but the coupons whose expiry date is not a date could not be looked up.</source>
+        <translation>Se han borrado los cupones caducados, pero no se pudieron buscar los cupones cuya fecha de caducidad no es una fecha.</translation>
+    </message>
+    <message>
+        <source> Make sure that you enter a valid expiration date!</source>
+        <translation> ¡Escriba una fecha de caducidad válida!</translation>
+    </message>
+    <message>
+        <source>The record was not saved.</source>
+        <translation>El registro no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The coupon being entered could not be dropped.</source>
+        <translation>No se pudo descartar el cupón que se estaba introduciendo.</translation>
+    </message>
+    <message>
+        <source>The coupon for %1 (%2) was put back.</source>
+        <translation>Se ha devuelto el cupón de %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -725,6 +761,48 @@ Do you want to replace it?</source>
         <source>Show &amp;List on Phone...</source>
         <translation>Mostrar la lista en el &amp;teléfono...</translation>
     </message>
+    <message>
+        <source>The backup was restored, but the database could not be opened again.</source>
+        <translation>Se ha restaurado la copia, pero la base de datos no se pudo volver a abrir.</translation>
+    </message>
+    <message>
+        <source>Reading the lists...</source>
+        <translation>Leyendo las listas...</translation>
+    </message>
+    <message>
+        <source>%1
+
+What Undo Delete could put back belonged to the database that was there, and was dropped. Use the database now there as the shared database (an empty one gets the program&apos;s tables), or go back to the database file?</source>
+        <translation>%1
+
+Lo que «Deshacer borrado» podía devolver pertenecía a la base que había allí y se ha descartado. ¿Usar la base que hay ahora como base compartida (una vacía recibe las tablas del programa) o volver al archivo de base de datos?</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Database</source>
+        <translation>&amp;Usar esta base</translation>
+    </message>
+    <message>
+        <source>Use Database &amp;File</source>
+        <translation>Usar el &amp;archivo</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>Provendo List%1
+
+Data folder: %2
+Database: %3
+
+To work on the data of another folder, start the program with provendo --folder FOLDER.</source>
+        <translation>Provendo List%1
+
+Carpeta de datos: %2
+Base de datos: %3
+
+Para trabajar con los datos de otra carpeta, inicie el programa con provendo --folder CARPETA.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneWindow</name>
@@ -929,6 +1007,200 @@ Precio: %4</translation>
     <message>
         <source>Finished Entering</source>
         <translation>Terminar entrada</translation>
+    </message>
+    <message>
+        <source> The record was not saved.</source>
+        <translation> El registro no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Adds %1 to the item name (%2)</source>
+        <translation>Añade %1 al nombre del artículo (%2)</translation>
+    </message>
+    <message>
+        <source>The line being entered could not be dropped.</source>
+        <translation>No se pudo descartar la línea que se estaba introduciendo.</translation>
+    </message>
+    <message>
+        <source>The purchase of %1 on %2 was put back.</source>
+        <translation>Se ha devuelto la compra de %1 del %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptImport</name>
+    <message>
+        <source>A receipt is being read. Wait until it has been read, or cancel it, before entering another one.</source>
+        <translation>Se está leyendo un tique. Espere a que termine, o cancélelo, antes de introducir otro.</translation>
+    </message>
+    <message>
+        <source>Finish the receipt being entered on the page first (Finished Entering), then enter a receipt from an image.</source>
+        <translation>Termine primero el tique que se está introduciendo en la página («Terminar entrada») y luego introduzca uno desde una imagen.</translation>
+    </message>
+    <message>
+        <source>Enter Receipt from Image</source>
+        <translation>Leer un tique desde una imagen</translation>
+    </message>
+    <message>
+        <source>Receipt images and scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;All files (*)</source>
+        <translation>Imágenes y escaneos de tiques (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Leyendo %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stopping ...</source>
+        <translation>Deteniendo ...</translation>
+    </message>
+    <message>
+        <source>The image could not be read: %1</source>
+        <translation>No se pudo leer la imagen: %1</translation>
+    </message>
+    <message>
+        <source>The receipt could not be read.</source>
+        <translation>No se pudo leer el tique.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptReview</name>
+    <message>
+        <source>(no image)</source>
+        <translation>(sin imagen)</translation>
+    </message>
+    <message>
+        <source>No date was read from the receipt: today&apos;s date is filled in. Check it.</source>
+        <translation>No se ha leído ninguna fecha del tique: se ha puesto la de hoy. Compruébela.</translation>
+    </message>
+    <message>
+        <source>The receipt&apos;s date reads either day first or month first: check it.</source>
+        <translation>La fecha del tique se lee con el día o con el mes primero: compruébela.</translation>
+    </message>
+    <message>
+        <source>The receipt&apos;s figures disagree on its total (%1 or %2): check it.</source>
+        <translation>Las cifras del tique no coinciden en el total (%1 o %2): compruébelo.</translation>
+    </message>
+    <message>
+        <source>The image was read twice (faint print darkened, small print enlarged): the second reading is shown, its figures agree better.</source>
+        <translation>La imagen se leyó dos veces (impresión tenue oscurecida, impresión pequeña ampliada): se muestra la segunda lectura, sus cifras coinciden mejor.</translation>
+    </message>
+    <message>
+        <source>The image was read twice (faint print darkened, small print enlarged): the first reading is shown, its figures agree better.</source>
+        <translation>La imagen se leyó dos veces (impresión tenue oscurecida, impresión pequeña ampliada): se muestra la primera lectura, sus cifras coinciden mejor.</translation>
+    </message>
+    <message>
+        <source>No item lines were read from this image. Add the rows by hand, or Cancel.</source>
+        <translation>No se ha leído ninguna línea de artículo de esta imagen. Añada las filas a mano, o Cancelar.</translation>
+    </message>
+    <message>
+        <source>The marked rows were hard to read: check them against the receipt.</source>
+        <translation>Las filas marcadas eran difíciles de leer: compruébelas con el tique.</translation>
+    </message>
+    <message>
+        <source>Receipt from Image - %1</source>
+        <translation>Tique desde una imagen - %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Per Pound</source>
+        <translation>Por libra</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>Total de línea</translation>
+    </message>
+    <message>
+        <source>Read As</source>
+        <translation>Leído como</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>&amp;Añadir fila</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Row</source>
+        <translation>&amp;Quitar fila</translation>
+    </message>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> (price %1, less %2 discount)</source>
+        <translation> (precio %1, menos %2 de descuento)</translation>
+    </message>
+    <message>
+        <source>The reader was not sure of this line.</source>
+        <translation>El lector no estaba seguro de esta línea.</translation>
+    </message>
+    <message>
+        <source>Close the review and throw away the changes made to its rows? Nothing of this receipt is stored.</source>
+        <translation>¿Cerrar la revisión y descartar los cambios en sus filas? No se guarda nada de este tique.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation>Fila %1: %2.</translation>
+    </message>
+    <message>
+        <source>There are no rows to store.</source>
+        <translation>No hay filas que guardar.</translation>
+    </message>
+    <message>
+        <source>Receipt subtotal</source>
+        <translation>Subtotal del tique</translation>
+    </message>
+    <message>
+        <source>Receipt total</source>
+        <translation>Total del tique</translation>
+    </message>
+    <message>
+        <source>Sum of the lines: %1</source>
+        <translation>Suma de las líneas: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Receipt total: not read</source>
+        <translation>Total del tique: no leído</translation>
+    </message>
+    <message>
+        <source> (total %1%2, unsure)</source>
+        <translation> (total %1%2, dudoso)</translation>
+    </message>
+    <message>
+        <source>The receipt was not stored.</source>
+        <translation>El tique no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The receipt was stored, but the names learned from it could not be saved.</source>
+        <translation>El tique se ha guardado, pero no se pudieron guardar los nombres aprendidos de él.</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1496,58 @@ Copy the shared database to the file and use that?</source>
     <message>
         <source>Ticked off on the phone:</source>
         <translation>Marcados en el teléfono:</translation>
+    </message>
+    <message>
+        <source>Price &amp;History...</source>
+        <translation>&amp;Historial de precios...</translation>
+    </message>
+    <message>
+        <source>No price paid for %1 is on file.</source>
+        <translation>No hay ningún precio pagado por %1.</translation>
+    </message>
+    <message>
+        <source>Lowest price paid for %1: %2 on %3
+Average price paid: %4 over %5</source>
+        <translation>Precio más bajo pagado por %1: %2 el %3
+Precio medio pagado: %4 en %5</translation>
+    </message>
+    <message>
+        <source>1 purchase</source>
+        <translation>1 compra</translation>
+    </message>
+    <message>
+        <source>%1 purchases</source>
+        <translation>%1 compras</translation>
+    </message>
+    <message>
+        <source>The new list could not be started.
+%1</source>
+        <translation>No se pudo empezar la nueva lista.
+%1</translation>
+    </message>
+    <message>
+        <source>The total of the list in %1 cannot be read: line %2 holds no amount of money that can be added up. The list goes on from 0.00.</source>
+        <translation>El total de la lista de %1 no se puede leer: la línea %2 no tiene ningún importe que se pueda sumar. La lista sigue desde 0.00.</translation>
+    </message>
+    <message>
+        <source>The item was not added to the list.
+%1</source>
+        <translation>El artículo no se ha añadido a la lista.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the purchase history, so it was not added to the list.</source>
+        <translation>%1 ya no está en el historial de compras, así que no se ha añadido a la lista.</translation>
+    </message>
+    <message>
+        <source>%1 has been bought under a brand since, so it was not added to the list: choose its brand on Make Provendo List.</source>
+        <translation>%1 se ha comprado desde entonces con una marca, así que no se ha añadido a la lista: elija su marca en «Hacer la lista».</translation>
+    </message>
+    <message>
+        <source>The list could not be completed.
+%1</source>
+        <translation>No se pudo completar la lista.
+%1</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,42 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
         <source>Finished Entering</source>
         <translation>Fin de la saisie</translation>
     </message>
+    <message>
+        <source>This command will delete all expired coupons. Proceed?</source>
+        <translation>Cette commande supprime tous les bons expirés. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Operation Canceled!</source>
+        <translation>Opération annulée !</translation>
+    </message>
+    <message>
+        <source>The expired coupons were not deleted.</source>
+        <translation>Les bons expirés n’ont pas été supprimés.</translation>
+    </message>
+    <message>
+        <source>The expired coupons could not be deleted.</source>
+        <translation>Les bons expirés n’ont pas pu être supprimés.</translation>
+    </message>
+    <message>
+        <source>The expired coupons were deleted, but the coupons whose expiry date is not a date could not be looked up.</source>
+        <translation>Les bons expirés ont été supprimés, mais les bons dont la date d’expiration n’est pas une date n’ont pas pu être recherchés.</translation>
+    </message>
+    <message>
+        <source> Make sure that you enter a valid expiration date!</source>
+        <translation> Veillez à saisir une date d’expiration valide !</translation>
+    </message>
+    <message>
+        <source>The record was not saved.</source>
+        <translation>L’enregistrement n’a pas été sauvegardé.</translation>
+    </message>
+    <message>
+        <source>The coupon being entered could not be dropped.</source>
+        <translation>Le bon en cours de saisie n’a pas pu être abandonné.</translation>
+    </message>
+    <message>
+        <source>The coupon for %1 (%2) was put back.</source>
+        <translation>Le bon pour %1 (%2) a été remis.</translation>
+    </message>
 </context>
 <context>
     <name>CsvCommands</name>
@@ -725,6 +761,48 @@ Voulez-vous le remplacer ?</translation>
         <source>Show &amp;List on Phone...</source>
         <translation>Afficher la liste sur le &amp;téléphone...</translation>
     </message>
+    <message>
+        <source>The backup was restored, but the database could not be opened again.</source>
+        <translation>La sauvegarde a été restaurée, mais la base n’a pas pu être rouverte.</translation>
+    </message>
+    <message>
+        <source>Reading the lists...</source>
+        <translation>Lecture des listes...</translation>
+    </message>
+    <message>
+        <source>%1
+
+What Undo Delete could put back belonged to the database that was there, and was dropped. Use the database now there as the shared database (an empty one gets the program&apos;s tables), or go back to the database file?</source>
+        <translation>%1
+
+Ce qu’« Annuler la suppression » pouvait remettre appartenait à la base qui était là, et a été abandonné. Utiliser la base qui s’y trouve maintenant comme base partagée (une base vide reçoit les tables du programme), ou revenir au fichier de base ?</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Database</source>
+        <translation>&amp;Utiliser cette base</translation>
+    </message>
+    <message>
+        <source>Use Database &amp;File</source>
+        <translation>Utiliser le &amp;fichier</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Provendo List%1
+
+Data folder: %2
+Database: %3
+
+To work on the data of another folder, start the program with provendo --folder FOLDER.</source>
+        <translation>Provendo List%1
+
+Dossier des données : %2
+Base : %3
+
+Pour travailler sur les données d’un autre dossier, lancez le programme avec provendo --folder DOSSIER.</translation>
+    </message>
 </context>
 <context>
     <name>PhoneWindow</name>
@@ -929,6 +1007,200 @@ Prix : %4</translation>
     <message>
         <source>Finished Entering</source>
         <translation>Fin de la saisie</translation>
+    </message>
+    <message>
+        <source> The record was not saved.</source>
+        <translation> L’enregistrement n’a pas été sauvegardé.</translation>
+    </message>
+    <message>
+        <source>Adds %1 to the item name (%2)</source>
+        <translation>Ajoute %1 au nom de l’article (%2)</translation>
+    </message>
+    <message>
+        <source>The line being entered could not be dropped.</source>
+        <translation>La ligne en cours de saisie n’a pas pu être abandonnée.</translation>
+    </message>
+    <message>
+        <source>The purchase of %1 on %2 was put back.</source>
+        <translation>L’achat de %1 du %2 a été remis.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptImport</name>
+    <message>
+        <source>A receipt is being read. Wait until it has been read, or cancel it, before entering another one.</source>
+        <translation>Un ticket est en cours de lecture. Attendez la fin de la lecture, ou annulez-la, avant d’en saisir un autre.</translation>
+    </message>
+    <message>
+        <source>Finish the receipt being entered on the page first (Finished Entering), then enter a receipt from an image.</source>
+        <translation>Terminez d’abord le ticket en cours de saisie sur la page (« Fin de la saisie »), puis saisissez un ticket depuis une image.</translation>
+    </message>
+    <message>
+        <source>Enter Receipt from Image</source>
+        <translation>Lire un ticket depuis une image</translation>
+    </message>
+    <message>
+        <source>Receipt images and scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;All files (*)</source>
+        <translation>Images et scans de tickets (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Reading %1 ...</source>
+        <translation>Lecture de %1 ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stopping ...</source>
+        <translation>Arrêt ...</translation>
+    </message>
+    <message>
+        <source>The image could not be read: %1</source>
+        <translation>L’image n’a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>The receipt could not be read.</source>
+        <translation>Le ticket n’a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptReview</name>
+    <message>
+        <source>(no image)</source>
+        <translation>(pas d’image)</translation>
+    </message>
+    <message>
+        <source>No date was read from the receipt: today&apos;s date is filled in. Check it.</source>
+        <translation>Aucune date n’a été lue sur le ticket : celle du jour est indiquée. Vérifiez-la.</translation>
+    </message>
+    <message>
+        <source>The receipt&apos;s date reads either day first or month first: check it.</source>
+        <translation>La date du ticket se lit jour d’abord ou mois d’abord : vérifiez-la.</translation>
+    </message>
+    <message>
+        <source>The receipt&apos;s figures disagree on its total (%1 or %2): check it.</source>
+        <translation>Les chiffres du ticket ne s’accordent pas sur son total (%1 ou %2) : vérifiez-le.</translation>
+    </message>
+    <message>
+        <source>The image was read twice (faint print darkened, small print enlarged): the second reading is shown, its figures agree better.</source>
+        <translation>L’image a été lue deux fois (impression pâle foncée, petite impression agrandie) : la seconde lecture est montrée, ses chiffres s’accordent mieux.</translation>
+    </message>
+    <message>
+        <source>The image was read twice (faint print darkened, small print enlarged): the first reading is shown, its figures agree better.</source>
+        <translation>L’image a été lue deux fois (impression pâle foncée, petite impression agrandie) : la première lecture est montrée, ses chiffres s’accordent mieux.</translation>
+    </message>
+    <message>
+        <source>No item lines were read from this image. Add the rows by hand, or Cancel.</source>
+        <translation>Aucune ligne d’article n’a été lue sur cette image. Ajoutez les lignes à la main, ou Annuler.</translation>
+    </message>
+    <message>
+        <source>The marked rows were hard to read: check them against the receipt.</source>
+        <translation>Les lignes marquées étaient difficiles à lire : vérifiez-les sur le ticket.</translation>
+    </message>
+    <message>
+        <source>Receipt from Image - %1</source>
+        <translation>Ticket depuis une image - %1</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Per Pound</source>
+        <translation>À la livre</translation>
+    </message>
+    <message>
+        <source>Line Total</source>
+        <translation>Total de la ligne</translation>
+    </message>
+    <message>
+        <source>Read As</source>
+        <translation>Lu comme</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>&amp;Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Row</source>
+        <translation>&amp;Retirer la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source> (price %1, less %2 discount)</source>
+        <translation> (prix %1, moins %2 de remise)</translation>
+    </message>
+    <message>
+        <source>The reader was not sure of this line.</source>
+        <translation>Le lecteur n’était pas sûr de cette ligne.</translation>
+    </message>
+    <message>
+        <source>Close the review and throw away the changes made to its rows? Nothing of this receipt is stored.</source>
+        <translation>Fermer la vérification et abandonner les modifications de ses lignes ? Rien de ce ticket n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation>Ligne %1 : %2.</translation>
+    </message>
+    <message>
+        <source>There are no rows to store.</source>
+        <translation>Il n’y a aucune ligne à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Receipt subtotal</source>
+        <translation>Sous-total du ticket</translation>
+    </message>
+    <message>
+        <source>Receipt total</source>
+        <translation>Total du ticket</translation>
+    </message>
+    <message>
+        <source>Sum of the lines: %1</source>
+        <translation>Somme des lignes : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Receipt total: not read</source>
+        <translation>Total du ticket : non lu</translation>
+    </message>
+    <message>
+        <source> (total %1%2, unsure)</source>
+        <translation> (total %1%2, incertain)</translation>
+    </message>
+    <message>
+        <source>The receipt was not stored.</source>
+        <translation>Le ticket n’a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The receipt was stored, but the names learned from it could not be saved.</source>
+        <translation>Le ticket a été enregistré, mais les noms appris n’ont pas pu être sauvegardés.</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1496,58 @@ Copier la base partagée dans le fichier et utiliser celui-ci ?</translation>
     <message>
         <source>Ticked off on the phone:</source>
         <translation>Cochés sur le téléphone :</translation>
+    </message>
+    <message>
+        <source>Price &amp;History...</source>
+        <translation>&amp;Historique des prix...</translation>
+    </message>
+    <message>
+        <source>No price paid for %1 is on file.</source>
+        <translation>Aucun prix payé pour %1 n’est enregistré.</translation>
+    </message>
+    <message>
+        <source>Lowest price paid for %1: %2 on %3
+Average price paid: %4 over %5</source>
+        <translation>Prix le plus bas payé pour %1 : %2 le %3
+Prix moyen payé : %4 sur %5</translation>
+    </message>
+    <message>
+        <source>1 purchase</source>
+        <translation>1 achat</translation>
+    </message>
+    <message>
+        <source>%1 purchases</source>
+        <translation>%1 achats</translation>
+    </message>
+    <message>
+        <source>The new list could not be started.
+%1</source>
+        <translation>La nouvelle liste n’a pas pu être commencée.
+%1</translation>
+    </message>
+    <message>
+        <source>The total of the list in %1 cannot be read: line %2 holds no amount of money that can be added up. The list goes on from 0.00.</source>
+        <translation>Le total de la liste de %1 ne peut pas être lu : la ligne %2 ne contient aucun montant additionnable. La liste reprend à 0.00.</translation>
+    </message>
+    <message>
+        <source>The item was not added to the list.
+%1</source>
+        <translation>L’article n’a pas été ajouté à la liste.
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in the purchase history, so it was not added to the list.</source>
+        <translation>%1 n’est plus dans l’historique des achats, il n’a donc pas été ajouté à la liste.</translation>
+    </message>
+    <message>
+        <source>%1 has been bought under a brand since, so it was not added to the list: choose its brand on Make Provendo List.</source>
+        <translation>%1 a été acheté depuis sous une marque, il n’a donc pas été ajouté à la liste : choisissez sa marque dans « Faire la liste ».</translation>
+    </message>
+    <message>
+        <source>The list could not be completed.
+%1</source>
+        <translation>La liste n’a pas pu être terminée.
+%1</translation>
     </message>
 </context>
 <context>

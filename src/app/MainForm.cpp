@@ -311,7 +311,7 @@ void MainForm::reloadAfterRestore()
         m_database.reopen();
     } catch (const DatabaseError& error) {
         Messages::showFailure(
-            this, u"The backup was restored, but the database could not be opened again."_s, error);
+            this, tr("The backup was restored, but the database could not be opened again."), error);
         return;
     }
     // What was deleted belongs to the file that was replaced.
@@ -322,7 +322,7 @@ void MainForm::reloadAfterRestore()
     // commands: at a large history the window would stand still meanwhile.
     std::function<void()> purchases;
     std::function<void()> shopping;
-    const QString what = u"Reading the lists..."_s;
+    const QString what = tr("Reading the lists...");
     try {
         const QString location = m_state.databaseLocation();
         LongWork::run(this, what, [&](Progress& progress) {
@@ -359,11 +359,13 @@ void MainForm::databaseReplaced(const QString& description)
         followUndoDelete();
     });
     const auto answer = Messages::choose(this,
-        u"%1\n\nWhat Undo Delete could put back belonged to the database that was there, and was dropped. "
-        "Use the database now there as the shared database (an empty one gets the program's tables), or go "
-        "back to the database file?"_s.arg(description),
-        { { QMessageBox::Yes, u"&Use This Database"_s }, { QMessageBox::Open, u"Use Database &File"_s },
-            { QMessageBox::Cancel, u"&End"_s } },
+        tr("%1\n\nWhat Undo Delete could put back belonged to the database that was there, and was dropped. "
+           "Use the database now there as the shared database (an empty one gets the program's tables), or "
+           "go "
+           "back to the database file?")
+            .arg(description),
+        { { QMessageBox::Yes, tr("&Use This Database") }, { QMessageBox::Open, tr("Use Database &File") },
+            { QMessageBox::Cancel, tr("&End") } },
         Messages::Icon::Exclamation);
     if (answer == QMessageBox::Open)
         Settings::rememberSharedDatabase({});
@@ -374,7 +376,8 @@ void MainForm::showAbout()
 {
     const QString version = QCoreApplication::applicationVersion();
     Messages::show(this,
-        u"Provendo List%1\n\nData folder: %2\nDatabase: %3\n\nTo work on the data of another folder, start the program with provendo --folder FOLDER."_s
+        tr("Provendo List%1\n\nData folder: %2\nDatabase: %3\n\nTo work on the data of another folder, start "
+           "the program with provendo --folder FOLDER.")
             .arg(version.isEmpty() ? QString() : u" "_s + version,
                 QDir::toNativeSeparators(QDir::cleanPath(m_state.programFolder)),
                 QDir::toNativeSeparators(m_state.databasePath())),

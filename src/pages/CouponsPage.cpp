@@ -246,10 +246,10 @@ void CouponsPage::scrollAction()
 void CouponsPage::deleteExpiredCoupons()
 {
     const QDateTime now = Clock::now();
-    const auto answer = Messages::show(this, u"This command will delete all expired coupons. Proceed?"_s,
+    const auto answer = Messages::show(this, tr("This command will delete all expired coupons. Proceed?"),
         Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {
-        Messages::show(this, u"Operation Canceled!"_s, Messages::Icon::Information);
+        Messages::show(this, tr("Operation Canceled!"), Messages::Icon::Information);
         return;
     }
     if (!BackupPrompt::beforeChange(m_state, this))
@@ -259,7 +259,7 @@ void CouponsPage::deleteExpiredCoupons()
     try {
         settleShownRecord();
     } catch (const DatabaseError& error) {
-        Messages::showFailure(this, u"The expired coupons were not deleted."_s, error);
+        Messages::showFailure(this, tr("The expired coupons were not deleted."), error);
         return;
     }
     // Enough to find them on the page; a file full of them is not listed whole.
@@ -270,7 +270,7 @@ void CouponsPage::deleteExpiredCoupons()
     } catch (const DatabaseError& error) {
         // Nothing was deleted, so the lists are still right; refilling them would only meet the
         // same fault, say so a second time and leave the store list empty.
-        Messages::showFailure(this, u"The expired coupons could not be deleted."_s, error);
+        Messages::showFailure(this, tr("The expired coupons could not be deleted."), error);
         return;
     }
     fillStoreList();
@@ -281,7 +281,8 @@ void CouponsPage::tellUnreadableExpiries(const ExpiryCleanUp& cleanUp)
 {
     if (cleanUp.keptLookupError) {
         Messages::showFailure(this,
-            u"The expired coupons were deleted, but the coupons whose expiry date is not a date could not be looked up."_s,
+            tr("The expired coupons were deleted, but the coupons whose expiry date is not a date could not "
+               "be looked up."),
             *cleanUp.keptLookupError);
         return;
     }
@@ -361,8 +362,8 @@ EntryForm::NextLine CouponsPage::carryToNextLine()
 QString CouponsPage::refusalText(const RecordError& refused) const
 {
     // A message box does not show carriage returns as line breaks; "\n" gives the two breaks.
-    return refused.description() + u" Make sure that you enter a valid expiration date!"_s + u"\n\n"_s
-        + u"The record was not saved."_s;
+    return refused.description() + tr(" Make sure that you enter a valid expiration date!") + u"\n\n"_s
+        + tr("The record was not saved.");
 }
 
 void CouponsPage::emptyFieldsAfterRefusal()
@@ -494,7 +495,7 @@ RecordDeletion::Page CouponsPage::deletionPage()
     return {
         u"coupon"_s,
         u"coupons"_s,
-        u"The coupon being entered could not be dropped."_s,
+        tr("The coupon being entered could not be dropped."),
         [this] {
             // A coupon being entered was never stored: drop it and open a blank one.
             m_dataItems->deleteCurrent();
@@ -518,8 +519,8 @@ RecordDeletion::Page CouponsPage::deletionPage()
             }
         },
         [](const StoredRow& row) {
-            return u"The coupon for %1 (%2) was put back."_s.arg(
-                row.value(CouponField::Item).toString(), row.value(CouponField::Store).toString());
+            return tr("The coupon for %1 (%2) was put back.")
+                .arg(row.value(CouponField::Item).toString(), row.value(CouponField::Store).toString());
         },
     };
 }

@@ -147,7 +147,7 @@ void PurchasesPage::reportFailure(const DatabaseError& error) const
     QWidget* parent = const_cast<PurchasesPage*>(this);
     if (dynamic_cast<const RecordError*>(&error))
         Messages::show(
-            parent, error.description() + u" The record was not saved."_s, Messages::Icon::Critical);
+            parent, error.description() + tr(" The record was not saved."), Messages::Icon::Critical);
     else
         Messages::show(parent, error.description(), Messages::Icon::Critical);
 }
@@ -372,7 +372,7 @@ EntryForm::NextLine PurchasesPage::carryToNextLine()
 
 QString PurchasesPage::refusalText(const RecordError& refused) const
 {
-    return refused.description() + u" The record was not saved."_s;
+    return refused.description() + tr(" The record was not saved.");
 }
 
 void PurchasesPage::emptyFieldsAfterRefusal()
@@ -432,8 +432,8 @@ void PurchasesPage::takePackTagKeys()
         shortcut->setObjectName(tag->objectName() + u"Key"_s);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, tag] { appendPackTag(tag); });
-        tag->setToolTip(u"Adds %1 to the item name (%2)"_s.arg(
-            tag->text().trimmed(), shortcut->key().toString(QKeySequence::NativeText)));
+        tag->setToolTip(tr("Adds %1 to the item name (%2)")
+                            .arg(tag->text().trimmed(), shortcut->key().toString(QKeySequence::NativeText)));
     }
 }
 
@@ -478,7 +478,7 @@ RecordDeletion::Page PurchasesPage::deletionPage()
     return {
         u"purchase"_s,
         u"purchases"_s,
-        u"The line being entered could not be dropped."_s,
+        tr("The line being entered could not be dropped."),
         [this] { dropEntryLine(); },
         [this] { fillDatesList(); },
         [this](bool noneLeft) {
@@ -492,9 +492,10 @@ RecordDeletion::Page PurchasesPage::deletionPage()
         },
         [](const StoredRow& row) {
             const QDate date = QDate::fromString(row.value(PurchaseField::Date).toString(), Qt::ISODate);
-            return u"The purchase of %1 on %2 was put back."_s.arg(row.value(PurchaseField::Item).toString(),
-                date.isValid() ? DateText::shortForm(date, Clock::today())
-                               : row.value(PurchaseField::Date).toString());
+            return tr("The purchase of %1 on %2 was put back.")
+                .arg(row.value(PurchaseField::Item).toString(),
+                    date.isValid() ? DateText::shortForm(date, Clock::today())
+                                   : row.value(PurchaseField::Date).toString());
         },
     };
 }

@@ -50,8 +50,8 @@ private:
     bool m_finished = false;
 };
 
-const QString busyText = u"A receipt is being read. Wait until it has been read, or cancel it, before "
-                         "entering another one."_s;
+const char* const busyText = QT_TRANSLATE_NOOP("ReceiptImport",
+    "A receipt is being read. Wait until it has been read, or cancel it, before entering another one.");
 
 }
 
@@ -90,19 +90,19 @@ ReceiptImport::~ReceiptImport()
 void ReceiptImport::run()
 {
     if (m_thread) {
-        Messages::show(m_window, busyText, Messages::Icon::Exclamation);
+        Messages::show(m_window, tr(busyText), Messages::Icon::Exclamation);
         return;
     }
     // A line half typed on the page would be stored under the refreshed lists' feet.
     if (m_state.enteringRecords) {
         Messages::show(m_window,
-            u"Finish the receipt being entered on the page first (Finished Entering), then enter a receipt "
-            "from an image."_s,
+            tr("Finish the receipt being entered on the page first (Finished Entering), then enter a receipt "
+               "from an image."),
             Messages::Icon::Exclamation);
         return;
     }
-    QFileDialog dialog(m_window, u"Enter Receipt from Image"_s, Settings::receiptFolder().path(),
-        u"Receipt images and scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;All files (*)"_s);
+    QFileDialog dialog(m_window, tr("Enter Receipt from Image"), Settings::receiptFolder().path(),
+        tr("Receipt images and scans (*.png *.jpg *.jpeg *.tif *.tiff *.pdf);;All files (*)"));
     dialog.setObjectName(u"receiptFileDialog"_s);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -121,7 +121,7 @@ void ReceiptImport::run()
 void ReceiptImport::readFile(const QString& path)
 {
     if (m_thread) {
-        Messages::show(m_window, busyText, Messages::Icon::Exclamation);
+        Messages::show(m_window, tr(busyText), Messages::Icon::Exclamation);
         return;
     }
     if (ReceiptReader::modelFolder().isEmpty()) {
@@ -140,11 +140,11 @@ void ReceiptImport::readFile(const QString& path)
     progress->setObjectName(u"receiptProgress"_s);
     progress->setWindowTitle(Messages::title());
     progress->setAttribute(Qt::WA_DeleteOnClose);
-    m_label = new QLabel(u"Reading %1 ..."_s.arg(QFileInfo(path).fileName()), progress);
+    m_label = new QLabel(tr("Reading %1 ...").arg(QFileInfo(path).fileName()), progress);
     m_bar = new QProgressBar(progress);
     m_bar->setObjectName(u"receiptProgressBar"_s);
     m_bar->setRange(0, 100);
-    auto* cancel = new QPushButton(u"Cancel"_s, progress);
+    auto* cancel = new QPushButton(tr("Cancel"), progress);
     cancel->setObjectName(u"receiptProgressCancel"_s);
     auto* layout = new QVBoxLayout(progress);
     layout->addWidget(m_label);
@@ -156,7 +156,7 @@ void ReceiptImport::readFile(const QString& path)
     progress->onCancel = [job, cancel, label] {
         job->progress.cancel = true;
         cancel->setEnabled(false);
-        label->setText(u"Stopping ..."_s);
+        label->setText(tr("Stopping ..."));
     };
     connect(cancel, &QPushButton::clicked, progress, [progress] { progress->onCancel(); });
     m_progress = progress;
@@ -172,7 +172,8 @@ void ReceiptImport::readFile(const QString& path)
         } catch (const UserError& error) {
             job->error = error.description();
         } catch (const std::exception& error) {
-            job->error = u"The image could not be read: %1"_s.arg(QString::fromLocal8Bit(error.what()));
+            job->error = ReceiptImport::tr("The image could not be read: %1")
+                             .arg(QString::fromLocal8Bit(error.what()));
         }
     });
     // Owned here as well, so that a thread whose deferred deletion never ran goes with the window.
@@ -203,7 +204,8 @@ void ReceiptImport::finishReading()
     m_label = nullptr;
 
     if (!job->error.isEmpty()) {
-        Messages::showFailure(m_window, u"The receipt could not be read."_s, ReceiptReadError(job->error));
+        Messages::showFailure(
+            m_window, ReceiptImport::tr("The receipt could not be read."), ReceiptReadError(job->error));
         emit readingEnded();
         return;
     }

@@ -110,7 +110,7 @@ protected:
     {
         QPainter painter(this);
         if (m_shown.isNull()) {
-            painter.drawText(rect(), Qt::AlignCenter, u"(no image)"_s);
+            painter.drawText(rect(), Qt::AlignCenter, ReceiptReview::tr("(no image)"));
             return;
         }
         painter.drawPixmap(0, 0, m_shown);
@@ -135,22 +135,25 @@ QStringList readingNotes(const ReceiptParser::Receipt& receipt)
 {
     QStringList notes;
     if (!receipt.dateFound)
-        notes << u"No date was read from the receipt: today's date is filled in. Check it."_s;
+        notes << ReceiptReview::tr("No date was read from the receipt: today's date is filled in. Check it.");
     else if (receipt.dateUnsure)
-        notes << u"The receipt's date reads either day first or month first: check it."_s;
+        notes << ReceiptReview::tr("The receipt's date reads either day first or month first: check it.");
     if (receipt.totalUnsure && receipt.total && receipt.otherTotal)
-        notes << u"The receipt's figures disagree on its total (%1 or %2): check it."_s.arg(
-            NumericText::fixed(*receipt.total), NumericText::fixed(*receipt.otherTotal));
+        notes << ReceiptReview::tr("The receipt's figures disagree on its total (%1 or %2): check it.")
+                     .arg(NumericText::fixed(*receipt.total), NumericText::fixed(*receipt.otherTotal));
     if (receipt.readings > 1)
         notes << (receipt.reading == 2
-                ? u"The image was read twice (faint print darkened, small print enlarged): the second "
-                  "reading is shown, its figures agree better."_s
-                : u"The image was read twice (faint print darkened, small print enlarged): the first "
-                  "reading is shown, its figures agree better."_s);
+                ? ReceiptReview::tr(
+                    "The image was read twice (faint print darkened, small print enlarged): the second "
+                    "reading is shown, its figures agree better.")
+                : ReceiptReview::tr(
+                    "The image was read twice (faint print darkened, small print enlarged): the first "
+                    "reading is shown, its figures agree better."));
     if (receipt.items.isEmpty())
-        notes << u"No item lines were read from this image. Add the rows by hand, or Cancel."_s;
+        notes << ReceiptReview::tr(
+            "No item lines were read from this image. Add the rows by hand, or Cancel.");
     else if (std::any_of(receipt.items.begin(), receipt.items.end(), [](const auto& i) { return i.unsure; }))
-        notes << u"The marked rows were hard to read: check them against the receipt."_s;
+        notes << ReceiptReview::tr("The marked rows were hard to read: check them against the receipt.");
     return notes;
 }
 
@@ -165,7 +168,7 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     , m_names(state.filePath(QLatin1String(ReceiptNames::fileName)))
 {
     setObjectName(u"receiptReview"_s);
-    setWindowTitle(u"Receipt from Image - %1"_s.arg(Messages::title()));
+    setWindowTitle(tr("Receipt from Image - %1").arg(Messages::title()));
     try {
         m_names.load();
     } catch (const UserError& error) {
@@ -182,8 +185,8 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
 
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(u"receiptLines"_s);
-    m_table->setHorizontalHeaderLabels({ u"Date"_s, u"Item"_s, u"Brand"_s, u"Quantity"_s, u"Price"_s,
-        u"Per Pound"_s, u"Line Total"_s, u"Read As"_s });
+    m_table->setHorizontalHeaderLabels({ tr("Date"), tr("Item"), tr("Brand"), tr("Quantity"), tr("Price"),
+        tr("Per Pound"), tr("Line Total"), tr("Read As") });
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(ItemColumn, QHeaderView::Stretch);
@@ -205,13 +208,13 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     m_problem->setObjectName(u"receiptProblem"_s);
     m_problem->setWordWrap(true);
 
-    auto* add = new QPushButton(u"&Add Row"_s);
+    auto* add = new QPushButton(tr("&Add Row"));
     add->setObjectName(u"receiptAddRow"_s);
-    auto* remove = new QPushButton(u"&Remove Row"_s);
+    auto* remove = new QPushButton(tr("&Remove Row"));
     remove->setObjectName(u"receiptRemoveRow"_s);
-    m_store = new QPushButton(u"&Store"_s);
+    m_store = new QPushButton(tr("&Store"));
     m_store->setObjectName(u"receiptStore"_s);
-    auto* cancel = new QPushButton(u"Cancel"_s);
+    auto* cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(u"receiptCancel"_s);
     for (QPushButton* button : { add, remove, m_store, cancel })
         button->setAutoDefault(false);
@@ -331,9 +334,9 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
         brand = m_names.brandFor(readName);
         readAs = readName;
         if (item->discount)
-            readAs += u" (price %1, less %2 discount)"_s.arg(
-                item->price ? NumericText::fixed(*item->price) : QString(),
-                NumericText::fixed(*item->discount));
+            readAs += tr(" (price %1, less %2 discount)")
+                          .arg(item->price ? NumericText::fixed(*item->price) : QString(),
+                              NumericText::fixed(*item->discount));
         quantity = QString::number(item->quantity, 'g', 10);
         price = item->price ? NumericText::fixed(*item->price) : QString();
         total = item->lineTotal ? NumericText::fixed(*item->lineTotal) : QString();
@@ -366,7 +369,7 @@ void ReceiptReview::addRow(const ReceiptParser::ItemLine* item, const QDate& dat
         for (int column = 0; column < ColumnCount; ++column)
             m_table->item(row, column)->setBackground(unsureColour);
         auto* mark = new QTableWidgetItem(u"?"_s);
-        mark->setToolTip(u"The reader was not sure of this line."_s);
+        mark->setToolTip(tr("The reader was not sure of this line."));
         m_table->setVerticalHeaderItem(row, mark);
     }
     if (!m_receipt.dateFound || m_receipt.dateUnsure)
@@ -377,8 +380,8 @@ void ReceiptReview::reject()
 {
     if (m_changed
         && Messages::show(this,
-               u"Close the review and throw away the changes made to its rows? Nothing of this receipt is "
-               "stored."_s,
+               tr("Close the review and throw away the changes made to its rows? Nothing of this receipt is "
+                  "stored."),
                Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
         return;
@@ -450,20 +453,20 @@ void ReceiptReview::recheck()
             sum += *current.purchase.lineTotal;
         const QString why = current.problem();
         if (problem.isEmpty() && !why.isEmpty())
-            problem = u"Row %1: %2."_s.arg(i + 1).arg(why);
+            problem = tr("Row %1: %2.").arg(i + 1).arg(why);
     }
     if (m_table->rowCount() == 0)
-        problem = u"There are no rows to store."_s;
+        problem = tr("There are no rows to store.");
 
     const std::optional<double> total = m_receipt.subtotal ? m_receipt.subtotal : m_receipt.total;
-    const QString totalName = m_receipt.subtotal ? u"Receipt subtotal"_s : u"Receipt total"_s;
-    m_sum->setText(u"Sum of the lines: %1"_s.arg(NumericText::fixed(sum)));
+    const QString totalName = m_receipt.subtotal ? tr("Receipt subtotal") : tr("Receipt total");
+    m_sum->setText(tr("Sum of the lines: %1").arg(NumericText::fixed(sum)));
     QString totalShown
-        = total ? u"%1: %2"_s.arg(totalName, NumericText::fixed(*total)) : u"Receipt total: not read"_s;
+        = total ? tr("%1: %2").arg(totalName, NumericText::fixed(*total)) : tr("Receipt total: not read");
     if (m_receipt.totalUnsure && m_receipt.total) {
         const QString other
             = m_receipt.otherTotal ? u" or %1"_s.arg(NumericText::fixed(*m_receipt.otherTotal)) : QString();
-        totalShown += u" (total %1%2, unsure)"_s.arg(NumericText::fixed(*m_receipt.total), other);
+        totalShown += tr(" (total %1%2, unsure)").arg(NumericText::fixed(*m_receipt.total), other);
     }
     m_total->setText(totalShown);
     m_differ = !total || NumericText::fixed(sum) != NumericText::fixed(*total);
@@ -495,7 +498,7 @@ void ReceiptReview::store()
     try {
         PurchaseStore(m_state.database).add(rows);
     } catch (const DatabaseError& error) {
-        Messages::showFailure(this, u"The receipt was not stored."_s, error);
+        Messages::showFailure(this, tr("The receipt was not stored."), error);
         return;
     }
     emit stored();
@@ -519,14 +522,14 @@ void ReceiptReview::store()
     if (learned && !m_namesUnreadable.isEmpty()) {
         // Writing the file anew would lose the names it holds.
         Messages::showFailure(this,
-            u"The receipt was stored, but the names learned from it could not be saved."_s,
+            tr("The receipt was stored, but the names learned from it could not be saved."),
             UserError(m_namesUnreadable), Messages::Icon::Exclamation);
     } else if (learned) {
         try {
             m_names.save();
         } catch (const UserError& error) {
             Messages::showFailure(this,
-                u"The receipt was stored, but the names learned from it could not be saved."_s, error,
+                tr("The receipt was stored, but the names learned from it could not be saved."), error,
                 Messages::Icon::Exclamation);
         }
     }

@@ -173,11 +173,11 @@ void ShoppingPage::watchClicks(QListWidget* list, void (ShoppingPage::*chosen)()
 void ShoppingPage::offerPriceHistory()
 {
     // A right-click makes the entry under the mouse the current one, so the command acts on it.
-    auto* ofItem = new QAction(u"Price &History..."_s, m_ui->t1SelectItems);
+    auto* ofItem = new QAction(tr("Price &History..."), m_ui->t1SelectItems);
     ofItem->setObjectName(u"t1ItemPriceHistory"_s);
     m_ui->t1SelectItems->addAction(ofItem);
     m_ui->t1SelectItems->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* ofBrand = new QAction(u"Price &History..."_s, m_ui->t1SelectBrand);
+    auto* ofBrand = new QAction(tr("Price &History..."), m_ui->t1SelectBrand);
     ofBrand->setObjectName(u"t1BrandPriceHistory"_s);
     m_ui->t1SelectBrand->addAction(ofBrand);
     m_ui->t1SelectBrand->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -206,11 +206,11 @@ QString ShoppingPage::priceToolTip()
     const QString name = brand ? u"%1 (%2)"_s.arg(item, *brand) : item;
     const PriceSummary summary = PriceSummary::of(m_history.pricePoints(item, brand));
     if (summary.count == 0)
-        return u"No price paid for %1 is on file."_s.arg(name);
-    return u"Lowest price paid for %1: %2 on %3\nAverage price paid: %4 over %5"_s.arg(name,
-        NumericText::fixed(summary.lowest->price), DateText::shortForm(summary.lowest->date),
-        NumericText::fixed(summary.average),
-        summary.count == 1 ? u"1 purchase"_s : u"%1 purchases"_s.arg(summary.count));
+        return tr("No price paid for %1 is on file.").arg(name);
+    return tr("Lowest price paid for %1: %2 on %3\nAverage price paid: %4 over %5")
+        .arg(name, NumericText::fixed(summary.lowest->price), DateText::shortForm(summary.lowest->date),
+            NumericText::fixed(summary.average),
+            summary.count == 1 ? tr("1 purchase") : tr("%1 purchases").arg(summary.count));
 }
 
 void ShoppingPage::refillItemList()
@@ -379,7 +379,7 @@ bool ShoppingPage::beginListFile()
         ListTicks(ListTicks::besideList(listFilePath())).clear();
         showPhoneTicks();
     } catch (const FileError& error) {
-        Messages::show(this, u"The new list could not be started.\n%1"_s.arg(error.description()),
+        Messages::show(this, tr("The new list could not be started.\n%1").arg(error.description()),
             Messages::Icon::Exclamation);
         return false;
     }
@@ -429,8 +429,9 @@ void ShoppingPage::resumeList()
         return;
     if (progress.unreadableTotalLine != 0)
         Messages::show(this,
-            u"The total of the list in %1 cannot be read: line %2 holds no amount of money that can be "
-            "added up. The list goes on from 0.00."_s.arg(TextFile::displayName(listFilePath()))
+            tr("The total of the list in %1 cannot be read: line %2 holds no amount of money that can be "
+               "added up. The list goes on from 0.00.")
+                .arg(TextFile::displayName(listFilePath()))
                 .arg(progress.unreadableTotalLine),
             Messages::Icon::Exclamation);
     m_list.setTotal(progress.total);
@@ -475,7 +476,7 @@ bool ShoppingPage::saveItemToList()
         return false;
     } catch (const FileError& error) {
         // The total stays as it was, so that it still matches the file.
-        Messages::show(this, u"The item was not added to the list.\n%1"_s.arg(error.description()),
+        Messages::show(this, tr("The item was not added to the list.\n%1").arg(error.description()),
             Messages::Icon::Exclamation);
         return false;
     }
@@ -503,7 +504,7 @@ bool ShoppingPage::addToList(const QString& item, const QString& brand, const QS
         return false;
     const auto gone = [this](const QString& name) {
         Messages::show(this,
-            u"%1 is no longer in the purchase history, so it was not added to the list."_s.arg(name),
+            tr("%1 is no longer in the purchase history, so it was not added to the list.").arg(name),
             Messages::Icon::Exclamation);
         return false;
     };
@@ -531,8 +532,9 @@ bool ShoppingPage::addToList(const QString& item, const QString& brand, const QS
     } else if (m_ui->t1SelectBrand->count() > 0) {
         // Bought under brands since: which one is for the user to choose.
         Messages::show(this,
-            u"%1 has been bought under a brand since, so it was not added to the list: choose its brand "
-            "on Make Provendo List."_s.arg(item),
+            tr("%1 has been bought under a brand since, so it was not added to the list: choose its brand "
+               "on Make Provendo List.")
+                .arg(item),
             Messages::Icon::Exclamation);
         return false;
     }
@@ -563,7 +565,7 @@ bool ShoppingPage::completeListFile()
         refuseList(error);
         return false;
     } catch (const FileError& error) {
-        Messages::show(this, u"The list could not be completed.\n%1"_s.arg(error.description()),
+        Messages::show(this, tr("The list could not be completed.\n%1").arg(error.description()),
             Messages::Icon::Exclamation);
         return false;
     }
