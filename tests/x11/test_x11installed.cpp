@@ -45,8 +45,8 @@ QStringList purchases(const QString& databasePath)
             if (query.exec(u"SELECT Purchase_Date, Item, Quantity, TotalPrice FROM Purchase ORDER BY ID"_s)) {
                 while (query.next())
                     rows << u"%1|%2|%3|%4"_s.arg(query.value(0).toString(), query.value(1).toString(),
-                                QString::number(query.value(2).toDouble()),
-                                QString::number(query.value(3).toDouble(), 'f', 2));
+                        QString::number(query.value(2).toDouble()),
+                        QString::number(query.value(3).toDouble(), 'f', 2));
             }
         }
     }
@@ -128,7 +128,7 @@ void TestX11Installed::readsReceiptPickedByKeys()
     QVERIFY(m_x.type(image));
     QTest::qWait(settleMs);
     for (int attempt = 0; attempt < 3 && !m_x.waitForWindow(u"Enter Receipt from Image"_s, 200).isEmpty();
-        ++attempt) {
+         ++attempt) {
         if (m_x.activeWindow() == dialog)
             QVERIFY(m_x.key({ u"Return"_s }));
         QTest::qWait(settleMs * 2);
