@@ -21,19 +21,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString mainTitle = u"Provendo List Version 2.0"_s;
-#ifdef __SANITIZE_ADDRESS__
-constexpr int settleMs = 3000;
-#else
-constexpr int settleMs = 1000;
-#endif
-// The splash window stands over the main window for its first three seconds.
-constexpr int splashMs = 3000;
-
-}
-
 class TestPhoneX11 : public QObject {
     Q_OBJECT
 
@@ -61,11 +48,7 @@ void TestPhoneX11::initTestCase()
 
 void TestPhoneX11::cleanup()
 {
-    if (QTest::currentTestFailed()) {
-        const QString shot = m_x.screenshot(QDir::current().absoluteFilePath(u"phonex11-failure.xwd"_s));
-        if (!shot.isEmpty())
-            qInfo("The screen at the failure: %s", qPrintable(shot));
-    }
+    m_x.screenshotOnFailure();
     m_x.endPrograms();
 }
 
@@ -98,17 +81,17 @@ void TestPhoneX11::shownWhileTheWindowIsOpen()
     settings.close();
 
     QVERIFY(m_x.startProgram(QStringLiteral(PROVENDO_PATH), { u"--folder"_s, folder.path() }));
-    const QString main = m_x.waitForWindow(mainTitle);
+    const QString main = m_x.waitForWindow(XSession::mainTitle);
     QVERIFY(!main.isEmpty());
-    QTest::qWait(splashMs + settleMs);
+    QTest::qWait(XSession::splashMs + XSession::settleMs);
     QVERIFY(m_x.activate(main));
 
     QVERIFY(m_x.key({ u"alt+f"_s }));
-    QTest::qWait(settleMs);
+    QTest::qWait(XSession::settleMs);
     QVERIFY(m_x.key({ u"l"_s }));
     const QString phone = m_x.waitForWindow(u"Show List on Phone"_s);
     QVERIFY(!phone.isEmpty());
-    QTest::qWait(settleMs);
+    QTest::qWait(XSession::settleMs);
 
     const QUrl address(addressOnScreen());
     QCOMPARE(address.host(), u"127.0.0.1"_s);
@@ -123,7 +106,7 @@ void TestPhoneX11::shownWhileTheWindowIsOpen()
     // Back to the main window for other work; the list is still shown.
     QVERIFY(m_x.activate(main));
     QVERIFY(m_x.key({ u"ctrl+Tab"_s }));
-    QTest::qWait(settleMs);
+    QTest::qWait(XSession::settleMs);
     QCOMPARE(HttpClient::get(port, listPath).status, 200);
 
     // Escape on the window closes it, and with it the list.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 
 #include <signal.h>
@@ -257,4 +258,16 @@ void XSession::stop()
     end(m_windowManager);
     end(m_server);
     m_display.clear();
+}
+
+void XSession::screenshotOnFailure() const
+{
+    if (!QTest::currentTestFailed())
+        return;
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (const QString tag = QString::fromLatin1(QTest::currentDataTag()); !tag.isEmpty())
+        name += u'-' + QString(tag).replace(u' ', u'_');
+    const QString shot = screenshot(QDir::current().absoluteFilePath(name + QStringLiteral(".xwd")));
+    if (!shot.isEmpty())
+        qInfo("The screen at the failure: %s", qPrintable(shot));
 }

@@ -70,6 +70,20 @@ public:
     // Saves the screen as an X window dump (view with e.g. `display` or `convert`); the file's path,
     // or empty when xwd is missing or failed.
     QString screenshot(const QString& path) const;
+    // In a test's cleanup: when the test function failed, the screen is saved in the current folder as
+    // FUNCTION[-TAG].xwd and its path said.
+    void screenshotOnFailure() const;
+
+    // The program's main window title, and how long a test waits: after a command key whose window
+    // or lists the next keys are meant for (a sanitizer build runs several times slower), and for
+    // the splash window, which stands over the main window for its first three seconds.
+    static inline const QString mainTitle = QStringLiteral("Provendo List Version 2.0");
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr int settleMs = 3000;
+#else
+    static constexpr int settleMs = 1000;
+#endif
+    static constexpr int splashMs = 3000;
 
 private:
     bool xdotool(const QStringList& arguments, QString* output = nullptr, int timeoutMs = 30000) const;

@@ -54,13 +54,7 @@ void TestX11Dates::init()
 
 void TestX11Dates::cleanup()
 {
-    if (QTest::currentTestFailed()) {
-        const QString name = u"%1-%2.xwd"_s.arg(QString::fromLatin1(QTest::currentTestFunction()),
-            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
-        const QString shot = m_x.screenshot(QDir::current().absoluteFilePath(name));
-        if (!shot.isEmpty())
-            qInfo("The screen at the failure: %s", qPrintable(shot));
-    }
+    m_x.screenshotOnFailure();
     endWindowTest();
 }
 

@@ -18,16 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString mainTitle = u"Provendo List Version 2.0"_s;
-#ifdef __SANITIZE_ADDRESS__
-constexpr int settleMs = 3000;
-#else
-constexpr int settleMs = 1000;
-#endif
-// The splash window stands over the main window for its first three seconds.
-constexpr int splashMs = 3000;
-
 const QStringList receipt { u"^FRESH MARKET #214"_s, u"^1200 MAPLE AVE"_s, u"^SPRINGFIELD, IL 62704"_s,
     u"12/21/2026  10:42 AM|REG 3"_s, u""_s, u"MLK 2% GAL|3.49 F"_s, u"BREAD WHT|2.29 F"_s,
     u"YOGURT 3 @ 1.99|5.97 F"_s, u""_s, u"SUBTOTAL|11.75"_s, u"TAX|0.00"_s, u"TOTAL|11.75"_s,
@@ -81,12 +71,7 @@ void TestX11Installed::initTestCase()
 
 void TestX11Installed::cleanup()
 {
-    if (QTest::currentTestFailed()) {
-        const QString shot = m_x.screenshot(
-            QDir::current().absoluteFilePath(QString::fromLatin1(QTest::currentTestFunction()) + u".xwd"_s));
-        if (!shot.isEmpty())
-            qInfo("The screen at the failure: %s", qPrintable(shot));
-    }
+    m_x.screenshotOnFailure();
     m_x.endPrograms();
 }
 
@@ -112,33 +97,33 @@ void TestX11Installed::readsReceiptPickedByKeys()
     QVERIFY(ReceiptDrawing::draw(receipt, look).save(image));
 
     QVERIFY(m_x.startProgram(m_root + u"/usr/bin/provendo"_s, { u"--folder"_s, folder }));
-    const QString main = m_x.waitForWindow(mainTitle);
+    const QString main = m_x.waitForWindow(XSession::mainTitle);
     QVERIFY(!main.isEmpty());
-    QTest::qWait(splashMs + settleMs);
+    QTest::qWait(XSession::splashMs + XSession::settleMs);
     QVERIFY(m_x.activate(main));
     // File > Enter Receipt from Image..., by its access keys.
     QVERIFY(m_x.key({ u"alt+f"_s }));
-    QTest::qWait(settleMs / 2);
+    QTest::qWait(XSession::settleMs / 2);
     QVERIFY(m_x.key({ u"i"_s }));
     const QString dialog = m_x.waitForWindow(u"Enter Receipt from Image"_s);
     QVERIFY(!dialog.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), dialog, 10000);
-    QTest::qWait(settleMs);
+    QTest::qWait(XSession::settleMs);
     // The file name box has the focus; its completer may take the first Return for itself.
     QVERIFY(m_x.type(image));
-    QTest::qWait(settleMs);
+    QTest::qWait(XSession::settleMs);
     for (int attempt = 0; attempt < 3 && !m_x.waitForWindow(u"Enter Receipt from Image"_s, 200).isEmpty();
          ++attempt) {
         if (m_x.activeWindow() == dialog)
             QVERIFY(m_x.key({ u"Return"_s }));
-        QTest::qWait(settleMs * 2);
+        QTest::qWait(XSession::settleMs * 2);
     }
     QVERIFY(m_x.waitForWindow(u"Enter Receipt from Image"_s, 200).isEmpty());
 
     // The review comes up once the engine has read the image with the model the package depends on.
     const QString review = m_x.waitForWindow(u"Receipt from Image - "_s, 180000);
     QVERIFY2(!review.isEmpty(), "no review window: the installed program did not read the image");
-    QTest::qWait(settleMs);
+    QTest::qWait(XSession::settleMs);
     QVERIFY(m_x.activate(review));
     QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), review, 10000);
     QVERIFY(m_x.key({ u"alt+s"_s }));

@@ -65,13 +65,7 @@ void TestX11ToolTips::init()
 
 void TestX11ToolTips::cleanup()
 {
-    if (QTest::currentTestFailed()) {
-        const QString name = u"%1-%2.xwd"_s.arg(QString::fromLatin1(QTest::currentTestFunction()),
-            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
-        const QString shot = m_x.screenshot(QDir::current().absoluteFilePath(name));
-        if (!shot.isEmpty())
-            qInfo("The screen at the failure: %s", qPrintable(shot));
-    }
+    m_x.screenshotOnFailure();
     QToolTip::hideText();
     endWindowTest();
 }

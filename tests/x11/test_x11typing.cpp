@@ -12,23 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString mainTitle = u"Provendo List Version 2.0"_s;
-
-// How long a test waits after a command key where the next keys are meant for a window it opens or
-// for lists it fills; a sanitizer build runs several times slower.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int settleMs = 3000;
-#else
-constexpr int settleMs = 1000;
-#endif
-// The splash window stands over the main window for its first three seconds: keys typed then would
-// land on it.
-constexpr int splashMs = 3000;
-
-}
-
 class TestX11Typing : public QObject {
     Q_OBJECT
 
@@ -77,13 +60,7 @@ void TestX11Typing::init()
 
 void TestX11Typing::cleanup()
 {
-    if (QTest::currentTestFailed()) {
-        const QString name = u"%1-%2.xwd"_s.arg(QString::fromLatin1(QTest::currentTestFunction()),
-            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
-        const QString shot = m_x.screenshot(QDir::current().absoluteFilePath(name));
-        if (!shot.isEmpty())
-            qInfo("The screen at the failure: %s", qPrintable(shot));
-    }
+    m_x.screenshotOnFailure();
     m_x.endPrograms();
     m_folder.reset();
 }
@@ -118,10 +95,10 @@ bool TestX11Typing::openProgram()
 {
     if (!m_x.startProgram(QStringLiteral(PROVENDO_PATH), { u"--folder"_s, m_folder->path() }))
         return false;
-    m_window = m_x.waitForWindow(mainTitle);
+    m_window = m_x.waitForWindow(XSession::mainTitle);
     if (m_window.isEmpty())
         return false;
-    QTest::qWait(splashMs + settleMs);
+    QTest::qWait(XSession::splashMs + XSession::settleMs);
     return m_x.activate(m_window);
 }
 
@@ -129,7 +106,7 @@ bool TestX11Typing::pressButton(const QString& accessKey)
 {
     if (!m_x.key({ accessKey }))
         return false;
-    QTest::qWait(settleMs);
+    QTest::qWait(XSession::settleMs);
     return true;
 }
 
@@ -198,7 +175,7 @@ void TestX11Typing::couponKeepsWhatWasTyped()
     // Page 3 ("Coupons"), then "Enter Coupons", which puts the caret into the item box.
     QVERIFY(m_x.key({ u"ctrl+Tab"_s, u"ctrl+Tab"_s }));
     // The page's lists are filled as it comes to the front.
-    QTest::qWait(settleMs);
+    QTest::qWait(XSession::settleMs);
     QVERIFY(pressButton(u"alt+e"_s));
     QVERIFY(play(name, delayMs));
     QVERIFY(m_x.key({ u"Tab"_s }));
@@ -239,7 +216,7 @@ void TestX11Typing::keysAfterCommandKeyReachNextField()
     const bool coupons = page == 3;
     if (coupons) {
         QVERIFY(m_x.key({ u"ctrl+Tab"_s, u"ctrl+Tab"_s }));
-        QTest::qWait(settleMs);
+        QTest::qWait(XSession::settleMs);
     }
     QVERIFY(pressButton(u"alt+e"_s));
     // Page 1 starts on the date; page 3 on the item.
@@ -284,7 +261,7 @@ void TestX11Typing::shoppingListByKeys()
     constexpr int fast = 30;
     QVERIFY(openProgram());
     QVERIFY(m_x.key({ u"ctrl+Tab"_s }));
-    QTest::qWait(settleMs);
+    QTest::qWait(XSession::settleMs);
     // Into the item box, then along the page to "Start New List".
     QVERIFY(m_x.key({ u"Tab"_s }));
     QVERIFY(m_x.key(QStringList(11, u"Tab"_s), fast) && m_x.key({ u"space"_s }));

@@ -9,19 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString mainTitle = u"Provendo List Version 2.0"_s;
-#ifdef __SANITIZE_ADDRESS__
-constexpr int settleMs = 3000;
-#else
-constexpr int settleMs = 1000;
-#endif
-// The splash window stands over the main window for its first three seconds.
-constexpr int splashMs = 3000;
-
-}
-
 class TestX11Windows : public QObject {
     Q_OBJECT
 
@@ -43,12 +30,7 @@ void TestX11Windows::initTestCase()
 
 void TestX11Windows::cleanup()
 {
-    if (QTest::currentTestFailed()) {
-        const QString shot = m_x.screenshot(
-            QDir::current().absoluteFilePath(QString::fromLatin1(QTest::currentTestFunction()) + u".xwd"_s));
-        if (!shot.isEmpty())
-            qInfo("The screen at the failure: %s", qPrintable(shot));
-    }
+    m_x.screenshotOnFailure();
     m_x.endPrograms();
 }
 
@@ -58,13 +40,13 @@ void TestX11Windows::dueWindowClosesOnEscape()
     for (const QString& day : { u"2026-11-02"_s, u"2026-11-09"_s, u"2026-11-16"_s, u"2026-11-23"_s })
         folder.addPurchase(day, u"Milk"_s, {}, 1, 1.0, 1.0);
     QVERIFY(m_x.startProgram(QStringLiteral(PROVENDO_PATH), { u"--folder"_s, folder.path() }));
-    const QString main = m_x.waitForWindow(mainTitle);
+    const QString main = m_x.waitForWindow(XSession::mainTitle);
     QVERIFY(!main.isEmpty());
-    QTest::qWait(splashMs + settleMs);
+    QTest::qWait(XSession::splashMs + XSession::settleMs);
     QVERIFY(m_x.activate(main));
     // Query > What's Due..., by its access keys.
     QVERIFY(m_x.key({ u"alt+q"_s }));
-    QTest::qWait(settleMs / 2);
+    QTest::qWait(XSession::settleMs / 2);
     QVERIFY(m_x.key({ u"d"_s }));
     // By the end of its title: xdotool's pattern would read the apostrophe's escape as an anchor.
     const QString due = m_x.waitForWindow(u"s Due"_s);
