@@ -493,6 +493,18 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
         <source>The list in Provendo.txt is complete (its total is written), so a new list is started first.</source>
         <translation>Die Liste in Provendo.txt ist fertig (ihre Summe steht darunter), daher wird zuerst eine neue Liste begonnen.</translation>
     </message>
+    <message>
+        <source>Items bought regularly</source>
+        <translation>Regelmäßig gekaufte Artikel</translation>
+    </message>
+    <message>
+        <source>Each item&apos;s interval, when it was last bought, the days over (+) or under (-), the usual quantity, the latest price and the line cost; the due ones are ticked</source>
+        <translation>Für jeden Artikel der Abstand, der letzte Kauf, die Tage darüber (+) oder darunter (-), die übliche Menge, der letzte Preis und die Zeilenkosten; die fälligen sind angekreuzt</translation>
+    </message>
+    <message>
+        <source>Items no longer bought or too irregular to tell, each saying which</source>
+        <translation>Artikel, die nicht mehr gekauft werden oder zu unregelmäßig sind, jeweils mit dem Grund</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseQueries</name>
@@ -588,6 +600,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Columns that are not imported: </source>
         <translation>Spalten, die nicht importiert werden: </translation>
     </message>
+    <message>
+        <source>One row each, as it will be stored, one column a field</source>
+        <translation>Je eine Zeile, wie sie gespeichert wird, eine Spalte je Feld</translation>
+    </message>
+    <message>
+        <source>Each row that cannot be stored: its line in the file and why</source>
+        <translation>Jede Zeile, die nicht gespeichert werden kann: ihre Zeile in der Datei und der Grund</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -598,6 +618,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Help of the page</source>
+        <translation>Hilfe zur Seite</translation>
     </message>
 </context>
 <context>
@@ -905,6 +929,14 @@ Preis: %4</translation>
         <source>Latest</source>
         <translation>Letzter</translation>
     </message>
+    <message>
+        <source>Price history chart</source>
+        <translation>Diagramm des Preisverlaufs</translation>
+    </message>
+    <message>
+        <source>The price paid at each purchase, by date; the figures are beneath</source>
+        <translation>Der bei jedem Kauf bezahlte Preis nach Datum; die Zahlen stehen darunter</translation>
+    </message>
 </context>
 <context>
     <name>PrintPrompts</name>
@@ -1202,6 +1234,22 @@ Preis: %4</translation>
         <source>The receipt was stored, but the names learned from it could not be saved.</source>
         <translation>Der Kassenbon wurde gespeichert, aber die daraus gelernten Namen konnten nicht gesichert werden.</translation>
     </message>
+    <message>
+        <source>Receipt image</source>
+        <translation>Bild des Kassenbons</translation>
+    </message>
+    <message>
+        <source>The receipt as read, the current row&apos;s line marked</source>
+        <translation>Der gelesene Kassenbon, die Zeile der aktuellen Reihe markiert</translation>
+    </message>
+    <message>
+        <source>Rows read</source>
+        <translation>Gelesene Zeilen</translation>
+    </message>
+    <message>
+        <source>One row per item: date, item, brand, quantity, price, per pound, line total and the line as read; a row read unsure is marked ?</source>
+        <translation>Eine Zeile je Artikel: Datum, Artikel, Marke, Menge, Preis, pro Pfund, Zeilenbetrag und die Zeile wie gelesen; eine unsicher gelesene Zeile ist mit ? markiert</translation>
+    </message>
 </context>
 <context>
     <name>RecordsCommands</name>
@@ -1313,6 +1361,14 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     <message>
         <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
         <translation>Die Sicherung wiederherstellen, ohne die Datenbank, wie sie jetzt ist, zu sichern? Was seit der Sicherung gespeichert wurde, geht dann verloren.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>The backups beside the database, newest first: when each was made, its purchases, coupons and size</source>
+        <translation>Die Sicherungen neben der Datenbank, die neueste zuerst: wann jede angelegt wurde, ihre Einkäufe, Gutscheine und Größe</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1667,22 @@ Durchschnittlich bezahlt: %4 über %5</translation>
     <message>
         <source>Trips</source>
         <translation>Einkäufe</translation>
+    </message>
+    <message>
+        <source>Spending chart</source>
+        <translation>Diagramm der Ausgaben</translation>
+    </message>
+    <message>
+        <source>A bar for each period&apos;s spending; the table beneath gives the figures</source>
+        <translation>Ein Balken für die Ausgaben jedes Zeitraums; die Tabelle darunter nennt die Zahlen</translation>
+    </message>
+    <message>
+        <source>Spending figures</source>
+        <translation>Ausgaben in Zahlen</translation>
+    </message>
+    <message>
+        <source>Each period&apos;s spending, one row a period</source>
+        <translation>Die Ausgaben jedes Zeitraums, eine Zeile je Zeitraum</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,18 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
         <source>The list in Provendo.txt is complete (its total is written), so a new list is started first.</source>
         <translation>La lista de Provendo.txt está completa (su total está escrito), así que primero se empieza una nueva.</translation>
     </message>
+    <message>
+        <source>Items bought regularly</source>
+        <translation>Artículos comprados con regularidad</translation>
+    </message>
+    <message>
+        <source>Each item&apos;s interval, when it was last bought, the days over (+) or under (-), the usual quantity, the latest price and the line cost; the due ones are ticked</source>
+        <translation>De cada artículo el intervalo, la última compra, los días de más (+) o de menos (-), la cantidad habitual, el último precio y el coste de la línea; los pendientes están marcados</translation>
+    </message>
+    <message>
+        <source>Items no longer bought or too irregular to tell, each saying which</source>
+        <translation>Artículos que ya no se compran o demasiado irregulares, cada uno con el motivo</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseQueries</name>
@@ -588,6 +600,14 @@ Do you want to replace it?</source>
         <source>Columns that are not imported: </source>
         <translation>Columnas que no se importan: </translation>
     </message>
+    <message>
+        <source>One row each, as it will be stored, one column a field</source>
+        <translation>Una fila cada una, tal como se guardará, una columna por campo</translation>
+    </message>
+    <message>
+        <source>Each row that cannot be stored: its line in the file and why</source>
+        <translation>Cada fila que no se puede guardar: su línea en el archivo y el motivo</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -598,6 +618,10 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Help of the page</source>
+        <translation>Ayuda de la página</translation>
     </message>
 </context>
 <context>
@@ -905,6 +929,14 @@ Precio: %4</translation>
         <source>Latest</source>
         <translation>Último</translation>
     </message>
+    <message>
+        <source>Price history chart</source>
+        <translation>Gráfico del historial de precios</translation>
+    </message>
+    <message>
+        <source>The price paid at each purchase, by date; the figures are beneath</source>
+        <translation>El precio pagado en cada compra, por fecha; las cifras están debajo</translation>
+    </message>
 </context>
 <context>
     <name>PrintPrompts</name>
@@ -1202,6 +1234,22 @@ Precio: %4</translation>
         <source>The receipt was stored, but the names learned from it could not be saved.</source>
         <translation>El tique se ha guardado, pero no se pudieron guardar los nombres aprendidos de él.</translation>
     </message>
+    <message>
+        <source>Receipt image</source>
+        <translation>Imagen del tique</translation>
+    </message>
+    <message>
+        <source>The receipt as read, the current row&apos;s line marked</source>
+        <translation>El tique tal como se leyó, con la línea de la fila actual marcada</translation>
+    </message>
+    <message>
+        <source>Rows read</source>
+        <translation>Filas leídas</translation>
+    </message>
+    <message>
+        <source>One row per item: date, item, brand, quantity, price, per pound, line total and the line as read; a row read unsure is marked ?</source>
+        <translation>Una fila por artículo: fecha, artículo, marca, cantidad, precio, por libra, total de línea y la línea tal como se leyó; una fila leída con dudas lleva ?</translation>
+    </message>
 </context>
 <context>
     <name>RecordsCommands</name>
@@ -1313,6 +1361,14 @@ Escríbala como %1, por ejemplo %2.</translation>
     <message>
         <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
         <translation>¿Restaurar la copia sin copiar antes la base de datos tal como está? Lo guardado desde la copia se perderá.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>The backups beside the database, newest first: when each was made, its purchases, coupons and size</source>
+        <translation>Las copias junto a la base de datos, la más reciente primero: cuándo se hizo cada una, sus compras, cupones y tamaño</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1667,22 @@ Precio medio pagado: %4 en %5</translation>
     <message>
         <source>Trips</source>
         <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Spending chart</source>
+        <translation>Gráfico del gasto</translation>
+    </message>
+    <message>
+        <source>A bar for each period&apos;s spending; the table beneath gives the figures</source>
+        <translation>Una barra por el gasto de cada periodo; la tabla de debajo da las cifras</translation>
+    </message>
+    <message>
+        <source>Spending figures</source>
+        <translation>Gasto en cifras</translation>
+    </message>
+    <message>
+        <source>Each period&apos;s spending, one row a period</source>
+        <translation>El gasto de cada periodo, una fila por periodo</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,18 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
         <source>The list in Provendo.txt is complete (its total is written), so a new list is started first.</source>
         <translation>La liste de Provendo.txt est terminée (son total est écrit), une nouvelle liste est donc commencée d’abord.</translation>
     </message>
+    <message>
+        <source>Items bought regularly</source>
+        <translation>Articles achetés régulièrement</translation>
+    </message>
+    <message>
+        <source>Each item&apos;s interval, when it was last bought, the days over (+) or under (-), the usual quantity, the latest price and the line cost; the due ones are ticked</source>
+        <translation>Pour chaque article l’intervalle, le dernier achat, les jours de plus (+) ou de moins (-), la quantité habituelle, le dernier prix et le coût de la ligne ; ceux à acheter sont cochés</translation>
+    </message>
+    <message>
+        <source>Items no longer bought or too irregular to tell, each saying which</source>
+        <translation>Articles qui ne sont plus achetés ou trop irréguliers, chacun avec la raison</translation>
+    </message>
 </context>
 <context>
     <name>ExpenseQueries</name>
@@ -588,6 +600,14 @@ Voulez-vous le remplacer ?</translation>
         <source>Columns that are not imported: </source>
         <translation>Colonnes qui ne sont pas importées : </translation>
     </message>
+    <message>
+        <source>One row each, as it will be stored, one column a field</source>
+        <translation>Une ligne chacune, telle qu’elle sera enregistrée, une colonne par champ</translation>
+    </message>
+    <message>
+        <source>Each row that cannot be stored: its line in the file and why</source>
+        <translation>Chaque ligne qui ne peut pas être enregistrée : sa ligne dans le fichier et pourquoi</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -598,6 +618,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Help of the page</source>
+        <translation>Aide de la page</translation>
     </message>
 </context>
 <context>
@@ -905,6 +929,14 @@ Prix : %4</translation>
         <source>Latest</source>
         <translation>Le dernier</translation>
     </message>
+    <message>
+        <source>Price history chart</source>
+        <translation>Graphique de l’historique des prix</translation>
+    </message>
+    <message>
+        <source>The price paid at each purchase, by date; the figures are beneath</source>
+        <translation>Le prix payé à chaque achat, par date ; les chiffres sont en dessous</translation>
+    </message>
 </context>
 <context>
     <name>PrintPrompts</name>
@@ -1202,6 +1234,22 @@ Prix : %4</translation>
         <source>The receipt was stored, but the names learned from it could not be saved.</source>
         <translation>Le ticket a été enregistré, mais les noms appris n’ont pas pu être sauvegardés.</translation>
     </message>
+    <message>
+        <source>Receipt image</source>
+        <translation>Image du ticket</translation>
+    </message>
+    <message>
+        <source>The receipt as read, the current row&apos;s line marked</source>
+        <translation>Le ticket tel qu’il a été lu, la ligne de la rangée en cours marquée</translation>
+    </message>
+    <message>
+        <source>Rows read</source>
+        <translation>Lignes lues</translation>
+    </message>
+    <message>
+        <source>One row per item: date, item, brand, quantity, price, per pound, line total and the line as read; a row read unsure is marked ?</source>
+        <translation>Une ligne par article : date, article, marque, quantité, prix, à la livre, total de la ligne et la ligne telle que lue ; une ligne lue avec doute est marquée ?</translation>
+    </message>
 </context>
 <context>
     <name>RecordsCommands</name>
@@ -1313,6 +1361,14 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     <message>
         <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
         <translation>Restaurer la sauvegarde sans sauvegarder la base telle qu’elle est ? Ce qui a été enregistré depuis la sauvegarde est alors perdu.</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>The backups beside the database, newest first: when each was made, its purchases, coupons and size</source>
+        <translation>Les sauvegardes à côté de la base, la plus récente d’abord : quand chacune a été faite, ses achats, ses bons et sa taille</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1667,22 @@ Prix moyen payé : %4 sur %5</translation>
     <message>
         <source>Trips</source>
         <translation>Passages</translation>
+    </message>
+    <message>
+        <source>Spending chart</source>
+        <translation>Graphique des dépenses</translation>
+    </message>
+    <message>
+        <source>A bar for each period&apos;s spending; the table beneath gives the figures</source>
+        <translation>Une barre pour les dépenses de chaque période ; le tableau en dessous donne les chiffres</translation>
+    </message>
+    <message>
+        <source>Spending figures</source>
+        <translation>Dépenses en chiffres</translation>
+    </message>
+    <message>
+        <source>Each period&apos;s spending, one row a period</source>
+        <translation>Les dépenses de chaque période, une ligne par période</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@ InstructionsDialog::InstructionsDialog(const QString& helpText, QWidget* parent)
     setFont(windowFont(u"MS Sans Serif"_s, 8.25, true));
     m_ui->Instructtxt->setFont(windowFont(u"MS Sans Serif"_s, 8.25, false));
     m_ui->Instructtxt->setPlainText(helpText);
+    m_ui->Instructtxt->setAccessibleName(tr("Help of the page"));
     // The close box has the effect of the button: both just close.
     connect(m_ui->CloseCmd, &QPushButton::clicked, this, &QDialog::accept);
     m_ui->CloseCmd->setFocus();

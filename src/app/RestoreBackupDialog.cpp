@@ -50,6 +50,9 @@ RestoreBackupDialog::RestoreBackupDialog(AppState& state, QWidget* parent)
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(u"backupList"_s);
+    m_list->setAccessibleName(tr("Backups"));
+    m_list->setAccessibleDescription(tr("The backups beside the database, newest first: when each was made, "
+                                        "its purchases, coupons and size"));
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setHeaderLabels({ tr("Made"), tr("Purchases"), tr("Coupons"), tr("Size") });

@@ -178,6 +178,8 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
 
     m_imageArea = new QScrollArea;
     m_imageArea->setObjectName(u"receiptImageArea"_s);
+    m_imageArea->setAccessibleName(tr("Receipt image"));
+    m_imageArea->setAccessibleDescription(tr("The receipt as read, the current row's line marked"));
     m_image = new ReceiptImageView(image, m_imageArea);
     m_image->setObjectName(u"receiptImage"_s);
     m_imageArea->setWidget(m_image);
@@ -185,6 +187,9 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
 
     m_table = new QTableWidget(0, ColumnCount);
     m_table->setObjectName(u"receiptLines"_s);
+    m_table->setAccessibleName(tr("Rows read"));
+    m_table->setAccessibleDescription(tr("One row per item: date, item, brand, quantity, price, per pound, "
+                                         "line total and the line as read; a row read unsure is marked ?"));
     m_table->setHorizontalHeaderLabels({ tr("Date"), tr("Item"), tr("Brand"), tr("Quantity"), tr("Price"),
         tr("Per Pound"), tr("Line Total"), tr("Read As") });
     QHeaderView* header = m_table->horizontalHeader();

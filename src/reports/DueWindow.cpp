@@ -157,9 +157,17 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
 
     m_table = makeTable(this, u"dueTable"_s, headings());
     m_table->setMinimumSize(720, 300);
+    m_table->setAccessibleName(tr("Items bought regularly"));
+    m_table->setAccessibleDescription(
+        tr("Each item's interval, when it was last bought, the days over (+) or "
+           "under (-), the usual quantity, the latest price and the line cost; "
+           "the due ones are ticked"));
     m_apart = makeTable(this, u"dueApartTable"_s, headings() << tr("Why"));
     m_apart->setMinimumHeight(120);
     auto* apartLabel = new QLabel(tr("Listed apart, not ticked:"), this);
+    m_apart->setAccessibleName(apartLabel->text());
+    m_apart->setAccessibleDescription(
+        tr("Items no longer bought or too irregular to tell, each saying which"));
 
     m_total = new QLabel(this);
     m_total->setObjectName(u"dueTotal"_s);

@@ -91,10 +91,14 @@ ImportPreviewDialog::ImportPreviewDialog(const CsvImport& import, const QString&
             this);
     rowsLabel->setVisible(good > 0);
     table->setVisible(good > 0);
+    table->setAccessibleName(rowsLabel->text());
+    table->setAccessibleDescription(tr("One row each, as it will be stored, one column a field"));
     auto* problemsLabel = new QLabel(tr("Rows that cannot be stored:"), this);
     problemsLabel->setVisible(bad > 0);
     auto* problems = new QListWidget(this);
     problems->setObjectName(u"importBadRows"_s);
+    problems->setAccessibleName(problemsLabel->text());
+    problems->setAccessibleDescription(tr("Each row that cannot be stored: its line in the file and why"));
     for (const CsvImport::BadRow& row : import.badRows())
         problems->addItem(tr("Line %1: %2").arg(row.line).arg(row.reason));
     problems->setVisible(bad > 0);

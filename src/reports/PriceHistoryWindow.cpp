@@ -117,6 +117,8 @@ PriceHistoryWindow::PriceHistoryWindow(
     auto* printed = new QWidget(this);
     m_view = new QChartView(chart, printed);
     m_view->setObjectName(u"priceHistoryChart"_s);
+    m_view->setAccessibleName(tr("Price history chart"));
+    m_view->setAccessibleDescription(tr("The price paid at each purchase, by date; the figures are beneath"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(640, 380);
     m_view->viewport()->setMouseTracking(true);

@@ -58,10 +58,15 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
     auto* printed = new QWidget(this);
     m_view = new QChartView(new QChart, printed);
     m_view->setObjectName(u"spendingChart"_s);
+    m_view->setAccessibleName(tr("Spending chart"));
+    m_view->setAccessibleDescription(
+        tr("A bar for each period's spending; the table beneath gives the figures"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumSize(640, 340);
     m_table = new QTableWidget(0, 4, printed);
     m_table->setObjectName(u"spendingTable"_s);
+    m_table->setAccessibleName(tr("Spending figures"));
+    m_table->setAccessibleDescription(tr("Each period's spending, one row a period"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);

@@ -1,23 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowTestCase.h"
+#include "AppWindows.h"
 
 #include "app/MainForm.h"
 #include "app/Translations.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
 // What a screen reader hears of the three pages, asked through Qt's accessibility interfaces.
-class TestAccessible : public WindowTestCase {
+class TestAccessible : public AppWindowsCase {
     Q_OBJECT
 
 private slots:
@@ -25,16 +31,15 @@ private slots:
     void cleanup()
     {
         endWindowTest();
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        resetWindows();
     }
 
     void everyControlIsNamed();
     void namesAreTheLabels_data();
     void namesAreTheLabels();
     void listsAreDescribed();
+    void windowControlsNamed_data();
+    void windowControlsNamed();
 
 private:
     // A combo box on Linux says its text as its name and is named by the label it is labelled by.
@@ -106,6 +111,60 @@ void TestAccessible::listsAreDescribed()
     for (const QString& list :
         { u"t0ItemsList"_s, u"t0DatesCombo"_s, u"t1SelectItems"_s, u"t1SelectBrand"_s, u"t2CouponsList"_s })
         QVERIFY2(!spoken(child<QWidget>(list), QAccessible::Description).isEmpty(), qPrintable(list));
+}
+
+void TestAccessible::windowControlsNamed_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("window");
+    for (const QString& window : windowNames()) {
+        for (const QString& locale : { u"en_US"_s, u"de_DE"_s })
+            QTest::addRow("%s, %s", qPrintable(window), qPrintable(locale.left(2))) << locale << window;
+    }
+}
+
+// In every window: each control has a name, a labelled one its label's text, and each table, list
+// and tree says what it holds.
+void TestAccessible::windowControlsNamed()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, window);
+    Translations::install(*qApp, QLocale(locale));
+    withWindow(window, [](QWidget& shown) {
+        QStringList unnamed;
+        QStringList undescribed;
+        for (QWidget* widget : shown.findChildren<QWidget*>()) {
+            // Qt's own parts of its controls (a table's headers and corner, a box's line edit).
+            const bool ours = !widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"_s);
+            const bool inButtonBox = qobject_cast<QDialogButtonBox*>(widget->parentWidget());
+            if (!widget->isVisibleTo(&shown) || !(ours || inButtonBox) || qobject_cast<QHeaderView*>(widget))
+                continue;
+            const bool view = qobject_cast<QAbstractItemView*>(widget);
+            const bool control = view || qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)
+                || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+                || qobject_cast<QScrollBar*>(widget) || qobject_cast<QTextEdit*>(widget)
+                || qobject_cast<QGraphicsView*>(widget) || qobject_cast<QAbstractScrollArea*>(widget);
+            if (!control)
+                continue;
+            const QString name = spoken(widget);
+            if (name.trimmed().isEmpty())
+                unnamed << widget->objectName() + u" ("_s
+                        + QString::fromLatin1(widget->metaObject()->className()) + u")"_s;
+            if (view && spoken(widget, QAccessible::Description).trimmed().isEmpty())
+                undescribed << widget->objectName();
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(u"unnamed: "_s + unnamed.join(u", "_s)));
+        QVERIFY2(undescribed.isEmpty(), qPrintable(u"undescribed: "_s + undescribed.join(u", "_s)));
+        // A control with a label is called what the label says, without its access key.
+        for (QLabel* label : shown.findChildren<QLabel*>()) {
+            QWidget* buddy = label->buddy();
+            if (!buddy || !label->isVisibleTo(&shown))
+                continue;
+            QString text = label->text();
+            text.remove(u'&');
+            QCOMPARE(spoken(buddy), text);
+        }
+    });
 }
 
 QTEST_MAIN(TestAccessible)
