@@ -241,7 +241,7 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     </message>
     <message>
         <source>2 for 1...3 for 2...ect.</source>
-        <translation>2 pour 1...3 pour 2...etc.</translation>
+        <translation>2 pour 1...3 pour 2...</translation>
     </message>
     <message>
         <source>Finished Entering</source>

@@ -75,7 +75,9 @@ void AppWindowsCase::withWindow(const QString& name, const std::function<void(QW
         check(window);
         checked = true;
     };
-    if (name == u"whatsDue"_s || name == u"spending"_s || name == u"priceHistory"_s) {
+    if (name == mainWindowName) {
+        checkShown(*m_form);
+    } else if (name == u"whatsDue"_s || name == u"spending"_s || name == u"priceHistory"_s) {
         QWidget* window = nullptr;
         if (name == u"whatsDue"_s) {
             trigger(u"mnuDue"_s);

@@ -16,6 +16,8 @@ class AppWindowsCase : public WindowTestCase {
 protected:
     // The windows withWindow opens, by the names it knows them by.
     static QStringList windowNames();
+    // withWindow's name of the main window itself, with its three pages.
+    static inline const QString mainWindowName = QStringLiteral("mainWindow");
     // Seeds a short history, opens the main window and the named window on it, runs check on that
     // window while it is shown, and closes it. A modal dialog is checked inside its hook.
     void withWindow(const QString& name, const std::function<void(QWidget&)>& check);

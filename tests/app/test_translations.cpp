@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowTestCase.h"
+#include "AppWindows.h"
 
 #include "app/MainForm.h"
 #include "app/SharedDatabase.h"
@@ -7,13 +7,17 @@
 #include "app/UserGuide.h"
 #include "reports/DueWindow.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -24,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 // The program in the user's language: the translation chosen from the languages the desktop asks
 // for, the window's texts in it, and access keys that stay unique in every language.
-class TestTranslations : public WindowTestCase {
+class TestTranslations : public AppWindowsCase {
     Q_OBJECT
 
 private slots:
@@ -32,7 +36,7 @@ private slots:
     void cleanup()
     {
         endWindowTest();
-        removeTranslators();
+        resetWindows();
     }
 
     void languageChosen_data();
@@ -49,13 +53,23 @@ private slots:
     void serverDialogInTheLanguage();
     void guideOpensAtThePageInFront_data();
     void guideOpensAtThePageInFront();
+    void windowAccessKeysUnique_data();
+    void windowAccessKeysUnique();
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
 
 private:
-    static void removeTranslators()
+    // Every window in English and in each language; the main window too when withMain.
+    static void addWindowRows(bool withMain)
     {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("window");
+        const QStringList languages = QStringList { u"en_US"_s } + Translations::available();
+        for (const QString& window :
+            (withMain ? QStringList { mainWindowName } : QStringList()) + windowNames()) {
+            for (const QString& language : languages)
+                QTest::addRow("%s, %s", qPrintable(window), qPrintable(language.left(2)))
+                    << language << window;
         }
     }
 };
@@ -319,6 +333,121 @@ void TestTranslations::guideOpensAtThePageInFront()
     QCOMPARE(m_form->findChildren<UserGuide*>().size(), 1);
     QTest::keyClick(guide, Qt::Key_Escape);
     QTRY_VERIFY(!guide);
+}
+
+void TestTranslations::windowAccessKeysUnique_data()
+{
+    // The main window's keys are checked with its menus by accessKeysUnique.
+    addWindowRows(false);
+}
+
+// Within each window: its buttons, check boxes, group boxes and the labels that lead to a control.
+void TestTranslations::windowAccessKeysUnique()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, window);
+    Translations::install(*qApp, QLocale(locale));
+    withWindow(window, [](QWidget& shown) {
+        QStringList texts;
+        for (const QAbstractButton* button : shown.findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QGroupBox* box : shown.findChildren<QGroupBox*>())
+            texts << box->title();
+        for (const QLabel* label : shown.findChildren<QLabel*>()) {
+            if (label->buddy())
+                texts << label->text();
+        }
+        QMap<QChar, QString> taken;
+        for (const QString& text : std::as_const(texts)) {
+            const QChar key = accessKey(text);
+            if (key.isNull())
+                continue;
+            QVERIFY2(!taken.contains(key),
+                qPrintable(u"\"%1\" and \"%2\" share Alt+%3"_s.arg(taken.value(key), text, key)));
+            taken.insert(key, text);
+        }
+    });
+}
+
+void TestTranslations::textsFitTheirControls_data()
+{
+    addWindowRows(true);
+}
+
+namespace {
+// Placed by its window's layout, which gives it the room its text needs, or at a fixed place and size.
+bool placedByLayout(const QWidget* widget)
+{
+    return widget->parentWidget() && widget->parentWidget()->layout();
+}
+
+// Why the text of widget does not fit it; empty when it fits.
+QString cutOff(const QWidget* widget)
+{
+    const auto why = [widget](const QString& text, int needs) {
+        return u"%1 \"%2\" needs %3 px, has %4"_s.arg(widget->objectName(), text)
+            .arg(needs)
+            .arg(widget->width());
+    };
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+            return {};
+        const int needs = label->minimumSizeHint().width();
+        return needs > label->width() ? why(label->text(), needs) : QString();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        QString text = button->text();
+        text.remove(u'&');
+        // The text and the frame's few pixels each side.
+        const int needs = button->fontMetrics().horizontalAdvance(text) + 6;
+        return needs > button->width() ? why(button->text(), needs) : QString();
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        if (box->text().isEmpty())
+            return {};
+        QString text = box->text();
+        text.remove(u'&');
+        // The box, the gap and the text (its size hint adds room for the focus frame besides).
+        const QStyle* style = box->style();
+        const int needs = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box)
+            + box->fontMetrics().horizontalAdvance(text);
+        return needs > box->width() ? why(box->text(), needs) : QString();
+    }
+    return {};
+}
+}
+
+// No text is cut off by its control: a control at a fixed size keeps the size English gave it, so
+// its translation has to fit it; a layout gives a control the room its text asks for.
+void TestTranslations::textsFitTheirControls()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, window);
+    Translations::install(*qApp, QLocale(locale));
+    withWindow(window, [](QWidget& shown) {
+        QStringList cut;
+        const auto checkAll = [&] {
+            for (const QWidget* widget : shown.findChildren<QWidget*>()) {
+                if (widget->objectName().startsWith(u"qt_"_s) || !widget->isVisibleTo(&shown)
+                    || (placedByLayout(widget) && !widget->isVisible()))
+                    continue;
+                if (const QString why = cutOff(widget); !why.isEmpty())
+                    cut << why;
+            }
+        };
+        if (auto* tabs = shown.findChild<QTabWidget*>(u"SSTab1"_s)) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                checkAll();
+            }
+        } else {
+            checkAll();
+        }
+        cut.removeDuplicates();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u"; "_s)));
+    });
 }
 
 QTEST_MAIN(TestTranslations)
