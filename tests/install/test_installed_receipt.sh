@@ -4,10 +4,12 @@
 # this machine, and has the unpacked provendo read a receipt image picked by keys on a real X
 # display (test_x11installed), with nothing from the build tree: the engine's model must come from
 # where tesseract-ocr-eng puts it. Skipped (77) with the reason when a tool or a Depends is missing.
-#   test_installed_receipt.sh BUILD_DIR TEST_PROGRAM
+# Test functions named after the program run alone (speaksTheDesktopsLanguage: the package in German).
+#   test_installed_receipt.sh BUILD_DIR TEST_PROGRAM [FUNCTION...]
 set -euo pipefail
 build=$1
 test_program=$2
+functions=("${@:3}")
 skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -75,11 +77,11 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 cd "$work"
-if ! PROVENDO_INSTALLED_ROOT=$root QT_QPA_PLATFORM=offscreen "$test_program" 2>&1 | tee "$work/test.log"; then
+if ! PROVENDO_INSTALLED_ROOT=$root QT_QPA_PLATFORM=offscreen "$test_program" "${functions[@]}" 2>&1 | tee "$work/test.log"; then
   # The screen at the failure, kept where the build is.
   cp -f "$work"/*.xwd "$build"/ 2>/dev/null || true
-  fail "the installed provendo did not read the receipt"
+  fail "the installed provendo failed ${functions[*]:-its tests}"
 fi
 # The X session could not be started (QSKIP).
 grep -q '^SKIP ' "$work/test.log" && skip "$(grep -m1 '^SKIP ' "$work/test.log")"
-echo "the packaged provendo read the receipt: $(basename "$deb")"
+echo "the packaged provendo passed ${functions[*]:-its tests}: $(basename "$deb")"

@@ -170,6 +170,14 @@ QString XSession::activeWindow() const
     return active.trimmed();
 }
 
+QString XSession::windowName(const QString& window) const
+{
+    QString name;
+    if (!xdotool({ u"getwindowname"_s, window }, &name))
+        return {};
+    return name.trimmed();
+}
+
 bool XSession::activate(const QString& window) const
 {
     // A window just mapped may still take the focus from the one asked for: asked again, then.

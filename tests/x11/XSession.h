@@ -54,6 +54,8 @@ public:
     QString waitForWindow(const QString& title, int timeoutMs = 20000) const;
     // The active window's id (empty when none is).
     QString activeWindow() const;
+    // The title the window shows (empty when it is gone).
+    QString windowName(const QString& window) const;
     // Makes the window the active one, as the window manager does for a click on it or Alt+Tab.
     [[nodiscard]] bool activate(const QString& window) const;
     // Opens a small window of another program and makes it the active one: the user has gone to

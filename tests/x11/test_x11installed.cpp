@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program as the Debian package installs it reads a receipt image a person picks by keys on a
-// real X display: File > Enter Receipt from Image..., the path typed into the file dialog, the
-// review stored. Run by tests/install/test_installed_receipt.sh, which unpacks the package into a
-// root of its own and names it in PROVENDO_INSTALLED_ROOT.
+// The program as the Debian package installs it, on a real X display: it reads a receipt image a
+// person picks by keys (File > Enter Receipt from Image..., the path typed into the file dialog, the
+// review stored), and on a German desktop it speaks German. Run by
+// tests/install/test_installed_receipt.sh, which unpacks the package into a root of its own and
+// names it in PROVENDO_INSTALLED_ROOT.
 
 #include "ReceiptDrawing.h"
 #include "XSession.h"
@@ -54,8 +55,12 @@ private slots:
     void cleanup();
 
     void readsReceiptPickedByKeys();
+    void speaksTheDesktopsLanguage();
 
 private:
+    // A data folder in dir as a user makes it, with the installed provendo-initdb; its database's path.
+    QString newDatabase(const QTemporaryDir& dir);
+
     XSession m_x;
     QString m_root;
 };
@@ -75,20 +80,30 @@ void TestX11Installed::cleanup()
     m_x.endPrograms();
 }
 
-void TestX11Installed::readsReceiptPickedByKeys()
+QString TestX11Installed::newDatabase(const QTemporaryDir& dir)
 {
-    // The data folder as a user makes it: with the installed provendo-initdb.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QString folder = dir.filePath(u"data"_s);
-    QVERIFY(QDir().mkpath(folder));
+    if (!QDir().mkpath(folder))
+        return {};
     const QString database = folder + u"/Provendo2.mdb"_s;
     QProcess initdb;
     initdb.setProcessEnvironment(m_x.environment());
     initdb.start(m_root + u"/usr/bin/provendo-initdb"_s, { database });
-    QVERIFY(initdb.waitForFinished(60000));
-    QVERIFY2(initdb.exitStatus() == QProcess::NormalExit && initdb.exitCode() == 0,
-        initdb.readAllStandardError().constData());
+    if (!initdb.waitForFinished(60000) || initdb.exitStatus() != QProcess::NormalExit
+        || initdb.exitCode() != 0) {
+        qWarning("provendo-initdb failed: %s", initdb.readAllStandardError().constData());
+        return {};
+    }
+    return database;
+}
+
+void TestX11Installed::readsReceiptPickedByKeys()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString database = newDatabase(dir);
+    QVERIFY(!database.isEmpty());
+    const QString folder = QFileInfo(database).path();
     QVERIFY(purchases(database).isEmpty());
 
     ReceiptDrawing::Look look;
@@ -133,6 +148,45 @@ void TestX11Installed::readsReceiptPickedByKeys()
         u"2026-12-21|YOGURT|3|5.97"_s };
     QTRY_COMPARE_WITH_TIMEOUT(purchases(database), expected, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(m_x.activeWindow(), main, 10000);
+}
+
+// The translations travel inside the package: with German the desktop's language, the menus take
+// their German access keys and the windows their German titles.
+void TestX11Installed::speaksTheDesktopsLanguage()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString database = newDatabase(dir);
+    QVERIFY(!database.isEmpty());
+    const QByteArray language = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", "de");
+    QProcess* program
+        = m_x.startProgram(m_root + u"/usr/bin/provendo"_s, { u"--folder"_s, QFileInfo(database).path() });
+    if (language.isNull())
+        qunsetenv("LANGUAGE");
+    else
+        qputenv("LANGUAGE", language);
+    QVERIFY(program);
+    const QString main = m_x.waitForWindow(XSession::mainTitle);
+    QVERIFY(!main.isEmpty());
+    QTest::qWait(XSession::splashMs + XSession::settleMs);
+    QVERIFY(m_x.activate(main));
+    // Ab&fragen > Was ist &fällig?... (in English Alt+F opens the File menu, which has no F).
+    QVERIFY(m_x.key({ u"alt+f"_s }));
+    QTest::qWait(XSession::settleMs / 2);
+    QVERIFY(m_x.key({ u"f"_s }));
+    const QString due = m_x.waitForWindow(u"Was ist fällig?"_s, 10000);
+    QVERIFY2(!due.isEmpty(), "no German What's Due window: the package's translations were not loaded");
+    QCOMPARE(m_x.windowName(due), u"Was ist fällig?"_s);
+    QVERIFY(m_x.activate(due));
+    QVERIFY(m_x.key({ u"Escape"_s }));
+    QTRY_VERIFY_WITH_TIMEOUT(m_x.waitForWindow(u"Was ist fällig?"_s, 200).isEmpty(), 10000);
+    // F1: the guide, German too.
+    QVERIFY(m_x.activate(main));
+    QVERIFY(m_x.key({ u"F1"_s }));
+    const QString guide = m_x.waitForWindow(u"Benutzerhandbuch"_s, 10000);
+    QVERIFY(!guide.isEmpty());
+    QCOMPARE(m_x.windowName(guide), u"Provendo List – Benutzerhandbuch"_s);
 }
 
 QTEST_MAIN(TestX11Installed)
