@@ -969,6 +969,12 @@ Preis: %4</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No printer is installed on this system, so there is no printer to set up.
+Print List and Print Coupon List save their pages as a PDF file instead.</source>
+        <translation>Auf diesem System ist kein Drucker eingerichtet, daher gibt es keinen Drucker einzurichten.
+Liste drucken und Gutscheinliste drucken speichern ihre Seiten stattdessen als PDF-Datei.</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>

@@ -969,6 +969,12 @@ Precio: %4</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>No printer is installed on this system, so there is no printer to set up.
+Print List and Print Coupon List save their pages as a PDF file instead.</source>
+        <translation>No hay ninguna impresora instalada en este sistema, así que no hay impresora que configurar.
+Imprimir lista e Imprimir lista de cupones guardan sus páginas en un archivo PDF en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>

@@ -969,6 +969,12 @@ Prix : %4</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No printer is installed on this system, so there is no printer to set up.
+Print List and Print Coupon List save their pages as a PDF file instead.</source>
+        <translation>Aucune imprimante n’est installée sur ce système : il n’y a donc pas d’imprimante à configurer.
+Imprimer la liste et Imprimer la liste des bons enregistrent leurs pages dans un fichier PDF à la place.</translation>
+    </message>
 </context>
 <context>
     <name>PurchasesPage</name>

@@ -123,8 +123,10 @@ void AppWindowsCase::withWindow(const QString& name, const std::function<void(QW
             line.confidence = text.startsWith(u"EGG"_s) ? 41 : 95;
             lines << line;
         }
-        ReceiptReview review(m_form->state(), QImage(320, 200, QImage::Format_Grayscale8), lines,
-            ReceiptParser::parse(lines, Clock::today()), m_form.get());
+        QImage image(320, 200, QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        ReceiptReview review(
+            m_form->state(), image, lines, ReceiptParser::parse(lines, Clock::today()), m_form.get());
         checkShown(review);
     } else if (name == u"sharedDatabase"_s) {
         SharedDatabaseDialog dialog(ServerAddress(), m_form.get());

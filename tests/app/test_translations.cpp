@@ -202,21 +202,36 @@ void TestTranslations::accessKeysUnique()
 void TestTranslations::messageInTheLanguage_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("en") << u"en_US"_s << u"Total Cost of all items in the database: "_s;
-    QTest::newRow("de") << u"de_DE"_s << u"Gesamtkosten aller Artikel in der Datenbank: "_s;
-    QTest::newRow("fr") << u"fr_FR"_s << u"Coût total de tous les articles de la base : "_s;
-    QTest::newRow("es") << u"es_ES"_s << u"Coste total de todos los artículos de la base de datos: "_s;
+    QTest::newRow("en") << u"en_US"_s << u"mnuTotalSpent"_s << u"Total Cost of all items in the database: "_s;
+    QTest::newRow("de") << u"de_DE"_s << u"mnuTotalSpent"_s
+                        << u"Gesamtkosten aller Artikel in der Datenbank: "_s;
+    QTest::newRow("fr") << u"fr_FR"_s << u"mnuTotalSpent"_s
+                        << u"Coût total de tous les articles de la base : "_s;
+    QTest::newRow("es") << u"es_ES"_s << u"mnuTotalSpent"_s
+                        << u"Coste total de todos los artículos de la base de datos: "_s;
+    // Print Setup on a system without a printer.
+    QTest::newRow("en, no printer")
+        << u"en_US"_s << u"mnuPrintSetup"_s
+        << u"No printer is installed on this system, so there is no printer to set up."_s;
+    QTest::newRow("de, no printer") << u"de_DE"_s << u"mnuPrintSetup"_s
+                                    << u"Auf diesem System ist kein Drucker eingerichtet"_s;
+    QTest::newRow("fr, no printer") << u"fr_FR"_s << u"mnuPrintSetup"_s
+                                    << u"Aucune imprimante n’est installée sur ce système"_s;
+    QTest::newRow("es, no printer") << u"es_ES"_s << u"mnuPrintSetup"_s
+                                    << u"No hay ninguna impresora instalada en este sistema"_s;
 }
 
-// The message in the language, the sum after it.
+// The message in the language, what it reports after it.
 void TestTranslations::messageInTheLanguage()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, command);
     QFETCH(QString, message);
     Translations::install(*qApp, QLocale(locale));
     QVERIFY(openWindow());
-    trigger(u"mnuTotalSpent"_s);
+    trigger(command);
     QTRY_COMPARE(boxTexts().size(), 1);
     QVERIFY2(boxTexts().first().startsWith(message), qPrintable(boxTexts().first()));
 }
@@ -419,15 +434,21 @@ QString cutOff(const QWidget* widget)
 }
 
 // No text is cut off by its control: a control at a fixed size keeps the size English gave it, so
-// its translation has to fit it; a layout gives a control the room its text asks for.
+// its translation has to fit it; a layout gives a control the room its text asks for. With
+// PROVENDO_WINDOW_PICTURES naming a folder, each window (each page) is saved there as a PNG, to be
+// looked at.
 void TestTranslations::textsFitTheirControls()
 {
     QFETCH(QString, locale);
     QFETCH(QString, window);
     Translations::install(*qApp, QLocale(locale));
-    withWindow(window, [](QWidget& shown) {
+    const QString pictures = qEnvironmentVariable("PROVENDO_WINDOW_PICTURES");
+    withWindow(window, [&](QWidget& shown) {
         QStringList cut;
+        int picture = 0;
         const auto checkAll = [&] {
+            if (!pictures.isEmpty())
+                shown.grab().save(u"%1/%2-%3-%4.png"_s.arg(pictures, window, locale.left(2)).arg(++picture));
             for (const QWidget* widget : shown.findChildren<QWidget*>()) {
                 if (widget->objectName().startsWith(u"qt_"_s) || !widget->isVisibleTo(&shown)
                     || (placedByLayout(widget) && !widget->isVisible()))
