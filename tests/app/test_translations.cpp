@@ -10,12 +10,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -53,6 +55,8 @@ private slots:
     void serverDialogInTheLanguage();
     void guideOpensAtThePageInFront_data();
     void guideOpensAtThePageInFront();
+    void guideInEveryLanguage_data();
+    void guideInEveryLanguage();
     void windowAccessKeysUnique_data();
     void windowAccessKeysUnique();
     void textsFitTheirControls_data();
@@ -348,6 +352,41 @@ void TestTranslations::guideOpensAtThePageInFront()
     QCOMPARE(m_form->findChildren<UserGuide*>().size(), 1);
     QTest::keyClick(guide, Qt::Key_Escape);
     QTRY_VERIFY(!guide);
+}
+
+void TestTranslations::guideInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : Translations::available())
+        QTest::newRow(language.toUtf8().constData()) << language;
+}
+
+namespace {
+// The section names (<a name="shopping">) and the pictures (src="...") of a page of the guide.
+QStringList sectionsAndPictures(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString page = QString::fromUtf8(file.readAll());
+    QStringList found;
+    static const QRegularExpression marks(u"(?:name|src)=\"[^\"]+\""_s);
+    for (auto match = marks.globalMatch(page); match.hasNext();)
+        found << match.next().captured();
+    return found;
+}
+}
+
+// Each language has a guide of its own, with every section F1 and the contents lead to and every
+// picture the English one has, in the same order.
+void TestTranslations::guideInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QString page = UserGuide::source(language);
+    QVERIFY2(page != UserGuide::source(QString()), qPrintable(language + u" has no guide of its own"_s));
+    const QStringList english = sectionsAndPictures(UserGuide::source(QString()));
+    QVERIFY(english.contains(u"name=\"shopping\""_s));
+    QCOMPARE(sectionsAndPictures(page), english);
 }
 
 void TestTranslations::windowAccessKeysUnique_data()
