@@ -467,11 +467,11 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
     </message>
     <message>
         <source>%1 of %2 items due on %3, %4 listed apart.</source>
-        <translation>%1 von %2 Artikeln am %3 fällig, %4 gesondert aufgeführt.</translation>
+        <translation>Artikel fällig am %3: %1 von %2, gesondert aufgeführt: %4.</translation>
     </message>
     <message>
         <source>%1 of %2 items due before %3, %4 listed apart.</source>
-        <translation>%1 von %2 Artikeln vor dem %3 fällig, %4 gesondert aufgeführt.</translation>
+        <translation>Artikel fällig vor dem %3: %1 von %2, gesondert aufgeführt: %4.</translation>
     </message>
     <message>
         <source> Left out: 1 purchase whose date cannot be read.</source>

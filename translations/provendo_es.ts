@@ -467,11 +467,11 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
     </message>
     <message>
         <source>%1 of %2 items due on %3, %4 listed apart.</source>
-        <translation>%1 de %2 artículos pendientes el %3, %4 aparte.</translation>
+        <translation>Artículos pendientes el %3: %1 de %2; aparte: %4.</translation>
     </message>
     <message>
         <source>%1 of %2 items due before %3, %4 listed apart.</source>
-        <translation>%1 de %2 artículos pendientes antes del %3, %4 aparte.</translation>
+        <translation>Artículos pendientes antes del %3: %1 de %2; aparte: %4.</translation>
     </message>
     <message>
         <source> Left out: 1 purchase whose date cannot be read.</source>

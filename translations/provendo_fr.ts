@@ -467,11 +467,11 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     </message>
     <message>
         <source>%1 of %2 items due on %3, %4 listed apart.</source>
-        <translation>%1 articles sur %2 à acheter le %3, %4 listés à part.</translation>
+        <translation>Articles à acheter le %3 : %1 sur %2 ; listés à part : %4.</translation>
     </message>
     <message>
         <source>%1 of %2 items due before %3, %4 listed apart.</source>
-        <translation>%1 articles sur %2 à acheter avant le %3, %4 listés à part.</translation>
+        <translation>Articles à acheter avant le %3 : %1 sur %2 ; listés à part : %4.</translation>
     </message>
     <message>
         <source> Left out: 1 purchase whose date cannot be read.</source>
