@@ -860,6 +860,10 @@ Um mit den Daten eines anderen Ordners zu arbeiten, starten Sie das Programm mit
         <translation>Die Liste kann nicht auf dem Handy gezeigt werden: Das Programm kann nicht auf %1 lauschen.
 %2</translation>
     </message>
+    <message>
+        <source>Code of the list&apos;s address</source>
+        <translation>Code mit der Adresse der Liste</translation>
+    </message>
 </context>
 <context>
     <name>PriceHistoryWindow</name>
@@ -1700,6 +1704,10 @@ Durchschnittlich bezahlt: %4 über %5</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Planen. Einkaufen. Sparen.</translation>
+    </message>
+    <message>
+        <source>A shopping basket</source>
+        <translation>Ein Einkaufskorb</translation>
     </message>
 </context>
 <context>

@@ -860,6 +860,10 @@ Para trabajar con los datos de otra carpeta, inicie el programa con provendo --f
         <translation>La lista no se puede mostrar en el teléfono: el programa no puede escuchar en %1.
 %2</translation>
     </message>
+    <message>
+        <source>Code of the list&apos;s address</source>
+        <translation>Código con la dirección de la lista</translation>
+    </message>
 </context>
 <context>
     <name>PriceHistoryWindow</name>
@@ -1700,6 +1704,10 @@ Precio medio pagado: %4 en %5</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Planear. Comprar. Ahorrar.</translation>
+    </message>
+    <message>
+        <source>A shopping basket</source>
+        <translation>Una cesta de la compra</translation>
     </message>
 </context>
 <context>

@@ -860,6 +860,10 @@ Pour travailler sur les données d’un autre dossier, lancez le programme avec 
         <translation>La liste ne peut pas être montrée sur le téléphone : le programme ne peut pas écouter sur %1.
 %2</translation>
     </message>
+    <message>
+        <source>Code of the list&apos;s address</source>
+        <translation>Code de l’adresse de la liste</translation>
+    </message>
 </context>
 <context>
     <name>PriceHistoryWindow</name>
@@ -1700,6 +1704,10 @@ Prix moyen payé : %4 sur %5</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Prévoir. Acheter. Économiser.</translation>
+    </message>
+    <message>
+        <source>A shopping basket</source>
+        <translation>Un panier à provisions</translation>
     </message>
 </context>
 <context>

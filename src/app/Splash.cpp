@@ -19,6 +19,7 @@ Splash::Splash(QWidget* parent)
     setFixedSize(size());
 
     m_ui->Image1->setPixmap(Artwork::basket(m_ui->Image1->size()));
+    m_ui->Image1->setAccessibleName(tr("A shopping basket"));
     centreOnScreen(this);
     m_ui->Label2->setText(tr("Plan it. Shop it. Save."));
 

@@ -59,6 +59,7 @@ PhoneWindow::PhoneWindow(std::unique_ptr<ListServer> server, const QString& netw
     auto* code = new QLabel;
     code->setObjectName(u"phoneQrCode"_s);
     code->setPixmap(QPixmap::fromImage(QrCode::image(address, 5)));
+    code->setAccessibleName(tr("Code of the list's address"));
     code->setAlignment(Qt::AlignCenter);
     layout->addWidget(code);
 

@@ -7,7 +7,9 @@
 #include "app/SharedDatabase.h"
 #include "app/Splash.h"
 #include "app/UserGuide.h"
+#include "data/Settings.h"
 #include "pages/ReceiptReview.h"
+#include "phone/PhoneWindow.h"
 #include "receipts/ReceiptParser.h"
 #include "reports/DueWindow.h"
 #include "reports/ImportPreviewDialog.h"
@@ -60,7 +62,7 @@ template <typename T> T* waitForWindow(QWidget& parent)
 QStringList AppWindowsCase::windowNames()
 {
     return { u"whatsDue"_s, u"priceHistory"_s, u"spending"_s, u"importPreview"_s, u"restoreBackup"_s,
-        u"receiptReview"_s, u"sharedDatabase"_s, u"instructions"_s, u"userGuide"_s, u"splash"_s };
+        u"receiptReview"_s, u"sharedDatabase"_s, u"instructions"_s, u"userGuide"_s, u"splash"_s, u"phone"_s };
 }
 
 void AppWindowsCase::withWindow(const QString& name, const std::function<void(QWidget&)>& check)
@@ -141,6 +143,15 @@ void AppWindowsCase::withWindow(const QString& name, const std::function<void(QW
             QFAIL("the guide did not open");
         checkShown(*guide);
         guide->close();
+    } else if (name == u"phone"_s) {
+        // Shown on this machine only.
+        Settings::open().setValue(u"Phone/address"_s, u"127.0.0.1"_s);
+        trigger(u"mnuShowListOnPhone"_s);
+        PhoneWindow* phone = m_form->phoneWindow();
+        if (!phone)
+            QFAIL("the phone window did not open");
+        checkShown(*phone);
+        phone->close();
     } else if (name == u"splash"_s) {
         QPointer<Splash> splash = new Splash;
         checkShown(*splash);

@@ -153,6 +153,11 @@ void TestAccessible::windowControlsNamed()
             if (view && spoken(widget, QAccessible::Description).trimmed().isEmpty())
                 undescribed << widget->objectName();
         }
+        // A picture that tells something (the splash's basket, the phone's code) says what it is.
+        for (QLabel* label : shown.findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&shown) && !label->pixmap().isNull() && spoken(label).trimmed().isEmpty())
+                unnamed << label->objectName() + u" (picture)"_s;
+        }
         QVERIFY2(unnamed.isEmpty(), qPrintable(u"unnamed: "_s + unnamed.join(u", "_s)));
         QVERIFY2(undescribed.isEmpty(), qPrintable(u"undescribed: "_s + undescribed.join(u", "_s)));
         // A control with a label is called what the label says, without its access key.
