@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>The program has run out of memory and must close. Everything already stored is kept; anything typed but not yet stored is lost.</source>
+        <translation>Dem Programm ist der Arbeitsspeicher ausgegangen; es muss schließen. Alles bereits Gespeicherte bleibt erhalten; was eingegeben, aber noch nicht gespeichert wurde, geht verloren.</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundBackup</name>
     <message>
         <source>Cancel</source>
@@ -802,6 +809,58 @@ Datenordner: %2
 Datenbank: %3
 
 Um mit den Daten eines anderen Ordners zu arbeiten, starten Sie das Programm mit provendo --folder ORDNER.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonePage</name>
+    <message>
+        <source>The list has no items yet.</source>
+        <translation>Die Liste hat noch keine Artikel.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Still to buy</source>
+        <translation>Noch zu kaufen</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Gutschein</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <translation>pro Stück</translation>
+    </message>
+    <message>
+        <source>/lb</source>
+        <translation>/Pfd.</translation>
+    </message>
+    <message>
+        <source>The list is no longer shown on this address.</source>
+        <translation>Die Liste wird unter dieser Adresse nicht mehr gezeigt.</translation>
+    </message>
+    <message>
+        <source>The program cannot be reached.</source>
+        <translation>Das Programm ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The list changed; it is shown as it is now.</source>
+        <translation>Die Liste hat sich geändert; sie wird so gezeigt, wie sie jetzt ist.</translation>
+    </message>
+    <message>
+        <source>The tick did not reach the program.</source>
+        <translation>Das Häkchen ist nicht beim Programm angekommen.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation, as the page&apos;s lang attribute gives it</comment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1610,81 @@ Durchschnittlich bezahlt: %4 über %5</translation>
     </message>
 </context>
 <context>
+    <name>SingleCopy</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a second copy started on the same database would not be stopped, and two copies adding to one shopping list make its total wrong.</source>
+        <translation>eine zweite Kopie, die auf derselben Datenbank gestartet wird, würde nicht verhindert, und zwei Kopien, die dieselbe Einkaufsliste ergänzen, machen ihre Summe falsch.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Entfernen Sie %1</translation>
+    </message>
+    <message>
+        <source>Remove the folder %1 (move what it holds elsewhere first)</source>
+        <translation>Entfernen Sie den Ordner %1 (verschieben Sie vorher seinen Inhalt an einen anderen Ort)</translation>
+    </message>
+    <message>
+        <source>Remove the link %1</source>
+        <translation>Entfernen Sie den Link %1</translation>
+    </message>
+    <message>
+        <source>no plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the program&apos;s lock file, so Provendo List runs without its lock: %3 %4 and start the program again.</source>
+        <translation>%1 ist %2, nicht die Sperrdatei des Programms; Provendo List läuft deshalb ohne Sperre: %3 %4 und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be made (the folder is read-only or cannot be written), so Provendo List runs without it: %2</source>
+        <translation>Die Sperre %1 kann nicht angelegt werden (der Ordner ist schreibgeschützt oder nicht beschreibbar); Provendo List läuft deshalb ohne sie: %2</translation>
+    </message>
+    <message>
+        <source>without a lock: a second copy may run</source>
+        <translation>ohne Sperre: eine zweite Kopie kann laufen</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to; its window was brought to the front.</source>
+        <translation>Provendo List ist bereits mit der Datenbank %1 geöffnet, auf die %2 im Ordner %3 verweist; sein Fenster wurde in den Vordergrund geholt.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List ist bereits mit der Datenbank %1 geöffnet, auf die %2 im Ordner %3 verweist. Verwenden Sie das geöffnete Fenster, oder schließen Sie es, bevor Sie das Programm erneut starten.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1; its window was brought to the front.</source>
+        <translation>Provendo List ist bereits mit dem Ordner %1 geöffnet; sein Fenster wurde in den Vordergrund geholt.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List ist bereits mit dem Ordner %1 geöffnet. Verwenden Sie das geöffnete Fenster, oder schließen Sie es, bevor Sie das Programm erneut starten.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1, so the backup was not restored. Close its window first, then restore the backup again.</source>
+        <translation>Provendo List ist bereits mit dem Ordner %1 geöffnet; die Sicherung wurde deshalb nicht wiederhergestellt. Schließen Sie zuerst sein Fenster und stellen Sie die Sicherung dann erneut wieder her.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingWindow</name>
     <message>
         <source>1 row</source>
@@ -1622,6 +1756,150 @@ Durchschnittlich bezahlt: %4 über %5</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Planen. Einkaufen. Sparen.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Provendo List keeps a household&apos;s purchase history, builds shopping lists from it and keeps its store coupons.</source>
+        <translation>Provendo List führt die Einkaufsgeschichte eines Haushalts, erstellt daraus Einkaufslisten und verwaltet seine Gutscheine.</translation>
+    </message>
+    <message>
+        <source>Keep the data (Provendo2.mdb, the lists, the backups) in &lt;dir&gt;. Without it: the program&apos;s own folder when it holds Provendo2.mdb, otherwise the user&apos;s data folder.</source>
+        <translation>Die Daten (Provendo2.mdb, die Listen, die Sicherungen) in &lt;Ordner&gt; halten. Ohne diese Option: der Ordner des Programms, wenn er Provendo2.mdb enthält, sonst der Datenordner des Benutzers.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <comment>the value of --folder</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Restore the backup &lt;file&gt; into the database, as File &gt; Restore Backup does, then start.</source>
+        <translation>Die Sicherung &lt;Datei&gt; in die Datenbank zurückspielen, wie Datei &gt; Sicherung wiederherstellen, und dann starten.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the value of --restore</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Use the shared database at &lt;url&gt; (postgresql://user@host:port/name) instead of the file; remembered for the next start.</source>
+        <translation>Die gemeinsame Datenbank unter &lt;URL&gt; (postgresql://benutzer@host:port/name) statt der Datei verwenden; wird für den nächsten Start gemerkt.</translation>
+    </message>
+    <message>
+        <source>url</source>
+        <comment>the value of --database</comment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Siehe „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--restore needs a backup file.</source>
+        <translation>--restore braucht eine Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>--database needs an address postgresql://user@host:port/name.</source>
+        <translation>--database braucht eine Adresse postgresql://benutzer@host:port/name.</translation>
+    </message>
+    <message>
+        <source>The shared database cannot be opened:
+
+%1</source>
+        <translation>Die gemeinsame Datenbank kann nicht geöffnet werden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Use Database &amp;File</source>
+        <translation>Datenbank&amp;datei verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its data in a folder: make the folder the link names, or name another folder with --folder.</source>
+        <translation>%1 ist ein symbolischer Link auf %2, das es nicht gibt (ein verwaister Link). Das Programm hält seine Daten in einem Ordner: Legen Sie den Ordner an, den der Link nennt, oder nennen Sie mit --folder einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. The program keeps its data in a folder: name a folder with --folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner. Das Programm hält seine Daten in einem Ordner: Nennen Sie mit --folder einen Ordner.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 yet. Make a new, empty one there?</source>
+        <translation>Im Ordner %1 gibt es noch keine Datenbank. Dort eine neue, leere anlegen?</translation>
+    </message>
+    <message>
+        <source>
+
+On a second computer of the household, use the shared database on the server instead.</source>
+        <translation>
+
+Auf einem zweiten Computer des Haushalts verwenden Sie stattdessen die gemeinsame Datenbank auf dem Server.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;New File</source>
+        <translation>&amp;Neue Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Use a &amp;shared database...</source>
+        <translation>&amp;Gemeinsame Datenbank verwenden...</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Jetzt nicht</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made; check that its parent folder can be written.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden; prüfen Sie, ob sein übergeordneter Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The new database could not be made.</source>
+        <translation>Die neue Datenbank konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 to restore it into.</source>
+        <translation>Im Ordner %1 gibt es keine Datenbank, in die sie zurückgespielt werden könnte.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 ist die Datenbank selbst.</translation>
+    </message>
+    <message>
+        <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
+        <translation>Die Sicherung zurückspielen, ohne die Datenbank im jetzigen Zustand zu sichern? Was seit der Sicherung gespeichert wurde, geht dann verloren.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored.
+</source>
+        <translation>Die Sicherung %1 wurde wiederhergestellt.
+</translation>
+    </message>
+    <message>
+        <source>%1
+
+Restore a backup of the database? The newest backup that can be read is chosen; the database as it is now is backed up first.</source>
+        <translation>%1
+
+Eine Sicherung der Datenbank wiederherstellen? Die neueste lesbare Sicherung wird gewählt; die Datenbank im jetzigen Zustand wird vorher gesichert.</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>The program has run out of memory and must close. Everything already stored is kept; anything typed but not yet stored is lost.</source>
+        <translation>El programa se ha quedado sin memoria y debe cerrarse. Todo lo ya guardado se conserva; lo escrito y aún no guardado se pierde.</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundBackup</name>
     <message>
         <source>Cancel</source>
@@ -802,6 +809,58 @@ Carpeta de datos: %2
 Base de datos: %3
 
 Para trabajar con los datos de otra carpeta, inicie el programa con provendo --folder CARPETA.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonePage</name>
+    <message>
+        <source>The list has no items yet.</source>
+        <translation>La lista aún no tiene artículos.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Still to buy</source>
+        <translation>Falta comprar</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Cupón</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <translation>la unidad</translation>
+    </message>
+    <message>
+        <source>/lb</source>
+        <translation>/lb</translation>
+    </message>
+    <message>
+        <source>The list is no longer shown on this address.</source>
+        <translation>La lista ya no se muestra en esta dirección.</translation>
+    </message>
+    <message>
+        <source>The program cannot be reached.</source>
+        <translation>No se puede contactar con el programa.</translation>
+    </message>
+    <message>
+        <source>The list changed; it is shown as it is now.</source>
+        <translation>La lista ha cambiado; se muestra tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>The tick did not reach the program.</source>
+        <translation>La marca no ha llegado al programa.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation, as the page&apos;s lang attribute gives it</comment>
+        <translation>es</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1610,81 @@ Precio medio pagado: %4 en %5</translation>
     </message>
 </context>
 <context>
+    <name>SingleCopy</name>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a second copy started on the same database would not be stopped, and two copies adding to one shopping list make its total wrong.</source>
+        <translation>no se impediría que se abriera una segunda copia sobre la misma base de datos, y dos copias que añaden a una misma lista de la compra falsean su total.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Elimine %1</translation>
+    </message>
+    <message>
+        <source>Remove the folder %1 (move what it holds elsewhere first)</source>
+        <translation>Elimine la carpeta %1 (mueva antes lo que contiene a otro sitio)</translation>
+    </message>
+    <message>
+        <source>Remove the link %1</source>
+        <translation>Elimine el enlace %1</translation>
+    </message>
+    <message>
+        <source>no plain file</source>
+        <translation>no un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the program&apos;s lock file, so Provendo List runs without its lock: %3 %4 and start the program again.</source>
+        <translation>%1 es %2, no el archivo de bloqueo del programa, así que Provendo List funciona sin bloqueo: %3 %4 y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be made (the folder is read-only or cannot be written), so Provendo List runs without it: %2</source>
+        <translation>No se puede crear el bloqueo %1 (la carpeta es de solo lectura o no se puede escribir), así que Provendo List funciona sin él: %2</translation>
+    </message>
+    <message>
+        <source>without a lock: a second copy may run</source>
+        <translation>sin bloqueo: puede abrirse una segunda copia</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to; its window was brought to the front.</source>
+        <translation>Provendo List ya está abierto con la base de datos %1, a la que enlaza %2 en la carpeta %3; su ventana se ha traído al frente.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List ya está abierto con la base de datos %1, a la que enlaza %2 en la carpeta %3. Use la ventana abierta o ciérrela antes de volver a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1; its window was brought to the front.</source>
+        <translation>Provendo List ya está abierto con la carpeta %1; su ventana se ha traído al frente.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List ya está abierto con la carpeta %1. Use la ventana abierta o ciérrela antes de volver a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1, so the backup was not restored. Close its window first, then restore the backup again.</source>
+        <translation>Provendo List ya está abierto con la carpeta %1, así que la copia de seguridad no se ha restaurado. Cierre primero su ventana y vuelva a restaurar la copia.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingWindow</name>
     <message>
         <source>1 row</source>
@@ -1622,6 +1756,150 @@ Precio medio pagado: %4 en %5</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Planear. Comprar. Ahorrar.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Provendo List keeps a household&apos;s purchase history, builds shopping lists from it and keeps its store coupons.</source>
+        <translation>Provendo List guarda el historial de compras de un hogar, crea listas de la compra a partir de él y guarda sus cupones.</translation>
+    </message>
+    <message>
+        <source>Keep the data (Provendo2.mdb, the lists, the backups) in &lt;dir&gt;. Without it: the program&apos;s own folder when it holds Provendo2.mdb, otherwise the user&apos;s data folder.</source>
+        <translation>Guardar los datos (Provendo2.mdb, las listas, las copias de seguridad) en &lt;carpeta&gt;. Sin esta opción: la carpeta del programa si contiene Provendo2.mdb; si no, la carpeta de datos del usuario.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <comment>the value of --folder</comment>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Restore the backup &lt;file&gt; into the database, as File &gt; Restore Backup does, then start.</source>
+        <translation>Restaurar la copia de seguridad &lt;archivo&gt; en la base de datos, como Archivo &gt; Restaurar copia de seguridad, y después arrancar.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the value of --restore</comment>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Use the shared database at &lt;url&gt; (postgresql://user@host:port/name) instead of the file; remembered for the next start.</source>
+        <translation>Usar la base de datos compartida en &lt;url&gt; (postgresql://usuario@host:puerto/nombre) en lugar del archivo; se recuerda para el próximo arranque.</translation>
+    </message>
+    <message>
+        <source>url</source>
+        <comment>the value of --database</comment>
+        <translation>url</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe «%1 --help».</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>--restore needs a backup file.</source>
+        <translation>--restore necesita un archivo de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>--database needs an address postgresql://user@host:port/name.</source>
+        <translation>--database necesita una dirección postgresql://usuario@host:puerto/nombre.</translation>
+    </message>
+    <message>
+        <source>The shared database cannot be opened:
+
+%1</source>
+        <translation>No se puede abrir la base de datos compartida:
+
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>Use Database &amp;File</source>
+        <translation>Usar el arc&amp;hivo de base de datos</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its data in a folder: make the folder the link names, or name another folder with --folder.</source>
+        <translation>%1 es un enlace simbólico a %2, que no existe (un enlace roto). El programa guarda sus datos en una carpeta: cree la carpeta que nombra el enlace o indique otra carpeta con --folder.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. The program keeps its data in a folder: name a folder with --folder.</source>
+        <translation>%1 es un archivo, no una carpeta. El programa guarda sus datos en una carpeta: indique una carpeta con --folder.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 yet. Make a new, empty one there?</source>
+        <translation>Aún no hay ninguna base de datos en la carpeta %1. ¿Crear allí una nueva, vacía?</translation>
+    </message>
+    <message>
+        <source>
+
+On a second computer of the household, use the shared database on the server instead.</source>
+        <translation>
+
+En un segundo ordenador del hogar, use en su lugar la base de datos compartida del servidor.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;New File</source>
+        <translation>Crear un archivo &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>Use a &amp;shared database...</source>
+        <translation>Usar una base de datos &amp;compartida...</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>A&amp;hora no</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made; check that its parent folder can be written.</source>
+        <translation>No se ha podido crear la carpeta %1; compruebe que se puede escribir en su carpeta superior.</translation>
+    </message>
+    <message>
+        <source>The new database could not be made.</source>
+        <translation>No se ha podido crear la nueva base de datos.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>La copia de seguridad no se ha restaurado.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 to restore it into.</source>
+        <translation>No hay ninguna base de datos en la carpeta %1 en la que restaurarla.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 es la propia base de datos.</translation>
+    </message>
+    <message>
+        <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
+        <translation>¿Restaurar la copia sin hacer antes una de la base de datos tal como está ahora? Lo guardado desde la copia se pierde entonces.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored.
+</source>
+        <translation>La copia de seguridad %1 se ha restaurado.
+</translation>
+    </message>
+    <message>
+        <source>%1
+
+Restore a backup of the database? The newest backup that can be read is chosen; the database as it is now is backed up first.</source>
+        <translation>%1
+
+¿Restaurar una copia de seguridad de la base de datos? Se elige la más reciente que se pueda leer; antes se hace una copia de la base tal como está ahora.</translation>
     </message>
 </context>
 <context>

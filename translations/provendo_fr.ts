@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>The program has run out of memory and must close. Everything already stored is kept; anything typed but not yet stored is lost.</source>
+        <translation>Le programme n’a plus de mémoire et doit se fermer. Tout ce qui est déjà enregistré est conservé ; ce qui a été tapé mais pas encore enregistré est perdu.</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundBackup</name>
     <message>
         <source>Cancel</source>
@@ -802,6 +809,58 @@ Dossier des données : %2
 Base : %3
 
 Pour travailler sur les données d’un autre dossier, lancez le programme avec provendo --folder DOSSIER.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonePage</name>
+    <message>
+        <source>The list has no items yet.</source>
+        <translation>La liste n’a pas encore d’articles.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Still to buy</source>
+        <translation>Reste à acheter</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <translation>l’unité</translation>
+    </message>
+    <message>
+        <source>/lb</source>
+        <translation>/lb</translation>
+    </message>
+    <message>
+        <source>The list is no longer shown on this address.</source>
+        <translation>La liste n’est plus affichée à cette adresse.</translation>
+    </message>
+    <message>
+        <source>The program cannot be reached.</source>
+        <translation>Le programme est injoignable.</translation>
+    </message>
+    <message>
+        <source>The list changed; it is shown as it is now.</source>
+        <translation>La liste a changé ; elle est affichée telle qu’elle est maintenant.</translation>
+    </message>
+    <message>
+        <source>The tick did not reach the program.</source>
+        <translation>La coche n’est pas parvenue au programme.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation, as the page&apos;s lang attribute gives it</comment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1610,81 @@ Prix moyen payé : %4 sur %5</translation>
     </message>
 </context>
 <context>
+    <name>SingleCopy</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a second copy started on the same database would not be stopped, and two copies adding to one shopping list make its total wrong.</source>
+        <translation>une deuxième copie lancée sur la même base ne serait pas arrêtée, et deux copies qui complètent la même liste de courses en faussent le total.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Supprimez %1</translation>
+    </message>
+    <message>
+        <source>Remove the folder %1 (move what it holds elsewhere first)</source>
+        <translation>Supprimez le dossier %1 (déplacez d’abord son contenu ailleurs)</translation>
+    </message>
+    <message>
+        <source>Remove the link %1</source>
+        <translation>Supprimez le lien %1</translation>
+    </message>
+    <message>
+        <source>no plain file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the program&apos;s lock file, so Provendo List runs without its lock: %3 %4 and start the program again.</source>
+        <translation>%1 est %2, pas le fichier de verrou du programme ; Provendo List fonctionne donc sans verrou : %3 %4 et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be made (the folder is read-only or cannot be written), so Provendo List runs without it: %2</source>
+        <translation>Le verrou %1 ne peut pas être créé (le dossier est en lecture seule ou ne peut pas être écrit) ; Provendo List fonctionne donc sans lui : %2</translation>
+    </message>
+    <message>
+        <source>without a lock: a second copy may run</source>
+        <translation>sans verrou : une deuxième copie peut tourner</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to; its window was brought to the front.</source>
+        <translation>Provendo List est déjà ouvert sur la base %1, vers laquelle pointe %2 dans le dossier %3 ; sa fenêtre a été mise au premier plan.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List est déjà ouvert sur la base %1, vers laquelle pointe %2 dans le dossier %3. Utilisez la fenêtre ouverte, ou fermez-la avant de relancer le programme.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1; its window was brought to the front.</source>
+        <translation>Provendo List est déjà ouvert sur le dossier %1 ; sa fenêtre a été mise au premier plan.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List est déjà ouvert sur le dossier %1. Utilisez la fenêtre ouverte, ou fermez-la avant de relancer le programme.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1, so the backup was not restored. Close its window first, then restore the backup again.</source>
+        <translation>Provendo List est déjà ouvert sur le dossier %1 ; la sauvegarde n’a donc pas été restaurée. Fermez d’abord sa fenêtre, puis restaurez de nouveau la sauvegarde.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingWindow</name>
     <message>
         <source>1 row</source>
@@ -1622,6 +1756,150 @@ Prix moyen payé : %4 sur %5</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Prévoir. Acheter. Économiser.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Provendo List keeps a household&apos;s purchase history, builds shopping lists from it and keeps its store coupons.</source>
+        <translation>Provendo List tient l’historique des achats d’un foyer, en tire des listes de courses et garde ses bons de réduction.</translation>
+    </message>
+    <message>
+        <source>Keep the data (Provendo2.mdb, the lists, the backups) in &lt;dir&gt;. Without it: the program&apos;s own folder when it holds Provendo2.mdb, otherwise the user&apos;s data folder.</source>
+        <translation>Garder les données (Provendo2.mdb, les listes, les sauvegardes) dans &lt;dossier&gt;. Sans cette option : le dossier du programme s’il contient Provendo2.mdb, sinon le dossier de données de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <comment>the value of --folder</comment>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>Restore the backup &lt;file&gt; into the database, as File &gt; Restore Backup does, then start.</source>
+        <translation>Restaurer la sauvegarde &lt;fichier&gt; dans la base, comme Fichier &gt; Restaurer une sauvegarde, puis démarrer.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the value of --restore</comment>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Use the shared database at &lt;url&gt; (postgresql://user@host:port/name) instead of the file; remembered for the next start.</source>
+        <translation>Utiliser la base partagée à &lt;url&gt; (postgresql://utilisateur@hôte:port/nom) au lieu du fichier ; retenu pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>url</source>
+        <comment>the value of --database</comment>
+        <translation>url</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez « %1 --help ».</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder demande un dossier.</translation>
+    </message>
+    <message>
+        <source>--restore needs a backup file.</source>
+        <translation>--restore demande un fichier de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>--database needs an address postgresql://user@host:port/name.</source>
+        <translation>--database demande une adresse postgresql://utilisateur@hôte:port/nom.</translation>
+    </message>
+    <message>
+        <source>The shared database cannot be opened:
+
+%1</source>
+        <translation>La base partagée ne peut pas être ouverte :
+
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>Use Database &amp;File</source>
+        <translation>Utiliser le &amp;fichier de base</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its data in a folder: make the folder the link names, or name another folder with --folder.</source>
+        <translation>%1 est un lien symbolique vers %2, qui n’existe pas (un lien brisé). Le programme garde ses données dans un dossier : créez le dossier que nomme le lien, ou nommez un autre dossier avec --folder.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. The program keeps its data in a folder: name a folder with --folder.</source>
+        <translation>%1 est un fichier, pas un dossier. Le programme garde ses données dans un dossier : nommez un dossier avec --folder.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 yet. Make a new, empty one there?</source>
+        <translation>Il n’y a pas encore de base dans le dossier %1. Y créer une nouvelle base vide ?</translation>
+    </message>
+    <message>
+        <source>
+
+On a second computer of the household, use the shared database on the server instead.</source>
+        <translation>
+
+Sur un deuxième ordinateur du foyer, utilisez plutôt la base partagée sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;New File</source>
+        <translation>Créer un &amp;nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Use a &amp;shared database...</source>
+        <translation>Utiliser une base &amp;partagée...</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>Pas &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made; check that its parent folder can be written.</source>
+        <translation>Le dossier %1 n’a pas pu être créé ; vérifiez que son dossier parent peut être écrit.</translation>
+    </message>
+    <message>
+        <source>The new database could not be made.</source>
+        <translation>La nouvelle base n’a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>La sauvegarde n’a pas été restaurée.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 to restore it into.</source>
+        <translation>Il n’y a pas de base dans le dossier %1 où la restaurer.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 est la base elle-même.</translation>
+    </message>
+    <message>
+        <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
+        <translation>Restaurer la sauvegarde sans en faire une de la base telle qu’elle est maintenant ? Ce qui a été enregistré depuis la sauvegarde est alors perdu.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored.
+</source>
+        <translation>La sauvegarde %1 a été restaurée.
+</translation>
+    </message>
+    <message>
+        <source>%1
+
+Restore a backup of the database? The newest backup that can be read is chosen; the database as it is now is backed up first.</source>
+        <translation>%1
+
+Restaurer une sauvegarde de la base ? La plus récente qui peut être lue est choisie ; la base telle qu’elle est maintenant est d’abord sauvegardée.</translation>
     </message>
 </context>
 <context>
