@@ -207,6 +207,57 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the job, so nothing was printed: %2</source>
+        <translation>Der Drucker „%1“ hat den Auftrag abgelehnt, daher wurde nichts gedruckt: %2</translation>
+    </message>
+    <message>
+        <source>The chart was sent to the printer %1, but %2.</source>
+        <translation>Das Diagramm wurde an den Drucker %1 geschickt, aber %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CouponStore</name>
+    <message>
+        <source>no item</source>
+        <translation>kein Artikel</translation>
+    </message>
+    <message>
+        <source>no store</source>
+        <translation>kein Laden</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>1 coupon was kept because its expiry date could not be read as a date:
+
+%1
+
+Enter its expiry date again to have it deleted once it has expired.</source>
+        <translation>1 Gutschein wurde behalten, weil sein Ablaufdatum nicht als Datum gelesen werden konnte:
+
+%1
+
+Geben Sie sein Ablaufdatum neu ein, damit er gelöscht wird, sobald er abgelaufen ist.</translation>
+    </message>
+    <message>
+        <source>%1 coupons were kept because their expiry dates could not be read as dates:
+
+%2
+
+Enter their expiry dates again to have them deleted once they have expired.</source>
+        <translation>%1 Gutscheine wurden behalten, weil ihre Ablaufdaten nicht als Datum gelesen werden konnten:
+
+%2
+
+Geben Sie ihre Ablaufdaten neu ein, damit sie gelöscht werden, sobald sie abgelaufen sind.</translation>
+    </message>
+    <message>
+        <source>Storing the coupons...</source>
+        <translation>Die Gutscheine werden gespeichert...</translation>
+    </message>
 </context>
 <context>
     <name>CouponsPage</name>
@@ -289,6 +340,21 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
     <message>
         <source>The coupon for %1 (%2) was put back.</source>
         <translation>Der Gutschein für %1 (%2) wurde zurückgeholt.</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>Gutschein</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>Gutscheine</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>The field that starts on line %1 is longer than %2 characters.</source>
+        <translation>Das Feld, das in Zeile %1 beginnt, ist länger als %2 Zeichen.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +450,25 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
     <message>
         <source>%1 imported from %2.</source>
         <translation>%1 aus %2 importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>it has no item</source>
+        <translation>es fehlt der Artikel</translation>
+    </message>
+    <message>
+        <source>it has no store code</source>
+        <translation>es fehlt der Ladencode</translation>
+    </message>
+    <message>
+        <source>it has no expiry date</source>
+        <translation>es fehlt das Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>it has no date</source>
+        <translation>es fehlt das Datum</translation>
     </message>
 </context>
 <context>
@@ -812,6 +897,13 @@ Um mit den Daten eines anderen Ordners zu arbeiten, starten Sie das Programm mit
     </message>
 </context>
 <context>
+    <name>PagedPrinting</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>PhonePage</name>
     <message>
         <source>The list has no items yet.</source>
@@ -966,6 +1058,21 @@ Preis: %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <source>the printer is stopped (%1): the job waits in its queue and will print when the printer is started</source>
+        <translation>der Drucker ist angehalten (%1): der Auftrag wartet in seiner Warteschlange und wird gedruckt, sobald der Drucker gestartet wird</translation>
+    </message>
+    <message>
+        <source>the print server holds the job (%1): it waits in the queue and will print once it is released</source>
+        <translation>der Druckserver hält den Auftrag zurück (%1): er wartet in der Warteschlange und wird gedruckt, sobald er freigegeben wird</translation>
+    </message>
+</context>
+<context>
     <name>PrintPrompts</name>
     <message>
         <source>Make sure that your printer is ready.</source>
@@ -995,6 +1102,60 @@ Preis: %4</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Purchase</name>
+    <message>
+        <source>it has no date</source>
+        <translation>es fehlt das Datum</translation>
+    </message>
+    <message>
+        <source>it has no item</source>
+        <translation>es fehlt der Artikel</translation>
+    </message>
+    <message>
+        <source>it has no quantity</source>
+        <translation>es fehlt die Menge</translation>
+    </message>
+    <message>
+        <source>it has no price</source>
+        <translation>es fehlt der Preis</translation>
+    </message>
+    <message>
+        <source>it has no line total</source>
+        <translation>es fehlt die Zeilensumme</translation>
+    </message>
+    <message>
+        <source>the quantity &quot;%1&quot; is not a number</source>
+        <translation>die Menge „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; is not a number</source>
+        <translation>der Preis „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the line total &quot;%1&quot; is not a number</source>
+        <translation>die Zeilensumme „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is not a real date</source>
+        <translation>das Datum „%1“ ist kein gültiges Datum</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseStore</name>
+    <message>
+        <source>Row %1 cannot be stored: %2. Nothing was stored.</source>
+        <translation>Zeile %1 kann nicht gespeichert werden: %2. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Storing the purchases...</source>
+        <translation>Die Einkäufe werden gespeichert...</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1243,57 @@ Preis: %4</translation>
     <message>
         <source>The purchase of %1 on %2 was put back.</source>
         <translation>Der Kauf von %1 am %2 wurde zurückgeholt.</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>Einkauf</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>Einkäufe</translation>
+    </message>
+</context>
+<context>
+    <name>QtLinePrinter</name>
+    <message>
+        <source>The printer &quot;%1&quot;</source>
+        <translation>Der Drucker „%1“</translation>
+    </message>
+    <message>
+        <source>The printer</source>
+        <translation>Der Drucker</translation>
+    </message>
+    <message>
+        <source>The PDF file %1</source>
+        <translation>Die PDF-Datei %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this system.</source>
+        <translation>Auf diesem System ist kein Drucker installiert.</translation>
+    </message>
+    <message>
+        <source>%1: the document has already been ended.</source>
+        <translation>%1: das Dokument wurde bereits abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written completely. The disk may be full.</source>
+        <translation>%1 konnte nicht vollständig geschrieben werden. Vielleicht ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a new page.</source>
+        <translation>%1 konnte keine neue Seite beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 could not finish the document.</source>
+        <translation>%1 konnte das Dokument nicht abschließen.</translation>
+    </message>
+    <message>
+        <source>%1 refused the job, so nothing was printed: %2</source>
+        <translation>%1 hat den Auftrag abgelehnt, daher wurde nichts gedruckt: %2</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1475,40 @@ Preis: %4</translation>
     </message>
 </context>
 <context>
+    <name>RecordDeletion</name>
+    <message>
+        <source>The %1 could not be deleted.</source>
+        <translation>Der %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The %1 was deleted, but the %2 could not be read again.</source>
+        <translation>Der %1 wurde gelöscht, aber die %2 konnten nicht neu gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The %1 could not be put back.</source>
+        <translation>Der %1 konnte nicht zurückgeholt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNavigator</name>
+    <message>
+        <source>First record</source>
+        <translation>Erster Datensatz</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Letzter Datensatz</translation>
+    </message>
+</context>
+<context>
     <name>RecordsCommands</name>
     <message>
         <source>; the lists are read again to show them as they are now.</source>
@@ -1313,6 +1559,10 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     <message>
         <source>The item could not be renamed.</source>
         <translation>Der Artikel konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Reading the lists...</source>
+        <translation>Die Listen werden gelesen...</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1708,10 @@ Die gemeinsame Datenbank in die Datei kopieren und diese verwenden?</translation
         <source>The database file was copied to %1: %2, the same as in the file. Use the shared database now?</source>
         <translation>Die Datenbankdatei wurde nach %1 kopiert: %2, genauso wie in der Datei. Die gemeinsame Datenbank jetzt verwenden?</translation>
     </message>
+    <message>
+        <source>The copy could not take the name %1: %2.</source>
+        <translation>Die Kopie konnte den Namen %1 nicht erhalten: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SharedDatabaseDialog</name>
@@ -1496,6 +1750,21 @@ Die gemeinsame Datenbank in die Datei kopieren und diese verwenden?</translation
     <message>
         <source>&amp;TLS (sslmode):</source>
         <translation>&amp;TLS (sslmode):</translation>
+    </message>
+</context>
+<context>
+    <name>ShoppingListFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than %3, the most a shopping list can hold; it was not read. Start a new list.</source>
+        <translation>%1 ist %2 Byte groß, mehr als %3, das Höchste, was eine Einkaufsliste fassen kann; sie wurde nicht gelesen. Beginnen Sie eine neue Liste.</translation>
+    </message>
+    <message>
+        <source>%1 would be %2 bytes, more than %3, the most a shopping list can hold; nothing was added to it. Start a new list.</source>
+        <translation>%1 wäre %2 Byte groß, mehr als %3, das Höchste, was eine Einkaufsliste fassen kann; es wurde nichts hinzugefügt. Beginnen Sie eine neue Liste.</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2169,121 @@ Restore a backup of the database? The newest backup that can be read is chosen; 
         <translation>%1
 
 Eine Sicherung der Datenbank wiederherstellen? Die neueste lesbare Sicherung wird gewählt; die Datenbank im jetzigen Zustand wird vorher gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>eine Spezialdatei</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but %2, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 ist keine gewöhnliche Datei, sondern %2, und wurde deshalb so gelassen, wie es ist. Entfernen Sie es oder verschieben Sie es an einen anderen Ort und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is a hard link: it is one of %2 names of the same file, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 ist ein harter Link: einer von %2 Namen derselben Datei, und wurde deshalb so gelassen, wie er ist. Entfernen Sie ihn oder verschieben Sie ihn an einen anderen Ort und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full. Make room on it and try again</source>
+        <translation>der Datenträger ist voll. Schaffen Sie Platz darauf und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the disk is full for this user (the disk quota is used up). Make room and try again</source>
+        <translation>der Datenträger ist für diesen Benutzer voll (das Kontingent ist aufgebraucht). Schaffen Sie Platz und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>access is denied (the file or its folder is protected)</source>
+        <translation>der Zugriff wird verweigert (die Datei oder ihr Ordner ist geschützt)</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>sein Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>a part of its folder&apos;s path is not a folder</source>
+        <translation>ein Teil des Ordnerpfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, or its path has too many of them</source>
+        <translation>es ist ein symbolischer Link, oder sein Pfad enthält zu viele davon</translation>
+    </message>
+    <message>
+        <source>its name or path is too long</source>
+        <translation>sein Name oder Pfad ist zu lang</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien sind geöffnet</translation>
+    </message>
+    <message>
+        <source>the file has grown too large</source>
+        <translation>die Datei ist zu groß geworden</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>it is not a file on a disk</source>
+        <translation>es ist keine Datei auf einem Datenträger</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>it is %1, not a plain file.</source>
+        <translation>es ist %1, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>(the part written could not be taken out again)</source>
+        <translation>(der geschriebene Teil konnte nicht wieder entfernt werden)</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>die Datei ist nicht geöffnet</translation>
     </message>
 </context>
 <context>

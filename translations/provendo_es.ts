@@ -207,6 +207,57 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the job, so nothing was printed: %2</source>
+        <translation>La impresora «%1» ha rechazado el trabajo, así que no se ha impreso nada: %2</translation>
+    </message>
+    <message>
+        <source>The chart was sent to the printer %1, but %2.</source>
+        <translation>El gráfico se ha enviado a la impresora %1, pero %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CouponStore</name>
+    <message>
+        <source>no item</source>
+        <translation>sin artículo</translation>
+    </message>
+    <message>
+        <source>no store</source>
+        <translation>sin tienda</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>1 coupon was kept because its expiry date could not be read as a date:
+
+%1
+
+Enter its expiry date again to have it deleted once it has expired.</source>
+        <translation>Se ha conservado 1 cupón porque su fecha de caducidad no se pudo leer como fecha:
+
+%1
+
+Vuelva a introducir su fecha de caducidad para que se borre cuando haya caducado.</translation>
+    </message>
+    <message>
+        <source>%1 coupons were kept because their expiry dates could not be read as dates:
+
+%2
+
+Enter their expiry dates again to have them deleted once they have expired.</source>
+        <translation>Se han conservado %1 cupones porque sus fechas de caducidad no se pudieron leer como fechas:
+
+%2
+
+Vuelva a introducir sus fechas de caducidad para que se borren cuando hayan caducado.</translation>
+    </message>
+    <message>
+        <source>Storing the coupons...</source>
+        <translation>Guardando los cupones...</translation>
+    </message>
 </context>
 <context>
     <name>CouponsPage</name>
@@ -289,6 +340,21 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
     <message>
         <source>The coupon for %1 (%2) was put back.</source>
         <translation>Se ha devuelto el cupón de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>el cupón</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>los cupones</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>The field that starts on line %1 is longer than %2 characters.</source>
+        <translation>El campo que empieza en la línea %1 tiene más de %2 caracteres.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +450,25 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
     <message>
         <source>%1 imported from %2.</source>
         <translation>Importado desde %2: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>it has no item</source>
+        <translation>falta el artículo</translation>
+    </message>
+    <message>
+        <source>it has no store code</source>
+        <translation>falta el código de tienda</translation>
+    </message>
+    <message>
+        <source>it has no expiry date</source>
+        <translation>falta la fecha de caducidad</translation>
+    </message>
+    <message>
+        <source>it has no date</source>
+        <translation>falta la fecha</translation>
     </message>
 </context>
 <context>
@@ -812,6 +897,13 @@ Para trabajar con los datos de otra carpeta, inicie el programa con provendo --f
     </message>
 </context>
 <context>
+    <name>PagedPrinting</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>PhonePage</name>
     <message>
         <source>The list has no items yet.</source>
@@ -966,6 +1058,21 @@ Precio: %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>the printer is stopped (%1): the job waits in its queue and will print when the printer is started</source>
+        <translation>la impresora está detenida (%1): el trabajo espera en su cola y se imprimirá cuando se ponga en marcha la impresora</translation>
+    </message>
+    <message>
+        <source>the print server holds the job (%1): it waits in the queue and will print once it is released</source>
+        <translation>el servidor de impresión retiene el trabajo (%1): espera en la cola y se imprimirá en cuanto se libere</translation>
+    </message>
+</context>
+<context>
     <name>PrintPrompts</name>
     <message>
         <source>Make sure that your printer is ready.</source>
@@ -995,6 +1102,60 @@ Precio: %4</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Purchase</name>
+    <message>
+        <source>it has no date</source>
+        <translation>falta la fecha</translation>
+    </message>
+    <message>
+        <source>it has no item</source>
+        <translation>falta el artículo</translation>
+    </message>
+    <message>
+        <source>it has no quantity</source>
+        <translation>falta la cantidad</translation>
+    </message>
+    <message>
+        <source>it has no price</source>
+        <translation>falta el precio</translation>
+    </message>
+    <message>
+        <source>it has no line total</source>
+        <translation>falta el total de la línea</translation>
+    </message>
+    <message>
+        <source>the quantity &quot;%1&quot; is not a number</source>
+        <translation>la cantidad «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; is not a number</source>
+        <translation>el precio «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the line total &quot;%1&quot; is not a number</source>
+        <translation>el total de la línea «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is not a real date</source>
+        <translation>la fecha «%1» no es una fecha real</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseStore</name>
+    <message>
+        <source>Row %1 cannot be stored: %2. Nothing was stored.</source>
+        <translation>La fila %1 no se puede guardar: %2. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Storing the purchases...</source>
+        <translation>Guardando las compras...</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1243,57 @@ Precio: %4</translation>
     <message>
         <source>The purchase of %1 on %2 was put back.</source>
         <translation>Se ha devuelto la compra de %1 del %2.</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>la compra</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>las compras</translation>
+    </message>
+</context>
+<context>
+    <name>QtLinePrinter</name>
+    <message>
+        <source>The printer &quot;%1&quot;</source>
+        <translation>La impresora «%1»</translation>
+    </message>
+    <message>
+        <source>The printer</source>
+        <translation>La impresora</translation>
+    </message>
+    <message>
+        <source>The PDF file %1</source>
+        <translation>El archivo PDF %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this system.</source>
+        <translation>No hay ninguna impresora instalada en este sistema.</translation>
+    </message>
+    <message>
+        <source>%1: the document has already been ended.</source>
+        <translation>%1: el documento ya se ha terminado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 no se ha podido iniciar.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written completely. The disk may be full.</source>
+        <translation>%1 no se ha podido escribir por completo. Puede que el disco esté lleno.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a new page.</source>
+        <translation>%1 no ha podido empezar una página nueva.</translation>
+    </message>
+    <message>
+        <source>%1 could not finish the document.</source>
+        <translation>%1 no ha podido terminar el documento.</translation>
+    </message>
+    <message>
+        <source>%1 refused the job, so nothing was printed: %2</source>
+        <translation>%1 ha rechazado el trabajo, así que no se ha impreso nada: %2</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1475,40 @@ Precio: %4</translation>
     </message>
 </context>
 <context>
+    <name>RecordDeletion</name>
+    <message>
+        <source>The %1 could not be deleted.</source>
+        <translation>No se ha podido borrar %1.</translation>
+    </message>
+    <message>
+        <source>The %1 was deleted, but the %2 could not be read again.</source>
+        <translation>Se ha borrado %1, pero no se han podido volver a leer %2.</translation>
+    </message>
+    <message>
+        <source>The %1 could not be put back.</source>
+        <translation>No se ha podido devolver %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNavigator</name>
+    <message>
+        <source>First record</source>
+        <translation>Primer registro</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Registro anterior</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Registro siguiente</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Último registro</translation>
+    </message>
+</context>
+<context>
     <name>RecordsCommands</name>
     <message>
         <source>; the lists are read again to show them as they are now.</source>
@@ -1313,6 +1559,10 @@ Escríbala como %1, por ejemplo %2.</translation>
     <message>
         <source>The item could not be renamed.</source>
         <translation>No se pudo cambiar el nombre del artículo.</translation>
+    </message>
+    <message>
+        <source>Reading the lists...</source>
+        <translation>Leyendo las listas...</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1708,10 @@ Copy the shared database to the file and use that?</source>
         <source>The database file was copied to %1: %2, the same as in the file. Use the shared database now?</source>
         <translation>El archivo de base de datos se ha copiado en %1: %2, igual que en el archivo. ¿Usar ahora la base compartida?</translation>
     </message>
+    <message>
+        <source>The copy could not take the name %1: %2.</source>
+        <translation>La copia no ha podido tomar el nombre %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SharedDatabaseDialog</name>
@@ -1496,6 +1750,21 @@ Copy the shared database to the file and use that?</source>
     <message>
         <source>&amp;TLS (sslmode):</source>
         <translation>&amp;TLS (sslmode):</translation>
+    </message>
+</context>
+<context>
+    <name>ShoppingListFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than %3, the most a shopping list can hold; it was not read. Start a new list.</source>
+        <translation>%1 ocupa %2 bytes, más de %3, lo máximo que admite una lista de la compra; no se ha leído. Empiece una lista nueva.</translation>
+    </message>
+    <message>
+        <source>%1 would be %2 bytes, more than %3, the most a shopping list can hold; nothing was added to it. Start a new list.</source>
+        <translation>%1 ocuparía %2 bytes, más de %3, lo máximo que admite una lista de la compra; no se le ha añadido nada. Empiece una lista nueva.</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2169,121 @@ Restore a backup of the database? The newest backup that can be read is chosen; 
         <translation>%1
 
 ¿Restaurar una copia de seguridad de la base de datos? Se elige la más reciente que se pueda leer; antes se hace una copia de la base tal como está ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un archivo especial</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but %2, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 no es un archivo normal sino %2, así que se ha dejado como estaba. Elimínelo o muévalo a otro sitio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is a hard link: it is one of %2 names of the same file, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 es un enlace duro: uno de los %2 nombres del mismo archivo, así que se ha dejado como estaba. Elimínelo o muévalo a otro sitio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full. Make room on it and try again</source>
+        <translation>el disco está lleno. Libere espacio y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>the disk is full for this user (the disk quota is used up). Make room and try again</source>
+        <translation>el disco está lleno para este usuario (se ha agotado la cuota). Libere espacio y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>access is denied (the file or its folder is protected)</source>
+        <translation>se deniega el acceso (el archivo o su carpeta están protegidos)</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>el disco ha notificado un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>a part of its folder&apos;s path is not a folder</source>
+        <translation>una parte de la ruta de su carpeta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, or its path has too many of them</source>
+        <translation>es un enlace simbólico, o su ruta contiene demasiados</translation>
+    </message>
+    <message>
+        <source>its name or path is too long</source>
+        <translation>su nombre o su ruta es demasiado largo</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>the file has grown too large</source>
+        <translation>el archivo se ha hecho demasiado grande</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>el archivo está en uso</translation>
+    </message>
+    <message>
+        <source>it is not a file on a disk</source>
+        <translation>no es un archivo de un disco</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>No se encuentra el archivo: %1</translation>
+    </message>
+    <message>
+        <source>it is %1, not a plain file.</source>
+        <translation>es %1, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>(the part written could not be taken out again)</source>
+        <translation>(no se ha podido quitar la parte escrita)</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>el archivo no está abierto</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,57 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the job, so nothing was printed: %2</source>
+        <translation>L’imprimante « %1 » a refusé la tâche, rien n’a donc été imprimé : %2</translation>
+    </message>
+    <message>
+        <source>The chart was sent to the printer %1, but %2.</source>
+        <translation>Le graphique a été envoyé à l’imprimante %1, mais %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CouponStore</name>
+    <message>
+        <source>no item</source>
+        <translation>pas d’article</translation>
+    </message>
+    <message>
+        <source>no store</source>
+        <translation>pas de magasin</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>1 coupon was kept because its expiry date could not be read as a date:
+
+%1
+
+Enter its expiry date again to have it deleted once it has expired.</source>
+        <translation>1 bon a été gardé parce que sa date d’expiration n’a pas pu être lue comme une date :
+
+%1
+
+Saisissez de nouveau sa date d’expiration pour qu’il soit supprimé une fois expiré.</translation>
+    </message>
+    <message>
+        <source>%1 coupons were kept because their expiry dates could not be read as dates:
+
+%2
+
+Enter their expiry dates again to have them deleted once they have expired.</source>
+        <translation>%1 bons ont été gardés parce que leurs dates d’expiration n’ont pas pu être lues comme des dates :
+
+%2
+
+Saisissez de nouveau leurs dates d’expiration pour qu’ils soient supprimés une fois expirés.</translation>
+    </message>
+    <message>
+        <source>Storing the coupons...</source>
+        <translation>Enregistrement des bons...</translation>
+    </message>
 </context>
 <context>
     <name>CouponsPage</name>
@@ -289,6 +340,21 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     <message>
         <source>The coupon for %1 (%2) was put back.</source>
         <translation>Le bon pour %1 (%2) a été remis.</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>le bon</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>les bons</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>The field that starts on line %1 is longer than %2 characters.</source>
+        <translation>Le champ qui commence à la ligne %1 dépasse %2 caractères.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +450,25 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     <message>
         <source>%1 imported from %2.</source>
         <translation>Importé depuis %2 : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>it has no item</source>
+        <translation>il manque l’article</translation>
+    </message>
+    <message>
+        <source>it has no store code</source>
+        <translation>il manque le code du magasin</translation>
+    </message>
+    <message>
+        <source>it has no expiry date</source>
+        <translation>il manque la date d’expiration</translation>
+    </message>
+    <message>
+        <source>it has no date</source>
+        <translation>il manque la date</translation>
     </message>
 </context>
 <context>
@@ -812,6 +897,13 @@ Pour travailler sur les données d’un autre dossier, lancez le programme avec 
     </message>
 </context>
 <context>
+    <name>PagedPrinting</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+</context>
+<context>
     <name>PhonePage</name>
     <message>
         <source>The list has no items yet.</source>
@@ -966,6 +1058,21 @@ Prix : %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <source>no reason given</source>
+        <translation>sans raison donnée</translation>
+    </message>
+    <message>
+        <source>the printer is stopped (%1): the job waits in its queue and will print when the printer is started</source>
+        <translation>l’imprimante est arrêtée (%1) : la tâche attend dans sa file et sera imprimée quand l’imprimante sera démarrée</translation>
+    </message>
+    <message>
+        <source>the print server holds the job (%1): it waits in the queue and will print once it is released</source>
+        <translation>le serveur d’impression retient la tâche (%1) : elle attend dans la file et sera imprimée dès qu’elle sera libérée</translation>
+    </message>
+</context>
+<context>
     <name>PrintPrompts</name>
     <message>
         <source>Make sure that your printer is ready.</source>
@@ -995,6 +1102,60 @@ Prix : %4</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Purchase</name>
+    <message>
+        <source>it has no date</source>
+        <translation>il manque la date</translation>
+    </message>
+    <message>
+        <source>it has no item</source>
+        <translation>il manque l’article</translation>
+    </message>
+    <message>
+        <source>it has no quantity</source>
+        <translation>il manque la quantité</translation>
+    </message>
+    <message>
+        <source>it has no price</source>
+        <translation>il manque le prix</translation>
+    </message>
+    <message>
+        <source>it has no line total</source>
+        <translation>il manque le total de la ligne</translation>
+    </message>
+    <message>
+        <source>the quantity &quot;%1&quot; is not a number</source>
+        <translation>la quantité « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; is not a number</source>
+        <translation>le prix « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the line total &quot;%1&quot; is not a number</source>
+        <translation>le total de la ligne « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>« %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is not a real date</source>
+        <translation>la date « %1 » n’est pas une vraie date</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseStore</name>
+    <message>
+        <source>Row %1 cannot be stored: %2. Nothing was stored.</source>
+        <translation>La ligne %1 ne peut pas être enregistrée : %2. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Storing the purchases...</source>
+        <translation>Enregistrement des achats...</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1243,57 @@ Prix : %4</translation>
     <message>
         <source>The purchase of %1 on %2 was put back.</source>
         <translation>L’achat de %1 du %2 a été remis.</translation>
+    </message>
+    <message>
+        <source>purchase</source>
+        <translation>l’achat</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>les achats</translation>
+    </message>
+</context>
+<context>
+    <name>QtLinePrinter</name>
+    <message>
+        <source>The printer &quot;%1&quot;</source>
+        <translation>L’imprimante « %1 »</translation>
+    </message>
+    <message>
+        <source>The printer</source>
+        <translation>L’imprimante</translation>
+    </message>
+    <message>
+        <source>The PDF file %1</source>
+        <translation>Le fichier PDF %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this system.</source>
+        <translation>Aucune imprimante n’est installée sur ce système.</translation>
+    </message>
+    <message>
+        <source>%1: the document has already been ended.</source>
+        <translation>%1 : le document est déjà terminé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written completely. The disk may be full.</source>
+        <translation>%1 : l’écriture n’a pas pu aller jusqu’au bout. Le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a new page.</source>
+        <translation>%1 n’a pas pu commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>%1 could not finish the document.</source>
+        <translation>%1 n’a pas pu terminer le document.</translation>
+    </message>
+    <message>
+        <source>%1 refused the job, so nothing was printed: %2</source>
+        <translation>%1 a refusé la tâche, rien n’a donc été imprimé : %2</translation>
     </message>
 </context>
 <context>
@@ -1263,6 +1475,40 @@ Prix : %4</translation>
     </message>
 </context>
 <context>
+    <name>RecordDeletion</name>
+    <message>
+        <source>The %1 could not be deleted.</source>
+        <translation>Impossible de supprimer %1.</translation>
+    </message>
+    <message>
+        <source>The %1 was deleted, but the %2 could not be read again.</source>
+        <translation>La suppression est faite, mais impossible de relire %2.</translation>
+    </message>
+    <message>
+        <source>The %1 could not be put back.</source>
+        <translation>Impossible de remettre %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNavigator</name>
+    <message>
+        <source>First record</source>
+        <translation>Premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Enregistrement précédent</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Enregistrement suivant</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Dernier enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>RecordsCommands</name>
     <message>
         <source>; the lists are read again to show them as they are now.</source>
@@ -1313,6 +1559,10 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     <message>
         <source>The item could not be renamed.</source>
         <translation>L’article n’a pas pu être renommé.</translation>
+    </message>
+    <message>
+        <source>Reading the lists...</source>
+        <translation>Lecture des listes...</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1708,10 @@ Copier la base partagée dans le fichier et utiliser celui-ci ?</translation>
         <source>The database file was copied to %1: %2, the same as in the file. Use the shared database now?</source>
         <translation>Le fichier de base a été copié vers %1 : %2, comme dans le fichier. Utiliser la base partagée maintenant ?</translation>
     </message>
+    <message>
+        <source>The copy could not take the name %1: %2.</source>
+        <translation>La copie n’a pas pu prendre le nom %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>SharedDatabaseDialog</name>
@@ -1496,6 +1750,21 @@ Copier la base partagée dans le fichier et utiliser celui-ci ?</translation>
     <message>
         <source>&amp;TLS (sslmode):</source>
         <translation>&amp;TLS (sslmode) :</translation>
+    </message>
+</context>
+<context>
+    <name>ShoppingListFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than %3, the most a shopping list can hold; it was not read. Start a new list.</source>
+        <translation>%1 fait %2 octets, plus que %3, le maximum d’une liste de courses ; elle n’a pas été lue. Commencez une nouvelle liste.</translation>
+    </message>
+    <message>
+        <source>%1 would be %2 bytes, more than %3, the most a shopping list can hold; nothing was added to it. Start a new list.</source>
+        <translation>%1 ferait %2 octets, plus que %3, le maximum d’une liste de courses ; rien n’y a été ajouté. Commencez une nouvelle liste.</translation>
     </message>
 </context>
 <context>
@@ -1900,6 +2169,121 @@ Restore a backup of the database? The newest backup that can be read is chosen; 
         <translation>%1
 
 Restaurer une sauvegarde de la base ? La plus récente qui peut être lue est choisie ; la base telle qu’elle est maintenant est d’abord sauvegardée.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un fichier spécial</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but %2, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 n’est pas un fichier ordinaire mais %2 ; il a donc été laissé tel quel. Supprimez-le ou déplacez-le ailleurs, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is a hard link: it is one of %2 names of the same file, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 est un lien physique : l’un des %2 noms du même fichier ; il a donc été laissé tel quel. Supprimez-le ou déplacez-le ailleurs, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>the disk is full. Make room on it and try again</source>
+        <translation>le disque est plein. Libérez de la place et réessayez</translation>
+    </message>
+    <message>
+        <source>the disk is full for this user (the disk quota is used up). Make room and try again</source>
+        <translation>le disque est plein pour cet utilisateur (le quota est épuisé). Libérez de la place et réessayez</translation>
+    </message>
+    <message>
+        <source>access is denied (the file or its folder is protected)</source>
+        <translation>l’accès est refusé (le fichier ou son dossier est protégé)</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>le disque a signalé une erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>son dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>a part of its folder&apos;s path is not a folder</source>
+        <translation>une partie du chemin de son dossier n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, or its path has too many of them</source>
+        <translation>c’est un lien symbolique, ou son chemin en contient trop</translation>
+    </message>
+    <message>
+        <source>its name or path is too long</source>
+        <translation>son nom ou son chemin est trop long</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>the file has grown too large</source>
+        <translation>le fichier est devenu trop grand</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>le fichier est en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>it is not a file on a disk</source>
+        <translation>ce n’est pas un fichier sur un disque</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>it is %1, not a plain file.</source>
+        <translation>c’est %1, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>(the part written could not be taken out again)</source>
+        <translation>(la partie écrite n’a pas pu être retirée)</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>le fichier n’est pas ouvert</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <optional>
@@ -154,7 +155,7 @@ void CsvImport::readRow(int line, const QStringList& fields)
         const QString text = m_columnOf.at(c) >= 0 ? Csv::unguarded(fields.at(m_columnOf.at(c))) : QString();
         const bool empty = text.trimmed().isEmpty();
         if (empty && !column.missing.isEmpty())
-            reasons << column.missing;
+            reasons << QCoreApplication::translate("CsvImport", column.missing.toUtf8().constData());
         switch (column.kind) {
         case Kind::Text:
             row.values << (text.isEmpty() ? QVariant() : QVariant(text));

@@ -57,7 +57,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
         [](Database& db) { return PurchaseStore(db).brandNames(); });
 
     m_dataItems.setObjectName(u"t0DataItems"_s);
-    m_dataItems.setRowName(u"purchase"_s);
+    m_dataItems.setRowName(tr("purchase"));
     m_dataItems.bind(m_ui->t0txtDate, PurchaseField::Date);
     m_dataItems.bind(m_ui->t0txtItem, PurchaseField::Item);
     m_dataItems.bind(m_ui->t0txtBrand, PurchaseField::Brand);
@@ -476,8 +476,8 @@ RecordDeletion& PurchasesPage::deletion() const
 RecordDeletion::Page PurchasesPage::deletionPage()
 {
     return {
-        u"purchase"_s,
-        u"purchases"_s,
+        tr("purchase"),
+        tr("purchases"),
         tr("The line being entered could not be dropped."),
         [this] { dropEntryLine(); },
         [this] { fillDatesList(); },

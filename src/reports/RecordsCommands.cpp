@@ -75,7 +75,7 @@ void RecordsCommands::refreshRecords(RecordsTarget* page)
 
 std::optional<std::function<void()>> RecordsCommands::readAside(RecordsTarget& page) const
 {
-    const QString what = u"Reading the lists..."_s;
+    const QString what = tr("Reading the lists...");
     std::function<void()> refill;
     try {
         m_state.database.followFile();
