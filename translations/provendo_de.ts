@@ -162,6 +162,125 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written (%3).</source>
+        <translation>%1 konnte nicht geschrieben werden: prüfen Sie, ob der Ordner %2 beschreibbar ist (%3).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the disk is full (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden: der Datenträger ist voll (%2).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt; schließen Sie es und versuchen Sie es erneut (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>Die Datei ist keine Datenbank oder sie ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the database read; check the disk (%2).</source>
+        <translation>%1 konnte nicht geschrieben oder die Datenbank nicht gelesen werden; prüfen Sie den Datenträger (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>the table %1</source>
+        <translation>die Tabelle %1</translation>
+    </message>
+    <message>
+        <source>the table %1 defined otherwise than the program defines it</source>
+        <translation>die Tabelle %1, anders definiert, als das Programm sie definiert</translation>
+    </message>
+    <message>
+        <source>the index %1 on %2</source>
+        <translation>der Index %1 auf %2</translation>
+    </message>
+    <message>
+        <source>the trigger %1 on %2</source>
+        <translation>der Trigger %1 auf %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file: it is %2, not a backup.</source>
+        <translation>%1 ist keine gewöhnliche Datei: es ist %2, keine Sicherung.</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Die Datenbank wird gesichert...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Die Sicherung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the backups could not be made: check that the folder %2 can be written.</source>
+        <translation>Der Ordner %1 für die Sicherungen konnte nicht angelegt werden: prüfen Sie, ob der Ordner %2 beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written.</source>
+        <translation>%1 konnte nicht geschrieben werden: prüfen Sie, ob der Ordner %2 beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced: check that the folder %2 can be written.</source>
+        <translation>%1 konnte nicht ersetzt werden: prüfen Sie, ob der Ordner %2 beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Die Sicherung wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The file is damaged (%1).</source>
+        <translation>Die Datei ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>It has no table %1, so it is not a Provendo database.</source>
+        <translation>Sie hat keine Tabelle %1 und ist daher keine Provendo-Datenbank.</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>It holds what the program never makes, and a restore takes only the program&apos;s own tables and indexes: %1.</source>
+        <translation>Sie enthält, was das Programm nie anlegt, und eine Wiederherstellung übernimmt nur die eigenen Tabellen und Indizes des Programms: %1.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be restored: %2</source>
+        <translation>Die Sicherung %1 kann nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing.</source>
+        <translation>Die Datenbankdatei %1 fehlt.</translation>
+    </message>
+</context>
+<context>
     <name>ChartOutput</name>
     <message>
         <source>the PDF could not be started</source>
@@ -470,6 +589,186 @@ Geben Sie ihre Ablaufdaten neu ein, damit sie gelöscht werden, sobald sie abgel
         <source>it has no date</source>
         <translation>es fehlt das Datum</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>field %1 on line %2 has text after its closing quote (a quote inside a quoted field is written twice)</source>
+        <translation>Feld %1 in Zeile %2 hat Text nach seinem schließenden Anführungszeichen (ein Anführungszeichen in einem Feld in Anführungszeichen wird doppelt geschrieben)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again.</source>
+        <translation>%1 ist kein UTF-8-Text; speichern Sie sie aus der Tabellenkalkulation als CSV in UTF-8 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The header of %1: the quoted field that starts on line %2 never ends; its closing quote is missing.</source>
+        <translation>Die Kopfzeile von %1: das Feld in Anführungszeichen, das in Zeile %2 beginnt, endet nie; sein schließendes Anführungszeichen fehlt.</translation>
+    </message>
+    <message>
+        <source>The header of %1: %2.</source>
+        <translation>Die Kopfzeile von %1: %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 names the column %2 twice.</source>
+        <translation>Die Kopfzeile von %1 nennt die Spalte %2 zweimal.</translation>
+    </message>
+    <message>
+        <source>The header of %1 (line 1) needs the columns %2; it has: %3.</source>
+        <translation>Die Kopfzeile von %1 (Zeile 1) braucht die Spalten %2; sie hat: %3.</translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the header has %2</source>
+        <translation>sie hat %1 Felder, wo die Kopfzeile %2 hat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is neither 0 nor 1</source>
+        <translation>%1 „%2“ ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 runs past %3 characters; its closing quote is probably missing.</source>
+        <translation>%1: das Feld in Anführungszeichen, das in Zeile %2 beginnt, ist länger als %3 Zeichen; sein schließendes Anführungszeichen fehlt wohl.</translation>
+    </message>
+    <message>
+        <source>%1: a field on line %2 is longer than %3 characters, more than a %4 can hold.</source>
+        <translation>%1: ein Feld in Zeile %2 ist länger als %3 Zeichen, mehr als ein Datensatz (%4) fassen kann.</translation>
+    </message>
+    <message>
+        <source>%1 holds no header row.</source>
+        <translation>%1 enthält keine Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>a quoted field starts here and never ends</source>
+        <translation>hier beginnt ein Feld in Anführungszeichen, das nie endet</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The shared database no longer holds the program&apos;s tables: it was emptied or replaced while the program ran. Nothing was read or written (%1).</source>
+        <translation>Die gemeinsame Datenbank enthält die Tabellen des Programms nicht mehr: sie wurde geleert oder ersetzt, während das Programm lief. Nichts wurde gelesen oder geschrieben (%1).</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost, so the command failed; the server keeps all of a command&apos;s changes or none of them (%1).</source>
+        <translation>Die Verbindung zum Datenbankserver ist abgebrochen, daher ist der Befehl fehlgeschlagen; der Server behält alle Änderungen eines Befehls oder keine (%1).</translation>
+    </message>
+    <message>
+        <source>The database server refused the command (%1).</source>
+        <translation>Der Datenbankserver hat den Befehl abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>Die Datei ist keine Datenbank oder sie ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt; schließen Sie es und versuchen Sie es erneut (%1).</translation>
+    </message>
+    <message>
+        <source>The database cannot be written: the file or its folder is read-only (%1).</source>
+        <translation>Die Datenbank kann nicht geschrieben werden: die Datei oder ihr Ordner ist schreibgeschützt (%1).</translation>
+    </message>
+    <message>
+        <source>The database file, or the journal file kept beside it while writing, cannot be opened; check that the program&apos;s folder can be written (%1).</source>
+        <translation>Die Datenbankdatei oder die Journaldatei, die beim Schreiben neben ihr liegt, kann nicht geöffnet werden; prüfen Sie, ob der Ordner des Programms beschreibbar ist (%1).</translation>
+    </message>
+    <message>
+        <source>The database file is damaged (%1).</source>
+        <translation>Die Datenbankdatei ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>The database file could not be written or read; nothing was stored. Check that the file is not read-only and its disk is present, then try again (%1).</source>
+        <translation>Die Datenbankdatei konnte nicht geschrieben oder gelesen werden; nichts wurde gespeichert. Prüfen Sie, ob die Datei nicht schreibgeschützt und ihr Datenträger vorhanden ist, und versuchen Sie es dann erneut (%1).</translation>
+    </message>
+    <message>
+        <source>The disk is full; nothing was written (%1).</source>
+        <translation>Der Datenträger ist voll; nichts wurde geschrieben (%1).</translation>
+    </message>
+    <message>
+        <source>Unknown database error.</source>
+        <translation>Unbekannter Datenbankfehler.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found. The program keeps its data in the folder %2. To start with an empty database, make one there with the provendo-initdb program beside this one:
+
+provendo-initdb &quot;%1&quot;</source>
+        <translation>Die Datenbankdatei %1 wurde nicht gefunden. Das Programm hält seine Daten im Ordner %2. Um mit einer leeren Datenbank zu beginnen, legen Sie dort eine mit dem Programm provendo-initdb an, das neben diesem liegt:
+
+provendo-initdb &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The program cannot reach PostgreSQL servers: Qt&apos;s PostgreSQL driver is not installed. Install the Debian package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) and try again.</source>
+        <translation>Das Programm kann keine PostgreSQL-Server erreichen: der PostgreSQL-Treiber von Qt ist nicht installiert. Installieren Sie das Debian-Paket libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The database server %1 could not be reached or refused the connection (%2).</source>
+        <translation>Der Datenbankserver %1 war nicht erreichbar oder hat die Verbindung abgelehnt (%2).</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 is not the one the program was working on: another database of the same name took its place while the program ran (it was dropped and made again, or it is another household&apos;s). Nothing was read or written there.</source>
+        <translation>Die gemeinsame Datenbank %1/%2 ist nicht die, mit der das Programm gearbeitet hat: eine andere Datenbank gleichen Namens hat ihren Platz eingenommen, während das Programm lief (sie wurde gelöscht und neu angelegt, oder sie gehört einem anderen Haushalt). Dort wurde nichts gelesen oder geschrieben.</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing: it was deleted or moved while the program ran. Nothing was read or written; put the file back and try again.</source>
+        <translation>Die Datenbankdatei %1 fehlt: sie wurde gelöscht oder verschoben, während das Programm lief. Nichts wurde gelesen oder geschrieben; legen Sie die Datei zurück und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no table %2; it is not a Provendo database.</source>
+        <translation>Die Datenbank %1 hat keine Tabelle %2; sie ist keine Provendo-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (an identity primary key); the program cannot change its rows safely and does not open it.</source>
+        <translation>Die Datenbank %1 hat in der Tabelle %2 keine eindeutige ID (einen Identitäts-Primärschlüssel); das Programm kann ihre Zeilen nicht sicher ändern und öffnet sie nicht.</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 was made by an earlier version of the program and needs the indexes and sums this version reads; only the owner of its tables can add them. Open it once as that user (%3).</source>
+        <translation>Die gemeinsame Datenbank %1/%2 wurde von einer früheren Version des Programms angelegt und braucht die Indizes und Summen, die diese Version liest; nur der Eigentümer ihrer Tabellen kann sie hinzufügen. Öffnen Sie sie einmal als dieser Benutzer (%3).</translation>
+    </message>
+    <message>
+        <source>The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or later. Nothing was changed.</source>
+        <translation>Auf dem Datenbankserver %1 läuft PostgreSQL %2.%3; das Programm braucht Version 15 oder neuer. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no column %2 in table %3; it is not a Provendo database.</source>
+        <translation>Die Datenbank %1 hat in der Tabelle %3 keine Spalte %2; sie ist keine Provendo-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database %1 keeps %2 in column %3 of table %4 (declared %5), where the program keeps %6; the program cannot work with it and does not open it.</source>
+        <translation>Die Datenbank %1 hält %2 in Spalte %3 der Tabelle %4 (deklariert %5), wo das Programm %6 hält; das Programm kann damit nicht arbeiten und öffnet sie nicht.</translation>
+    </message>
+    <message>
+        <source>without a type</source>
+        <translation>ohne Typ</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); the program cannot change its rows safely and does not open it.</source>
+        <translation>Die Datenbank %1 hat in der Tabelle %2 keine eindeutige ID (ID INTEGER PRIMARY KEY); das Programm kann ihre Zeilen nicht sicher ändern und öffnet sie nicht.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>Der Datenbanktreiber gibt keinen Zugang zu seiner Engine.</translation>
+    </message>
 </context>
 <context>
     <name>DueWindow</name>
@@ -616,6 +915,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>
+
+[The rest of this help text was cut: it holds %1 characters, too many to show; the first %2 are shown above.]</source>
+        <translation>
+
+[Der Rest dieses Hilfetexts wurde abgeschnitten: er enthält %1 Zeichen, zu viele zum Anzeigen; die ersten %2 stehen oben.]</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1819,41 @@ Preis: %4</translation>
     </message>
 </context>
 <context>
+    <name>RecordSource</name>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>es wurde nichts gelöscht</translation>
+    </message>
+    <message>
+        <source>The %1 shown was changed or deleted by another program after it was shown here, so %2. Records &gt; Refresh Records shows what is stored now.</source>
+        <translation>Der angezeigte %1 wurde von einem anderen Programm geändert oder gelöscht, nachdem er hier angezeigt wurde; %2. Datensätze &gt; Aktualisieren zeigt, was jetzt gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the field %2: %3.</source>
+        <translation>Der Text „%1“ kann nicht im Feld %2 gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>it needs a number</source>
+        <translation>es braucht eine Zahl</translation>
+    </message>
+    <message>
+        <source>it needs a real date</source>
+        <translation>es braucht ein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>it needs 0 or 1</source>
+        <translation>es braucht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>it needs a whole number</source>
+        <translation>es braucht eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>it was not overwritten and nothing was stored</source>
+        <translation>es wurde nicht überschrieben und nichts gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>RecordsCommands</name>
     <message>
         <source>; the lists are read again to show them as they are now.</source>
@@ -1622,6 +1967,79 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     <message>
         <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
         <translation>Die Sicherung wiederherstellen, ohne die Datenbank, wie sie jetzt ist, zu sichern? Was seit der Sicherung gespeichert wurde, geht dann verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>ein Datum</translation>
+    </message>
+    <message>
+        <source>a yes/no flag</source>
+        <translation>ein Ja/Nein-Kennzeichen</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already; it was left unchanged.</source>
+        <translation>Die Datei %1 gibt es schon; sie wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address; it takes the form postgresql://user@host:port/name.</source>
+        <translation>„%1“ ist keine Datenbankadresse; sie hat die Form postgresql://benutzer@host:port/name.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password: the program never keeps one. Give it in ~/.pgpass, or type it when the program asks.</source>
+        <translation>Die Datenbankadresse darf kein Passwort enthalten: das Programm speichert nie eines. Geben Sie es in ~/.pgpass an oder tippen Sie es ein, wenn das Programm danach fragt.</translation>
+    </message>
+    <message>
+        <source>The database address has an option the program does not know: %1.</source>
+        <translation>Die Datenbankadresse hat eine Option, die das Programm nicht kennt: %1.</translation>
+    </message>
+    <message>
+        <source>The sslmode %1 is not one of %2.</source>
+        <translation>Der sslmode %1 ist keiner von %2.</translation>
+    </message>
+    <message>
+        <source>The database address names no database: postgresql://user@host:port/name.</source>
+        <translation>Die Datenbankadresse nennt keine Datenbank: postgresql://benutzer@host:port/name.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCopy</name>
+    <message>
+        <source>The database driver gives no access to the server&apos;s connection.</source>
+        <translation>Der Datenbanktreiber gibt keinen Zugang zur Verbindung des Servers.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>Der Datenbanktreiber gibt keinen Zugang zu seiner Engine.</translation>
+    </message>
+    <message>
+        <source>The copy does not hold what was read, so it was not kept: read %1, copied %2.</source>
+        <translation>Die Kopie enthält nicht, was gelesen wurde, und wurde deshalb nicht behalten: gelesen %1, kopiert %2.</translation>
+    </message>
+    <message>
+        <source>%1 purchases (prices %2, line totals %3), %4 coupons (values %5), %6 help texts</source>
+        <translation>%1 Einkäufe (Preise %2, Zeilensummen %3), %4 Gutscheine (Werte %5), %6 Hilfetexte</translation>
+    </message>
+    <message>
+        <source>The shared database holds purchases or coupons already (%1); the file is copied only into an empty one. Nothing was copied.</source>
+        <translation>Die gemeinsame Datenbank enthält schon Einkäufe oder Gutscheine (%1); die Datei wird nur in eine leere kopiert. Nichts wurde kopiert.</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2587,17 @@ Restore a backup of the database? The newest backup that can be read is chosen; 
         <translation>%1
 
 Eine Sicherung der Datenbank wiederherstellen? Die neueste lesbare Sicherung wird gewählt; die Datenbank im jetzigen Zustand wird vorher gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsv</name>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>Die Datenbank ist nicht geöffnet.</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,125 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written (%3).</source>
+        <translation>No se ha podido escribir %1: compruebe que se puede escribir en la carpeta %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the disk is full (%2).</source>
+        <translation>No se ha podido escribir %1: el disco está lleno (%2).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>Otro programa tiene bloqueada la base de datos; ciérrelo y vuelva a intentarlo (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>El archivo no es una base de datos o está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the database read; check the disk (%2).</source>
+        <translation>No se ha podido escribir %1 o leer la base de datos; compruebe el disco (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>No se ha podido escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the table %1</source>
+        <translation>la tabla %1</translation>
+    </message>
+    <message>
+        <source>the table %1 defined otherwise than the program defines it</source>
+        <translation>la tabla %1, definida de otra forma que como la define el programa</translation>
+    </message>
+    <message>
+        <source>the index %1 on %2</source>
+        <translation>el índice %1 sobre %2</translation>
+    </message>
+    <message>
+        <source>the trigger %1 on %2</source>
+        <translation>el disparador %1 sobre %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>No se encuentra %1.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file: it is %2, not a backup.</source>
+        <translation>%1 no es un archivo normal: es %2, no una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Haciendo la copia de seguridad de la base de datos...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restaurando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the backups could not be made: check that the folder %2 can be written.</source>
+        <translation>No se ha podido crear la carpeta %1 de las copias de seguridad: compruebe que se puede escribir en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written.</source>
+        <translation>No se ha podido escribir %1: compruebe que se puede escribir en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced: check that the folder %2 can be written.</source>
+        <translation>No se ha podido sustituir %1: compruebe que se puede escribir en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Comprobando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>The file is damaged (%1).</source>
+        <translation>El archivo está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>It has no table %1, so it is not a Provendo database.</source>
+        <translation>No tiene la tabla %1, así que no es una base de datos de Provendo.</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>It holds what the program never makes, and a restore takes only the program&apos;s own tables and indexes: %1.</source>
+        <translation>Contiene lo que el programa nunca crea, y una restauración solo toma las tablas e índices propios del programa: %1.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be restored: %2</source>
+        <translation>No se puede restaurar la copia de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing.</source>
+        <translation>Falta el archivo de base de datos %1.</translation>
+    </message>
+</context>
+<context>
     <name>ChartOutput</name>
     <message>
         <source>the PDF could not be started</source>
@@ -470,6 +589,186 @@ Vuelva a introducir sus fechas de caducidad para que se borren cuando hayan cadu
         <source>it has no date</source>
         <translation>falta la fecha</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>field %1 on line %2 has text after its closing quote (a quote inside a quoted field is written twice)</source>
+        <translation>el campo %1 de la línea %2 tiene texto tras sus comillas de cierre (unas comillas dentro de un campo entre comillas se escriben dos veces)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again.</source>
+        <translation>%1 no es texto UTF-8; guárdelo desde la hoja de cálculo como CSV en UTF-8 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The header of %1: the quoted field that starts on line %2 never ends; its closing quote is missing.</source>
+        <translation>La cabecera de %1: el campo entre comillas que empieza en la línea %2 no termina nunca; faltan sus comillas de cierre.</translation>
+    </message>
+    <message>
+        <source>The header of %1: %2.</source>
+        <translation>La cabecera de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 names the column %2 twice.</source>
+        <translation>La cabecera de %1 nombra dos veces la columna %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 (line 1) needs the columns %2; it has: %3.</source>
+        <translation>La cabecera de %1 (línea 1) necesita las columnas %2; tiene: %3.</translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the header has %2</source>
+        <translation>tiene %1 campos donde la cabecera tiene %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>«%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is neither 0 nor 1</source>
+        <translation>%1 «%2» no es ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 runs past %3 characters; its closing quote is probably missing.</source>
+        <translation>%1: el campo entre comillas que empieza en la línea %2 pasa de %3 caracteres; probablemente faltan sus comillas de cierre.</translation>
+    </message>
+    <message>
+        <source>%1: a field on line %2 is longer than %3 characters, more than a %4 can hold.</source>
+        <translation>%1: un campo de la línea %2 tiene más de %3 caracteres, más de lo que admite un registro (%4).</translation>
+    </message>
+    <message>
+        <source>%1 holds no header row.</source>
+        <translation>%1 no contiene ninguna fila de cabecera.</translation>
+    </message>
+    <message>
+        <source>a quoted field starts here and never ends</source>
+        <translation>aquí empieza un campo entre comillas que no termina nunca</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The shared database no longer holds the program&apos;s tables: it was emptied or replaced while the program ran. Nothing was read or written (%1).</source>
+        <translation>La base de datos compartida ya no contiene las tablas del programa: se vació o se sustituyó mientras el programa funcionaba. No se ha leído ni escrito nada (%1).</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost, so the command failed; the server keeps all of a command&apos;s changes or none of them (%1).</source>
+        <translation>Se ha perdido la conexión con el servidor de base de datos, así que la orden ha fallado; el servidor conserva todos los cambios de una orden o ninguno (%1).</translation>
+    </message>
+    <message>
+        <source>The database server refused the command (%1).</source>
+        <translation>El servidor de base de datos ha rechazado la orden (%1).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>El archivo no es una base de datos o está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>Otro programa tiene bloqueada la base de datos; ciérrelo y vuelva a intentarlo (%1).</translation>
+    </message>
+    <message>
+        <source>The database cannot be written: the file or its folder is read-only (%1).</source>
+        <translation>No se puede escribir en la base de datos: el archivo o su carpeta son de solo lectura (%1).</translation>
+    </message>
+    <message>
+        <source>The database file, or the journal file kept beside it while writing, cannot be opened; check that the program&apos;s folder can be written (%1).</source>
+        <translation>No se puede abrir el archivo de base de datos o el archivo de diario que se guarda a su lado al escribir; compruebe que se puede escribir en la carpeta del programa (%1).</translation>
+    </message>
+    <message>
+        <source>The database file is damaged (%1).</source>
+        <translation>El archivo de base de datos está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>The database file could not be written or read; nothing was stored. Check that the file is not read-only and its disk is present, then try again (%1).</source>
+        <translation>No se ha podido escribir o leer el archivo de base de datos; no se ha guardado nada. Compruebe que el archivo no es de solo lectura y que su disco está presente, y vuelva a intentarlo (%1).</translation>
+    </message>
+    <message>
+        <source>The disk is full; nothing was written (%1).</source>
+        <translation>El disco está lleno; no se ha escrito nada (%1).</translation>
+    </message>
+    <message>
+        <source>Unknown database error.</source>
+        <translation>Error de base de datos desconocido.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found. The program keeps its data in the folder %2. To start with an empty database, make one there with the provendo-initdb program beside this one:
+
+provendo-initdb &quot;%1&quot;</source>
+        <translation>No se encuentra el archivo de base de datos %1. El programa guarda sus datos en la carpeta %2. Para empezar con una base de datos vacía, cree una allí con el programa provendo-initdb que está junto a este:
+
+provendo-initdb &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The program cannot reach PostgreSQL servers: Qt&apos;s PostgreSQL driver is not installed. Install the Debian package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) and try again.</source>
+        <translation>El programa no puede conectar con servidores PostgreSQL: el controlador PostgreSQL de Qt no está instalado. Instale el paquete de Debian libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The database server %1 could not be reached or refused the connection (%2).</source>
+        <translation>No se ha podido contactar con el servidor de base de datos %1 o ha rechazado la conexión (%2).</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 is not the one the program was working on: another database of the same name took its place while the program ran (it was dropped and made again, or it is another household&apos;s). Nothing was read or written there.</source>
+        <translation>La base de datos compartida %1/%2 no es aquella con la que trabajaba el programa: otra base del mismo nombre ocupó su lugar mientras el programa funcionaba (se borró y se volvió a crear, o es la de otro hogar). No se ha leído ni escrito nada allí.</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing: it was deleted or moved while the program ran. Nothing was read or written; put the file back and try again.</source>
+        <translation>Falta el archivo de base de datos %1: se borró o se movió mientras el programa funcionaba. No se ha leído ni escrito nada; vuelva a ponerlo en su sitio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no table %2; it is not a Provendo database.</source>
+        <translation>La base de datos %1 no tiene la tabla %2; no es una base de datos de Provendo.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (an identity primary key); the program cannot change its rows safely and does not open it.</source>
+        <translation>La base de datos %1 no tiene un ID único en la tabla %2 (una clave primaria de identidad); el programa no puede cambiar sus filas con seguridad y no la abre.</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 was made by an earlier version of the program and needs the indexes and sums this version reads; only the owner of its tables can add them. Open it once as that user (%3).</source>
+        <translation>La base de datos compartida %1/%2 la creó una versión anterior del programa y necesita los índices y las sumas que lee esta versión; solo el propietario de sus tablas puede añadirlos. Ábrala una vez como ese usuario (%3).</translation>
+    </message>
+    <message>
+        <source>The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or later. Nothing was changed.</source>
+        <translation>El servidor de base de datos %1 ejecuta PostgreSQL %2.%3; el programa necesita la versión 15 o posterior. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no column %2 in table %3; it is not a Provendo database.</source>
+        <translation>La base de datos %1 no tiene la columna %2 en la tabla %3; no es una base de datos de Provendo.</translation>
+    </message>
+    <message>
+        <source>The database %1 keeps %2 in column %3 of table %4 (declared %5), where the program keeps %6; the program cannot work with it and does not open it.</source>
+        <translation>La base de datos %1 guarda %2 en la columna %3 de la tabla %4 (declarada %5), donde el programa guarda %6; el programa no puede trabajar con ella y no la abre.</translation>
+    </message>
+    <message>
+        <source>without a type</source>
+        <translation>sin tipo</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); the program cannot change its rows safely and does not open it.</source>
+        <translation>La base de datos %1 no tiene un ID único en la tabla %2 (ID INTEGER PRIMARY KEY); el programa no puede cambiar sus filas con seguridad y no la abre.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>El controlador de base de datos no da acceso a su motor.</translation>
+    </message>
 </context>
 <context>
     <name>DueWindow</name>
@@ -616,6 +915,17 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>
+
+[The rest of this help text was cut: it holds %1 characters, too many to show; the first %2 are shown above.]</source>
+        <translation>
+
+[El resto de este texto de ayuda se ha cortado: contiene %1 caracteres, demasiados para mostrarlos; arriba se muestran los %2 primeros.]</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1819,41 @@ Precio: %4</translation>
     </message>
 </context>
 <context>
+    <name>RecordSource</name>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>no se ha borrado nada</translation>
+    </message>
+    <message>
+        <source>The %1 shown was changed or deleted by another program after it was shown here, so %2. Records &gt; Refresh Records shows what is stored now.</source>
+        <translation>Otro programa ha cambiado o borrado %1 que se mostraba aquí después de mostrarse; %2. Registros &gt; Actualizar registros muestra lo que hay guardado ahora.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the field %2: %3.</source>
+        <translation>El texto «%1» no se puede guardar en el campo %2: %3.</translation>
+    </message>
+    <message>
+        <source>it needs a number</source>
+        <translation>necesita un número</translation>
+    </message>
+    <message>
+        <source>it needs a real date</source>
+        <translation>necesita una fecha real</translation>
+    </message>
+    <message>
+        <source>it needs 0 or 1</source>
+        <translation>necesita 0 o 1</translation>
+    </message>
+    <message>
+        <source>it needs a whole number</source>
+        <translation>necesita un número entero</translation>
+    </message>
+    <message>
+        <source>it was not overwritten and nothing was stored</source>
+        <translation>no se ha sobrescrito y no se ha guardado nada</translation>
+    </message>
+</context>
+<context>
     <name>RecordsCommands</name>
     <message>
         <source>; the lists are read again to show them as they are now.</source>
@@ -1622,6 +1967,79 @@ Escríbala como %1, por ejemplo %2.</translation>
     <message>
         <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
         <translation>¿Restaurar la copia sin copiar antes la base de datos tal como está? Lo guardado desde la copia se perderá.</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>una fecha</translation>
+    </message>
+    <message>
+        <source>a yes/no flag</source>
+        <translation>un indicador sí/no</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already; it was left unchanged.</source>
+        <translation>El archivo %1 ya existe; se ha dejado sin cambios.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address; it takes the form postgresql://user@host:port/name.</source>
+        <translation>«%1» no es una dirección de base de datos; tiene la forma postgresql://usuario@host:puerto/nombre.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password: the program never keeps one. Give it in ~/.pgpass, or type it when the program asks.</source>
+        <translation>La dirección de la base de datos no debe contener una contraseña: el programa nunca guarda ninguna. Indíquela en ~/.pgpass o escríbala cuando el programa la pida.</translation>
+    </message>
+    <message>
+        <source>The database address has an option the program does not know: %1.</source>
+        <translation>La dirección de la base de datos tiene una opción que el programa no conoce: %1.</translation>
+    </message>
+    <message>
+        <source>The sslmode %1 is not one of %2.</source>
+        <translation>El sslmode %1 no es ninguno de %2.</translation>
+    </message>
+    <message>
+        <source>The database address names no database: postgresql://user@host:port/name.</source>
+        <translation>La dirección no nombra ninguna base de datos: postgresql://usuario@host:puerto/nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCopy</name>
+    <message>
+        <source>The database driver gives no access to the server&apos;s connection.</source>
+        <translation>El controlador de base de datos no da acceso a la conexión del servidor.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>El controlador de base de datos no da acceso a su motor.</translation>
+    </message>
+    <message>
+        <source>The copy does not hold what was read, so it was not kept: read %1, copied %2.</source>
+        <translation>La copia no contiene lo que se leyó, así que no se ha conservado: leído %1, copiado %2.</translation>
+    </message>
+    <message>
+        <source>%1 purchases (prices %2, line totals %3), %4 coupons (values %5), %6 help texts</source>
+        <translation>%1 compras (precios %2, totales de línea %3), %4 cupones (valores %5), %6 textos de ayuda</translation>
+    </message>
+    <message>
+        <source>The shared database holds purchases or coupons already (%1); the file is copied only into an empty one. Nothing was copied.</source>
+        <translation>La base de datos compartida ya contiene compras o cupones (%1); el archivo solo se copia en una vacía. No se ha copiado nada.</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2587,17 @@ Restore a backup of the database? The newest backup that can be read is chosen; 
         <translation>%1
 
 ¿Restaurar una copia de seguridad de la base de datos? Se elige la más reciente que se pueda leer; antes se hace una copia de la base tal como está ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsv</name>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Escribiendo %1...</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>La base de datos no está abierta.</translation>
     </message>
 </context>
 <context>

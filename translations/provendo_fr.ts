@@ -162,6 +162,125 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written (%3).</source>
+        <translation>%1 n’a pas pu être écrit : vérifiez que le dossier %2 peut être écrit (%3).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the disk is full (%2).</source>
+        <translation>%1 n’a pas pu être écrit : le disque est plein (%2).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>La base est verrouillée par un autre programme ; fermez-le et réessayez (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>Le fichier n’est pas une base de données, ou il est endommagé (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the database read; check the disk (%2).</source>
+        <translation>%1 n’a pas pu être écrit, ou la base n’a pas pu être lue ; vérifiez le disque (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 n’a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>the table %1</source>
+        <translation>la table %1</translation>
+    </message>
+    <message>
+        <source>the table %1 defined otherwise than the program defines it</source>
+        <translation>la table %1, définie autrement que le programme la définit</translation>
+    </message>
+    <message>
+        <source>the index %1 on %2</source>
+        <translation>l’index %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the trigger %1 on %2</source>
+        <translation>le déclencheur %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file: it is %2, not a backup.</source>
+        <translation>%1 n’est pas un fichier ordinaire : c’est %2, pas une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Sauvegarde de la base...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restauration de la sauvegarde...</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the backups could not be made: check that the folder %2 can be written.</source>
+        <translation>Le dossier %1 des sauvegardes n’a pas pu être créé : vérifiez que le dossier %2 peut être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written.</source>
+        <translation>%1 n’a pas pu être écrit : vérifiez que le dossier %2 peut être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced: check that the folder %2 can be written.</source>
+        <translation>%1 n’a pas pu être remplacé : vérifiez que le dossier %2 peut être écrit.</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Vérification de la sauvegarde...</translation>
+    </message>
+    <message>
+        <source>The file is damaged (%1).</source>
+        <translation>Le fichier est endommagé (%1).</translation>
+    </message>
+    <message>
+        <source>It has no table %1, so it is not a Provendo database.</source>
+        <translation>Elle n’a pas de table %1 ; ce n’est donc pas une base Provendo.</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 de plus</translation>
+    </message>
+    <message>
+        <source>It holds what the program never makes, and a restore takes only the program&apos;s own tables and indexes: %1.</source>
+        <translation>Elle contient ce que le programme ne crée jamais, et une restauration ne reprend que les tables et index du programme : %1.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be restored: %2</source>
+        <translation>La sauvegarde %1 ne peut pas être restaurée : %2</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing.</source>
+        <translation>Le fichier de base %1 est absent.</translation>
+    </message>
+</context>
+<context>
     <name>ChartOutput</name>
     <message>
         <source>the PDF could not be started</source>
@@ -470,6 +589,186 @@ Saisissez de nouveau leurs dates d’expiration pour qu’ils soient supprimés 
         <source>it has no date</source>
         <translation>il manque la date</translation>
     </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
+    <message>
+        <source>field %1 on line %2 has text after its closing quote (a quote inside a quoted field is written twice)</source>
+        <translation>le champ %1 de la ligne %2 a du texte après son guillemet fermant (un guillemet dans un champ entre guillemets s’écrit deux fois)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again.</source>
+        <translation>%1 n’est pas du texte UTF-8 ; enregistrez-le depuis le tableur en CSV UTF-8 et réessayez.</translation>
+    </message>
+    <message>
+        <source>The header of %1: the quoted field that starts on line %2 never ends; its closing quote is missing.</source>
+        <translation>L’en-tête de %1 : le champ entre guillemets qui commence à la ligne %2 ne finit jamais ; son guillemet fermant manque.</translation>
+    </message>
+    <message>
+        <source>The header of %1: %2.</source>
+        <translation>L’en-tête de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 names the column %2 twice.</source>
+        <translation>L’en-tête de %1 nomme deux fois la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 (line 1) needs the columns %2; it has: %3.</source>
+        <translation>L’en-tête de %1 (ligne 1) demande les colonnes %2 ; il a : %3.</translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the header has %2</source>
+        <translation>elle a %1 champs là où l’en-tête en a %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>« %1 » n’est pas une date</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 « %2 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is neither 0 nor 1</source>
+        <translation>%1 « %2 » n’est ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 runs past %3 characters; its closing quote is probably missing.</source>
+        <translation>%1 : le champ entre guillemets qui commence à la ligne %2 dépasse %3 caractères ; son guillemet fermant manque sans doute.</translation>
+    </message>
+    <message>
+        <source>%1: a field on line %2 is longer than %3 characters, more than a %4 can hold.</source>
+        <translation>%1 : un champ de la ligne %2 dépasse %3 caractères, plus que ne peut en contenir un enregistrement (%4).</translation>
+    </message>
+    <message>
+        <source>%1 holds no header row.</source>
+        <translation>%1 ne contient pas de ligne d’en-tête.</translation>
+    </message>
+    <message>
+        <source>a quoted field starts here and never ends</source>
+        <translation>un champ entre guillemets commence ici et ne finit jamais</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The shared database no longer holds the program&apos;s tables: it was emptied or replaced while the program ran. Nothing was read or written (%1).</source>
+        <translation>La base partagée ne contient plus les tables du programme : elle a été vidée ou remplacée pendant que le programme tournait. Rien n’a été lu ni écrit (%1).</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost, so the command failed; the server keeps all of a command&apos;s changes or none of them (%1).</source>
+        <translation>La connexion au serveur de base a été perdue, la commande a donc échoué ; le serveur garde toutes les modifications d’une commande ou aucune (%1).</translation>
+    </message>
+    <message>
+        <source>The database server refused the command (%1).</source>
+        <translation>Le serveur de base a refusé la commande (%1).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sans raison donnée</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>Le fichier n’est pas une base de données, ou il est endommagé (%1).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>La base est verrouillée par un autre programme ; fermez-le et réessayez (%1).</translation>
+    </message>
+    <message>
+        <source>The database cannot be written: the file or its folder is read-only (%1).</source>
+        <translation>La base ne peut pas être écrite : le fichier ou son dossier est en lecture seule (%1).</translation>
+    </message>
+    <message>
+        <source>The database file, or the journal file kept beside it while writing, cannot be opened; check that the program&apos;s folder can be written (%1).</source>
+        <translation>Le fichier de base, ou le journal tenu à côté pendant l’écriture, ne peut pas être ouvert ; vérifiez que le dossier du programme peut être écrit (%1).</translation>
+    </message>
+    <message>
+        <source>The database file is damaged (%1).</source>
+        <translation>Le fichier de base est endommagé (%1).</translation>
+    </message>
+    <message>
+        <source>The database file could not be written or read; nothing was stored. Check that the file is not read-only and its disk is present, then try again (%1).</source>
+        <translation>Le fichier de base n’a pas pu être écrit ou lu ; rien n’a été enregistré. Vérifiez que le fichier n’est pas en lecture seule et que son disque est présent, puis réessayez (%1).</translation>
+    </message>
+    <message>
+        <source>The disk is full; nothing was written (%1).</source>
+        <translation>Le disque est plein ; rien n’a été écrit (%1).</translation>
+    </message>
+    <message>
+        <source>Unknown database error.</source>
+        <translation>Erreur de base de données inconnue.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found. The program keeps its data in the folder %2. To start with an empty database, make one there with the provendo-initdb program beside this one:
+
+provendo-initdb &quot;%1&quot;</source>
+        <translation>Le fichier de base %1 est introuvable. Le programme garde ses données dans le dossier %2. Pour commencer avec une base vide, créez-en une là avec le programme provendo-initdb placé à côté de celui-ci :
+
+provendo-initdb &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The program cannot reach PostgreSQL servers: Qt&apos;s PostgreSQL driver is not installed. Install the Debian package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) and try again.</source>
+        <translation>Le programme ne peut pas joindre de serveur PostgreSQL : le pilote PostgreSQL de Qt n’est pas installé. Installez le paquet Debian libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) et réessayez.</translation>
+    </message>
+    <message>
+        <source>The database server %1 could not be reached or refused the connection (%2).</source>
+        <translation>Le serveur de base %1 est injoignable ou a refusé la connexion (%2).</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 is not the one the program was working on: another database of the same name took its place while the program ran (it was dropped and made again, or it is another household&apos;s). Nothing was read or written there.</source>
+        <translation>La base partagée %1/%2 n’est pas celle sur laquelle travaillait le programme : une autre base du même nom a pris sa place pendant que le programme tournait (elle a été supprimée et recréée, ou elle est celle d’un autre foyer). Rien n’y a été lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing: it was deleted or moved while the program ran. Nothing was read or written; put the file back and try again.</source>
+        <translation>Le fichier de base %1 est absent : il a été supprimé ou déplacé pendant que le programme tournait. Rien n’a été lu ni écrit ; remettez le fichier en place et réessayez.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no table %2; it is not a Provendo database.</source>
+        <translation>La base %1 n’a pas de table %2 ; ce n’est pas une base Provendo.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (an identity primary key); the program cannot change its rows safely and does not open it.</source>
+        <translation>La base %1 n’a pas d’identifiant unique dans la table %2 (une clé primaire d’identité) ; le programme ne peut pas modifier ses lignes sans risque et ne l’ouvre pas.</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 was made by an earlier version of the program and needs the indexes and sums this version reads; only the owner of its tables can add them. Open it once as that user (%3).</source>
+        <translation>La base partagée %1/%2 a été créée par une version antérieure du programme et a besoin des index et des sommes que lit cette version ; seul le propriétaire de ses tables peut les ajouter. Ouvrez-la une fois sous cet utilisateur (%3).</translation>
+    </message>
+    <message>
+        <source>The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or later. Nothing was changed.</source>
+        <translation>Le serveur de base %1 fait tourner PostgreSQL %2.%3 ; le programme demande la version 15 ou plus récente. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no column %2 in table %3; it is not a Provendo database.</source>
+        <translation>La base %1 n’a pas de colonne %2 dans la table %3 ; ce n’est pas une base Provendo.</translation>
+    </message>
+    <message>
+        <source>The database %1 keeps %2 in column %3 of table %4 (declared %5), where the program keeps %6; the program cannot work with it and does not open it.</source>
+        <translation>La base %1 garde %2 dans la colonne %3 de la table %4 (déclarée %5), là où le programme garde %6 ; le programme ne peut pas travailler avec elle et ne l’ouvre pas.</translation>
+    </message>
+    <message>
+        <source>without a type</source>
+        <translation>sans type</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); the program cannot change its rows safely and does not open it.</source>
+        <translation>La base %1 n’a pas d’identifiant unique dans la table %2 (ID INTEGER PRIMARY KEY) ; le programme ne peut pas modifier ses lignes sans risque et ne l’ouvre pas.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>Le pilote de base ne donne pas accès à son moteur.</translation>
+    </message>
 </context>
 <context>
     <name>DueWindow</name>
@@ -616,6 +915,17 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>
+
+[The rest of this help text was cut: it holds %1 characters, too many to show; the first %2 are shown above.]</source>
+        <translation>
+
+[La suite de ce texte d’aide a été coupée : il contient %1 caractères, trop pour être affichés ; les %2 premiers sont affichés ci-dessus.]</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1819,41 @@ Prix : %4</translation>
     </message>
 </context>
 <context>
+    <name>RecordSource</name>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>rien n’a été supprimé</translation>
+    </message>
+    <message>
+        <source>The %1 shown was changed or deleted by another program after it was shown here, so %2. Records &gt; Refresh Records shows what is stored now.</source>
+        <translation>Un autre programme a modifié ou supprimé %1 affiché ici après son affichage ; %2. Enregistrements &gt; Actualiser montre ce qui est enregistré maintenant.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the field %2: %3.</source>
+        <translation>Le texte « %1 » ne peut pas être enregistré dans le champ %2 : %3.</translation>
+    </message>
+    <message>
+        <source>it needs a number</source>
+        <translation>il demande un nombre</translation>
+    </message>
+    <message>
+        <source>it needs a real date</source>
+        <translation>il demande une vraie date</translation>
+    </message>
+    <message>
+        <source>it needs 0 or 1</source>
+        <translation>il demande 0 ou 1</translation>
+    </message>
+    <message>
+        <source>it needs a whole number</source>
+        <translation>il demande un nombre entier</translation>
+    </message>
+    <message>
+        <source>it was not overwritten and nothing was stored</source>
+        <translation>il n’a pas été écrasé et rien n’a été enregistré</translation>
+    </message>
+</context>
+<context>
     <name>RecordsCommands</name>
     <message>
         <source>; the lists are read again to show them as they are now.</source>
@@ -1622,6 +1967,79 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     <message>
         <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
         <translation>Restaurer la sauvegarde sans sauvegarder la base telle qu’elle est ? Ce qui a été enregistré depuis la sauvegarde est alors perdu.</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>une date</translation>
+    </message>
+    <message>
+        <source>a yes/no flag</source>
+        <translation>un indicateur oui/non</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already; it was left unchanged.</source>
+        <translation>Le fichier %1 existe déjà ; il a été laissé intact.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address; it takes the form postgresql://user@host:port/name.</source>
+        <translation>« %1 » n’est pas une adresse de base ; elle a la forme postgresql://utilisateur@hôte:port/nom.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password: the program never keeps one. Give it in ~/.pgpass, or type it when the program asks.</source>
+        <translation>L’adresse de base ne doit pas contenir de mot de passe : le programme n’en garde jamais. Donnez-le dans ~/.pgpass, ou tapez-le quand le programme le demande.</translation>
+    </message>
+    <message>
+        <source>The database address has an option the program does not know: %1.</source>
+        <translation>L’adresse de base a une option que le programme ne connaît pas : %1.</translation>
+    </message>
+    <message>
+        <source>The sslmode %1 is not one of %2.</source>
+        <translation>Le sslmode %1 n’est pas l’un de %2.</translation>
+    </message>
+    <message>
+        <source>The database address names no database: postgresql://user@host:port/name.</source>
+        <translation>L’adresse de base ne nomme aucune base : postgresql://utilisateur@hôte:port/nom.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCopy</name>
+    <message>
+        <source>The database driver gives no access to the server&apos;s connection.</source>
+        <translation>Le pilote de base ne donne pas accès à la connexion du serveur.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>Le pilote de base ne donne pas accès à son moteur.</translation>
+    </message>
+    <message>
+        <source>The copy does not hold what was read, so it was not kept: read %1, copied %2.</source>
+        <translation>La copie ne contient pas ce qui a été lu ; elle n’a donc pas été gardée : lu %1, copié %2.</translation>
+    </message>
+    <message>
+        <source>%1 purchases (prices %2, line totals %3), %4 coupons (values %5), %6 help texts</source>
+        <translation>%1 achats (prix %2, totaux des lignes %3), %4 bons (valeurs %5), %6 textes d’aide</translation>
+    </message>
+    <message>
+        <source>The shared database holds purchases or coupons already (%1); the file is copied only into an empty one. Nothing was copied.</source>
+        <translation>La base partagée contient déjà des achats ou des bons (%1) ; le fichier n’est copié que dans une base vide. Rien n’a été copié.</translation>
     </message>
 </context>
 <context>
@@ -2169,6 +2587,17 @@ Restore a backup of the database? The newest backup that can be read is chosen; 
         <translation>%1
 
 Restaurer une sauvegarde de la base ? La plus récente qui peut être lue est choisie ; la base telle qu’elle est maintenant est d’abord sauvegardée.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsv</name>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Écriture de %1...</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>La base n’est pas ouverte.</translation>
     </message>
 </context>
 <context>
