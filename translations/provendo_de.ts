@@ -1646,6 +1646,89 @@ Preis: %4</translation>
     </message>
 </context>
 <context>
+    <name>ReceiptReader</name>
+    <message>
+        <source>%1 cannot be read as a receipt: %2</source>
+        <translation>%1 kann nicht als Kassenbon gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an image file.</source>
+        <translation>es ist ein Ordner, keine Bilddatei.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. Scale it down and try again.</source>
+        <translation>das Bild hat %1 × %2 Pixel, mehr als die %3 Megapixel, mit denen ein Kassenbon gelesen wird. Verkleinern Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>the PDF file is damaged or cut short.</source>
+        <translation>die PDF-Datei ist beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the PDF file is locked with a password.</source>
+        <translation>die PDF-Datei ist mit einem Passwort gesperrt.</translation>
+    </message>
+    <message>
+        <source>it has no page.</source>
+        <translation>sie hat keine Seite.</translation>
+    </message>
+    <message>
+        <source>its page is empty.</source>
+        <translation>ihre Seite ist leer.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn within %1 seconds; it holds far more drawing than a scan. Save the receipt as an image (PNG or JPEG) and try again.</source>
+        <translation>ihre Seite konnte nicht innerhalb von %1 Sekunden gezeichnet werden; sie enthält weit mehr Zeichnung als ein Scan. Speichern Sie den Kassenbon als Bild (PNG oder JPEG) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn.</source>
+        <translation>ihre Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (no TIFF header).</source>
+        <translation>das Bild ist beschädigt oder abgeschnitten (kein TIFF-Kopf).</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short.</source>
+        <translation>das Bild ist beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try again.</source>
+        <translation>Das englische OCR-Modell (eng.traineddata) ist nicht installiert, daher können keine Kassenbons gelesen werden. Installieren Sie das Debian-Paket tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>it is not an image file (PNG, JPEG or TIFF) or a PDF.</source>
+        <translation>es ist weder eine Bilddatei (PNG, JPEG oder TIFF) noch ein PDF.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (%1).</source>
+        <translation>das Bild ist beschädigt oder abgeschnitten (%1).</translation>
+    </message>
+    <message>
+        <source>The English OCR model in %1 could not be loaded; reinstall the Debian package tesseract-ocr-eng.</source>
+        <translation>Das englische OCR-Modell in %1 konnte nicht geladen werden; installieren Sie das Debian-Paket tesseract-ocr-eng neu.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the image.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher da, um das Bild zu lesen.</translation>
+    </message>
+    <message>
+        <source>The OCR engine could not read the image.</source>
+        <translation>Die OCR-Engine konnte das Bild nicht lesen.</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptReview</name>
     <message>
         <source>(no image)</source>

@@ -1646,6 +1646,89 @@ Precio: %4</translation>
     </message>
 </context>
 <context>
+    <name>ReceiptReader</name>
+    <message>
+        <source>%1 cannot be read as a receipt: %2</source>
+        <translation>%1 no se puede leer como tique: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an image file.</source>
+        <translation>es una carpeta, no un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. Scale it down and try again.</source>
+        <translation>la imagen tiene %1 × %2 píxeles, más que los %3 megapíxeles con que se lee un tique. Redúzcala y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>the PDF file is damaged or cut short.</source>
+        <translation>el archivo PDF está dañado o cortado.</translation>
+    </message>
+    <message>
+        <source>the PDF file is locked with a password.</source>
+        <translation>el archivo PDF está bloqueado con una contraseña.</translation>
+    </message>
+    <message>
+        <source>it has no page.</source>
+        <translation>no tiene ninguna página.</translation>
+    </message>
+    <message>
+        <source>its page is empty.</source>
+        <translation>su página está vacía.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn within %1 seconds; it holds far more drawing than a scan. Save the receipt as an image (PNG or JPEG) and try again.</source>
+        <translation>su página no se ha podido dibujar en %1 segundos; contiene mucho más dibujo que un escaneo. Guarde el tique como imagen (PNG o JPEG) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn.</source>
+        <translation>su página no se ha podido dibujar.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (no TIFF header).</source>
+        <translation>la imagen está dañada o cortada (sin cabecera TIFF).</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short.</source>
+        <translation>la imagen está dañada o cortada.</translation>
+    </message>
+    <message>
+        <source>The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try again.</source>
+        <translation>El modelo OCR inglés (eng.traineddata) no está instalado, así que no se pueden leer tiques. Instale el paquete de Debian tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>it is not an image file (PNG, JPEG or TIFF) or a PDF.</source>
+        <translation>no es un archivo de imagen (PNG, JPEG o TIFF) ni un PDF.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (%1).</source>
+        <translation>la imagen está dañada o cortada (%1).</translation>
+    </message>
+    <message>
+        <source>The English OCR model in %1 could not be loaded; reinstall the Debian package tesseract-ocr-eng.</source>
+        <translation>No se ha podido cargar el modelo OCR inglés de %1; reinstale el paquete de Debian tesseract-ocr-eng.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the image.</source>
+        <translation>No hay memoria suficiente para leer la imagen.</translation>
+    </message>
+    <message>
+        <source>The OCR engine could not read the image.</source>
+        <translation>El motor OCR no ha podido leer la imagen.</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptReview</name>
     <message>
         <source>(no image)</source>

@@ -1646,6 +1646,89 @@ Prix : %4</translation>
     </message>
 </context>
 <context>
+    <name>ReceiptReader</name>
+    <message>
+        <source>%1 cannot be read as a receipt: %2</source>
+        <translation>%1 ne peut pas être lu comme un ticket : %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an image file.</source>
+        <translation>c’est un dossier, pas un fichier image.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. Scale it down and try again.</source>
+        <translation>l’image fait %1 × %2 pixels, plus que les %3 mégapixels auxquels un ticket est lu. Réduisez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>the PDF file is damaged or cut short.</source>
+        <translation>le fichier PDF est endommagé ou tronqué.</translation>
+    </message>
+    <message>
+        <source>the PDF file is locked with a password.</source>
+        <translation>le fichier PDF est verrouillé par un mot de passe.</translation>
+    </message>
+    <message>
+        <source>it has no page.</source>
+        <translation>il n’a aucune page.</translation>
+    </message>
+    <message>
+        <source>its page is empty.</source>
+        <translation>sa page est vide.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn within %1 seconds; it holds far more drawing than a scan. Save the receipt as an image (PNG or JPEG) and try again.</source>
+        <translation>sa page n’a pas pu être dessinée en %1 secondes ; elle contient bien plus de dessin qu’un scan. Enregistrez le ticket comme image (PNG ou JPEG) et réessayez.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn.</source>
+        <translation>sa page n’a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (no TIFF header).</source>
+        <translation>l’image est endommagée ou tronquée (pas d’en-tête TIFF).</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short.</source>
+        <translation>l’image est endommagée ou tronquée.</translation>
+    </message>
+    <message>
+        <source>The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try again.</source>
+        <translation>Le modèle OCR anglais (eng.traineddata) n’est pas installé ; les tickets ne peuvent donc pas être lus. Installez le paquet Debian tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) et réessayez.</translation>
+    </message>
+    <message>
+        <source>it is not an image file (PNG, JPEG or TIFF) or a PDF.</source>
+        <translation>ce n’est ni un fichier image (PNG, JPEG ou TIFF) ni un PDF.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (%1).</source>
+        <translation>l’image est endommagée ou tronquée (%1).</translation>
+    </message>
+    <message>
+        <source>The English OCR model in %1 could not be loaded; reinstall the Debian package tesseract-ocr-eng.</source>
+        <translation>Le modèle OCR anglais dans %1 n’a pas pu être chargé ; réinstallez le paquet Debian tesseract-ocr-eng.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the image.</source>
+        <translation>Il n’y a pas assez de mémoire pour lire l’image.</translation>
+    </message>
+    <message>
+        <source>The OCR engine could not read the image.</source>
+        <translation>Le moteur OCR n’a pas pu lire l’image.</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptReview</name>
     <message>
         <source>(no image)</source>
