@@ -279,6 +279,11 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
         <source>The database file %1 is missing.</source>
         <translation>Die Datenbankdatei %1 fehlt.</translation>
     </message>
+    <message>
+        <source>; </source>
+        <comment>between the things listed</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>ChartOutput</name>
@@ -657,6 +662,11 @@ Geben Sie ihre Ablaufdaten neu ein, damit sie gelöscht werden, sobald sie abgel
     <message>
         <source>a quoted field starts here and never ends</source>
         <translation>hier beginnt ein Feld in Anführungszeichen, das nie endet</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the reasons of one row</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

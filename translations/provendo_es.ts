@@ -279,6 +279,11 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
         <source>The database file %1 is missing.</source>
         <translation>Falta el archivo de base de datos %1.</translation>
     </message>
+    <message>
+        <source>; </source>
+        <comment>between the things listed</comment>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>ChartOutput</name>
@@ -657,6 +662,11 @@ Vuelva a introducir sus fechas de caducidad para que se borren cuando hayan cadu
     <message>
         <source>a quoted field starts here and never ends</source>
         <translation>aquí empieza un campo entre comillas que no termina nunca</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the reasons of one row</comment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

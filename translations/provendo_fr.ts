@@ -279,6 +279,11 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
         <source>The database file %1 is missing.</source>
         <translation>Le fichier de base %1 est absent.</translation>
     </message>
+    <message>
+        <source>; </source>
+        <comment>between the things listed</comment>
+        <translation> ; </translation>
+    </message>
 </context>
 <context>
     <name>ChartOutput</name>
@@ -657,6 +662,11 @@ Saisissez de nouveau leurs dates d’expiration pour qu’ils soient supprimés 
     <message>
         <source>a quoted field starts here and never ends</source>
         <translation>un champ entre guillemets commence ici et ne finit jamais</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the reasons of one row</comment>
+        <translation> ; </translation>
     </message>
 </context>
 <context>

@@ -539,7 +539,8 @@ void Backups::check(const QString& path, Progress& progress)
             throw DatabaseError(QCoreApplication::translate("Backups",
                 "It holds what the program never makes, and a restore takes only the "
                 "program's own tables and indexes: %1.")
-                                    .arg(foreign.join(u"; "_s)));
+                                    .arg(foreign.join(QCoreApplication::translate(
+                                        "Backups", "; ", "between the things listed"))));
         }
         // A check too short for the engine to ask still stops when asked.
         progress.checkStop();

@@ -197,7 +197,8 @@ void CsvImport::readRow(int line, const QStringList& fields)
         }
     }
     if (!reasons.isEmpty())
-        m_badRows << BadRow { line, reasons.join(u"; "_s) };
+        m_badRows << BadRow { line,
+            reasons.join(QCoreApplication::translate("CsvImport", "; ", "between the reasons of one row")) };
     else
         m_rows << row;
 }
