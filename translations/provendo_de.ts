@@ -341,6 +341,13 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
     </message>
 </context>
 <context>
+    <name>CouponListFile</name>
+    <message>
+        <source>the file is not open</source>
+        <translation>die Datei ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>CouponStore</name>
     <message>
         <source>no item</source>
@@ -472,6 +479,10 @@ Geben Sie ihre Ablaufdaten neu ein, damit sie gelöscht werden, sobald sie abgel
     <message>
         <source>coupons</source>
         <translation>Gutscheine</translation>
+    </message>
+    <message>
+        <source>No coupon for &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons</source>
+        <translation>Für „%1“ ist kein Gutschein mehr gespeichert, daher wurde nichts umbenannt. Ein anderes Programm hat diese Gutscheine vielleicht umbenannt oder gelöscht</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1434,12 @@ Preis: %4</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No printer is installed on this system, so there is no printer to set up.
+Print List and Print Coupon List save their pages as a PDF file instead.</source>
+        <translation>Auf diesem System ist kein Drucker installiert, es gibt also keinen Drucker einzurichten.
+Liste drucken und Gutscheinliste drucken speichern ihre Seiten stattdessen als PDF-Datei.</translation>
+    </message>
 </context>
 <context>
     <name>Purchase</name>
@@ -1571,6 +1588,14 @@ Preis: %4</translation>
     <message>
         <source>purchases</source>
         <translation>Einkäufe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose All or a date from the Purchase Dates list.</source>
+        <translation>„%1“ ist kein Einkaufsdatum. Wählen Sie Alle oder ein Datum aus der Liste Einkaufsdaten.</translation>
+    </message>
+    <message>
+        <source>No purchase of &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases</source>
+        <translation>Kein Einkauf von „%1“ ist mehr gespeichert, daher wurde nichts umbenannt. Ein anderes Programm hat diese Einkäufe vielleicht umbenannt oder gelöscht</translation>
     </message>
 </context>
 <context>
@@ -2001,6 +2026,14 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     <message>
         <source>Reading the lists...</source>
         <translation>Die Listen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose the date whose entries are to change in the Purchase Dates list, then try again.</source>
+        <translation>„%1“ ist kein Einkaufsdatum. Wählen Sie in der Liste Einkaufsdaten das Datum, dessen Einträge sich ändern sollen, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Enter the new date as month/day/year, for example %2. Nothing was changed.</source>
+        <translation>„%1“ ist kein Datum. Geben Sie das neue Datum als Monat/Tag/Jahr ein, zum Beispiel %2. Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>

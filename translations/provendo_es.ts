@@ -341,6 +341,13 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
     </message>
 </context>
 <context>
+    <name>CouponListFile</name>
+    <message>
+        <source>the file is not open</source>
+        <translation>el archivo no está abierto</translation>
+    </message>
+</context>
+<context>
     <name>CouponStore</name>
     <message>
         <source>no item</source>
@@ -472,6 +479,10 @@ Vuelva a introducir sus fechas de caducidad para que se borren cuando hayan cadu
     <message>
         <source>coupons</source>
         <translation>los cupones</translation>
+    </message>
+    <message>
+        <source>No coupon for &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons</source>
+        <translation>Ya no hay ningún cupón de «%1» guardado, así que no se ha cambiado ningún nombre. Puede que otro programa haya renombrado o borrado esos cupones</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1434,12 @@ Precio: %4</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>No printer is installed on this system, so there is no printer to set up.
+Print List and Print Coupon List save their pages as a PDF file instead.</source>
+        <translation>No hay ninguna impresora instalada en este sistema, así que no hay impresora que configurar.
+Imprimir lista e Imprimir lista de cupones guardan sus páginas en un archivo PDF en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>Purchase</name>
@@ -1571,6 +1588,14 @@ Precio: %4</translation>
     <message>
         <source>purchases</source>
         <translation>las compras</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose All or a date from the Purchase Dates list.</source>
+        <translation>«%1» no es una fecha de compra. Elija Todos o una fecha de la lista Fechas.</translation>
+    </message>
+    <message>
+        <source>No purchase of &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases</source>
+        <translation>Ya no hay ninguna compra de «%1» guardada, así que no se ha cambiado ningún nombre. Puede que otro programa haya renombrado o borrado esas compras</translation>
     </message>
 </context>
 <context>
@@ -2001,6 +2026,14 @@ Escríbala como %1, por ejemplo %2.</translation>
     <message>
         <source>Reading the lists...</source>
         <translation>Leyendo las listas...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose the date whose entries are to change in the Purchase Dates list, then try again.</source>
+        <translation>«%1» no es una fecha de compra. Elija en la lista Fechas la fecha cuyas entradas se deben cambiar y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Enter the new date as month/day/year, for example %2. Nothing was changed.</source>
+        <translation>«%1» no es una fecha. Introduzca la nueva fecha como mes/día/año, por ejemplo %2. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>

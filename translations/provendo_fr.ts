@@ -341,6 +341,13 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     </message>
 </context>
 <context>
+    <name>CouponListFile</name>
+    <message>
+        <source>the file is not open</source>
+        <translation>le fichier n’est pas ouvert</translation>
+    </message>
+</context>
+<context>
     <name>CouponStore</name>
     <message>
         <source>no item</source>
@@ -472,6 +479,10 @@ Saisissez de nouveau leurs dates d’expiration pour qu’ils soient supprimés 
     <message>
         <source>coupons</source>
         <translation>les bons</translation>
+    </message>
+    <message>
+        <source>No coupon for &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons</source>
+        <translation>Aucun bon pour « %1 » n’est plus enregistré, rien n’a donc été renommé. Un autre programme a peut-être renommé ou supprimé ces bons</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1434,12 @@ Prix : %4</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No printer is installed on this system, so there is no printer to set up.
+Print List and Print Coupon List save their pages as a PDF file instead.</source>
+        <translation>Aucune imprimante n’est installée sur ce système ; il n’y a donc pas d’imprimante à configurer.
+Imprimer la liste et Imprimer la liste des bons enregistrent leurs pages dans un fichier PDF à la place.</translation>
+    </message>
 </context>
 <context>
     <name>Purchase</name>
@@ -1571,6 +1588,14 @@ Prix : %4</translation>
     <message>
         <source>purchases</source>
         <translation>les achats</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose All or a date from the Purchase Dates list.</source>
+        <translation>« %1 » n’est pas une date d’achat. Choisissez Tous ou une date de la liste Dates d’achat.</translation>
+    </message>
+    <message>
+        <source>No purchase of &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases</source>
+        <translation>Aucun achat de « %1 » n’est plus enregistré, rien n’a donc été renommé. Un autre programme a peut-être renommé ou supprimé ces achats</translation>
     </message>
 </context>
 <context>
@@ -2001,6 +2026,14 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     <message>
         <source>Reading the lists...</source>
         <translation>Lecture des listes...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose the date whose entries are to change in the Purchase Dates list, then try again.</source>
+        <translation>« %1 » n’est pas une date d’achat. Choisissez dans la liste Dates d’achat la date dont les entrées doivent changer, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Enter the new date as month/day/year, for example %2. Nothing was changed.</source>
+        <translation>« %1 » n’est pas une date. Saisissez la nouvelle date sous la forme mois/jour/année, par exemple %2. Rien n’a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -543,7 +543,8 @@ int CouponsPage::renameItem(Database& database, const QString& oldName, const QS
 
 QString CouponsPage::nothingRenamedText(const QString& oldName) const
 {
-    return u"No coupon for \"%1\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons"_s
+    return tr("No coupon for \"%1\" is stored any more, so nothing was renamed. Another program may have "
+              "renamed or deleted those coupons")
         .arg(oldName);
 }
 

@@ -132,8 +132,8 @@ PurchasesPage::DateChoice PurchasesPage::readDateChoice() const
 void PurchasesPage::tellNotADate() const
 {
     Messages::show(const_cast<PurchasesPage*>(this),
-        u"\"%1\" is not a purchase date. Choose All or a date from the Purchase Dates list."_s.arg(
-            chosenDateText()),
+        tr("\"%1\" is not a purchase date. Choose All or a date from the Purchase Dates list.")
+            .arg(chosenDateText()),
         Messages::Icon::Exclamation);
 }
 
@@ -512,7 +512,8 @@ int PurchasesPage::renameItem(Database& database, const QString& oldName, const 
 
 QString PurchasesPage::nothingRenamedText(const QString& oldName) const
 {
-    return u"No purchase of \"%1\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases"_s
+    return tr("No purchase of \"%1\" is stored any more, so nothing was renamed. Another program may have "
+              "renamed or deleted those purchases")
         .arg(oldName);
 }
 
