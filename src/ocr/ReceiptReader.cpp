@@ -3,6 +3,7 @@
 
 #include "ocr/ReceiptImage.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <allheaders.h>
 #include <poppler-qt6.h>
@@ -43,6 +45,7 @@ constexpr LanguageModel languageModels[] { { QLocale::German, "deu" }, { QLocale
     { QLocale::Dutch, "nld" }, { QLocale::Spanish, "spa" }, { QLocale::Italian, "ita" } };
 
 std::atomic<bool> secondReadings { true };
+std::atomic<bool> dateRereads { true };
 
 constexpr auto modelFile = "eng.traineddata";
 
@@ -69,7 +72,8 @@ QString fileName(const QString& path)
 
 [[noreturn]] void refuse(const QString& path, const QString& why)
 {
-    throw ReceiptReadError(u"%1 cannot be read as a receipt: %2"_s.arg(fileName(path), why));
+    throw ReceiptReadError(QCoreApplication::translate("ReceiptReader", "%1 cannot be read as a receipt: %2")
+                               .arg(fileName(path), why));
 }
 
 // A plain file, or a link to one: a FIFO or device would block or never end.
@@ -78,15 +82,15 @@ void requirePlainFile(const QString& path)
     struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         if (errno == ENOENT)
-            refuse(path, u"the file does not exist."_s);
+            refuse(path, QCoreApplication::translate("ReceiptReader", "the file does not exist."));
         refuse(path, QString::fromLocal8Bit(std::strerror(errno)) + u'.');
     }
     if (S_ISDIR(st.st_mode))
-        refuse(path, u"it is a folder, not an image file."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "it is a folder, not an image file."));
     if (!S_ISREG(st.st_mode))
-        refuse(path, u"it is not a plain file."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "it is not a plain file."));
     if (st.st_size == 0)
-        refuse(path, u"the file is empty."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "the file is empty."));
 }
 
 bool isTiff(const QString& path)
@@ -117,8 +121,10 @@ bool isPdf(const QString& path)
 void refuseTooLarge(const QString& path, qint64 width, qint64 height)
 {
     refuse(path,
-        u"the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. "
-        "Scale it down and try again."_s.arg(width)
+        QCoreApplication::translate("ReceiptReader",
+            "the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. "
+            "Scale it down and try again.")
+            .arg(width)
             .arg(height)
             .arg(largestPixels / 1'000'000));
 }
@@ -202,12 +208,12 @@ PdfPages drawPdf(const QString& path, const std::atomic<bool>* cancel)
 {
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
     if (!document)
-        refuse(path, u"the PDF file is damaged or cut short."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "the PDF file is damaged or cut short."));
     if (document->isLocked())
-        refuse(path, u"the PDF file is locked with a password."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "the PDF file is locked with a password."));
     const int count = document->numPages();
     if (count < 1)
-        refuse(path, u"it has no page."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "it has no page."));
     double inches = 0.0;
     for (int i = 0; i < count; ++i) {
         const std::unique_ptr<Poppler::Page> page = document->page(i);
@@ -215,7 +221,7 @@ PdfPages drawPdf(const QString& path, const std::atomic<bool>* cancel)
         inches += (points.width() / 72.0) * (points.height() / 72.0);
     }
     if (inches <= 0.0)
-        refuse(path, u"its page is empty."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "its page is empty."));
     const double dpi = std::min(300.0, std::sqrt(double(readPixels) / inches));
     const int budget = pdfBudget.load() > 0 ? pdfBudget.load() : pdfDrawMilliseconds;
     DrawingStop stop { cancel, QDeadlineTimer(budget) };
@@ -232,16 +238,18 @@ PdfPages drawPdf(const QString& path, const std::atomic<bool>* cancel)
             return {};
         if (stop.deadline.hasExpired())
             refuse(path,
-                u"its page could not be drawn within %1 seconds; it holds far more drawing than a scan. "
-                "Save the receipt as an image (PNG or JPEG) and try again."_s.arg(budget / 1000.0));
+                QCoreApplication::translate("ReceiptReader",
+                    "its page could not be drawn within %1 seconds; it holds far more drawing than a scan. "
+                    "Save the receipt as an image (PNG or JPEG) and try again.")
+                    .arg(budget / 1000.0));
         if (image.isNull())
-            refuse(path, u"its page could not be drawn."_s);
+            refuse(path, QCoreApplication::translate("ReceiptReader", "its page could not be drawn."));
         drawn.pages << PdfPages::Page { top, image.height(), linesOfText(*page, dpi / 72.0, top) };
         images << image.convertToFormat(QImage::Format_Grayscale8);
         top += image.height();
     }
     if (images.isEmpty())
-        refuse(path, u"its page is empty."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "its page is empty."));
     if (images.size() == 1) {
         drawn.image = images.first();
         return drawn;
@@ -273,7 +281,9 @@ QImage loadTiff(const QString& path)
     l_int32 format = 0, width = 0, height = 0, bits = 0, samples = 0, colourMap = 0;
     if (pixReadHeader(name.constData(), &format, &width, &height, &bits, &samples, &colourMap) != 0
         || width <= 0 || height <= 0)
-        refuse(path, u"the image is damaged or cut short (no TIFF header)."_s);
+        refuse(path,
+            QCoreApplication::translate(
+                "ReceiptReader", "the image is damaged or cut short (no TIFF header)."));
     if (qint64(width) * height > largestPixels)
         refuseTooLarge(path, width, height);
     // A scan of several pages is one receipt: the pages one under the other.
@@ -281,7 +291,7 @@ QImage loadTiff(const QString& path)
         pixaReadMultipageTiff(name.constData()), [](Pixa* p) { pixaDestroy(&p); });
     const int count = pages ? pixaGetCount(pages.get()) : 0;
     if (count < 1)
-        refuse(path, u"the image is damaged or cut short."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "the image is damaged or cut short."));
     QList<QImage> images;
     qint64 pixels = 0;
     int widest = 0;
@@ -291,7 +301,7 @@ QImage loadTiff(const QString& path)
         Pix* grey = page ? pixConvertTo8(page, 0) : nullptr;
         pixDestroy(&page);
         if (!grey)
-            refuse(path, u"the image is damaged or cut short."_s);
+            refuse(path, QCoreApplication::translate("ReceiptReader", "the image is damaged or cut short."));
         QImage image(pixGetWidth(grey), pixGetHeight(grey), QImage::Format_Grayscale8);
         const l_uint32* data = pixGetData(grey);
         const int wordsPerLine = pixGetWpl(grey);
@@ -464,6 +474,132 @@ QList<ReceiptParser::RecognisedLine> joinedRows(QList<ReceiptParser::RecognisedL
     return rows;
 }
 
+// Fewer than a few lines with a word in them: not a receipt the engine could make out.
+bool nextToNothing(const QList<ReceiptParser::RecognisedLine>& lines)
+{
+    static const QRegularExpression word(u"\\p{L}{3}"_s);
+    return std::count_if(lines.begin(), lines.end(), [](const ReceiptParser::RecognisedLine& line) {
+        return word.match(line.text).hasMatch();
+    }) < 5;
+}
+
+// One engine for every reading of a receipt: loading the models takes longer than reading a line.
+struct Engine {
+    explicit Engine(const QList<QLocale::Language>& languages);
+    tesseract::TessBaseAPI api;
+};
+
+std::optional<QList<ReceiptParser::RecognisedLine>> readWith(
+    tesseract::TessBaseAPI& api, const QImage& image, Progress& progress, unsigned steps);
+
+// A line read again on its own is enlarged this much: the engine misreads the digits of print under
+// about 20 px (6 or 8 for 5, 3 for 9) far more often than those of the same print twice the size.
+constexpr double stripScale = 2.0;
+constexpr double confirmScale = 3.0;
+// A date line the engine read with this confidence is not read again over.
+constexpr double sureLineConfidence = 90.0;
+
+// The strip of grey around box, enlarged, read as one line; and how sure the engine is of it.
+std::pair<QString, double> readStrip(
+    tesseract::TessBaseAPI& api, const QImage& grey, const QRect& box, double stripScale)
+{
+    const int margin = box.height() / 3 + 4;
+    const QRect area = box.adjusted(-margin, -margin, margin, margin).intersected(grey.rect());
+    if (area.width() < 8 || area.height() < 8)
+        return {};
+    const QImage strip = grey.copy(area).scaled(
+        (QSizeF(area.size()) * stripScale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const std::unique_ptr<Pix, PixDeleter> pix(toPix(strip));
+    if (!pix)
+        return {};
+    api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    api.SetImage(pix.get());
+    api.SetSourceResolution(300);
+    const std::unique_ptr<char[]> text(api.GetUTF8Text());
+    const QString read = QString::fromUtf8(text.get()).simplified();
+    return { read, read.isEmpty() ? 0.0 : double(api.MeanTextConf()) };
+}
+
+// The lines that may hold the date: the one the parser took; with none, or a doubtful one, the
+// first few with a date's shape or label.
+QList<qsizetype> dateCandidates(const Reading& reading)
+{
+    QList<qsizetype> candidates;
+    const ReceiptParser::Receipt& receipt = reading.receipt;
+    if (receipt.dateFound && receipt.dateLine >= 0 && receipt.dateLine < reading.lines.size())
+        candidates << receipt.dateLine;
+    if (receipt.dateFound && !receipt.dateDoubtful)
+        return candidates;
+    static const QRegularExpression shape(uR"(\bdate|\d\s?[/.-]\s?\d{1,2}\s?[/.-]\s?\d|\d[/.-]\d{4}\b)"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype i = 0; i < reading.lines.size() && candidates.size() < 3; ++i) {
+        if (!candidates.contains(i) && shape.match(reading.lines.at(i).text).hasMatch())
+            candidates << i;
+    }
+    return candidates;
+}
+
+// The date's line read again on its own, enlarged. Its new text is kept when the receipt then
+// shows a date on that line no more doubtful than before, the same total, and figures that agree
+// no worse.
+// The receipt with line at read as text: nullopt unless its date then stands on that line.
+std::optional<Reading> withLine(const Reading& reading, qsizetype at, const std::pair<QString, double>& read,
+    const ReceiptParser::Context& context)
+{
+    if (read.first.isEmpty() || read.first == reading.lines.at(at).text)
+        return std::nullopt;
+    Reading tried = reading;
+    tried.lines[at].text = read.first;
+    tried.lines[at].confidence = read.second;
+    tried.receipt = ReceiptParser::parse(tried.lines, context);
+    if (!tried.receipt.dateFound || tried.receipt.dateLine != at)
+        return std::nullopt;
+    return tried;
+}
+
+void rereadDate(tesseract::TessBaseAPI& api, const QImage& image, Reading& reading,
+    const ReceiptParser::Context& context, const Progress& progress)
+{
+    const QList<qsizetype> candidates = dateCandidates(reading);
+    if (candidates.isEmpty())
+        return;
+    const QImage grey = image.format() == QImage::Format_Grayscale8
+        ? image
+        : image.convertToFormat(QImage::Format_Grayscale8);
+    const ReceiptParser::Receipt& was = reading.receipt;
+    const int before = ReceiptParser::agreement(was);
+    for (const qsizetype at : candidates) {
+        if (progress.cancel.load())
+            return;
+        const QRect box = reading.lines.at(at).box;
+        const bool dateHere = was.dateFound && was.dateLine == at;
+        // A date line the first reading was sure of is not read over.
+        if (dateHere && reading.lines.at(at).confidence >= sureLineConfidence)
+            continue;
+        std::optional<Reading> tried = withLine(reading, at, readStrip(api, grey, box, stripScale), context);
+        // With no date on the line yet, larger still.
+        if (!tried && !dateHere)
+            tried = withLine(reading, at, readStrip(api, grey, box, confirmScale), context);
+        if (!tried)
+            continue;
+        if (was.dateFound && !was.dateDoubtful && tried->receipt.date == was.date)
+            return;
+        // A date the first reading found on this line is given up only for one that a third
+        // reading, larger still, confirms.
+        if (dateHere) {
+            const auto confirmed = withLine(reading, at, readStrip(api, grey, box, confirmScale), context);
+            if (!confirmed || confirmed->receipt.date != tried->receipt.date)
+                continue;
+        }
+        const ReceiptParser::Receipt& now = tried->receipt;
+        const bool noWorse = !now.dateDoubtful || !was.dateFound || was.dateDoubtful;
+        if (noWorse && now.total == was.total && ReceiptParser::agreement(now) >= before) {
+            reading = std::move(*tried);
+            return;
+        }
+    }
+}
+
 }
 
 void setModelFolders(const QStringList& folders)
@@ -489,9 +625,10 @@ QString modelFolder()
 
 QString missingModelText()
 {
-    return u"The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. "
-           "Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try "
-           "again."_s;
+    return QCoreApplication::translate("ReceiptReader",
+        "The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. "
+        "Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try "
+        "again.");
 }
 
 void setPdfDrawBudget(int milliseconds)
@@ -518,7 +655,9 @@ QImage loadImage(const QString& path, const std::atomic<bool>* cancel)
             return loadTiff(path);
         if (isPdf(path))
             return loadPdf(path, cancel);
-        refuse(path, u"it is not an image file (PNG, JPEG or TIFF) or a PDF."_s);
+        refuse(path,
+            QCoreApplication::translate(
+                "ReceiptReader", "it is not an image file (PNG, JPEG or TIFF) or a PDF."));
     }
 
     const QSize size = reader.size();
@@ -531,7 +670,9 @@ QImage loadImage(const QString& path, const std::atomic<bool>* cancel)
     }
     QImage image = reader.read();
     if (image.isNull())
-        refuse(path, u"the image is damaged or cut short (%1)."_s.arg(reader.errorString()));
+        refuse(path,
+            QCoreApplication::translate("ReceiptReader", "the image is damaged or cut short (%1).")
+                .arg(reader.errorString()));
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -560,16 +701,24 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
 std::optional<Reading> readReceipt(
     const QImage& image, Progress& progress, const ReceiptParser::Context& context)
 {
-    auto lines = readLines(image, progress, ReceiptImage::readerSteps(), context.languages);
+    Engine engine(context.languages);
+    auto lines = readWith(engine.api, image, progress, ReceiptImage::readerSteps());
     if (!lines)
         return std::nullopt;
     Reading first { *lines, ReceiptParser::parse(*lines, context), 1, false };
+    if (dateRereads.load())
+        rereadDate(engine.api, image, first, context, progress);
+    if (progress.cancel.load())
+        return std::nullopt;
     if (ReceiptParser::checksItself(first.receipt) || !secondReadings.load())
         return first;
     // The figures disagree, or there are none: once more with faint print darkened and small print
-    // scaled up; the reading whose figures agree better is kept.
+    // scaled up (where that too finds next to nothing, with a threshold for grey print); the
+    // reading whose figures agree better is kept.
     progress.percent.store(0);
-    lines = readLines(image, progress, ReceiptImage::secondReaderSteps(), context.languages);
+    lines = readWith(engine.api, image, progress, ReceiptImage::secondReaderSteps());
+    if (lines && nextToNothing(first.lines) && nextToNothing(*lines))
+        lines = readWith(engine.api, image, progress, ReceiptImage::faintSteps);
     if (!lines)
         return std::nullopt;
     Reading second { *lines, ReceiptParser::parse(*lines, context), 2, true };
@@ -645,35 +794,54 @@ void setSecondReadings(bool on)
     secondReadings.store(on);
 }
 
+void setDateRereads(bool on)
+{
+    dateRereads.store(on);
+}
+
 std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
     const QImage& image, Progress& progress, unsigned steps, const QList<QLocale::Language>& languages)
+{
+    Engine engine(languages);
+    return readWith(engine.api, image, progress, steps);
+}
+
+namespace {
+
+Engine::Engine(const QList<QLocale::Language>& languages)
 {
     const QString folder = modelFolder();
     if (folder.isEmpty())
         throw ReceiptReadError(missingModelText());
-    // Cropped, straightened and scaled for the engine; the boxes are mapped back at the end.
-    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(image, steps);
-    const QImage& grey = prepared.image;
-    if (grey.isNull() || grey.width() < 1 || grey.height() < 1)
-        return QList<ReceiptParser::RecognisedLine> {};
-
-    tesseract::TessBaseAPI api;
     // The engine's notes would go to the terminal.
     api.SetVariable("debug_file", "/dev/null");
     // The user's language with English (receipts mix both), else English alone.
     const QByteArray models = modelsFor(languages).toLatin1();
     if (api.Init(QFile::encodeName(folder).constData(), models.constData(), tesseract::OEM_LSTM_ONLY) != 0
         && api.Init(QFile::encodeName(folder).constData(), "eng", tesseract::OEM_LSTM_ONLY) != 0)
-        throw ReceiptReadError(
-            u"The English OCR model in %1 could not be loaded; reinstall the Debian package "
-            "tesseract-ocr-eng."_s.arg(QDir::toNativeSeparators(folder)));
+        throw ReceiptReadError(QCoreApplication::translate("ReceiptReader",
+            "The English OCR model in %1 could not be loaded; reinstall the Debian package "
+            "tesseract-ocr-eng.")
+                                   .arg(QDir::toNativeSeparators(folder)));
+}
+
+std::optional<QList<ReceiptParser::RecognisedLine>> readWith(
+    tesseract::TessBaseAPI& api, const QImage& image, Progress& progress, unsigned steps)
+{
+    // Cropped, straightened and scaled for the engine; the boxes are mapped back at the end.
+    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(image, steps);
+    const QImage& grey = prepared.image;
+    if (grey.isNull() || grey.width() < 1 || grey.height() < 1)
+        return QList<ReceiptParser::RecognisedLine> {};
+
     // A receipt is one block of lines. The full layout analysis takes the prices for a column of
     // their own and often drops it; a line that still comes in two pieces is joined again below.
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
 
     const std::unique_ptr<Pix, PixDeleter> pix(toPix(grey));
     if (!pix)
-        throw ReceiptReadError(u"There is not enough memory to read the image."_s);
+        throw ReceiptReadError(
+            QCoreApplication::translate("ReceiptReader", "There is not enough memory to read the image."));
     api.SetImage(pix.get());
     api.SetSourceResolution(300);
 
@@ -685,7 +853,8 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
     if (progress.cancel.load())
         return std::nullopt;
     if (failed != 0)
-        throw ReceiptReadError(u"The OCR engine could not read the image."_s);
+        throw ReceiptReadError(
+            QCoreApplication::translate("ReceiptReader", "The OCR engine could not read the image."));
     progress.percent.store(100);
 
     const QList<QList<Word>> wordLines = wordsByLine(api);
@@ -740,6 +909,8 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
     for (auto& row : rows)
         row.box = prepared.toSource.mapRect(row.box);
     return rows;
+}
+
 }
 
 }
