@@ -165,7 +165,7 @@ void Database::open(const QString& path)
         } catch (const UserError& error) {
             throw DatabaseError(error.description());
         }
-        m_engine = Engine::PostgreSQL;
+        m_dialect = &Dialect::server();
         openServerConnection();
         // Held to the identity the program's own connection knows before anything is made in it.
         checkServerIdentity(false);
@@ -174,7 +174,7 @@ void Database::open(const QString& path)
         m_identity = readServerIdentity();
         return;
     }
-    m_engine = Engine::SQLite;
+    m_dialect = &Dialect::file();
     // QSQLITE would create a missing file; the program never creates its database.
     if (!QFileInfo(path).isFile()) {
         const QString file = QDir::toNativeSeparators(path);
@@ -242,7 +242,7 @@ void Database::openServerConnection()
 
 void Database::reconnectIfLost()
 {
-    if (m_engine != Engine::PostgreSQL)
+    if (!m_dialect->connectsToServer())
         return;
     if (m_replaced)
         failReplaced();
@@ -255,7 +255,7 @@ void Database::reconnectIfLost()
 
 void Database::watchReplacement(std::function<void(const QString&)> handler)
 {
-    if (m_engine != Engine::PostgreSQL)
+    if (!m_dialect->connectsToServer())
         return;
     m_onReplaced = std::move(handler);
     m_watching = true;
@@ -323,14 +323,14 @@ DatabaseError Database::failure(const QSqlError& error)
 {
     // A table gone is another database in the making: the next statement connects again, which
     // tells it.
-    if (m_engine == Engine::PostgreSQL && (isConnectionLost(error) || error.nativeErrorCode() == u"42P01"_s))
+    if (m_dialect->connectsToServer() && (isConnectionLost(error) || error.nativeErrorCode() == u"42P01"_s))
         m_connectionLost = true;
-    return DatabaseError(describe(error, m_engine), error.nativeErrorCode().toInt());
+    return DatabaseError(describe(error, m_dialect->engine()), error.nativeErrorCode().toInt());
 }
 
 void Database::followFile()
 {
-    if (m_engine == Engine::PostgreSQL) {
+    if (m_dialect->connectsToServer()) {
         reconnectIfLost();
         return;
     }
@@ -378,7 +378,7 @@ sqlite3* Database::handle() const
 
 pg_conn* Database::serverHandle() const
 {
-    if (!isOpen() || m_engine != Engine::PostgreSQL)
+    if (!isOpen() || !m_dialect->connectsToServer())
         return nullptr;
     const QVariant h = m_db.driver()->handle();
     // Qt names the type by libpq's struct or by its typedef, as its version has it.
@@ -404,7 +404,7 @@ void Database::stopWhen(const Progress* progress)
 
 void Database::changeAsOne(const std::function<void()>& change, const Progress& progress)
 {
-    if (m_engine != Engine::PostgreSQL) {
+    if (m_dialect->stopsStatements()) {
         change();
         return;
     }
@@ -417,24 +417,9 @@ void Database::changeAsOne(const std::function<void()>& change, const Progress& 
 QHash<QString, QString> Database::columnTypes(const QString& table)
 {
     QHash<QString, QString> types;
-    if (m_engine == Engine::SQLite) {
-        forEachRow(u"SELECT name, type FROM pragma_table_info(?)"_s, { table }, [&](const QSqlQuery& q) {
-            types.insert(q.value(0).toString().toLower(), q.value(1).toString().toUpper());
-        });
-        return types;
-    }
-    // The domains of the server's tables stand for the file's declared types.
-    static const QHash<QString, QString> fileTypes { { u"currency"_s, u"CURRENCY"_s },
-        { u"iso_date"_s, u"DATE"_s }, { u"yes_no"_s, u"BOOLEAN"_s }, { u"double precision"_s, u"REAL"_s },
-        { u"real"_s, u"REAL"_s }, { u"numeric"_s, u"NUMERIC"_s }, { u"bigint"_s, u"INTEGER"_s },
-        { u"integer"_s, u"INTEGER"_s }, { u"smallint"_s, u"INTEGER"_s }, { u"boolean"_s, u"BOOLEAN"_s },
-        { u"date"_s, u"DATE"_s } };
-    forEachRow(u"SELECT column_name, COALESCE(domain_name, data_type) FROM information_schema.columns "
-               "WHERE table_schema = current_schema() AND table_name = lower(?)"_s,
-        { table }, [&](const QSqlQuery& q) {
-            const QString type = q.value(1).toString();
-            types.insert(q.value(0).toString().toLower(), fileTypes.value(type, u"TEXT"_s));
-        });
+    forEachRow(m_dialect->columnTypesQuery(), { table }, [&](const QSqlQuery& q) {
+        types.insert(q.value(0).toString().toLower(), m_dialect->fileType(q.value(1).toString()));
+    });
     return types;
 }
 
@@ -634,7 +619,7 @@ bool Database::idIsRowid(const QString& table)
 
 QSqlQuery& Database::prepared(const EngineSql& statement)
 {
-    const QString& sql = statement.on(m_engine);
+    const QString& sql = m_dialect->form(statement);
     auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
         QSqlQuery query(m_db);
@@ -683,7 +668,7 @@ void Database::readInTransaction(const EngineSql& sql, const QVariantList& param
 {
     // One statement on the server sees one moment of the database by itself: BEGIN and COMMIT would
     // be two more round trips for nothing.
-    if (m_engine == Engine::PostgreSQL) {
+    if (m_dialect->statementReadsOneMoment()) {
         forEachRow(sql, params, onRow, onAnswered);
         return;
     }
@@ -736,7 +721,7 @@ qint64 PassRow::whole(int column) const
 void Database::passInTransaction(const EngineSql& sql, const std::function<void(const PassRow& row)>& onRow)
 {
     PassRow row;
-    if (m_engine == Engine::PostgreSQL) {
+    if (!m_dialect->hasEngineCursor()) {
         // No engine cursor on the server: the rows come through the driver.
         readInTransaction(sql, {}, [&](const QSqlQuery& query) {
             row.m_query = &query;
@@ -757,28 +742,26 @@ void Database::writeInTransaction(const std::function<void()>& work)
 
 void Database::refreshPlannerFigures()
 {
-    if (m_engine != Engine::PostgreSQL)
+    if (m_dialect->plannerRefresh().isEmpty())
         return;
     // Not a statement the server prepares.
     QSqlQuery query(m_db);
-    for (const QString& table : { Table::Purchase, Table::Coupon }) {
-        if (!query.exec(u"ANALYZE "_s + table))
+    for (const QString& statement : m_dialect->plannerRefresh()) {
+        if (!query.exec(statement))
             throw failure(query.lastError());
     }
 }
 
 void Database::readSnapshot(const std::function<void()>& work)
 {
-    if (m_engine == Engine::SQLite) {
+    if (m_dialect->snapshotBegin().isEmpty()) {
         // A file's read transaction holds its snapshot from the first read.
         runInTransaction(work);
         return;
     }
-    // The server's default gives each statement its own snapshot; the transaction says otherwise
-    // in its BEGIN, one round trip.
     followFile();
     QSqlQuery query(m_db);
-    if (!query.exec(u"BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s))
+    if (!query.exec(m_dialect->snapshotBegin()))
         throw failure(query.lastError());
     m_inTransaction = true;
     const auto ended = qScopeGuard([this] { m_inTransaction = false; });
@@ -840,9 +823,8 @@ int Database::execute(const EngineSql& sql, const QVariantList& params)
 qint64 Database::insert(const EngineSql& sql, const QVariantList& params)
 {
     followFile();
-    if (m_engine == Engine::PostgreSQL) {
-        // The server gives no last row id: the insert returns the ID it gave.
-        QSqlQuery& query = prepared(sql.server + u" RETURNING ID"_s);
+    if (m_dialect->insertReturnsId()) {
+        QSqlQuery& query = prepared(m_dialect->insertForm(sql));
         bindAndExec(query, params);
         const qint64 id = query.next() ? query.value(0).toLongLong() : 0;
         query.finish();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/Dialect.h"
 #include "data/EngineSql.h"
 #include "data/ServerAddress.h"
 #include "text/Progress.h"
@@ -138,8 +139,10 @@ public:
     // Opens the database file at path, shared, read and write, or the server database at a
     // postgresql:// address (ServerAddress::isUrl). Throws DatabaseError.
     void open(const QString& path);
-    Engine engine() const { return m_engine; }
-    bool isShared() const { return m_engine == Engine::PostgreSQL; }
+    Engine engine() const { return m_dialect->engine(); }
+    bool isShared() const { return m_dialect->connectsToServer(); }
+    // What this engine does its own way; the file's until a server database is opened.
+    const Dialect& dialect() const { return *m_dialect; }
     // The server database's address; only when isShared().
     const ServerAddress& server() const { return m_server; }
     // The password for address, for this process's connections to it from now on; kept in memory only.
@@ -266,7 +269,7 @@ private:
     QString m_connectionName;
     QSqlDatabase m_db;
     QString m_path;
-    Engine m_engine = Engine::SQLite;
+    const Dialect* m_dialect = &Dialect::file();
     ServerAddress m_server;
     bool m_connectionLost = false;
     // The identity of the server database this connection was opened on.
