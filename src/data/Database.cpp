@@ -156,12 +156,14 @@ void Database::usePassword(const ServerAddress& address, const QString& password
     passwords().insert(passwordKey(address), password);
 }
 
-void Database::open(const QString& path)
+void Database::open(const DatabaseLocation& where)
 {
-    m_path = path;
-    if (ServerAddress::isUrl(path)) {
+    // A copy: reopen() passes the location held here.
+    const DatabaseLocation location = where;
+    m_location = location;
+    if (location.isServer()) {
         try {
-            m_server = ServerAddress::parse(path);
+            m_server = location.address();
         } catch (const UserError& error) {
             throw DatabaseError(error.description());
         }
@@ -175,6 +177,7 @@ void Database::open(const QString& path)
         return;
     }
     m_dialect = &Dialect::file();
+    const QString path = location.filePath();
     // QSQLITE would create a missing file; the program never creates its database.
     if (!QFileInfo(path).isFile()) {
         const QString file = QDir::toNativeSeparators(path);
@@ -193,9 +196,9 @@ void Database::openConnection()
     m_connectionName = u"provendo-"_s + QUuid::createUuid().toString();
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
     m_db.setDatabaseName(
-        QUrl::fromLocalFile(m_path).toString() + (m_readOnly ? u"?mode=ro"_s : u"?mode=rw"_s));
+        QUrl::fromLocalFile(m_location.filePath()).toString() + (m_readOnly ? u"?mode=ro"_s : u"?mode=rw"_s));
     m_db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"_s);
-    if (!fileIdentity(m_path, m_device, m_inode))
+    if (!fileIdentity(m_location.filePath(), m_device, m_inode))
         m_device = m_inode = 0;
     if (!m_db.open())
         throw DatabaseError(describe(m_db.lastError()));
@@ -338,11 +341,11 @@ void Database::followFile()
         return;
     quint64 device = 0;
     quint64 inode = 0;
-    if (!fileIdentity(m_path, device, inode))
+    if (!fileIdentity(m_location.filePath(), device, inode))
         throw DatabaseError(
             u"The database file %1 is missing: it was deleted or moved while the program ran. "
             "Nothing was read or written; put the file back and try again."_s.arg(
-                QDir::toNativeSeparators(m_path)));
+                QDir::toNativeSeparators(m_location.filePath())));
     if (device == m_device && inode == m_inode)
         return;
     // Another file now has the name (the user put a copy back): the connection moves to it.
@@ -356,14 +359,14 @@ void Database::followFile()
 void Database::reopen()
 {
     closeConnection();
-    open(m_path);
+    open(m_location);
 }
 
-void Database::checkOpens(const QString& path)
+void Database::checkOpens(const DatabaseLocation& where)
 {
     Database db;
     db.m_readOnly = true;
-    db.open(path);
+    db.open(where);
 }
 
 sqlite3* Database::handle() const
@@ -586,7 +589,7 @@ void Database::checkTables()
     for (const QString& table : { Table::Purchase, Table::Coupon, Table::Instruct }) {
         if (!present.contains(table.toLower()))
             throw DatabaseError(u"The database %1 has no table %2; it is not a Provendo database."_s.arg(
-                QDir::toNativeSeparators(m_path), table));
+                QDir::toNativeSeparators(m_location.filePath()), table));
     }
     // A record source changes a row through WHERE ID = ? and takes a new row's rowid as its ID: only
     // an ID that is the rowid itself is sure to name exactly one row.
@@ -594,9 +597,9 @@ void Database::checkTables()
         if (!idIsRowid(table))
             throw DatabaseError(u"The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); "
                                 "the program cannot change its rows safely and does not open it."_s.arg(
-                                    QDir::toNativeSeparators(m_path), table));
+                                    QDir::toNativeSeparators(m_location.filePath()), table));
     }
-    checkColumns(QDir::toNativeSeparators(m_path));
+    checkColumns(QDir::toNativeSeparators(m_location.filePath()));
 }
 
 bool Database::idIsRowid(const QString& table)
