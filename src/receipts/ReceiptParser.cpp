@@ -336,16 +336,41 @@ int yearOf(const QString& text, const QDate& today)
     return year;
 }
 
-// A day or month above 31 whose first digit is such a misread 0; with mendMonth, also one above 12
-// whose last digit is ("15.16.2023" for 15.10.2023).
-int partOf(const QString& text, bool mendMonth = false)
+// A day or month above 31 whose first digit is such a misread 0.
+int partOf(const QString& text)
 {
     const int value = text.toInt();
     if (value > 31 && text.size() == 2 && u"9683"_s.contains(text.at(0)))
         return text.mid(1).toInt();
-    if (mendMonth && value > 12 && text.size() == 2 && u"9683"_s.contains(text.at(1)))
-        return text.left(1).toInt() * 10;
     return value;
+}
+
+// A month above 12 whose last digit is such a misread 0 ("15.16.2023" for 15.10.2023), or whose
+// first digit is one, or a 2 ("25/29/2017" for 25/09/2017: a slashed or faint 0).
+int mendedMonth(const QString& text)
+{
+    const int value = text.toInt();
+    if (value <= 12 || text.size() != 2)
+        return value;
+    if (text.at(0) == u'1')
+        return u"9683"_s.contains(text.at(1)) ? 10 : value;
+    return u"29683"_s.contains(text.at(0)) && text.at(1) != u'0' ? text.mid(1).toInt() : value;
+}
+
+// first/second/year with the month mended, either way round.
+DateReading mendedMonthReading(const QString& first, const QString& second, int year)
+{
+    DateReading r;
+    const auto mdy = validDate(year, mendedMonth(first), second.toInt());
+    const auto dmy = validDate(year, mendedMonth(second), first.toInt());
+    if (mdy && dmy && *mdy != *dmy) {
+        r.monthFirst = *mdy;
+        r.dayFirst = *dmy;
+    } else {
+        r.fixed = mdy ? *mdy : dmy.value_or(QDate());
+    }
+    r.mended = true;
+    return r;
 }
 
 // The date readings a text holds, the first first.
@@ -381,7 +406,8 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         const QString yearText = m.captured(4).remove(u' ');
         const int year = yearOf(yearText, today);
         DateReading r = numericReading(m.captured(1).toInt(), m.captured(3).toInt(), year);
-        r.mended = year != plainYearOf(yearText, today);
+        // The digits after the blank may be misread ones of a longer year ("20 18" for 2016).
+        r.mended = year != plainYearOf(yearText, today) || m.captured(4).contains(u' ');
         // A day or month with a misread 0 is mended only in a year a receipt may be from, and a
         // month only where neither part can be one ("15.16.2023"): 29/02/2025 or 13/13/13 is no day.
         if (!valid(r) && receiptYear(year, today)) {
@@ -390,8 +416,7 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         }
         if (!valid(r) && receiptYear(year, today) && yearText.size() == 4 && m.captured(1).toInt() > 12
             && m.captured(3).toInt() > 12) {
-            r = numericReading(partOf(m.captured(1), true), partOf(m.captured(3), true), year);
-            r.mended = true;
+            r = mendedMonthReading(m.captured(1), m.captured(3), year);
         }
         if (valid(r))
             return r;
@@ -653,7 +678,8 @@ void chooseTotal(Receipt& receipt, const Summary& s)
 }
 
 // The dates a receipt holds, and which of them is its date: the first one read as printed and
-// within the years a receipt is kept, else the first one at all.
+// within the years a receipt is kept, else the first one read as printed that a receipt may be
+// from, else the first one within the years, else the first one at all.
 void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLines, const Context& context)
 {
     QList<DateReading> readings;
@@ -676,6 +702,11 @@ void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLine
     };
     auto chosen = std::find_if(
         readings.begin(), readings.end(), [&](const DateReading& r) { return !r.mended && plausible(r); });
+    if (chosen == readings.end())
+        chosen = std::find_if(readings.begin(), readings.end(), [&](const DateReading& r) {
+            const QDate date = asOrdered(r, order);
+            return !r.mended && receiptYear(date.year(), context.today) && date <= context.today.addYears(1);
+        });
     if (chosen == readings.end())
         chosen = std::find_if(readings.begin(), readings.end(), plausible);
     if (chosen == readings.end())

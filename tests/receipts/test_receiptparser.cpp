@@ -740,6 +740,13 @@ void TestReceiptParser::inventedDates_data()
     QTest::newRow("a misread 0 mended is unsure") << u"99/18/2018"_s << QDate(2018, 9, 18) << true;
     QTest::newRow("a sure date beats a far one before it")
         << u"01/01/2199\n2026-12-01"_s << QDate(2026, 12, 1) << false;
+    QTest::newRow("a month's faint 0 read as 2 is mended, unsure")
+        << u"Date: 25/29/2017"_s << QDate(2017, 9, 25) << true;
+    QTest::newRow("a month's 4 is no misread 0") << u"13/45/2026"_s << QDate() << false;
+    QTest::newRow("a year with a blank inside gives way to the date printed whole")
+        << u"INV NO/DATE: 1193, 29/07/20 24)\n29/07/2022 12:13:52"_s << QDate(2022, 7, 29) << false;
+    QTest::newRow("an old date as printed beats a code that is no date a receipt is from")
+        << u"UHI4-21-32 - 12/120\n17-04-16 14:02 SH01"_s << QDate(2016, 4, 17) << true;
 }
 
 void TestReceiptParser::inventedDates()
