@@ -677,6 +677,25 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     }
 }
 
+// The same date read twice, once with a 3 where the other reading has an 8 or a 9: faint print
+// loses the left half of an 8 or a 9, it never grows one onto a 3.
+bool fullerDigit(const QDate& read, const QDate& other)
+{
+    const QString a = read.toString(u"ddMMyyyy"_s);
+    const QString b = other.toString(u"ddMMyyyy"_s);
+    if (a.size() != b.size())
+        return false;
+    int differ = 0;
+    bool fuller = false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i) == b.at(i))
+            continue;
+        ++differ;
+        fuller = a.at(i) == u'3' && (b.at(i) == u'8' || b.at(i) == u'9');
+    }
+    return differ == 1 && fuller;
+}
+
 // The dates a receipt holds, and which of them is its date: the first one read as printed and
 // within the years a receipt is kept, else the first one read as printed that a receipt may be
 // from, else the first one within the years, else the first one at all.
@@ -711,12 +730,18 @@ void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLine
         chosen = std::find_if(readings.begin(), readings.end(), plausible);
     if (chosen == readings.end())
         chosen = readings.begin();
+    const auto fuller = std::find_if(readings.begin(), readings.end(), [&](const DateReading& r) {
+        return !r.mended && fullerDigit(asOrdered(*chosen, order), asOrdered(r, order));
+    });
+    const bool readTwoWays = fuller != readings.end();
+    if (readTwoWays)
+        chosen = fuller;
     receipt.date = asOrdered(*chosen, order);
     receipt.dateFound = true;
     receipt.dateLine = chosen->line;
     // Either way round, a digit the engine may have misread, or a year a receipt is seldom from.
     receipt.dateDoubtful = chosen->mended || !plausible(*chosen);
-    receipt.dateUnsure = (!chosen->fixed.isValid() && !evident) || receipt.dateDoubtful;
+    receipt.dateUnsure = (!chosen->fixed.isValid() && !evident) || receipt.dateDoubtful || readTwoWays;
 }
 
 // The walk down the lines: items, the summary lines and what waits for the next line.

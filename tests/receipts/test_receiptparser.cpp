@@ -745,6 +745,14 @@ void TestReceiptParser::inventedDates_data()
     QTest::newRow("a month's 4 is no misread 0") << u"13/45/2026"_s << QDate() << false;
     QTest::newRow("a year with a blank inside gives way to the date printed whole")
         << u"INV NO/DATE: 1193, 29/07/20 24)\n29/07/2022 12:13:52"_s << QDate(2022, 7, 29) << false;
+    QTest::newRow("printed twice, a 3 read for a faint 9: the 9 is taken, unsure")
+        << u"Date: 18/03/2017\n18/09/2017, A233"_s << QDate(2017, 9, 18) << true;
+    QTest::newRow("printed twice, a 3 read for a faint 8 in the day")
+        << u"23-06-2022 12:51:34\nClosed: 28-06-2022 12:52:21"_s << QDate(2022, 6, 28) << true;
+    QTest::newRow("printed twice, 8 and 6 apart: the first stays")
+        << u"Date : 20/08/2018 18:07:10\n20/06/2018 18:07:10"_s << QDate(2018, 8, 20) << false;
+    QTest::newRow("two dates apart in two digits are two dates")
+        << u"Date: 13/03/2017\n18/09/2017"_s << QDate(2017, 3, 13) << false;
     QTest::newRow("an old date as printed beats a code that is no date a receipt is from")
         << u"UHI4-21-32 - 12/120\n17-04-16 14:02 SH01"_s << QDate(2016, 4, 17) << true;
 }
