@@ -677,14 +677,18 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     }
 }
 
-// The same date read twice, once with a 3 where the other reading has an 8 or a 9: faint print
-// loses the left half of an 8 or a 9, it never grows one onto a 3.
-bool fullerDigit(const QDate& read, const QDate& other)
+// The same date read twice, once fainter: a 3 where the other reading has an 8 or a 9 (faint
+// print loses the left half of an 8 or a 9, it never grows one onto a 3), or a day of one digit
+// where the other has two and one of them is it (a digit lost: "3-06-16" for 30-06-16).
+bool fainter(const QDate& read, const QDate& other)
 {
+    if (!read.isValid() || !other.isValid() || read == other)
+        return false;
+    if (read.year() == other.year() && read.month() == other.month() && read.day() < 10 && other.day() >= 10
+        && (other.day() / 10 == read.day() || other.day() % 10 == read.day()))
+        return true;
     const QString a = read.toString(u"ddMMyyyy"_s);
     const QString b = other.toString(u"ddMMyyyy"_s);
-    if (a.size() != b.size())
-        return false;
     int differ = 0;
     bool fuller = false;
     for (qsizetype i = 0; i < a.size(); ++i) {
@@ -731,7 +735,7 @@ void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLine
     if (chosen == readings.end())
         chosen = readings.begin();
     const auto fuller = std::find_if(readings.begin(), readings.end(), [&](const DateReading& r) {
-        return !r.mended && fullerDigit(asOrdered(*chosen, order), asOrdered(r, order));
+        return !r.mended && fainter(asOrdered(*chosen, order), asOrdered(r, order));
     });
     const bool readTwoWays = fuller != readings.end();
     if (readTwoWays)
@@ -1051,6 +1055,20 @@ std::optional<QDate> findDate(const QString& text, const QDate& today, DateOrder
 bool checksItself(const Receipt& receipt)
 {
     return receipt.total && !receipt.totalUnsure && receipt.dateFound && !receipt.dateDoubtful;
+}
+
+void takeDate(Receipt& kept, const Receipt& other)
+{
+    // The fuller reading of the same date is taken however doubtful either is: they differ in
+    // the one digit only.
+    const bool fuller = kept.dateFound && other.dateFound && fainter(kept.date, other.date);
+    if (!fuller && (!other.dateFound || other.dateDoubtful || (kept.dateFound && !kept.dateDoubtful)))
+        return;
+    kept.date = other.date;
+    kept.dateFound = true;
+    kept.dateUnsure = other.dateUnsure || fuller;
+    kept.dateDoubtful = fuller && kept.dateDoubtful && other.dateDoubtful;
+    kept.dateLine = -1;
 }
 
 int agreement(const Receipt& receipt)

@@ -78,6 +78,8 @@ private slots:
     void europeanDates();
     void inventedDates_data();
     void inventedDates();
+    void datesOfTwoReadings_data();
+    void datesOfTwoReadings();
     void unsureTotals_data();
     void unsureTotals();
     void receiptsInTheirLanguage_data();
@@ -749,6 +751,8 @@ void TestReceiptParser::inventedDates_data()
         << u"Date: 18/03/2017\n18/09/2017, A233"_s << QDate(2017, 9, 18) << true;
     QTest::newRow("printed twice, a 3 read for a faint 8 in the day")
         << u"23-06-2022 12:51:34\nClosed: 28-06-2022 12:52:21"_s << QDate(2022, 6, 28) << true;
+    QTest::newRow("printed twice, a digit of the day lost once")
+        << u"3-06-22 14:02\nDate: 30-06-22"_s << QDate(2022, 6, 30) << true;
     QTest::newRow("printed twice, 8 and 6 apart: the first stays")
         << u"Date : 20/08/2018 18:07:10\n20/06/2018 18:07:10"_s << QDate(2018, 8, 20) << false;
     QTest::newRow("two dates apart in two digits are two dates")
@@ -771,6 +775,59 @@ void TestReceiptParser::inventedDates()
         QCOMPARE(receipt.date, date);
         QCOMPARE(receipt.dateUnsure, unsure);
     }
+}
+
+// Two readings of one receipt: the kept one's date, or the other's where the kept one has none, a
+// doubtful one, or the same date read fainter.
+void TestReceiptParser::datesOfTwoReadings_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QDate>("date"); // invalid: none
+    QTest::addColumn<bool>("unsure");
+
+    QTest::newRow("the kept reading has none")
+        << u"MLK 3.49"_s << u"21/06/2022"_s << QDate(2022, 6, 21) << false;
+    QTest::newRow("the kept one is mended")
+        << u"99/18/2018"_s << u"18/10/2018"_s << QDate(2018, 10, 18) << false;
+    QTest::newRow("a doubtful other is not taken") << u"MLK 3.49"_s << u"99/18/2018"_s << QDate() << false;
+    QTest::newRow("the kept one reads a 3 for a faint 8")
+        << u"Date: 13/09/2017"_s << u"Date: 18/09/2017"_s << QDate(2017, 9, 18) << true;
+    QTest::newRow("the kept one reads a 3 for a faint 8, the other a year mended")
+        << u"Date: 13/09/2017"_s << u"Date: 18/09/2817"_s << QDate(2017, 9, 18) << true;
+    QTest::newRow("both far, the kept one lost a digit")
+        << u"3-06-06 14:02"_s << u"30-06-06 14:02"_s << QDate(2006, 6, 30) << true;
+    QTest::newRow("the kept one lost a digit of the day")
+        << u"3-06-22 14:02"_s << u"30-06-22 14:02"_s << QDate(2022, 6, 30) << true;
+    QTest::newRow("the other reads fainter: the kept stays")
+        << u"Date: 18/09/2017"_s << u"Date: 13/09/2017"_s << QDate(2017, 9, 18) << false;
+    QTest::newRow("a 5 and a 6 apart: the kept stays")
+        << u"15/06/2022"_s << u"16/06/2022"_s << QDate(2022, 6, 15) << false;
+    QTest::newRow("two dates apart: the kept stays")
+        << u"21/06/2022"_s << u"25/07/2022"_s << QDate(2022, 6, 21) << false;
+}
+
+void TestReceiptParser::datesOfTwoReadings()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, other);
+    QFETCH(QDate, date);
+    QFETCH(bool, unsure);
+    ReceiptParser::Context context;
+    context.today = today;
+    context.order = Order::DayFirst;
+    auto receipt = ReceiptParser::parse(linesOf(kept + u"\nMLK 3.49"_s), context);
+    const QDate own = receipt.dateFound ? receipt.date : QDate();
+    ReceiptParser::takeDate(receipt, ReceiptParser::parse(linesOf(other + u"\nMLK 3.49"_s), context));
+    QCOMPARE(receipt.dateFound, date.isValid());
+    if (!date.isValid())
+        return;
+    QCOMPARE(receipt.date, date);
+    QCOMPARE(receipt.dateUnsure, unsure);
+    // Doubtful only where both readings are (a date far back).
+    QCOMPARE(receipt.dateDoubtful, date.year() < 2010);
+    // A date taken from the other reading has no line in this one.
+    QCOMPARE(receipt.dateLine, date == own ? 0 : -1);
 }
 
 void TestReceiptParser::unsureTotals_data()
