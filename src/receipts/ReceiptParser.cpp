@@ -276,8 +276,9 @@ struct DateReading {
     QDate dayFirst;
     // Which way a part above 12 made it.
     std::optional<DateOrder> shown;
-    // A digit was taken for a misread 0 to make it a date.
+    // A digit was taken for a misread 0 to make it a date, or a separator was lost.
     bool mended = false;
+    bool separatorLost = false;
 };
 
 // Numeric readings of first/second/year, either way round.
@@ -451,6 +452,15 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     }
     if (!mayBeDigits)
         return std::nullopt;
+    // "DD: 0309/2017": the slash between the day and the month lost.
+    static const Re slashLost(u"(?<![\\d.,/-])(\\d{2})(\\d{2})/(\\d{4})(?![\\d/])"_s);
+    if (const auto m = slashLost.match(text); m.hasMatch() && receiptYear(m.captured(3).toInt(), today)) {
+        DateReading r = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        r.mended = true;
+        r.separatorLost = true;
+        if (valid(r))
+            return r;
+    }
     // "Date: 2670572018": the slashes read as 7 or 1, after the word date only.
     static const Re dateWord(u"\\bDATE\\b"_s, caseless);
     static const Re slashesLost(u"(?<![\\d.,])(\\d{2})[17](\\d{2})[17](\\d{4})(?![\\d]|[.,]\\d)"_s);
@@ -735,7 +745,7 @@ void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLine
     if (chosen == readings.end())
         chosen = readings.begin();
     const auto fuller = std::find_if(readings.begin(), readings.end(), [&](const DateReading& r) {
-        return !r.mended && fainter(asOrdered(*chosen, order), asOrdered(r, order));
+        return (!r.mended || r.separatorLost) && fainter(asOrdered(*chosen, order), asOrdered(r, order));
     });
     const bool readTwoWays = fuller != readings.end();
     if (readTwoWays)
@@ -1062,12 +1072,13 @@ void takeDate(Receipt& kept, const Receipt& other)
     // The fuller reading of the same date is taken however doubtful either is: they differ in
     // the one digit only.
     const bool fuller = kept.dateFound && other.dateFound && fainter(kept.date, other.date);
-    if (!fuller && (!other.dateFound || other.dateDoubtful || (kept.dateFound && !kept.dateDoubtful)))
+    const bool none = !kept.dateFound && other.dateFound;
+    if (!fuller && !none && (!other.dateFound || other.dateDoubtful || !kept.dateDoubtful))
         return;
     kept.date = other.date;
     kept.dateFound = true;
     kept.dateUnsure = other.dateUnsure || fuller;
-    kept.dateDoubtful = fuller && kept.dateDoubtful && other.dateDoubtful;
+    kept.dateDoubtful = none ? other.dateDoubtful : fuller && kept.dateDoubtful && other.dateDoubtful;
     kept.dateLine = -1;
 }
 

@@ -753,6 +753,12 @@ void TestReceiptParser::inventedDates_data()
         << u"23-06-2022 12:51:34\nClosed: 28-06-2022 12:52:21"_s << QDate(2022, 6, 28) << true;
     QTest::newRow("printed twice, a digit of the day lost once")
         << u"3-06-22 14:02\nDate: 30-06-22"_s << QDate(2022, 6, 30) << true;
+    QTest::newRow("the slash between day and month lost, unsure")
+        << u"DD: 0309/2022 11:27"_s << QDate(2022, 9, 3) << true;
+    QTest::newRow("printed twice, once a 3 for a 9, once the slash lost")
+        << u"Date: 03/03/2022\nDD: 0309/2022 11:27"_s << QDate(2022, 9, 3) << true;
+    QTest::newRow("an item code is no date with a slash lost")
+        << u"1, 2012-0029 ORDER CHIT\nREF 1023/0191"_s << QDate() << false;
     QTest::newRow("printed twice, 8 and 6 apart: the first stays")
         << u"Date : 20/08/2018 18:07:10\n20/06/2018 18:07:10"_s << QDate(2018, 8, 20) << false;
     QTest::newRow("two dates apart in two digits are two dates")
@@ -785,26 +791,31 @@ void TestReceiptParser::datesOfTwoReadings_data()
     QTest::addColumn<QString>("other");
     QTest::addColumn<QDate>("date"); // invalid: none
     QTest::addColumn<bool>("unsure");
+    QTest::addColumn<bool>("doubtful");
 
     QTest::newRow("the kept reading has none")
-        << u"MLK 3.49"_s << u"21/06/2022"_s << QDate(2022, 6, 21) << false;
+        << u"MLK 3.49"_s << u"21/06/2022"_s << QDate(2022, 6, 21) << false << false;
+    QTest::newRow("the kept reading has none, the other a doubtful one")
+        << u"MLK 3.49"_s << u"99/18/2018"_s << QDate(2018, 9, 18) << true << true;
+    QTest::newRow("neither has one") << u"MLK 3.49"_s << u"BREAD 2.29"_s << QDate() << false << false;
     QTest::newRow("the kept one is mended")
-        << u"99/18/2018"_s << u"18/10/2018"_s << QDate(2018, 10, 18) << false;
-    QTest::newRow("a doubtful other is not taken") << u"MLK 3.49"_s << u"99/18/2018"_s << QDate() << false;
+        << u"99/18/2018"_s << u"18/10/2018"_s << QDate(2018, 10, 18) << false << false;
+    QTest::newRow("the kept one is mended, the other too: the kept stays")
+        << u"99/18/2018"_s << u"18/10/2818"_s << QDate(2018, 9, 18) << true << true;
     QTest::newRow("the kept one reads a 3 for a faint 8")
-        << u"Date: 13/09/2017"_s << u"Date: 18/09/2017"_s << QDate(2017, 9, 18) << true;
+        << u"Date: 13/09/2017"_s << u"Date: 18/09/2017"_s << QDate(2017, 9, 18) << true << false;
     QTest::newRow("the kept one reads a 3 for a faint 8, the other a year mended")
-        << u"Date: 13/09/2017"_s << u"Date: 18/09/2817"_s << QDate(2017, 9, 18) << true;
+        << u"Date: 13/09/2017"_s << u"Date: 18/09/2817"_s << QDate(2017, 9, 18) << true << false;
     QTest::newRow("both far, the kept one lost a digit")
-        << u"3-06-06 14:02"_s << u"30-06-06 14:02"_s << QDate(2006, 6, 30) << true;
+        << u"3-06-06 14:02"_s << u"30-06-06 14:02"_s << QDate(2006, 6, 30) << true << true;
     QTest::newRow("the kept one lost a digit of the day")
-        << u"3-06-22 14:02"_s << u"30-06-22 14:02"_s << QDate(2022, 6, 30) << true;
+        << u"3-06-22 14:02"_s << u"30-06-22 14:02"_s << QDate(2022, 6, 30) << true << false;
     QTest::newRow("the other reads fainter: the kept stays")
-        << u"Date: 18/09/2017"_s << u"Date: 13/09/2017"_s << QDate(2017, 9, 18) << false;
+        << u"Date: 18/09/2017"_s << u"Date: 13/09/2017"_s << QDate(2017, 9, 18) << false << false;
     QTest::newRow("a 5 and a 6 apart: the kept stays")
-        << u"15/06/2022"_s << u"16/06/2022"_s << QDate(2022, 6, 15) << false;
+        << u"15/06/2022"_s << u"16/06/2022"_s << QDate(2022, 6, 15) << false << false;
     QTest::newRow("two dates apart: the kept stays")
-        << u"21/06/2022"_s << u"25/07/2022"_s << QDate(2022, 6, 21) << false;
+        << u"21/06/2022"_s << u"25/07/2022"_s << QDate(2022, 6, 21) << false << false;
 }
 
 void TestReceiptParser::datesOfTwoReadings()
@@ -813,6 +824,7 @@ void TestReceiptParser::datesOfTwoReadings()
     QFETCH(QString, other);
     QFETCH(QDate, date);
     QFETCH(bool, unsure);
+    QFETCH(bool, doubtful);
     ReceiptParser::Context context;
     context.today = today;
     context.order = Order::DayFirst;
@@ -824,8 +836,7 @@ void TestReceiptParser::datesOfTwoReadings()
         return;
     QCOMPARE(receipt.date, date);
     QCOMPARE(receipt.dateUnsure, unsure);
-    // Doubtful only where both readings are (a date far back).
-    QCOMPARE(receipt.dateDoubtful, date.year() < 2010);
+    QCOMPARE(receipt.dateDoubtful, doubtful);
     // A date taken from the other reading has no line in this one.
     QCOMPARE(receipt.dateLine, date == own ? 0 : -1);
 }
