@@ -378,11 +378,12 @@ DateReading mendedMonthReading(const QString& first, const QString& second, int 
 std::optional<DateReading> readDate(const QString& text, const QDate& today, bool mayBeDigits)
 {
     static const Re iso(u"(?<![\\d.,])(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
-    // A date, then a time glued to it, a '.' or ',' after it, or nothing more of a number.
+    // A date, then a time glued to it, a '.' or ',' after it, or nothing more of a number (nor a
+    // dash and more digits: "SP-01-18/08/20-1022050" is an invoice number).
     static const Re numeric(
         u"(?<![\\d.,])(\\d{1,2})([-/"
         u".])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|20\\s[12]\\d(?![\\d:])|"
-        "\\d{2}(?!\\d))(?![.,]\\d)"_s);
+        "\\d{2}(?!\\d))(?![.,]\\d|-\\d{3})"_s);
     static const QString months = monthPattern();
     static const Re monthFirst(u"(?<!\\p{L})"_s + months
             + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,

@@ -760,6 +760,9 @@ void TestReceiptParser::inventedDates_data()
         << u"Date: 03/03/2022\nDD: 0309/2022 11:27"_s << QDate(2022, 9, 3) << true;
     QTest::newRow("an item code is no date with a slash lost")
         << u"1, 2012-0029 ORDER CHIT\nREF 1023/0191"_s << QDate() << false;
+    QTest::newRow("a date inside an invoice number is none")
+        << u"Invoice No: SP-nul1-18/08/20-1022050\nDate : 20/06/2018 18:07:10"_s << QDate(2018, 6, 20)
+        << false;
     QTest::newRow("printed twice, 8 and 6 apart: the first stays")
         << u"Date : 20/08/2018 18:07:10\n20/06/2018 18:07:10"_s << QDate(2018, 8, 20) << false;
     QTest::newRow("two dates apart in two digits are two dates")
