@@ -763,6 +763,14 @@ void TestReceiptParser::inventedDates_data()
     QTest::newRow("a date inside an invoice number is none")
         << u"Invoice No: SP-nul1-18/08/20-1022050\nDate : 20/06/2018 18:07:10"_s << QDate(2018, 6, 20)
         << false;
+    QTest::newRow("a year further back ending in 3 read with an 8, unsure")
+        << u"17-06-13 12:56 SH01"_s << QDate(2018, 6, 17) << true;
+    QTest::newRow("four digits further back ending in 3 read with an 8")
+        << u"Date : 24-05-2013 13:11:45"_s << QDate(2018, 5, 24) << true;
+    QTest::newRow("a year within the years ending in 3 stays")
+        << u"21/06/2023"_s << QDate(2023, 6, 21) << false;
+    QTest::newRow("a 3 that makes no year within the years stays")
+        << u"21/06/2003"_s << QDate(2003, 6, 21) << true;
     QTest::newRow("printed twice, 8 and 6 apart: the first stays")
         << u"Date : 20/08/2018 18:07:10\n20/06/2018 18:07:10"_s << QDate(2018, 8, 20) << false;
     QTest::newRow("two dates apart in two digits are two dates")
