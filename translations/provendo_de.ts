@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>The program has run out of memory and must close. Everything already stored is kept; anything typed but not yet stored is lost.</source>
+        <translation>Dem Programm ist der Arbeitsspeicher ausgegangen; es muss schließen. Alles bereits Gespeicherte bleibt erhalten; was eingegeben, aber noch nicht gespeichert wurde, geht verloren.</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundBackup</name>
     <message>
         <source>Cancel</source>
@@ -155,6 +162,130 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written (%3).</source>
+        <translation>%1 konnte nicht geschrieben werden: prüfen Sie, ob der Ordner %2 beschreibbar ist (%3).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the disk is full (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden: der Datenträger ist voll (%2).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt; schließen Sie es und versuchen Sie es erneut (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>Die Datei ist keine Datenbank oder sie ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the database read; check the disk (%2).</source>
+        <translation>%1 konnte nicht geschrieben oder die Datenbank nicht gelesen werden; prüfen Sie den Datenträger (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>the table %1</source>
+        <translation>die Tabelle %1</translation>
+    </message>
+    <message>
+        <source>the table %1 defined otherwise than the program defines it</source>
+        <translation>die Tabelle %1, anders definiert, als das Programm sie definiert</translation>
+    </message>
+    <message>
+        <source>the index %1 on %2</source>
+        <translation>der Index %1 auf %2</translation>
+    </message>
+    <message>
+        <source>the trigger %1 on %2</source>
+        <translation>der Trigger %1 auf %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file: it is %2, not a backup.</source>
+        <translation>%1 ist keine gewöhnliche Datei: es ist %2, keine Sicherung.</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Die Datenbank wird gesichert...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Die Sicherung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the backups could not be made: check that the folder %2 can be written.</source>
+        <translation>Der Ordner %1 für die Sicherungen konnte nicht angelegt werden: prüfen Sie, ob der Ordner %2 beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written.</source>
+        <translation>%1 konnte nicht geschrieben werden: prüfen Sie, ob der Ordner %2 beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced: check that the folder %2 can be written.</source>
+        <translation>%1 konnte nicht ersetzt werden: prüfen Sie, ob der Ordner %2 beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Die Sicherung wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The file is damaged (%1).</source>
+        <translation>Die Datei ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>It has no table %1, so it is not a Provendo database.</source>
+        <translation>Sie hat keine Tabelle %1 und ist daher keine Provendo-Datenbank.</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>It holds what the program never makes, and a restore takes only the program&apos;s own tables and indexes: %1.</source>
+        <translation>Sie enthält, was das Programm nie anlegt, und eine Wiederherstellung übernimmt nur die eigenen Tabellen und Indizes des Programms: %1.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be restored: %2</source>
+        <translation>Die Sicherung %1 kann nicht wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing.</source>
+        <translation>Die Datenbankdatei %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the things listed</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>ChartOutput</name>
     <message>
         <source>the PDF could not be started</source>
@@ -199,6 +330,64 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
     <message>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the job, so nothing was printed: %2</source>
+        <translation>Der Drucker „%1“ hat den Auftrag abgelehnt, daher wurde nichts gedruckt: %2</translation>
+    </message>
+    <message>
+        <source>The chart was sent to the printer %1, but %2.</source>
+        <translation>Das Diagramm wurde an den Drucker %1 geschickt, aber %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CouponListFile</name>
+    <message>
+        <source>the file is not open</source>
+        <translation>die Datei ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>CouponStore</name>
+    <message>
+        <source>no item</source>
+        <translation>kein Artikel</translation>
+    </message>
+    <message>
+        <source>no store</source>
+        <translation>kein Laden</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>1 coupon was kept because its expiry date could not be read as a date:
+
+%1
+
+Enter its expiry date again to have it deleted once it has expired.</source>
+        <translation>1 Gutschein wurde behalten, weil sein Ablaufdatum nicht als Datum gelesen werden konnte:
+
+%1
+
+Geben Sie sein Ablaufdatum neu ein, damit er gelöscht wird, sobald er abgelaufen ist.</translation>
+    </message>
+    <message>
+        <source>%1 coupons were kept because their expiry dates could not be read as dates:
+
+%2
+
+Enter their expiry dates again to have them deleted once they have expired.</source>
+        <translation>%1 Gutscheine wurden behalten, weil ihre Ablaufdaten nicht als Datum gelesen werden konnten:
+
+%2
+
+Geben Sie ihre Ablaufdaten neu ein, damit sie gelöscht werden, sobald sie abgelaufen sind.</translation>
+    </message>
+    <message>
+        <source>Storing the coupons...</source>
+        <translation>Die Gutscheine werden gespeichert...</translation>
     </message>
 </context>
 <context>
@@ -282,6 +471,25 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
     <message>
         <source>The coupon for %1 (%2) was put back.</source>
         <translation>Der Gutschein für %1 (%2) wurde zurückgeholt.</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>Gutschein</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>Gutscheine</translation>
+    </message>
+    <message>
+        <source>No coupon for &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons</source>
+        <translation>Für „%1“ ist kein Gutschein mehr gespeichert, daher wurde nichts umbenannt. Ein anderes Programm hat diese Gutscheine vielleicht umbenannt oder gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>The field that starts on line %1 is longer than %2 characters.</source>
+        <translation>Das Feld, das in Zeile %1 beginnt, ist länger als %2 Zeichen.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +585,210 @@ Die kurz davor gemachte Kopie, %2, konnte nicht zurückgeschrieben werden: %3</t
     <message>
         <source>%1 imported from %2.</source>
         <translation>%1 aus %2 importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>it has no item</source>
+        <translation>es fehlt der Artikel</translation>
+    </message>
+    <message>
+        <source>it has no store code</source>
+        <translation>es fehlt der Ladencode</translation>
+    </message>
+    <message>
+        <source>it has no expiry date</source>
+        <translation>es fehlt das Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>it has no date</source>
+        <translation>es fehlt das Datum</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>field %1 on line %2 has text after its closing quote (a quote inside a quoted field is written twice)</source>
+        <translation>Feld %1 in Zeile %2 hat Text nach seinem schließenden Anführungszeichen (ein Anführungszeichen in einem Feld in Anführungszeichen wird doppelt geschrieben)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again.</source>
+        <translation>%1 ist kein UTF-8-Text; speichern Sie sie aus der Tabellenkalkulation als CSV in UTF-8 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The header of %1: the quoted field that starts on line %2 never ends; its closing quote is missing.</source>
+        <translation>Die Kopfzeile von %1: das Feld in Anführungszeichen, das in Zeile %2 beginnt, endet nie; sein schließendes Anführungszeichen fehlt.</translation>
+    </message>
+    <message>
+        <source>The header of %1: %2.</source>
+        <translation>Die Kopfzeile von %1: %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 names the column %2 twice.</source>
+        <translation>Die Kopfzeile von %1 nennt die Spalte %2 zweimal.</translation>
+    </message>
+    <message>
+        <source>The header of %1 (line 1) needs the columns %2; it has: %3.</source>
+        <translation>Die Kopfzeile von %1 (Zeile 1) braucht die Spalten %2; sie hat: %3.</translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the header has %2</source>
+        <translation>sie hat %1 Felder, wo die Kopfzeile %2 hat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is neither 0 nor 1</source>
+        <translation>%1 „%2“ ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 runs past %3 characters; its closing quote is probably missing.</source>
+        <translation>%1: das Feld in Anführungszeichen, das in Zeile %2 beginnt, ist länger als %3 Zeichen; sein schließendes Anführungszeichen fehlt wohl.</translation>
+    </message>
+    <message>
+        <source>%1: a field on line %2 is longer than %3 characters, more than a %4 can hold.</source>
+        <translation>%1: ein Feld in Zeile %2 ist länger als %3 Zeichen, mehr als ein Datensatz (%4) fassen kann.</translation>
+    </message>
+    <message>
+        <source>%1 holds no header row.</source>
+        <translation>%1 enthält keine Kopfzeile.</translation>
+    </message>
+    <message>
+        <source>a quoted field starts here and never ends</source>
+        <translation>hier beginnt ein Feld in Anführungszeichen, das nie endet</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the reasons of one row</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The shared database no longer holds the program&apos;s tables: it was emptied or replaced while the program ran. Nothing was read or written (%1).</source>
+        <translation>Die gemeinsame Datenbank enthält die Tabellen des Programms nicht mehr: sie wurde geleert oder ersetzt, während das Programm lief. Nichts wurde gelesen oder geschrieben (%1).</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost, so the command failed; the server keeps all of a command&apos;s changes or none of them (%1).</source>
+        <translation>Die Verbindung zum Datenbankserver ist abgebrochen, daher ist der Befehl fehlgeschlagen; der Server behält alle Änderungen eines Befehls oder keine (%1).</translation>
+    </message>
+    <message>
+        <source>The database server refused the command (%1).</source>
+        <translation>Der Datenbankserver hat den Befehl abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>Die Datei ist keine Datenbank oder sie ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>Die Datenbank ist von einem anderen Programm gesperrt; schließen Sie es und versuchen Sie es erneut (%1).</translation>
+    </message>
+    <message>
+        <source>The database cannot be written: the file or its folder is read-only (%1).</source>
+        <translation>Die Datenbank kann nicht geschrieben werden: die Datei oder ihr Ordner ist schreibgeschützt (%1).</translation>
+    </message>
+    <message>
+        <source>The database file, or the journal file kept beside it while writing, cannot be opened; check that the program&apos;s folder can be written (%1).</source>
+        <translation>Die Datenbankdatei oder die Journaldatei, die beim Schreiben neben ihr liegt, kann nicht geöffnet werden; prüfen Sie, ob der Ordner des Programms beschreibbar ist (%1).</translation>
+    </message>
+    <message>
+        <source>The database file is damaged (%1).</source>
+        <translation>Die Datenbankdatei ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>The database file could not be written or read; nothing was stored. Check that the file is not read-only and its disk is present, then try again (%1).</source>
+        <translation>Die Datenbankdatei konnte nicht geschrieben oder gelesen werden; nichts wurde gespeichert. Prüfen Sie, ob die Datei nicht schreibgeschützt und ihr Datenträger vorhanden ist, und versuchen Sie es dann erneut (%1).</translation>
+    </message>
+    <message>
+        <source>The disk is full; nothing was written (%1).</source>
+        <translation>Der Datenträger ist voll; nichts wurde geschrieben (%1).</translation>
+    </message>
+    <message>
+        <source>Unknown database error.</source>
+        <translation>Unbekannter Datenbankfehler.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found. The program keeps its data in the folder %2. To start with an empty database, make one there with the provendo-initdb program beside this one:
+
+provendo-initdb &quot;%1&quot;</source>
+        <translation>Die Datenbankdatei %1 wurde nicht gefunden. Das Programm hält seine Daten im Ordner %2. Um mit einer leeren Datenbank zu beginnen, legen Sie dort eine mit dem Programm provendo-initdb an, das neben diesem liegt:
+
+provendo-initdb &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The program cannot reach PostgreSQL servers: Qt&apos;s PostgreSQL driver is not installed. Install the Debian package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) and try again.</source>
+        <translation>Das Programm kann keine PostgreSQL-Server erreichen: der PostgreSQL-Treiber von Qt ist nicht installiert. Installieren Sie das Debian-Paket libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The database server %1 could not be reached or refused the connection (%2).</source>
+        <translation>Der Datenbankserver %1 war nicht erreichbar oder hat die Verbindung abgelehnt (%2).</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 is not the one the program was working on: another database of the same name took its place while the program ran (it was dropped and made again, or it is another household&apos;s). Nothing was read or written there.</source>
+        <translation>Die gemeinsame Datenbank %1/%2 ist nicht die, mit der das Programm gearbeitet hat: eine andere Datenbank gleichen Namens hat ihren Platz eingenommen, während das Programm lief (sie wurde gelöscht und neu angelegt, oder sie gehört einem anderen Haushalt). Dort wurde nichts gelesen oder geschrieben.</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing: it was deleted or moved while the program ran. Nothing was read or written; put the file back and try again.</source>
+        <translation>Die Datenbankdatei %1 fehlt: sie wurde gelöscht oder verschoben, während das Programm lief. Nichts wurde gelesen oder geschrieben; legen Sie die Datei zurück und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no table %2; it is not a Provendo database.</source>
+        <translation>Die Datenbank %1 hat keine Tabelle %2; sie ist keine Provendo-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (an identity primary key); the program cannot change its rows safely and does not open it.</source>
+        <translation>Die Datenbank %1 hat in der Tabelle %2 keine eindeutige ID (einen Identitäts-Primärschlüssel); das Programm kann ihre Zeilen nicht sicher ändern und öffnet sie nicht.</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 was made by an earlier version of the program and needs the indexes and sums this version reads; only the owner of its tables can add them. Open it once as that user (%3).</source>
+        <translation>Die gemeinsame Datenbank %1/%2 wurde von einer früheren Version des Programms angelegt und braucht die Indizes und Summen, die diese Version liest; nur der Eigentümer ihrer Tabellen kann sie hinzufügen. Öffnen Sie sie einmal als dieser Benutzer (%3).</translation>
+    </message>
+    <message>
+        <source>The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or later. Nothing was changed.</source>
+        <translation>Auf dem Datenbankserver %1 läuft PostgreSQL %2.%3; das Programm braucht Version 15 oder neuer. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no column %2 in table %3; it is not a Provendo database.</source>
+        <translation>Die Datenbank %1 hat in der Tabelle %3 keine Spalte %2; sie ist keine Provendo-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database %1 keeps %2 in column %3 of table %4 (declared %5), where the program keeps %6; the program cannot work with it and does not open it.</source>
+        <translation>Die Datenbank %1 hält %2 in Spalte %3 der Tabelle %4 (deklariert %5), wo das Programm %6 hält; das Programm kann damit nicht arbeiten und öffnet sie nicht.</translation>
+    </message>
+    <message>
+        <source>without a type</source>
+        <translation>ohne Typ</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); the program cannot change its rows safely and does not open it.</source>
+        <translation>Die Datenbank %1 hat in der Tabelle %2 keine eindeutige ID (ID INTEGER PRIMARY KEY); das Programm kann ihre Zeilen nicht sicher ändern und öffnet sie nicht.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>Der Datenbanktreiber gibt keinen Zugang zu seiner Engine.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +936,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>
+
+[The rest of this help text was cut: it holds %1 characters, too many to show; the first %2 are shown above.]</source>
+        <translation>
+
+[Der Rest dieses Hilfetexts wurde abgeschnitten: er enthält %1 Zeichen, zu viele zum Anzeigen; die ersten %2 stehen oben.]</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1228,65 @@ Um mit den Daten eines anderen Ordners zu arbeiten, starten Sie das Programm mit
     </message>
 </context>
 <context>
+    <name>PagedPrinting</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PhonePage</name>
+    <message>
+        <source>The list has no items yet.</source>
+        <translation>Die Liste hat noch keine Artikel.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Still to buy</source>
+        <translation>Noch zu kaufen</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Gutschein</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <translation>pro Stück</translation>
+    </message>
+    <message>
+        <source>/lb</source>
+        <translation>/Pfd.</translation>
+    </message>
+    <message>
+        <source>The list is no longer shown on this address.</source>
+        <translation>Die Liste wird unter dieser Adresse nicht mehr gezeigt.</translation>
+    </message>
+    <message>
+        <source>The program cannot be reached.</source>
+        <translation>Das Programm ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The list changed; it is shown as it is now.</source>
+        <translation>Die Liste hat sich geändert; sie wird so gezeigt, wie sie jetzt ist.</translation>
+    </message>
+    <message>
+        <source>The tick did not reach the program.</source>
+        <translation>Das Häkchen ist nicht beim Programm angekommen.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation, as the page&apos;s lang attribute gives it</comment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>PhoneWindow</name>
     <message>
         <source>The address is the one set in the program&apos;s settings (Phone/address).</source>
@@ -907,6 +1389,21 @@ Preis: %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <source>no reason given</source>
+        <translation>ohne Angabe eines Grundes</translation>
+    </message>
+    <message>
+        <source>the printer is stopped (%1): the job waits in its queue and will print when the printer is started</source>
+        <translation>der Drucker ist angehalten (%1): der Auftrag wartet in seiner Warteschlange und wird gedruckt, sobald der Drucker gestartet wird</translation>
+    </message>
+    <message>
+        <source>the print server holds the job (%1): it waits in the queue and will print once it is released</source>
+        <translation>der Druckserver hält den Auftrag zurück (%1): er wartet in der Warteschlange und wird gedruckt, sobald er freigegeben wird</translation>
+    </message>
+</context>
+<context>
     <name>PrintPrompts</name>
     <message>
         <source>Make sure that your printer is ready.</source>
@@ -936,6 +1433,66 @@ Preis: %4</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this system, so there is no printer to set up.
+Print List and Print Coupon List save their pages as a PDF file instead.</source>
+        <translation>Auf diesem System ist kein Drucker installiert, es gibt also keinen Drucker einzurichten.
+Liste drucken und Gutscheinliste drucken speichern ihre Seiten stattdessen als PDF-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>Purchase</name>
+    <message>
+        <source>it has no date</source>
+        <translation>es fehlt das Datum</translation>
+    </message>
+    <message>
+        <source>it has no item</source>
+        <translation>es fehlt der Artikel</translation>
+    </message>
+    <message>
+        <source>it has no quantity</source>
+        <translation>es fehlt die Menge</translation>
+    </message>
+    <message>
+        <source>it has no price</source>
+        <translation>es fehlt der Preis</translation>
+    </message>
+    <message>
+        <source>it has no line total</source>
+        <translation>es fehlt die Zeilensumme</translation>
+    </message>
+    <message>
+        <source>the quantity &quot;%1&quot; is not a number</source>
+        <translation>die Menge „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; is not a number</source>
+        <translation>der Preis „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the line total &quot;%1&quot; is not a number</source>
+        <translation>die Zeilensumme „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is not a real date</source>
+        <translation>das Datum „%1“ ist kein gültiges Datum</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseStore</name>
+    <message>
+        <source>Row %1 cannot be stored: %2. Nothing was stored.</source>
+        <translation>Zeile %1 kann nicht gespeichert werden: %2. Nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Storing the purchases...</source>
+        <translation>Die Einkäufe werden gespeichert...</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1581,65 @@ Preis: %4</translation>
         <source>The purchase of %1 on %2 was put back.</source>
         <translation>Der Kauf von %1 am %2 wurde zurückgeholt.</translation>
     </message>
+    <message>
+        <source>purchase</source>
+        <translation>Einkauf</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>Einkäufe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose All or a date from the Purchase Dates list.</source>
+        <translation>„%1“ ist kein Einkaufsdatum. Wählen Sie Alle oder ein Datum aus der Liste Einkaufsdaten.</translation>
+    </message>
+    <message>
+        <source>No purchase of &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases</source>
+        <translation>Kein Einkauf von „%1“ ist mehr gespeichert, daher wurde nichts umbenannt. Ein anderes Programm hat diese Einkäufe vielleicht umbenannt oder gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>QtLinePrinter</name>
+    <message>
+        <source>The printer &quot;%1&quot;</source>
+        <translation>Der Drucker „%1“</translation>
+    </message>
+    <message>
+        <source>The printer</source>
+        <translation>Der Drucker</translation>
+    </message>
+    <message>
+        <source>The PDF file %1</source>
+        <translation>Die PDF-Datei %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this system.</source>
+        <translation>Auf diesem System ist kein Drucker installiert.</translation>
+    </message>
+    <message>
+        <source>%1: the document has already been ended.</source>
+        <translation>%1: das Dokument wurde bereits abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written completely. The disk may be full.</source>
+        <translation>%1 konnte nicht vollständig geschrieben werden. Vielleicht ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a new page.</source>
+        <translation>%1 konnte keine neue Seite beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 could not finish the document.</source>
+        <translation>%1 konnte das Dokument nicht abschließen.</translation>
+    </message>
+    <message>
+        <source>%1 refused the job, so nothing was printed: %2</source>
+        <translation>%1 hat den Auftrag abgelehnt, daher wurde nichts gedruckt: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptImport</name>
@@ -1062,6 +1678,89 @@ Preis: %4</translation>
     <message>
         <source>The receipt could not be read.</source>
         <translation>Der Kassenbon konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptReader</name>
+    <message>
+        <source>%1 cannot be read as a receipt: %2</source>
+        <translation>%1 kann nicht als Kassenbon gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an image file.</source>
+        <translation>es ist ein Ordner, keine Bilddatei.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. Scale it down and try again.</source>
+        <translation>das Bild hat %1 × %2 Pixel, mehr als die %3 Megapixel, mit denen ein Kassenbon gelesen wird. Verkleinern Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>the PDF file is damaged or cut short.</source>
+        <translation>die PDF-Datei ist beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the PDF file is locked with a password.</source>
+        <translation>die PDF-Datei ist mit einem Passwort gesperrt.</translation>
+    </message>
+    <message>
+        <source>it has no page.</source>
+        <translation>sie hat keine Seite.</translation>
+    </message>
+    <message>
+        <source>its page is empty.</source>
+        <translation>ihre Seite ist leer.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn within %1 seconds; it holds far more drawing than a scan. Save the receipt as an image (PNG or JPEG) and try again.</source>
+        <translation>ihre Seite konnte nicht innerhalb von %1 Sekunden gezeichnet werden; sie enthält weit mehr Zeichnung als ein Scan. Speichern Sie den Kassenbon als Bild (PNG oder JPEG) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn.</source>
+        <translation>ihre Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (no TIFF header).</source>
+        <translation>das Bild ist beschädigt oder abgeschnitten (kein TIFF-Kopf).</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short.</source>
+        <translation>das Bild ist beschädigt oder abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try again.</source>
+        <translation>Das englische OCR-Modell (eng.traineddata) ist nicht installiert, daher können keine Kassenbons gelesen werden. Installieren Sie das Debian-Paket tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>it is not an image file (PNG, JPEG or TIFF) or a PDF.</source>
+        <translation>es ist weder eine Bilddatei (PNG, JPEG oder TIFF) noch ein PDF.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (%1).</source>
+        <translation>das Bild ist beschädigt oder abgeschnitten (%1).</translation>
+    </message>
+    <message>
+        <source>The English OCR model in %1 could not be loaded; reinstall the Debian package tesseract-ocr-eng.</source>
+        <translation>Das englische OCR-Modell in %1 konnte nicht geladen werden; installieren Sie das Debian-Paket tesseract-ocr-eng neu.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the image.</source>
+        <translation>Es ist nicht genug Arbeitsspeicher da, um das Bild zu lesen.</translation>
+    </message>
+    <message>
+        <source>The OCR engine could not read the image.</source>
+        <translation>Die OCR-Engine konnte das Bild nicht lesen.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1903,75 @@ Preis: %4</translation>
     </message>
 </context>
 <context>
+    <name>RecordDeletion</name>
+    <message>
+        <source>The %1 could not be deleted.</source>
+        <translation>Der %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The %1 was deleted, but the %2 could not be read again.</source>
+        <translation>Der %1 wurde gelöscht, aber die %2 konnten nicht neu gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The %1 could not be put back.</source>
+        <translation>Der %1 konnte nicht zurückgeholt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNavigator</name>
+    <message>
+        <source>First record</source>
+        <translation>Erster Datensatz</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Letzter Datensatz</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSource</name>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>es wurde nichts gelöscht</translation>
+    </message>
+    <message>
+        <source>The %1 shown was changed or deleted by another program after it was shown here, so %2. Records &gt; Refresh Records shows what is stored now.</source>
+        <translation>Der angezeigte %1 wurde von einem anderen Programm geändert oder gelöscht, nachdem er hier angezeigt wurde; %2. Datensätze &gt; Aktualisieren zeigt, was jetzt gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the field %2: %3.</source>
+        <translation>Der Text „%1“ kann nicht im Feld %2 gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>it needs a number</source>
+        <translation>es braucht eine Zahl</translation>
+    </message>
+    <message>
+        <source>it needs a real date</source>
+        <translation>es braucht ein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>it needs 0 or 1</source>
+        <translation>es braucht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>it needs a whole number</source>
+        <translation>es braucht eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>it was not overwritten and nothing was stored</source>
+        <translation>es wurde nicht überschrieben und nichts gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>RecordsCommands</name>
     <message>
         <source>; the lists are read again to show them as they are now.</source>
@@ -1254,6 +2022,18 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     <message>
         <source>The item could not be renamed.</source>
         <translation>Der Artikel konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Reading the lists...</source>
+        <translation>Die Listen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose the date whose entries are to change in the Purchase Dates list, then try again.</source>
+        <translation>„%1“ ist kein Einkaufsdatum. Wählen Sie in der Liste Einkaufsdaten das Datum, dessen Einträge sich ändern sollen, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Enter the new date as month/day/year, for example %2. Nothing was changed.</source>
+        <translation>„%1“ ist kein Datum. Geben Sie das neue Datum als Monat/Tag/Jahr ein, zum Beispiel %2. Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +2093,79 @@ Schreiben Sie es als %1, zum Beispiel %2.</translation>
     <message>
         <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
         <translation>Die Sicherung wiederherstellen, ohne die Datenbank, wie sie jetzt ist, zu sichern? Was seit der Sicherung gespeichert wurde, geht dann verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>ein Datum</translation>
+    </message>
+    <message>
+        <source>a yes/no flag</source>
+        <translation>ein Ja/Nein-Kennzeichen</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already; it was left unchanged.</source>
+        <translation>Die Datei %1 gibt es schon; sie wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address; it takes the form postgresql://user@host:port/name.</source>
+        <translation>„%1“ ist keine Datenbankadresse; sie hat die Form postgresql://benutzer@host:port/name.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password: the program never keeps one. Give it in ~/.pgpass, or type it when the program asks.</source>
+        <translation>Die Datenbankadresse darf kein Passwort enthalten: das Programm speichert nie eines. Geben Sie es in ~/.pgpass an oder tippen Sie es ein, wenn das Programm danach fragt.</translation>
+    </message>
+    <message>
+        <source>The database address has an option the program does not know: %1.</source>
+        <translation>Die Datenbankadresse hat eine Option, die das Programm nicht kennt: %1.</translation>
+    </message>
+    <message>
+        <source>The sslmode %1 is not one of %2.</source>
+        <translation>Der sslmode %1 ist keiner von %2.</translation>
+    </message>
+    <message>
+        <source>The database address names no database: postgresql://user@host:port/name.</source>
+        <translation>Die Datenbankadresse nennt keine Datenbank: postgresql://benutzer@host:port/name.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCopy</name>
+    <message>
+        <source>The database driver gives no access to the server&apos;s connection.</source>
+        <translation>Der Datenbanktreiber gibt keinen Zugang zur Verbindung des Servers.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>Der Datenbanktreiber gibt keinen Zugang zu seiner Engine.</translation>
+    </message>
+    <message>
+        <source>The copy does not hold what was read, so it was not kept: read %1, copied %2.</source>
+        <translation>Die Kopie enthält nicht, was gelesen wurde, und wurde deshalb nicht behalten: gelesen %1, kopiert %2.</translation>
+    </message>
+    <message>
+        <source>%1 purchases (prices %2, line totals %3), %4 coupons (values %5), %6 help texts</source>
+        <translation>%1 Einkäufe (Preise %2, Zeilensummen %3), %4 Gutscheine (Werte %5), %6 Hilfetexte</translation>
+    </message>
+    <message>
+        <source>The shared database holds purchases or coupons already (%1); the file is copied only into an empty one. Nothing was copied.</source>
+        <translation>Die gemeinsame Datenbank enthält schon Einkäufe oder Gutscheine (%1); die Datei wird nur in eine leere kopiert. Nichts wurde kopiert.</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +2252,10 @@ Die gemeinsame Datenbank in die Datei kopieren und diese verwenden?</translation
         <source>The database file was copied to %1: %2, the same as in the file. Use the shared database now?</source>
         <translation>Die Datenbankdatei wurde nach %1 kopiert: %2, genauso wie in der Datei. Die gemeinsame Datenbank jetzt verwenden?</translation>
     </message>
+    <message>
+        <source>The copy could not take the name %1: %2.</source>
+        <translation>Die Kopie konnte den Namen %1 nicht erhalten: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SharedDatabaseDialog</name>
@@ -1437,6 +2294,21 @@ Die gemeinsame Datenbank in die Datei kopieren und diese verwenden?</translation
     <message>
         <source>&amp;TLS (sslmode):</source>
         <translation>&amp;TLS (sslmode):</translation>
+    </message>
+</context>
+<context>
+    <name>ShoppingListFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than %3, the most a shopping list can hold; it was not read. Start a new list.</source>
+        <translation>%1 ist %2 Byte groß, mehr als %3, das Höchste, was eine Einkaufsliste fassen kann; sie wurde nicht gelesen. Beginnen Sie eine neue Liste.</translation>
+    </message>
+    <message>
+        <source>%1 would be %2 bytes, more than %3, the most a shopping list can hold; nothing was added to it. Start a new list.</source>
+        <translation>%1 wäre %2 Byte groß, mehr als %3, das Höchste, was eine Einkaufsliste fassen kann; es wurde nichts hinzugefügt. Beginnen Sie eine neue Liste.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +2423,81 @@ Durchschnittlich bezahlt: %4 über %5</translation>
     </message>
 </context>
 <context>
+    <name>SingleCopy</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a second copy started on the same database would not be stopped, and two copies adding to one shopping list make its total wrong.</source>
+        <translation>eine zweite Kopie, die auf derselben Datenbank gestartet wird, würde nicht verhindert, und zwei Kopien, die dieselbe Einkaufsliste ergänzen, machen ihre Summe falsch.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Entfernen Sie %1</translation>
+    </message>
+    <message>
+        <source>Remove the folder %1 (move what it holds elsewhere first)</source>
+        <translation>Entfernen Sie den Ordner %1 (verschieben Sie vorher seinen Inhalt an einen anderen Ort)</translation>
+    </message>
+    <message>
+        <source>Remove the link %1</source>
+        <translation>Entfernen Sie den Link %1</translation>
+    </message>
+    <message>
+        <source>no plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the program&apos;s lock file, so Provendo List runs without its lock: %3 %4 and start the program again.</source>
+        <translation>%1 ist %2, nicht die Sperrdatei des Programms; Provendo List läuft deshalb ohne Sperre: %3 %4 und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be made (the folder is read-only or cannot be written), so Provendo List runs without it: %2</source>
+        <translation>Die Sperre %1 kann nicht angelegt werden (der Ordner ist schreibgeschützt oder nicht beschreibbar); Provendo List läuft deshalb ohne sie: %2</translation>
+    </message>
+    <message>
+        <source>without a lock: a second copy may run</source>
+        <translation>ohne Sperre: eine zweite Kopie kann laufen</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to; its window was brought to the front.</source>
+        <translation>Provendo List ist bereits mit der Datenbank %1 geöffnet, auf die %2 im Ordner %3 verweist; sein Fenster wurde in den Vordergrund geholt.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List ist bereits mit der Datenbank %1 geöffnet, auf die %2 im Ordner %3 verweist. Verwenden Sie das geöffnete Fenster, oder schließen Sie es, bevor Sie das Programm erneut starten.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1; its window was brought to the front.</source>
+        <translation>Provendo List ist bereits mit dem Ordner %1 geöffnet; sein Fenster wurde in den Vordergrund geholt.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List ist bereits mit dem Ordner %1 geöffnet. Verwenden Sie das geöffnete Fenster, oder schließen Sie es, bevor Sie das Programm erneut starten.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1, so the backup was not restored. Close its window first, then restore the backup again.</source>
+        <translation>Provendo List ist bereits mit dem Ordner %1 geöffnet; die Sicherung wurde deshalb nicht wiederhergestellt. Schließen Sie zuerst sein Fenster und stellen Sie die Sicherung dann erneut wieder her.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingWindow</name>
     <message>
         <source>1 row</source>
@@ -1622,6 +2569,276 @@ Durchschnittlich bezahlt: %4 über %5</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Planen. Einkaufen. Sparen.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Provendo List keeps a household&apos;s purchase history, builds shopping lists from it and keeps its store coupons.</source>
+        <translation>Provendo List führt die Einkaufsgeschichte eines Haushalts, erstellt daraus Einkaufslisten und verwaltet seine Gutscheine.</translation>
+    </message>
+    <message>
+        <source>Keep the data (Provendo2.mdb, the lists, the backups) in &lt;dir&gt;. Without it: the program&apos;s own folder when it holds Provendo2.mdb, otherwise the user&apos;s data folder.</source>
+        <translation>Die Daten (Provendo2.mdb, die Listen, die Sicherungen) in &lt;Ordner&gt; halten. Ohne diese Option: der Ordner des Programms, wenn er Provendo2.mdb enthält, sonst der Datenordner des Benutzers.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <comment>the value of --folder</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Restore the backup &lt;file&gt; into the database, as File &gt; Restore Backup does, then start.</source>
+        <translation>Die Sicherung &lt;Datei&gt; in die Datenbank zurückspielen, wie Datei &gt; Sicherung wiederherstellen, und dann starten.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the value of --restore</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Use the shared database at &lt;url&gt; (postgresql://user@host:port/name) instead of the file; remembered for the next start.</source>
+        <translation>Die gemeinsame Datenbank unter &lt;URL&gt; (postgresql://benutzer@host:port/name) statt der Datei verwenden; wird für den nächsten Start gemerkt.</translation>
+    </message>
+    <message>
+        <source>url</source>
+        <comment>the value of --database</comment>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Siehe „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder braucht einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--restore needs a backup file.</source>
+        <translation>--restore braucht eine Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>--database needs an address postgresql://user@host:port/name.</source>
+        <translation>--database braucht eine Adresse postgresql://benutzer@host:port/name.</translation>
+    </message>
+    <message>
+        <source>The shared database cannot be opened:
+
+%1</source>
+        <translation>Die gemeinsame Datenbank kann nicht geöffnet werden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Use Database &amp;File</source>
+        <translation>Datenbank&amp;datei verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its data in a folder: make the folder the link names, or name another folder with --folder.</source>
+        <translation>%1 ist ein symbolischer Link auf %2, das es nicht gibt (ein verwaister Link). Das Programm hält seine Daten in einem Ordner: Legen Sie den Ordner an, den der Link nennt, oder nennen Sie mit --folder einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. The program keeps its data in a folder: name a folder with --folder.</source>
+        <translation>%1 ist eine Datei, kein Ordner. Das Programm hält seine Daten in einem Ordner: Nennen Sie mit --folder einen Ordner.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 yet. Make a new, empty one there?</source>
+        <translation>Im Ordner %1 gibt es noch keine Datenbank. Dort eine neue, leere anlegen?</translation>
+    </message>
+    <message>
+        <source>
+
+On a second computer of the household, use the shared database on the server instead.</source>
+        <translation>
+
+Auf einem zweiten Computer des Haushalts verwenden Sie stattdessen die gemeinsame Datenbank auf dem Server.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;New File</source>
+        <translation>&amp;Neue Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Use a &amp;shared database...</source>
+        <translation>&amp;Gemeinsame Datenbank verwenden...</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Jetzt nicht</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made; check that its parent folder can be written.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden; prüfen Sie, ob sein übergeordneter Ordner beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The new database could not be made.</source>
+        <translation>Die neue Datenbank konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 to restore it into.</source>
+        <translation>Im Ordner %1 gibt es keine Datenbank, in die sie zurückgespielt werden könnte.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 ist die Datenbank selbst.</translation>
+    </message>
+    <message>
+        <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
+        <translation>Die Sicherung zurückspielen, ohne die Datenbank im jetzigen Zustand zu sichern? Was seit der Sicherung gespeichert wurde, geht dann verloren.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored.
+</source>
+        <translation>Die Sicherung %1 wurde wiederhergestellt.
+</translation>
+    </message>
+    <message>
+        <source>%1
+
+Restore a backup of the database? The newest backup that can be read is chosen; the database as it is now is backed up first.</source>
+        <translation>%1
+
+Eine Sicherung der Datenbank wiederherstellen? Die neueste lesbare Sicherung wird gewählt; die Datenbank im jetzigen Zustand wird vorher gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsv</name>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>Die Datenbank ist nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>eine Spezialdatei</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but %2, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 ist keine gewöhnliche Datei, sondern %2, und wurde deshalb so gelassen, wie es ist. Entfernen Sie es oder verschieben Sie es an einen anderen Ort und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is a hard link: it is one of %2 names of the same file, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 ist ein harter Link: einer von %2 Namen derselben Datei, und wurde deshalb so gelassen, wie er ist. Entfernen Sie ihn oder verschieben Sie ihn an einen anderen Ort und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full. Make room on it and try again</source>
+        <translation>der Datenträger ist voll. Schaffen Sie Platz darauf und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>the disk is full for this user (the disk quota is used up). Make room and try again</source>
+        <translation>der Datenträger ist für diesen Benutzer voll (das Kontingent ist aufgebraucht). Schaffen Sie Platz und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>access is denied (the file or its folder is protected)</source>
+        <translation>der Zugriff wird verweigert (die Datei oder ihr Ordner ist geschützt)</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>sein Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>a part of its folder&apos;s path is not a folder</source>
+        <translation>ein Teil des Ordnerpfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, or its path has too many of them</source>
+        <translation>es ist ein symbolischer Link, oder sein Pfad enthält zu viele davon</translation>
+    </message>
+    <message>
+        <source>its name or path is too long</source>
+        <translation>sein Name oder Pfad ist zu lang</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien sind geöffnet</translation>
+    </message>
+    <message>
+        <source>the file has grown too large</source>
+        <translation>die Datei ist zu groß geworden</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>it is not a file on a disk</source>
+        <translation>es ist keine Datei auf einem Datenträger</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>it is %1, not a plain file.</source>
+        <translation>es ist %1, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>(the part written could not be taken out again)</source>
+        <translation>(der geschriebene Teil konnte nicht wieder entfernt werden)</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>die Datei ist nicht geöffnet</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>The program has run out of memory and must close. Everything already stored is kept; anything typed but not yet stored is lost.</source>
+        <translation>El programa se ha quedado sin memoria y debe cerrarse. Todo lo ya guardado se conserva; lo escrito y aún no guardado se pierde.</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundBackup</name>
     <message>
         <source>Cancel</source>
@@ -155,6 +162,130 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written (%3).</source>
+        <translation>No se ha podido escribir %1: compruebe que se puede escribir en la carpeta %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the disk is full (%2).</source>
+        <translation>No se ha podido escribir %1: el disco está lleno (%2).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>Otro programa tiene bloqueada la base de datos; ciérrelo y vuelva a intentarlo (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>El archivo no es una base de datos o está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the database read; check the disk (%2).</source>
+        <translation>No se ha podido escribir %1 o leer la base de datos; compruebe el disco (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>No se ha podido escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the table %1</source>
+        <translation>la tabla %1</translation>
+    </message>
+    <message>
+        <source>the table %1 defined otherwise than the program defines it</source>
+        <translation>la tabla %1, definida de otra forma que como la define el programa</translation>
+    </message>
+    <message>
+        <source>the index %1 on %2</source>
+        <translation>el índice %1 sobre %2</translation>
+    </message>
+    <message>
+        <source>the trigger %1 on %2</source>
+        <translation>el disparador %1 sobre %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>No se encuentra %1.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file: it is %2, not a backup.</source>
+        <translation>%1 no es un archivo normal: es %2, no una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Haciendo la copia de seguridad de la base de datos...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restaurando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the backups could not be made: check that the folder %2 can be written.</source>
+        <translation>No se ha podido crear la carpeta %1 de las copias de seguridad: compruebe que se puede escribir en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written.</source>
+        <translation>No se ha podido escribir %1: compruebe que se puede escribir en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced: check that the folder %2 can be written.</source>
+        <translation>No se ha podido sustituir %1: compruebe que se puede escribir en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Comprobando la copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>The file is damaged (%1).</source>
+        <translation>El archivo está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>It has no table %1, so it is not a Provendo database.</source>
+        <translation>No tiene la tabla %1, así que no es una base de datos de Provendo.</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>It holds what the program never makes, and a restore takes only the program&apos;s own tables and indexes: %1.</source>
+        <translation>Contiene lo que el programa nunca crea, y una restauración solo toma las tablas e índices propios del programa: %1.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be restored: %2</source>
+        <translation>No se puede restaurar la copia de seguridad %1: %2</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing.</source>
+        <translation>Falta el archivo de base de datos %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the things listed</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>ChartOutput</name>
     <message>
         <source>the PDF could not be started</source>
@@ -199,6 +330,64 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the job, so nothing was printed: %2</source>
+        <translation>La impresora «%1» ha rechazado el trabajo, así que no se ha impreso nada: %2</translation>
+    </message>
+    <message>
+        <source>The chart was sent to the printer %1, but %2.</source>
+        <translation>El gráfico se ha enviado a la impresora %1, pero %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CouponListFile</name>
+    <message>
+        <source>the file is not open</source>
+        <translation>el archivo no está abierto</translation>
+    </message>
+</context>
+<context>
+    <name>CouponStore</name>
+    <message>
+        <source>no item</source>
+        <translation>sin artículo</translation>
+    </message>
+    <message>
+        <source>no store</source>
+        <translation>sin tienda</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>1 coupon was kept because its expiry date could not be read as a date:
+
+%1
+
+Enter its expiry date again to have it deleted once it has expired.</source>
+        <translation>Se ha conservado 1 cupón porque su fecha de caducidad no se pudo leer como fecha:
+
+%1
+
+Vuelva a introducir su fecha de caducidad para que se borre cuando haya caducado.</translation>
+    </message>
+    <message>
+        <source>%1 coupons were kept because their expiry dates could not be read as dates:
+
+%2
+
+Enter their expiry dates again to have them deleted once they have expired.</source>
+        <translation>Se han conservado %1 cupones porque sus fechas de caducidad no se pudieron leer como fechas:
+
+%2
+
+Vuelva a introducir sus fechas de caducidad para que se borren cuando hayan caducado.</translation>
+    </message>
+    <message>
+        <source>Storing the coupons...</source>
+        <translation>Guardando los cupones...</translation>
     </message>
 </context>
 <context>
@@ -282,6 +471,25 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
     <message>
         <source>The coupon for %1 (%2) was put back.</source>
         <translation>Se ha devuelto el cupón de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>el cupón</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>los cupones</translation>
+    </message>
+    <message>
+        <source>No coupon for &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons</source>
+        <translation>Ya no hay ningún cupón de «%1» guardado, así que no se ha cambiado ningún nombre. Puede que otro programa haya renombrado o borrado esos cupones</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>The field that starts on line %1 is longer than %2 characters.</source>
+        <translation>El campo que empieza en la línea %1 tiene más de %2 caracteres.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +585,210 @@ La copia hecha justo antes, %2, no se pudo devolver: %3</translation>
     <message>
         <source>%1 imported from %2.</source>
         <translation>Importado desde %2: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>it has no item</source>
+        <translation>falta el artículo</translation>
+    </message>
+    <message>
+        <source>it has no store code</source>
+        <translation>falta el código de tienda</translation>
+    </message>
+    <message>
+        <source>it has no expiry date</source>
+        <translation>falta la fecha de caducidad</translation>
+    </message>
+    <message>
+        <source>it has no date</source>
+        <translation>falta la fecha</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>field %1 on line %2 has text after its closing quote (a quote inside a quoted field is written twice)</source>
+        <translation>el campo %1 de la línea %2 tiene texto tras sus comillas de cierre (unas comillas dentro de un campo entre comillas se escriben dos veces)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again.</source>
+        <translation>%1 no es texto UTF-8; guárdelo desde la hoja de cálculo como CSV en UTF-8 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The header of %1: the quoted field that starts on line %2 never ends; its closing quote is missing.</source>
+        <translation>La cabecera de %1: el campo entre comillas que empieza en la línea %2 no termina nunca; faltan sus comillas de cierre.</translation>
+    </message>
+    <message>
+        <source>The header of %1: %2.</source>
+        <translation>La cabecera de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 names the column %2 twice.</source>
+        <translation>La cabecera de %1 nombra dos veces la columna %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 (line 1) needs the columns %2; it has: %3.</source>
+        <translation>La cabecera de %1 (línea 1) necesita las columnas %2; tiene: %3.</translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the header has %2</source>
+        <translation>tiene %1 campos donde la cabecera tiene %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>«%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is neither 0 nor 1</source>
+        <translation>%1 «%2» no es ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1...</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 runs past %3 characters; its closing quote is probably missing.</source>
+        <translation>%1: el campo entre comillas que empieza en la línea %2 pasa de %3 caracteres; probablemente faltan sus comillas de cierre.</translation>
+    </message>
+    <message>
+        <source>%1: a field on line %2 is longer than %3 characters, more than a %4 can hold.</source>
+        <translation>%1: un campo de la línea %2 tiene más de %3 caracteres, más de lo que admite un registro (%4).</translation>
+    </message>
+    <message>
+        <source>%1 holds no header row.</source>
+        <translation>%1 no contiene ninguna fila de cabecera.</translation>
+    </message>
+    <message>
+        <source>a quoted field starts here and never ends</source>
+        <translation>aquí empieza un campo entre comillas que no termina nunca</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the reasons of one row</comment>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The shared database no longer holds the program&apos;s tables: it was emptied or replaced while the program ran. Nothing was read or written (%1).</source>
+        <translation>La base de datos compartida ya no contiene las tablas del programa: se vació o se sustituyó mientras el programa funcionaba. No se ha leído ni escrito nada (%1).</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost, so the command failed; the server keeps all of a command&apos;s changes or none of them (%1).</source>
+        <translation>Se ha perdido la conexión con el servidor de base de datos, así que la orden ha fallado; el servidor conserva todos los cambios de una orden o ninguno (%1).</translation>
+    </message>
+    <message>
+        <source>The database server refused the command (%1).</source>
+        <translation>El servidor de base de datos ha rechazado la orden (%1).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>El archivo no es una base de datos o está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>Otro programa tiene bloqueada la base de datos; ciérrelo y vuelva a intentarlo (%1).</translation>
+    </message>
+    <message>
+        <source>The database cannot be written: the file or its folder is read-only (%1).</source>
+        <translation>No se puede escribir en la base de datos: el archivo o su carpeta son de solo lectura (%1).</translation>
+    </message>
+    <message>
+        <source>The database file, or the journal file kept beside it while writing, cannot be opened; check that the program&apos;s folder can be written (%1).</source>
+        <translation>No se puede abrir el archivo de base de datos o el archivo de diario que se guarda a su lado al escribir; compruebe que se puede escribir en la carpeta del programa (%1).</translation>
+    </message>
+    <message>
+        <source>The database file is damaged (%1).</source>
+        <translation>El archivo de base de datos está dañado (%1).</translation>
+    </message>
+    <message>
+        <source>The database file could not be written or read; nothing was stored. Check that the file is not read-only and its disk is present, then try again (%1).</source>
+        <translation>No se ha podido escribir o leer el archivo de base de datos; no se ha guardado nada. Compruebe que el archivo no es de solo lectura y que su disco está presente, y vuelva a intentarlo (%1).</translation>
+    </message>
+    <message>
+        <source>The disk is full; nothing was written (%1).</source>
+        <translation>El disco está lleno; no se ha escrito nada (%1).</translation>
+    </message>
+    <message>
+        <source>Unknown database error.</source>
+        <translation>Error de base de datos desconocido.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found. The program keeps its data in the folder %2. To start with an empty database, make one there with the provendo-initdb program beside this one:
+
+provendo-initdb &quot;%1&quot;</source>
+        <translation>No se encuentra el archivo de base de datos %1. El programa guarda sus datos en la carpeta %2. Para empezar con una base de datos vacía, cree una allí con el programa provendo-initdb que está junto a este:
+
+provendo-initdb &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The program cannot reach PostgreSQL servers: Qt&apos;s PostgreSQL driver is not installed. Install the Debian package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) and try again.</source>
+        <translation>El programa no puede conectar con servidores PostgreSQL: el controlador PostgreSQL de Qt no está instalado. Instale el paquete de Debian libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The database server %1 could not be reached or refused the connection (%2).</source>
+        <translation>No se ha podido contactar con el servidor de base de datos %1 o ha rechazado la conexión (%2).</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 is not the one the program was working on: another database of the same name took its place while the program ran (it was dropped and made again, or it is another household&apos;s). Nothing was read or written there.</source>
+        <translation>La base de datos compartida %1/%2 no es aquella con la que trabajaba el programa: otra base del mismo nombre ocupó su lugar mientras el programa funcionaba (se borró y se volvió a crear, o es la de otro hogar). No se ha leído ni escrito nada allí.</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing: it was deleted or moved while the program ran. Nothing was read or written; put the file back and try again.</source>
+        <translation>Falta el archivo de base de datos %1: se borró o se movió mientras el programa funcionaba. No se ha leído ni escrito nada; vuelva a ponerlo en su sitio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no table %2; it is not a Provendo database.</source>
+        <translation>La base de datos %1 no tiene la tabla %2; no es una base de datos de Provendo.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (an identity primary key); the program cannot change its rows safely and does not open it.</source>
+        <translation>La base de datos %1 no tiene un ID único en la tabla %2 (una clave primaria de identidad); el programa no puede cambiar sus filas con seguridad y no la abre.</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 was made by an earlier version of the program and needs the indexes and sums this version reads; only the owner of its tables can add them. Open it once as that user (%3).</source>
+        <translation>La base de datos compartida %1/%2 la creó una versión anterior del programa y necesita los índices y las sumas que lee esta versión; solo el propietario de sus tablas puede añadirlos. Ábrala una vez como ese usuario (%3).</translation>
+    </message>
+    <message>
+        <source>The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or later. Nothing was changed.</source>
+        <translation>El servidor de base de datos %1 ejecuta PostgreSQL %2.%3; el programa necesita la versión 15 o posterior. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no column %2 in table %3; it is not a Provendo database.</source>
+        <translation>La base de datos %1 no tiene la columna %2 en la tabla %3; no es una base de datos de Provendo.</translation>
+    </message>
+    <message>
+        <source>The database %1 keeps %2 in column %3 of table %4 (declared %5), where the program keeps %6; the program cannot work with it and does not open it.</source>
+        <translation>La base de datos %1 guarda %2 en la columna %3 de la tabla %4 (declarada %5), donde el programa guarda %6; el programa no puede trabajar con ella y no la abre.</translation>
+    </message>
+    <message>
+        <source>without a type</source>
+        <translation>sin tipo</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); the program cannot change its rows safely and does not open it.</source>
+        <translation>La base de datos %1 no tiene un ID único en la tabla %2 (ID INTEGER PRIMARY KEY); el programa no puede cambiar sus filas con seguridad y no la abre.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>El controlador de base de datos no da acceso a su motor.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +936,17 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>
+
+[The rest of this help text was cut: it holds %1 characters, too many to show; the first %2 are shown above.]</source>
+        <translation>
+
+[El resto de este texto de ayuda se ha cortado: contiene %1 caracteres, demasiados para mostrarlos; arriba se muestran los %2 primeros.]</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1228,65 @@ Para trabajar con los datos de otra carpeta, inicie el programa con provendo --f
     </message>
 </context>
 <context>
+    <name>PagedPrinting</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PhonePage</name>
+    <message>
+        <source>The list has no items yet.</source>
+        <translation>La lista aún no tiene artículos.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Still to buy</source>
+        <translation>Falta comprar</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Cupón</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <translation>la unidad</translation>
+    </message>
+    <message>
+        <source>/lb</source>
+        <translation>/lb</translation>
+    </message>
+    <message>
+        <source>The list is no longer shown on this address.</source>
+        <translation>La lista ya no se muestra en esta dirección.</translation>
+    </message>
+    <message>
+        <source>The program cannot be reached.</source>
+        <translation>No se puede contactar con el programa.</translation>
+    </message>
+    <message>
+        <source>The list changed; it is shown as it is now.</source>
+        <translation>La lista ha cambiado; se muestra tal como está ahora.</translation>
+    </message>
+    <message>
+        <source>The tick did not reach the program.</source>
+        <translation>La marca no ha llegado al programa.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation, as the page&apos;s lang attribute gives it</comment>
+        <translation>es</translation>
+    </message>
+</context>
+<context>
     <name>PhoneWindow</name>
     <message>
         <source>The address is the one set in the program&apos;s settings (Phone/address).</source>
@@ -907,6 +1389,21 @@ Precio: %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>the printer is stopped (%1): the job waits in its queue and will print when the printer is started</source>
+        <translation>la impresora está detenida (%1): el trabajo espera en su cola y se imprimirá cuando se ponga en marcha la impresora</translation>
+    </message>
+    <message>
+        <source>the print server holds the job (%1): it waits in the queue and will print once it is released</source>
+        <translation>el servidor de impresión retiene el trabajo (%1): espera en la cola y se imprimirá en cuanto se libere</translation>
+    </message>
+</context>
+<context>
     <name>PrintPrompts</name>
     <message>
         <source>Make sure that your printer is ready.</source>
@@ -936,6 +1433,66 @@ Precio: %4</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this system, so there is no printer to set up.
+Print List and Print Coupon List save their pages as a PDF file instead.</source>
+        <translation>No hay ninguna impresora instalada en este sistema, así que no hay impresora que configurar.
+Imprimir lista e Imprimir lista de cupones guardan sus páginas en un archivo PDF en su lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>Purchase</name>
+    <message>
+        <source>it has no date</source>
+        <translation>falta la fecha</translation>
+    </message>
+    <message>
+        <source>it has no item</source>
+        <translation>falta el artículo</translation>
+    </message>
+    <message>
+        <source>it has no quantity</source>
+        <translation>falta la cantidad</translation>
+    </message>
+    <message>
+        <source>it has no price</source>
+        <translation>falta el precio</translation>
+    </message>
+    <message>
+        <source>it has no line total</source>
+        <translation>falta el total de la línea</translation>
+    </message>
+    <message>
+        <source>the quantity &quot;%1&quot; is not a number</source>
+        <translation>la cantidad «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; is not a number</source>
+        <translation>el precio «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the line total &quot;%1&quot; is not a number</source>
+        <translation>el total de la línea «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is not a real date</source>
+        <translation>la fecha «%1» no es una fecha real</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseStore</name>
+    <message>
+        <source>Row %1 cannot be stored: %2. Nothing was stored.</source>
+        <translation>La fila %1 no se puede guardar: %2. No se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>Storing the purchases...</source>
+        <translation>Guardando las compras...</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1581,65 @@ Precio: %4</translation>
         <source>The purchase of %1 on %2 was put back.</source>
         <translation>Se ha devuelto la compra de %1 del %2.</translation>
     </message>
+    <message>
+        <source>purchase</source>
+        <translation>la compra</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>las compras</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose All or a date from the Purchase Dates list.</source>
+        <translation>«%1» no es una fecha de compra. Elija Todos o una fecha de la lista Fechas.</translation>
+    </message>
+    <message>
+        <source>No purchase of &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases</source>
+        <translation>Ya no hay ninguna compra de «%1» guardada, así que no se ha cambiado ningún nombre. Puede que otro programa haya renombrado o borrado esas compras</translation>
+    </message>
+</context>
+<context>
+    <name>QtLinePrinter</name>
+    <message>
+        <source>The printer &quot;%1&quot;</source>
+        <translation>La impresora «%1»</translation>
+    </message>
+    <message>
+        <source>The printer</source>
+        <translation>La impresora</translation>
+    </message>
+    <message>
+        <source>The PDF file %1</source>
+        <translation>El archivo PDF %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this system.</source>
+        <translation>No hay ninguna impresora instalada en este sistema.</translation>
+    </message>
+    <message>
+        <source>%1: the document has already been ended.</source>
+        <translation>%1: el documento ya se ha terminado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 no se ha podido iniciar.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written completely. The disk may be full.</source>
+        <translation>%1 no se ha podido escribir por completo. Puede que el disco esté lleno.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a new page.</source>
+        <translation>%1 no ha podido empezar una página nueva.</translation>
+    </message>
+    <message>
+        <source>%1 could not finish the document.</source>
+        <translation>%1 no ha podido terminar el documento.</translation>
+    </message>
+    <message>
+        <source>%1 refused the job, so nothing was printed: %2</source>
+        <translation>%1 ha rechazado el trabajo, así que no se ha impreso nada: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptImport</name>
@@ -1062,6 +1678,89 @@ Precio: %4</translation>
     <message>
         <source>The receipt could not be read.</source>
         <translation>No se pudo leer el tique.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptReader</name>
+    <message>
+        <source>%1 cannot be read as a receipt: %2</source>
+        <translation>%1 no se puede leer como tique: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an image file.</source>
+        <translation>es una carpeta, no un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. Scale it down and try again.</source>
+        <translation>la imagen tiene %1 × %2 píxeles, más que los %3 megapíxeles con que se lee un tique. Redúzcala y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>the PDF file is damaged or cut short.</source>
+        <translation>el archivo PDF está dañado o cortado.</translation>
+    </message>
+    <message>
+        <source>the PDF file is locked with a password.</source>
+        <translation>el archivo PDF está bloqueado con una contraseña.</translation>
+    </message>
+    <message>
+        <source>it has no page.</source>
+        <translation>no tiene ninguna página.</translation>
+    </message>
+    <message>
+        <source>its page is empty.</source>
+        <translation>su página está vacía.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn within %1 seconds; it holds far more drawing than a scan. Save the receipt as an image (PNG or JPEG) and try again.</source>
+        <translation>su página no se ha podido dibujar en %1 segundos; contiene mucho más dibujo que un escaneo. Guarde el tique como imagen (PNG o JPEG) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn.</source>
+        <translation>su página no se ha podido dibujar.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (no TIFF header).</source>
+        <translation>la imagen está dañada o cortada (sin cabecera TIFF).</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short.</source>
+        <translation>la imagen está dañada o cortada.</translation>
+    </message>
+    <message>
+        <source>The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try again.</source>
+        <translation>El modelo OCR inglés (eng.traineddata) no está instalado, así que no se pueden leer tiques. Instale el paquete de Debian tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>it is not an image file (PNG, JPEG or TIFF) or a PDF.</source>
+        <translation>no es un archivo de imagen (PNG, JPEG o TIFF) ni un PDF.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (%1).</source>
+        <translation>la imagen está dañada o cortada (%1).</translation>
+    </message>
+    <message>
+        <source>The English OCR model in %1 could not be loaded; reinstall the Debian package tesseract-ocr-eng.</source>
+        <translation>No se ha podido cargar el modelo OCR inglés de %1; reinstale el paquete de Debian tesseract-ocr-eng.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the image.</source>
+        <translation>No hay memoria suficiente para leer la imagen.</translation>
+    </message>
+    <message>
+        <source>The OCR engine could not read the image.</source>
+        <translation>El motor OCR no ha podido leer la imagen.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1903,75 @@ Precio: %4</translation>
     </message>
 </context>
 <context>
+    <name>RecordDeletion</name>
+    <message>
+        <source>The %1 could not be deleted.</source>
+        <translation>No se ha podido borrar %1.</translation>
+    </message>
+    <message>
+        <source>The %1 was deleted, but the %2 could not be read again.</source>
+        <translation>Se ha borrado %1, pero no se han podido volver a leer %2.</translation>
+    </message>
+    <message>
+        <source>The %1 could not be put back.</source>
+        <translation>No se ha podido devolver %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNavigator</name>
+    <message>
+        <source>First record</source>
+        <translation>Primer registro</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Registro anterior</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Registro siguiente</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Último registro</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSource</name>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>no se ha borrado nada</translation>
+    </message>
+    <message>
+        <source>The %1 shown was changed or deleted by another program after it was shown here, so %2. Records &gt; Refresh Records shows what is stored now.</source>
+        <translation>Otro programa ha cambiado o borrado %1 que se mostraba aquí después de mostrarse; %2. Registros &gt; Actualizar registros muestra lo que hay guardado ahora.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the field %2: %3.</source>
+        <translation>El texto «%1» no se puede guardar en el campo %2: %3.</translation>
+    </message>
+    <message>
+        <source>it needs a number</source>
+        <translation>necesita un número</translation>
+    </message>
+    <message>
+        <source>it needs a real date</source>
+        <translation>necesita una fecha real</translation>
+    </message>
+    <message>
+        <source>it needs 0 or 1</source>
+        <translation>necesita 0 o 1</translation>
+    </message>
+    <message>
+        <source>it needs a whole number</source>
+        <translation>necesita un número entero</translation>
+    </message>
+    <message>
+        <source>it was not overwritten and nothing was stored</source>
+        <translation>no se ha sobrescrito y no se ha guardado nada</translation>
+    </message>
+</context>
+<context>
     <name>RecordsCommands</name>
     <message>
         <source>; the lists are read again to show them as they are now.</source>
@@ -1254,6 +2022,18 @@ Escríbala como %1, por ejemplo %2.</translation>
     <message>
         <source>The item could not be renamed.</source>
         <translation>No se pudo cambiar el nombre del artículo.</translation>
+    </message>
+    <message>
+        <source>Reading the lists...</source>
+        <translation>Leyendo las listas...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose the date whose entries are to change in the Purchase Dates list, then try again.</source>
+        <translation>«%1» no es una fecha de compra. Elija en la lista Fechas la fecha cuyas entradas se deben cambiar y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Enter the new date as month/day/year, for example %2. Nothing was changed.</source>
+        <translation>«%1» no es una fecha. Introduzca la nueva fecha como mes/día/año, por ejemplo %2. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +2093,79 @@ Escríbala como %1, por ejemplo %2.</translation>
     <message>
         <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
         <translation>¿Restaurar la copia sin copiar antes la base de datos tal como está? Lo guardado desde la copia se perderá.</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>una fecha</translation>
+    </message>
+    <message>
+        <source>a yes/no flag</source>
+        <translation>un indicador sí/no</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already; it was left unchanged.</source>
+        <translation>El archivo %1 ya existe; se ha dejado sin cambios.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address; it takes the form postgresql://user@host:port/name.</source>
+        <translation>«%1» no es una dirección de base de datos; tiene la forma postgresql://usuario@host:puerto/nombre.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password: the program never keeps one. Give it in ~/.pgpass, or type it when the program asks.</source>
+        <translation>La dirección de la base de datos no debe contener una contraseña: el programa nunca guarda ninguna. Indíquela en ~/.pgpass o escríbala cuando el programa la pida.</translation>
+    </message>
+    <message>
+        <source>The database address has an option the program does not know: %1.</source>
+        <translation>La dirección de la base de datos tiene una opción que el programa no conoce: %1.</translation>
+    </message>
+    <message>
+        <source>The sslmode %1 is not one of %2.</source>
+        <translation>El sslmode %1 no es ninguno de %2.</translation>
+    </message>
+    <message>
+        <source>The database address names no database: postgresql://user@host:port/name.</source>
+        <translation>La dirección no nombra ninguna base de datos: postgresql://usuario@host:puerto/nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCopy</name>
+    <message>
+        <source>The database driver gives no access to the server&apos;s connection.</source>
+        <translation>El controlador de base de datos no da acceso a la conexión del servidor.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>El controlador de base de datos no da acceso a su motor.</translation>
+    </message>
+    <message>
+        <source>The copy does not hold what was read, so it was not kept: read %1, copied %2.</source>
+        <translation>La copia no contiene lo que se leyó, así que no se ha conservado: leído %1, copiado %2.</translation>
+    </message>
+    <message>
+        <source>%1 purchases (prices %2, line totals %3), %4 coupons (values %5), %6 help texts</source>
+        <translation>%1 compras (precios %2, totales de línea %3), %4 cupones (valores %5), %6 textos de ayuda</translation>
+    </message>
+    <message>
+        <source>The shared database holds purchases or coupons already (%1); the file is copied only into an empty one. Nothing was copied.</source>
+        <translation>La base de datos compartida ya contiene compras o cupones (%1); el archivo solo se copia en una vacía. No se ha copiado nada.</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +2252,10 @@ Copy the shared database to the file and use that?</source>
         <source>The database file was copied to %1: %2, the same as in the file. Use the shared database now?</source>
         <translation>El archivo de base de datos se ha copiado en %1: %2, igual que en el archivo. ¿Usar ahora la base compartida?</translation>
     </message>
+    <message>
+        <source>The copy could not take the name %1: %2.</source>
+        <translation>La copia no ha podido tomar el nombre %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SharedDatabaseDialog</name>
@@ -1437,6 +2294,21 @@ Copy the shared database to the file and use that?</source>
     <message>
         <source>&amp;TLS (sslmode):</source>
         <translation>&amp;TLS (sslmode):</translation>
+    </message>
+</context>
+<context>
+    <name>ShoppingListFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than %3, the most a shopping list can hold; it was not read. Start a new list.</source>
+        <translation>%1 ocupa %2 bytes, más de %3, lo máximo que admite una lista de la compra; no se ha leído. Empiece una lista nueva.</translation>
+    </message>
+    <message>
+        <source>%1 would be %2 bytes, more than %3, the most a shopping list can hold; nothing was added to it. Start a new list.</source>
+        <translation>%1 ocuparía %2 bytes, más de %3, lo máximo que admite una lista de la compra; no se le ha añadido nada. Empiece una lista nueva.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +2423,81 @@ Precio medio pagado: %4 en %5</translation>
     </message>
 </context>
 <context>
+    <name>SingleCopy</name>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a second copy started on the same database would not be stopped, and two copies adding to one shopping list make its total wrong.</source>
+        <translation>no se impediría que se abriera una segunda copia sobre la misma base de datos, y dos copias que añaden a una misma lista de la compra falsean su total.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Elimine %1</translation>
+    </message>
+    <message>
+        <source>Remove the folder %1 (move what it holds elsewhere first)</source>
+        <translation>Elimine la carpeta %1 (mueva antes lo que contiene a otro sitio)</translation>
+    </message>
+    <message>
+        <source>Remove the link %1</source>
+        <translation>Elimine el enlace %1</translation>
+    </message>
+    <message>
+        <source>no plain file</source>
+        <translation>no un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the program&apos;s lock file, so Provendo List runs without its lock: %3 %4 and start the program again.</source>
+        <translation>%1 es %2, no el archivo de bloqueo del programa, así que Provendo List funciona sin bloqueo: %3 %4 y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be made (the folder is read-only or cannot be written), so Provendo List runs without it: %2</source>
+        <translation>No se puede crear el bloqueo %1 (la carpeta es de solo lectura o no se puede escribir), así que Provendo List funciona sin él: %2</translation>
+    </message>
+    <message>
+        <source>without a lock: a second copy may run</source>
+        <translation>sin bloqueo: puede abrirse una segunda copia</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to; its window was brought to the front.</source>
+        <translation>Provendo List ya está abierto con la base de datos %1, a la que enlaza %2 en la carpeta %3; su ventana se ha traído al frente.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List ya está abierto con la base de datos %1, a la que enlaza %2 en la carpeta %3. Use la ventana abierta o ciérrela antes de volver a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1; its window was brought to the front.</source>
+        <translation>Provendo List ya está abierto con la carpeta %1; su ventana se ha traído al frente.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List ya está abierto con la carpeta %1. Use la ventana abierta o ciérrela antes de volver a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1, so the backup was not restored. Close its window first, then restore the backup again.</source>
+        <translation>Provendo List ya está abierto con la carpeta %1, así que la copia de seguridad no se ha restaurado. Cierre primero su ventana y vuelva a restaurar la copia.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingWindow</name>
     <message>
         <source>1 row</source>
@@ -1622,6 +2569,276 @@ Precio medio pagado: %4 en %5</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Planear. Comprar. Ahorrar.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Provendo List keeps a household&apos;s purchase history, builds shopping lists from it and keeps its store coupons.</source>
+        <translation>Provendo List guarda el historial de compras de un hogar, crea listas de la compra a partir de él y guarda sus cupones.</translation>
+    </message>
+    <message>
+        <source>Keep the data (Provendo2.mdb, the lists, the backups) in &lt;dir&gt;. Without it: the program&apos;s own folder when it holds Provendo2.mdb, otherwise the user&apos;s data folder.</source>
+        <translation>Guardar los datos (Provendo2.mdb, las listas, las copias de seguridad) en &lt;carpeta&gt;. Sin esta opción: la carpeta del programa si contiene Provendo2.mdb; si no, la carpeta de datos del usuario.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <comment>the value of --folder</comment>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>Restore the backup &lt;file&gt; into the database, as File &gt; Restore Backup does, then start.</source>
+        <translation>Restaurar la copia de seguridad &lt;archivo&gt; en la base de datos, como Archivo &gt; Restaurar copia de seguridad, y después arrancar.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the value of --restore</comment>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Use the shared database at &lt;url&gt; (postgresql://user@host:port/name) instead of the file; remembered for the next start.</source>
+        <translation>Usar la base de datos compartida en &lt;url&gt; (postgresql://usuario@host:puerto/nombre) en lugar del archivo; se recuerda para el próximo arranque.</translation>
+    </message>
+    <message>
+        <source>url</source>
+        <comment>the value of --database</comment>
+        <translation>url</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Pruebe «%1 --help».</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>--restore needs a backup file.</source>
+        <translation>--restore necesita un archivo de copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>--database needs an address postgresql://user@host:port/name.</source>
+        <translation>--database necesita una dirección postgresql://usuario@host:puerto/nombre.</translation>
+    </message>
+    <message>
+        <source>The shared database cannot be opened:
+
+%1</source>
+        <translation>No se puede abrir la base de datos compartida:
+
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>Use Database &amp;File</source>
+        <translation>Usar el arc&amp;hivo de base de datos</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its data in a folder: make the folder the link names, or name another folder with --folder.</source>
+        <translation>%1 es un enlace simbólico a %2, que no existe (un enlace roto). El programa guarda sus datos en una carpeta: cree la carpeta que nombra el enlace o indique otra carpeta con --folder.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. The program keeps its data in a folder: name a folder with --folder.</source>
+        <translation>%1 es un archivo, no una carpeta. El programa guarda sus datos en una carpeta: indique una carpeta con --folder.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 yet. Make a new, empty one there?</source>
+        <translation>Aún no hay ninguna base de datos en la carpeta %1. ¿Crear allí una nueva, vacía?</translation>
+    </message>
+    <message>
+        <source>
+
+On a second computer of the household, use the shared database on the server instead.</source>
+        <translation>
+
+En un segundo ordenador del hogar, use en su lugar la base de datos compartida del servidor.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;New File</source>
+        <translation>Crear un archivo &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>Use a &amp;shared database...</source>
+        <translation>Usar una base de datos &amp;compartida...</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>A&amp;hora no</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made; check that its parent folder can be written.</source>
+        <translation>No se ha podido crear la carpeta %1; compruebe que se puede escribir en su carpeta superior.</translation>
+    </message>
+    <message>
+        <source>The new database could not be made.</source>
+        <translation>No se ha podido crear la nueva base de datos.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>La copia de seguridad no se ha restaurado.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 to restore it into.</source>
+        <translation>No hay ninguna base de datos en la carpeta %1 en la que restaurarla.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 es la propia base de datos.</translation>
+    </message>
+    <message>
+        <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
+        <translation>¿Restaurar la copia sin hacer antes una de la base de datos tal como está ahora? Lo guardado desde la copia se pierde entonces.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored.
+</source>
+        <translation>La copia de seguridad %1 se ha restaurado.
+</translation>
+    </message>
+    <message>
+        <source>%1
+
+Restore a backup of the database? The newest backup that can be read is chosen; the database as it is now is backed up first.</source>
+        <translation>%1
+
+¿Restaurar una copia de seguridad de la base de datos? Se elige la más reciente que se pueda leer; antes se hace una copia de la base tal como está ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsv</name>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Escribiendo %1...</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>La base de datos no está abierta.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un archivo especial</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but %2, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 no es un archivo normal sino %2, así que se ha dejado como estaba. Elimínelo o muévalo a otro sitio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is a hard link: it is one of %2 names of the same file, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 es un enlace duro: uno de los %2 nombres del mismo archivo, así que se ha dejado como estaba. Elimínelo o muévalo a otro sitio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full. Make room on it and try again</source>
+        <translation>el disco está lleno. Libere espacio y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>the disk is full for this user (the disk quota is used up). Make room and try again</source>
+        <translation>el disco está lleno para este usuario (se ha agotado la cuota). Libere espacio y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>access is denied (the file or its folder is protected)</source>
+        <translation>se deniega el acceso (el archivo o su carpeta están protegidos)</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>el disco ha notificado un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>a part of its folder&apos;s path is not a folder</source>
+        <translation>una parte de la ruta de su carpeta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, or its path has too many of them</source>
+        <translation>es un enlace simbólico, o su ruta contiene demasiados</translation>
+    </message>
+    <message>
+        <source>its name or path is too long</source>
+        <translation>su nombre o su ruta es demasiado largo</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>the file has grown too large</source>
+        <translation>el archivo se ha hecho demasiado grande</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>el archivo está en uso</translation>
+    </message>
+    <message>
+        <source>it is not a file on a disk</source>
+        <translation>no es un archivo de un disco</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>No se encuentra el archivo: %1</translation>
+    </message>
+    <message>
+        <source>it is %1, not a plain file.</source>
+        <translation>es %1, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>(the part written could not be taken out again)</source>
+        <translation>(no se ha podido quitar la parte escrita)</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>el archivo no está abierto</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>The program has run out of memory and must close. Everything already stored is kept; anything typed but not yet stored is lost.</source>
+        <translation>Le programme n’a plus de mémoire et doit se fermer. Tout ce qui est déjà enregistré est conservé ; ce qui a été tapé mais pas encore enregistré est perdu.</translation>
+    </message>
+</context>
+<context>
     <name>BackgroundBackup</name>
     <message>
         <source>Cancel</source>
@@ -155,6 +162,130 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     </message>
 </context>
 <context>
+    <name>Backups</name>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written (%3).</source>
+        <translation>%1 n’a pas pu être écrit : vérifiez que le dossier %2 peut être écrit (%3).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the disk is full (%2).</source>
+        <translation>%1 n’a pas pu être écrit : le disque est plein (%2).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>La base est verrouillée par un autre programme ; fermez-le et réessayez (%1).</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>Le fichier n’est pas une base de données, ou il est endommagé (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written, or the database read; check the disk (%2).</source>
+        <translation>%1 n’a pas pu être écrit, ou la base n’a pas pu être lue ; vérifiez le disque (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 n’a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>the table %1</source>
+        <translation>la table %1</translation>
+    </message>
+    <message>
+        <source>the table %1 defined otherwise than the program defines it</source>
+        <translation>la table %1, définie autrement que le programme la définit</translation>
+    </message>
+    <message>
+        <source>the index %1 on %2</source>
+        <translation>l’index %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the trigger %1 on %2</source>
+        <translation>le déclencheur %1 sur %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file: it is %2, not a backup.</source>
+        <translation>%1 n’est pas un fichier ordinaire : c’est %2, pas une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Backing up the database...</source>
+        <translation>Sauvegarde de la base...</translation>
+    </message>
+    <message>
+        <source>Restoring the backup...</source>
+        <translation>Restauration de la sauvegarde...</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the backups could not be made: check that the folder %2 can be written.</source>
+        <translation>Le dossier %1 des sauvegardes n’a pas pu être créé : vérifiez que le dossier %2 peut être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: check that the folder %2 can be written.</source>
+        <translation>%1 n’a pas pu être écrit : vérifiez que le dossier %2 peut être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced: check that the folder %2 can be written.</source>
+        <translation>%1 n’a pas pu être remplacé : vérifiez que le dossier %2 peut être écrit.</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Vérification de la sauvegarde...</translation>
+    </message>
+    <message>
+        <source>The file is damaged (%1).</source>
+        <translation>Le fichier est endommagé (%1).</translation>
+    </message>
+    <message>
+        <source>It has no table %1, so it is not a Provendo database.</source>
+        <translation>Elle n’a pas de table %1 ; ce n’est donc pas une base Provendo.</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 de plus</translation>
+    </message>
+    <message>
+        <source>It holds what the program never makes, and a restore takes only the program&apos;s own tables and indexes: %1.</source>
+        <translation>Elle contient ce que le programme ne crée jamais, et une restauration ne reprend que les tables et index du programme : %1.</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be restored: %2</source>
+        <translation>La sauvegarde %1 ne peut pas être restaurée : %2</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing.</source>
+        <translation>Le fichier de base %1 est absent.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the things listed</comment>
+        <translation> ; </translation>
+    </message>
+</context>
+<context>
     <name>ChartOutput</name>
     <message>
         <source>the PDF could not be started</source>
@@ -199,6 +330,64 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; refused the job, so nothing was printed: %2</source>
+        <translation>L’imprimante « %1 » a refusé la tâche, rien n’a donc été imprimé : %2</translation>
+    </message>
+    <message>
+        <source>The chart was sent to the printer %1, but %2.</source>
+        <translation>Le graphique a été envoyé à l’imprimante %1, mais %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CouponListFile</name>
+    <message>
+        <source>the file is not open</source>
+        <translation>le fichier n’est pas ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>CouponStore</name>
+    <message>
+        <source>no item</source>
+        <translation>pas d’article</translation>
+    </message>
+    <message>
+        <source>no store</source>
+        <translation>pas de magasin</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>1 coupon was kept because its expiry date could not be read as a date:
+
+%1
+
+Enter its expiry date again to have it deleted once it has expired.</source>
+        <translation>1 bon a été gardé parce que sa date d’expiration n’a pas pu être lue comme une date :
+
+%1
+
+Saisissez de nouveau sa date d’expiration pour qu’il soit supprimé une fois expiré.</translation>
+    </message>
+    <message>
+        <source>%1 coupons were kept because their expiry dates could not be read as dates:
+
+%2
+
+Enter their expiry dates again to have them deleted once they have expired.</source>
+        <translation>%1 bons ont été gardés parce que leurs dates d’expiration n’ont pas pu être lues comme des dates :
+
+%2
+
+Saisissez de nouveau leurs dates d’expiration pour qu’ils soient supprimés une fois expirés.</translation>
+    </message>
+    <message>
+        <source>Storing the coupons...</source>
+        <translation>Enregistrement des bons...</translation>
     </message>
 </context>
 <context>
@@ -282,6 +471,25 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     <message>
         <source>The coupon for %1 (%2) was put back.</source>
         <translation>Le bon pour %1 (%2) a été remis.</translation>
+    </message>
+    <message>
+        <source>coupon</source>
+        <translation>le bon</translation>
+    </message>
+    <message>
+        <source>coupons</source>
+        <translation>les bons</translation>
+    </message>
+    <message>
+        <source>No coupon for &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons</source>
+        <translation>Aucun bon pour « %1 » n’est plus enregistré, rien n’a donc été renommé. Un autre programme a peut-être renommé ou supprimé ces bons</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>The field that starts on line %1 is longer than %2 characters.</source>
+        <translation>Le champ qui commence à la ligne %1 dépasse %2 caractères.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +585,210 @@ La copie faite juste avant, %2, n’a pas pu être remise : %3</translation>
     <message>
         <source>%1 imported from %2.</source>
         <translation>Importé depuis %2 : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>it has no item</source>
+        <translation>il manque l’article</translation>
+    </message>
+    <message>
+        <source>it has no store code</source>
+        <translation>il manque le code du magasin</translation>
+    </message>
+    <message>
+        <source>it has no expiry date</source>
+        <translation>il manque la date d’expiration</translation>
+    </message>
+    <message>
+        <source>it has no date</source>
+        <translation>il manque la date</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
+    <message>
+        <source>field %1 on line %2 has text after its closing quote (a quote inside a quoted field is written twice)</source>
+        <translation>le champ %1 de la ligne %2 a du texte après son guillemet fermant (un guillemet dans un champ entre guillemets s’écrit deux fois)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again.</source>
+        <translation>%1 n’est pas du texte UTF-8 ; enregistrez-le depuis le tableur en CSV UTF-8 et réessayez.</translation>
+    </message>
+    <message>
+        <source>The header of %1: the quoted field that starts on line %2 never ends; its closing quote is missing.</source>
+        <translation>L’en-tête de %1 : le champ entre guillemets qui commence à la ligne %2 ne finit jamais ; son guillemet fermant manque.</translation>
+    </message>
+    <message>
+        <source>The header of %1: %2.</source>
+        <translation>L’en-tête de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 names the column %2 twice.</source>
+        <translation>L’en-tête de %1 nomme deux fois la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The header of %1 (line 1) needs the columns %2; it has: %3.</source>
+        <translation>L’en-tête de %1 (ligne 1) demande les colonnes %2 ; il a : %3.</translation>
+    </message>
+    <message>
+        <source>it has %1 fields where the header has %2</source>
+        <translation>elle a %1 champs là où l’en-tête en a %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date</source>
+        <translation>« %1 » n’est pas une date</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 « %2 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is neither 0 nor 1</source>
+        <translation>%1 « %2 » n’est ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1...</translation>
+    </message>
+    <message>
+        <source>%1: the quoted field that starts on line %2 runs past %3 characters; its closing quote is probably missing.</source>
+        <translation>%1 : le champ entre guillemets qui commence à la ligne %2 dépasse %3 caractères ; son guillemet fermant manque sans doute.</translation>
+    </message>
+    <message>
+        <source>%1: a field on line %2 is longer than %3 characters, more than a %4 can hold.</source>
+        <translation>%1 : un champ de la ligne %2 dépasse %3 caractères, plus que ne peut en contenir un enregistrement (%4).</translation>
+    </message>
+    <message>
+        <source>%1 holds no header row.</source>
+        <translation>%1 ne contient pas de ligne d’en-tête.</translation>
+    </message>
+    <message>
+        <source>a quoted field starts here and never ends</source>
+        <translation>un champ entre guillemets commence ici et ne finit jamais</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the reasons of one row</comment>
+        <translation> ; </translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The shared database no longer holds the program&apos;s tables: it was emptied or replaced while the program ran. Nothing was read or written (%1).</source>
+        <translation>La base partagée ne contient plus les tables du programme : elle a été vidée ou remplacée pendant que le programme tournait. Rien n’a été lu ni écrit (%1).</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost, so the command failed; the server keeps all of a command&apos;s changes or none of them (%1).</source>
+        <translation>La connexion au serveur de base a été perdue, la commande a donc échoué ; le serveur garde toutes les modifications d’une commande ou aucune (%1).</translation>
+    </message>
+    <message>
+        <source>The database server refused the command (%1).</source>
+        <translation>Le serveur de base a refusé la commande (%1).</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sans raison donnée</translation>
+    </message>
+    <message>
+        <source>The file is not a database, or it is damaged (%1).</source>
+        <translation>Le fichier n’est pas une base de données, ou il est endommagé (%1).</translation>
+    </message>
+    <message>
+        <source>The database is locked by another program; close it and try again (%1).</source>
+        <translation>La base est verrouillée par un autre programme ; fermez-le et réessayez (%1).</translation>
+    </message>
+    <message>
+        <source>The database cannot be written: the file or its folder is read-only (%1).</source>
+        <translation>La base ne peut pas être écrite : le fichier ou son dossier est en lecture seule (%1).</translation>
+    </message>
+    <message>
+        <source>The database file, or the journal file kept beside it while writing, cannot be opened; check that the program&apos;s folder can be written (%1).</source>
+        <translation>Le fichier de base, ou le journal tenu à côté pendant l’écriture, ne peut pas être ouvert ; vérifiez que le dossier du programme peut être écrit (%1).</translation>
+    </message>
+    <message>
+        <source>The database file is damaged (%1).</source>
+        <translation>Le fichier de base est endommagé (%1).</translation>
+    </message>
+    <message>
+        <source>The database file could not be written or read; nothing was stored. Check that the file is not read-only and its disk is present, then try again (%1).</source>
+        <translation>Le fichier de base n’a pas pu être écrit ou lu ; rien n’a été enregistré. Vérifiez que le fichier n’est pas en lecture seule et que son disque est présent, puis réessayez (%1).</translation>
+    </message>
+    <message>
+        <source>The disk is full; nothing was written (%1).</source>
+        <translation>Le disque est plein ; rien n’a été écrit (%1).</translation>
+    </message>
+    <message>
+        <source>Unknown database error.</source>
+        <translation>Erreur de base de données inconnue.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found. The program keeps its data in the folder %2. To start with an empty database, make one there with the provendo-initdb program beside this one:
+
+provendo-initdb &quot;%1&quot;</source>
+        <translation>Le fichier de base %1 est introuvable. Le programme garde ses données dans le dossier %2. Pour commencer avec une base vide, créez-en une là avec le programme provendo-initdb placé à côté de celui-ci :
+
+provendo-initdb &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The program cannot reach PostgreSQL servers: Qt&apos;s PostgreSQL driver is not installed. Install the Debian package libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) and try again.</source>
+        <translation>Le programme ne peut pas joindre de serveur PostgreSQL : le pilote PostgreSQL de Qt n’est pas installé. Installez le paquet Debian libqt6sql6-psql (sudo apt-get install libqt6sql6-psql) et réessayez.</translation>
+    </message>
+    <message>
+        <source>The database server %1 could not be reached or refused the connection (%2).</source>
+        <translation>Le serveur de base %1 est injoignable ou a refusé la connexion (%2).</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 is not the one the program was working on: another database of the same name took its place while the program ran (it was dropped and made again, or it is another household&apos;s). Nothing was read or written there.</source>
+        <translation>La base partagée %1/%2 n’est pas celle sur laquelle travaillait le programme : une autre base du même nom a pris sa place pendant que le programme tournait (elle a été supprimée et recréée, ou elle est celle d’un autre foyer). Rien n’y a été lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>The database file %1 is missing: it was deleted or moved while the program ran. Nothing was read or written; put the file back and try again.</source>
+        <translation>Le fichier de base %1 est absent : il a été supprimé ou déplacé pendant que le programme tournait. Rien n’a été lu ni écrit ; remettez le fichier en place et réessayez.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no table %2; it is not a Provendo database.</source>
+        <translation>La base %1 n’a pas de table %2 ; ce n’est pas une base Provendo.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (an identity primary key); the program cannot change its rows safely and does not open it.</source>
+        <translation>La base %1 n’a pas d’identifiant unique dans la table %2 (une clé primaire d’identité) ; le programme ne peut pas modifier ses lignes sans risque et ne l’ouvre pas.</translation>
+    </message>
+    <message>
+        <source>The shared database %1/%2 was made by an earlier version of the program and needs the indexes and sums this version reads; only the owner of its tables can add them. Open it once as that user (%3).</source>
+        <translation>La base partagée %1/%2 a été créée par une version antérieure du programme et a besoin des index et des sommes que lit cette version ; seul le propriétaire de ses tables peut les ajouter. Ouvrez-la une fois sous cet utilisateur (%3).</translation>
+    </message>
+    <message>
+        <source>The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or later. Nothing was changed.</source>
+        <translation>Le serveur de base %1 fait tourner PostgreSQL %2.%3 ; le programme demande la version 15 ou plus récente. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The database %1 has no column %2 in table %3; it is not a Provendo database.</source>
+        <translation>La base %1 n’a pas de colonne %2 dans la table %3 ; ce n’est pas une base Provendo.</translation>
+    </message>
+    <message>
+        <source>The database %1 keeps %2 in column %3 of table %4 (declared %5), where the program keeps %6; the program cannot work with it and does not open it.</source>
+        <translation>La base %1 garde %2 dans la colonne %3 de la table %4 (déclarée %5), là où le programme garde %6 ; le programme ne peut pas travailler avec elle et ne l’ouvre pas.</translation>
+    </message>
+    <message>
+        <source>without a type</source>
+        <translation>sans type</translation>
+    </message>
+    <message>
+        <source>The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); the program cannot change its rows safely and does not open it.</source>
+        <translation>La base %1 n’a pas d’identifiant unique dans la table %2 (ID INTEGER PRIMARY KEY) ; le programme ne peut pas modifier ses lignes sans risque et ne l’ouvre pas.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>Le pilote de base ne donne pas accès à son moteur.</translation>
     </message>
 </context>
 <context>
@@ -524,6 +936,17 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>
+
+[The rest of this help text was cut: it holds %1 characters, too many to show; the first %2 are shown above.]</source>
+        <translation>
+
+[La suite de ce texte d’aide a été coupée : il contient %1 caractères, trop pour être affichés ; les %2 premiers sont affichés ci-dessus.]</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1228,65 @@ Pour travailler sur les données d’un autre dossier, lancez le programme avec 
     </message>
 </context>
 <context>
+    <name>PagedPrinting</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PhonePage</name>
+    <message>
+        <source>The list has no items yet.</source>
+        <translation>La liste n’a pas encore d’articles.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Still to buy</source>
+        <translation>Reste à acheter</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>each</source>
+        <translation>l’unité</translation>
+    </message>
+    <message>
+        <source>/lb</source>
+        <translation>/lb</translation>
+    </message>
+    <message>
+        <source>The list is no longer shown on this address.</source>
+        <translation>La liste n’est plus affichée à cette adresse.</translation>
+    </message>
+    <message>
+        <source>The program cannot be reached.</source>
+        <translation>Le programme est injoignable.</translation>
+    </message>
+    <message>
+        <source>The list changed; it is shown as it is now.</source>
+        <translation>La liste a changé ; elle est affichée telle qu’elle est maintenant.</translation>
+    </message>
+    <message>
+        <source>The tick did not reach the program.</source>
+        <translation>La coche n’est pas parvenue au programme.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of this translation, as the page&apos;s lang attribute gives it</comment>
+        <translation>fr</translation>
+    </message>
+</context>
+<context>
     <name>PhoneWindow</name>
     <message>
         <source>The address is the one set in the program&apos;s settings (Phone/address).</source>
@@ -907,6 +1389,21 @@ Prix : %4</translation>
     </message>
 </context>
 <context>
+    <name>PrintJob</name>
+    <message>
+        <source>no reason given</source>
+        <translation>sans raison donnée</translation>
+    </message>
+    <message>
+        <source>the printer is stopped (%1): the job waits in its queue and will print when the printer is started</source>
+        <translation>l’imprimante est arrêtée (%1) : la tâche attend dans sa file et sera imprimée quand l’imprimante sera démarrée</translation>
+    </message>
+    <message>
+        <source>the print server holds the job (%1): it waits in the queue and will print once it is released</source>
+        <translation>le serveur d’impression retient la tâche (%1) : elle attend dans la file et sera imprimée dès qu’elle sera libérée</translation>
+    </message>
+</context>
+<context>
     <name>PrintPrompts</name>
     <message>
         <source>Make sure that your printer is ready.</source>
@@ -936,6 +1433,66 @@ Prix : %4</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this system, so there is no printer to set up.
+Print List and Print Coupon List save their pages as a PDF file instead.</source>
+        <translation>Aucune imprimante n’est installée sur ce système ; il n’y a donc pas d’imprimante à configurer.
+Imprimer la liste et Imprimer la liste des bons enregistrent leurs pages dans un fichier PDF à la place.</translation>
+    </message>
+</context>
+<context>
+    <name>Purchase</name>
+    <message>
+        <source>it has no date</source>
+        <translation>il manque la date</translation>
+    </message>
+    <message>
+        <source>it has no item</source>
+        <translation>il manque l’article</translation>
+    </message>
+    <message>
+        <source>it has no quantity</source>
+        <translation>il manque la quantité</translation>
+    </message>
+    <message>
+        <source>it has no price</source>
+        <translation>il manque le prix</translation>
+    </message>
+    <message>
+        <source>it has no line total</source>
+        <translation>il manque le total de la ligne</translation>
+    </message>
+    <message>
+        <source>the quantity &quot;%1&quot; is not a number</source>
+        <translation>la quantité « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the price &quot;%1&quot; is not a number</source>
+        <translation>le prix « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the line total &quot;%1&quot; is not a number</source>
+        <translation>le total de la ligne « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>« %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is not a real date</source>
+        <translation>la date « %1 » n’est pas une vraie date</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseStore</name>
+    <message>
+        <source>Row %1 cannot be stored: %2. Nothing was stored.</source>
+        <translation>La ligne %1 ne peut pas être enregistrée : %2. Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Storing the purchases...</source>
+        <translation>Enregistrement des achats...</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1581,65 @@ Prix : %4</translation>
         <source>The purchase of %1 on %2 was put back.</source>
         <translation>L’achat de %1 du %2 a été remis.</translation>
     </message>
+    <message>
+        <source>purchase</source>
+        <translation>l’achat</translation>
+    </message>
+    <message>
+        <source>purchases</source>
+        <translation>les achats</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose All or a date from the Purchase Dates list.</source>
+        <translation>« %1 » n’est pas une date d’achat. Choisissez Tous ou une date de la liste Dates d’achat.</translation>
+    </message>
+    <message>
+        <source>No purchase of &quot;%1&quot; is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases</source>
+        <translation>Aucun achat de « %1 » n’est plus enregistré, rien n’a donc été renommé. Un autre programme a peut-être renommé ou supprimé ces achats</translation>
+    </message>
+</context>
+<context>
+    <name>QtLinePrinter</name>
+    <message>
+        <source>The printer &quot;%1&quot;</source>
+        <translation>L’imprimante « %1 »</translation>
+    </message>
+    <message>
+        <source>The printer</source>
+        <translation>L’imprimante</translation>
+    </message>
+    <message>
+        <source>The PDF file %1</source>
+        <translation>Le fichier PDF %1</translation>
+    </message>
+    <message>
+        <source>No printer is installed on this system.</source>
+        <translation>Aucune imprimante n’est installée sur ce système.</translation>
+    </message>
+    <message>
+        <source>%1: the document has already been ended.</source>
+        <translation>%1 : le document est déjà terminé.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written completely. The disk may be full.</source>
+        <translation>%1 : l’écriture n’a pas pu aller jusqu’au bout. Le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>%1 could not start a new page.</source>
+        <translation>%1 n’a pas pu commencer une nouvelle page.</translation>
+    </message>
+    <message>
+        <source>%1 could not finish the document.</source>
+        <translation>%1 n’a pas pu terminer le document.</translation>
+    </message>
+    <message>
+        <source>%1 refused the job, so nothing was printed: %2</source>
+        <translation>%1 a refusé la tâche, rien n’a donc été imprimé : %2</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptImport</name>
@@ -1062,6 +1678,89 @@ Prix : %4</translation>
     <message>
         <source>The receipt could not be read.</source>
         <translation>Le ticket n’a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptReader</name>
+    <message>
+        <source>%1 cannot be read as a receipt: %2</source>
+        <translation>%1 ne peut pas être lu comme un ticket : %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not an image file.</source>
+        <translation>c’est un dossier, pas un fichier image.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. Scale it down and try again.</source>
+        <translation>l’image fait %1 × %2 pixels, plus que les %3 mégapixels auxquels un ticket est lu. Réduisez-la et réessayez.</translation>
+    </message>
+    <message>
+        <source>the PDF file is damaged or cut short.</source>
+        <translation>le fichier PDF est endommagé ou tronqué.</translation>
+    </message>
+    <message>
+        <source>the PDF file is locked with a password.</source>
+        <translation>le fichier PDF est verrouillé par un mot de passe.</translation>
+    </message>
+    <message>
+        <source>it has no page.</source>
+        <translation>il n’a aucune page.</translation>
+    </message>
+    <message>
+        <source>its page is empty.</source>
+        <translation>sa page est vide.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn within %1 seconds; it holds far more drawing than a scan. Save the receipt as an image (PNG or JPEG) and try again.</source>
+        <translation>sa page n’a pas pu être dessinée en %1 secondes ; elle contient bien plus de dessin qu’un scan. Enregistrez le ticket comme image (PNG ou JPEG) et réessayez.</translation>
+    </message>
+    <message>
+        <source>its page could not be drawn.</source>
+        <translation>sa page n’a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (no TIFF header).</source>
+        <translation>l’image est endommagée ou tronquée (pas d’en-tête TIFF).</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short.</source>
+        <translation>l’image est endommagée ou tronquée.</translation>
+    </message>
+    <message>
+        <source>The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try again.</source>
+        <translation>Le modèle OCR anglais (eng.traineddata) n’est pas installé ; les tickets ne peuvent donc pas être lus. Installez le paquet Debian tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) et réessayez.</translation>
+    </message>
+    <message>
+        <source>it is not an image file (PNG, JPEG or TIFF) or a PDF.</source>
+        <translation>ce n’est ni un fichier image (PNG, JPEG ou TIFF) ni un PDF.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or cut short (%1).</source>
+        <translation>l’image est endommagée ou tronquée (%1).</translation>
+    </message>
+    <message>
+        <source>The English OCR model in %1 could not be loaded; reinstall the Debian package tesseract-ocr-eng.</source>
+        <translation>Le modèle OCR anglais dans %1 n’a pas pu être chargé ; réinstallez le paquet Debian tesseract-ocr-eng.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the image.</source>
+        <translation>Il n’y a pas assez de mémoire pour lire l’image.</translation>
+    </message>
+    <message>
+        <source>The OCR engine could not read the image.</source>
+        <translation>Le moteur OCR n’a pas pu lire l’image.</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1903,75 @@ Prix : %4</translation>
     </message>
 </context>
 <context>
+    <name>RecordDeletion</name>
+    <message>
+        <source>The %1 could not be deleted.</source>
+        <translation>Impossible de supprimer %1.</translation>
+    </message>
+    <message>
+        <source>The %1 was deleted, but the %2 could not be read again.</source>
+        <translation>La suppression est faite, mais impossible de relire %2.</translation>
+    </message>
+    <message>
+        <source>The %1 could not be put back.</source>
+        <translation>Impossible de remettre %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordNavigator</name>
+    <message>
+        <source>First record</source>
+        <translation>Premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Previous record</source>
+        <translation>Enregistrement précédent</translation>
+    </message>
+    <message>
+        <source>Next record</source>
+        <translation>Enregistrement suivant</translation>
+    </message>
+    <message>
+        <source>Last record</source>
+        <translation>Dernier enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSource</name>
+    <message>
+        <source>nothing was deleted</source>
+        <translation>rien n’a été supprimé</translation>
+    </message>
+    <message>
+        <source>The %1 shown was changed or deleted by another program after it was shown here, so %2. Records &gt; Refresh Records shows what is stored now.</source>
+        <translation>Un autre programme a modifié ou supprimé %1 affiché ici après son affichage ; %2. Enregistrements &gt; Actualiser montre ce qui est enregistré maintenant.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be stored in the field %2: %3.</source>
+        <translation>Le texte « %1 » ne peut pas être enregistré dans le champ %2 : %3.</translation>
+    </message>
+    <message>
+        <source>it needs a number</source>
+        <translation>il demande un nombre</translation>
+    </message>
+    <message>
+        <source>it needs a real date</source>
+        <translation>il demande une vraie date</translation>
+    </message>
+    <message>
+        <source>it needs 0 or 1</source>
+        <translation>il demande 0 ou 1</translation>
+    </message>
+    <message>
+        <source>it needs a whole number</source>
+        <translation>il demande un nombre entier</translation>
+    </message>
+    <message>
+        <source>it was not overwritten and nothing was stored</source>
+        <translation>il n’a pas été écrasé et rien n’a été enregistré</translation>
+    </message>
+</context>
+<context>
     <name>RecordsCommands</name>
     <message>
         <source>; the lists are read again to show them as they are now.</source>
@@ -1254,6 +2022,18 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     <message>
         <source>The item could not be renamed.</source>
         <translation>L’article n’a pas pu être renommé.</translation>
+    </message>
+    <message>
+        <source>Reading the lists...</source>
+        <translation>Lecture des listes...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a purchase date. Choose the date whose entries are to change in the Purchase Dates list, then try again.</source>
+        <translation>« %1 » n’est pas une date d’achat. Choisissez dans la liste Dates d’achat la date dont les entrées doivent changer, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date. Enter the new date as month/day/year, for example %2. Nothing was changed.</source>
+        <translation>« %1 » n’est pas une date. Saisissez la nouvelle date sous la forme mois/jour/année, par exemple %2. Rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +2093,79 @@ Saisissez-la sous la forme %1, par exemple %2.</translation>
     <message>
         <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
         <translation>Restaurer la sauvegarde sans sauvegarder la base telle qu’elle est ? Ce qui a été enregistré depuis la sauvegarde est alors perdu.</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>a date</source>
+        <translation>une date</translation>
+    </message>
+    <message>
+        <source>a yes/no flag</source>
+        <translation>un indicateur oui/non</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>The file %1 exists already; it was left unchanged.</source>
+        <translation>Le fichier %1 existe déjà ; il a été laissé intact.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a database address; it takes the form postgresql://user@host:port/name.</source>
+        <translation>« %1 » n’est pas une adresse de base ; elle a la forme postgresql://utilisateur@hôte:port/nom.</translation>
+    </message>
+    <message>
+        <source>The database address must not hold a password: the program never keeps one. Give it in ~/.pgpass, or type it when the program asks.</source>
+        <translation>L’adresse de base ne doit pas contenir de mot de passe : le programme n’en garde jamais. Donnez-le dans ~/.pgpass, ou tapez-le quand le programme le demande.</translation>
+    </message>
+    <message>
+        <source>The database address has an option the program does not know: %1.</source>
+        <translation>L’adresse de base a une option que le programme ne connaît pas : %1.</translation>
+    </message>
+    <message>
+        <source>The sslmode %1 is not one of %2.</source>
+        <translation>Le sslmode %1 n’est pas l’un de %2.</translation>
+    </message>
+    <message>
+        <source>The database address names no database: postgresql://user@host:port/name.</source>
+        <translation>L’adresse de base ne nomme aucune base : postgresql://utilisateur@hôte:port/nom.</translation>
+    </message>
+</context>
+<context>
+    <name>ServerCopy</name>
+    <message>
+        <source>The database driver gives no access to the server&apos;s connection.</source>
+        <translation>Le pilote de base ne donne pas accès à la connexion du serveur.</translation>
+    </message>
+    <message>
+        <source>The database driver gives no access to its engine.</source>
+        <translation>Le pilote de base ne donne pas accès à son moteur.</translation>
+    </message>
+    <message>
+        <source>The copy does not hold what was read, so it was not kept: read %1, copied %2.</source>
+        <translation>La copie ne contient pas ce qui a été lu ; elle n’a donc pas été gardée : lu %1, copié %2.</translation>
+    </message>
+    <message>
+        <source>%1 purchases (prices %2, line totals %3), %4 coupons (values %5), %6 help texts</source>
+        <translation>%1 achats (prix %2, totaux des lignes %3), %4 bons (valeurs %5), %6 textes d’aide</translation>
+    </message>
+    <message>
+        <source>The shared database holds purchases or coupons already (%1); the file is copied only into an empty one. Nothing was copied.</source>
+        <translation>La base partagée contient déjà des achats ou des bons (%1) ; le fichier n’est copié que dans une base vide. Rien n’a été copié.</translation>
     </message>
 </context>
 <context>
@@ -1399,6 +2252,10 @@ Copier la base partagée dans le fichier et utiliser celui-ci ?</translation>
         <source>The database file was copied to %1: %2, the same as in the file. Use the shared database now?</source>
         <translation>Le fichier de base a été copié vers %1 : %2, comme dans le fichier. Utiliser la base partagée maintenant ?</translation>
     </message>
+    <message>
+        <source>The copy could not take the name %1: %2.</source>
+        <translation>La copie n’a pas pu prendre le nom %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>SharedDatabaseDialog</name>
@@ -1437,6 +2294,21 @@ Copier la base partagée dans le fichier et utiliser celui-ci ?</translation>
     <message>
         <source>&amp;TLS (sslmode):</source>
         <translation>&amp;TLS (sslmode) :</translation>
+    </message>
+</context>
+<context>
+    <name>ShoppingListFile</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, more than %3, the most a shopping list can hold; it was not read. Start a new list.</source>
+        <translation>%1 fait %2 octets, plus que %3, le maximum d’une liste de courses ; elle n’a pas été lue. Commencez une nouvelle liste.</translation>
+    </message>
+    <message>
+        <source>%1 would be %2 bytes, more than %3, the most a shopping list can hold; nothing was added to it. Start a new list.</source>
+        <translation>%1 ferait %2 octets, plus que %3, le maximum d’une liste de courses ; rien n’y a été ajouté. Commencez une nouvelle liste.</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +2423,81 @@ Prix moyen payé : %4 sur %5</translation>
     </message>
 </context>
 <context>
+    <name>SingleCopy</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a second copy started on the same database would not be stopped, and two copies adding to one shopping list make its total wrong.</source>
+        <translation>une deuxième copie lancée sur la même base ne serait pas arrêtée, et deux copies qui complètent la même liste de courses en faussent le total.</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Supprimez %1</translation>
+    </message>
+    <message>
+        <source>Remove the folder %1 (move what it holds elsewhere first)</source>
+        <translation>Supprimez le dossier %1 (déplacez d’abord son contenu ailleurs)</translation>
+    </message>
+    <message>
+        <source>Remove the link %1</source>
+        <translation>Supprimez le lien %1</translation>
+    </message>
+    <message>
+        <source>no plain file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not the program&apos;s lock file, so Provendo List runs without its lock: %3 %4 and start the program again.</source>
+        <translation>%1 est %2, pas le fichier de verrou du programme ; Provendo List fonctionne donc sans verrou : %3 %4 et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The lock %1 cannot be made (the folder is read-only or cannot be written), so Provendo List runs without it: %2</source>
+        <translation>Le verrou %1 ne peut pas être créé (le dossier est en lecture seule ou ne peut pas être écrit) ; Provendo List fonctionne donc sans lui : %2</translation>
+    </message>
+    <message>
+        <source>without a lock: a second copy may run</source>
+        <translation>sans verrou : une deuxième copie peut tourner</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to; its window was brought to the front.</source>
+        <translation>Provendo List est déjà ouvert sur la base %1, vers laquelle pointe %2 dans le dossier %3 ; sa fenêtre a été mise au premier plan.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the database %1, which %2 in the folder %3 links to. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List est déjà ouvert sur la base %1, vers laquelle pointe %2 dans le dossier %3. Utilisez la fenêtre ouverte, ou fermez-la avant de relancer le programme.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1; its window was brought to the front.</source>
+        <translation>Provendo List est déjà ouvert sur le dossier %1 ; sa fenêtre a été mise au premier plan.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1. Use the window that is open, or close it before starting the program again.</source>
+        <translation>Provendo List est déjà ouvert sur le dossier %1. Utilisez la fenêtre ouverte, ou fermez-la avant de relancer le programme.</translation>
+    </message>
+    <message>
+        <source>Provendo List is already open on the folder %1, so the backup was not restored. Close its window first, then restore the backup again.</source>
+        <translation>Provendo List est déjà ouvert sur le dossier %1 ; la sauvegarde n’a donc pas été restaurée. Fermez d’abord sa fenêtre, puis restaurez de nouveau la sauvegarde.</translation>
+    </message>
+</context>
+<context>
     <name>SpendingWindow</name>
     <message>
         <source>1 row</source>
@@ -1622,6 +2569,276 @@ Prix moyen payé : %4 sur %5</translation>
     <message>
         <source>Plan it. Shop it. Save.</source>
         <translation>Prévoir. Acheter. Économiser.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Provendo List keeps a household&apos;s purchase history, builds shopping lists from it and keeps its store coupons.</source>
+        <translation>Provendo List tient l’historique des achats d’un foyer, en tire des listes de courses et garde ses bons de réduction.</translation>
+    </message>
+    <message>
+        <source>Keep the data (Provendo2.mdb, the lists, the backups) in &lt;dir&gt;. Without it: the program&apos;s own folder when it holds Provendo2.mdb, otherwise the user&apos;s data folder.</source>
+        <translation>Garder les données (Provendo2.mdb, les listes, les sauvegardes) dans &lt;dossier&gt;. Sans cette option : le dossier du programme s’il contient Provendo2.mdb, sinon le dossier de données de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>dir</source>
+        <comment>the value of --folder</comment>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>Restore the backup &lt;file&gt; into the database, as File &gt; Restore Backup does, then start.</source>
+        <translation>Restaurer la sauvegarde &lt;fichier&gt; dans la base, comme Fichier &gt; Restaurer une sauvegarde, puis démarrer.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the value of --restore</comment>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Use the shared database at &lt;url&gt; (postgresql://user@host:port/name) instead of the file; remembered for the next start.</source>
+        <translation>Utiliser la base partagée à &lt;url&gt; (postgresql://utilisateur@hôte:port/nom) au lieu du fichier ; retenu pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>url</source>
+        <comment>the value of --database</comment>
+        <translation>url</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos;.</source>
+        <translation>Essayez « %1 --help ».</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>--folder needs a folder.</source>
+        <translation>--folder demande un dossier.</translation>
+    </message>
+    <message>
+        <source>--restore needs a backup file.</source>
+        <translation>--restore demande un fichier de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>--database needs an address postgresql://user@host:port/name.</source>
+        <translation>--database demande une adresse postgresql://utilisateur@hôte:port/nom.</translation>
+    </message>
+    <message>
+        <source>The shared database cannot be opened:
+
+%1</source>
+        <translation>La base partagée ne peut pas être ouverte :
+
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>Use Database &amp;File</source>
+        <translation>Utiliser le &amp;fichier de base</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its data in a folder: make the folder the link names, or name another folder with --folder.</source>
+        <translation>%1 est un lien symbolique vers %2, qui n’existe pas (un lien brisé). Le programme garde ses données dans un dossier : créez le dossier que nomme le lien, ou nommez un autre dossier avec --folder.</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. The program keeps its data in a folder: name a folder with --folder.</source>
+        <translation>%1 est un fichier, pas un dossier. Le programme garde ses données dans un dossier : nommez un dossier avec --folder.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 yet. Make a new, empty one there?</source>
+        <translation>Il n’y a pas encore de base dans le dossier %1. Y créer une nouvelle base vide ?</translation>
+    </message>
+    <message>
+        <source>
+
+On a second computer of the household, use the shared database on the server instead.</source>
+        <translation>
+
+Sur un deuxième ordinateur du foyer, utilisez plutôt la base partagée sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Make a &amp;New File</source>
+        <translation>Créer un &amp;nouveau fichier</translation>
+    </message>
+    <message>
+        <source>Use a &amp;shared database...</source>
+        <translation>Utiliser une base &amp;partagée...</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>Pas &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made; check that its parent folder can be written.</source>
+        <translation>Le dossier %1 n’a pas pu être créé ; vérifiez que son dossier parent peut être écrit.</translation>
+    </message>
+    <message>
+        <source>The new database could not be made.</source>
+        <translation>La nouvelle base n’a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>The backup was not restored.</source>
+        <translation>La sauvegarde n’a pas été restaurée.</translation>
+    </message>
+    <message>
+        <source>There is no database in the folder %1 to restore it into.</source>
+        <translation>Il n’y a pas de base dans le dossier %1 où la restaurer.</translation>
+    </message>
+    <message>
+        <source>%1 is the database itself.</source>
+        <translation>%1 est la base elle-même.</translation>
+    </message>
+    <message>
+        <source>Restore the backup without one of the database as it is now? What was stored since the backup is lost then.</source>
+        <translation>Restaurer la sauvegarde sans en faire une de la base telle qu’elle est maintenant ? Ce qui a été enregistré depuis la sauvegarde est alors perdu.</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored.
+</source>
+        <translation>La sauvegarde %1 a été restaurée.
+</translation>
+    </message>
+    <message>
+        <source>%1
+
+Restore a backup of the database? The newest backup that can be read is chosen; the database as it is now is backed up first.</source>
+        <translation>%1
+
+Restaurer une sauvegarde de la base ? La plus récente qui peut être lue est choisie ; la base telle qu’elle est maintenant est d’abord sauvegardée.</translation>
+    </message>
+</context>
+<context>
+    <name>TableCsv</name>
+    <message>
+        <source>Writing %1...</source>
+        <translation>Écriture de %1...</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>La base n’est pas ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un fichier spécial</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file but %2, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 n’est pas un fichier ordinaire mais %2 ; il a donc été laissé tel quel. Supprimez-le ou déplacez-le ailleurs, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is a hard link: it is one of %2 names of the same file, so it was left as it is. Remove it or move it elsewhere, then try again.</source>
+        <translation>%1 est un lien physique : l’un des %2 noms du même fichier ; il a donc été laissé tel quel. Supprimez-le ou déplacez-le ailleurs, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>the disk is full. Make room on it and try again</source>
+        <translation>le disque est plein. Libérez de la place et réessayez</translation>
+    </message>
+    <message>
+        <source>the disk is full for this user (the disk quota is used up). Make room and try again</source>
+        <translation>le disque est plein pour cet utilisateur (le quota est épuisé). Libérez de la place et réessayez</translation>
+    </message>
+    <message>
+        <source>access is denied (the file or its folder is protected)</source>
+        <translation>l’accès est refusé (le fichier ou son dossier est protégé)</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>le disque a signalé une erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>son dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>a part of its folder&apos;s path is not a folder</source>
+        <translation>une partie du chemin de son dossier n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, or its path has too many of them</source>
+        <translation>c’est un lien symbolique, ou son chemin en contient trop</translation>
+    </message>
+    <message>
+        <source>its name or path is too long</source>
+        <translation>son nom ou son chemin est trop long</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>the file has grown too large</source>
+        <translation>le fichier est devenu trop grand</translation>
+    </message>
+    <message>
+        <source>the file is in use</source>
+        <translation>le fichier est en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>it is not a file on a disk</source>
+        <translation>ce n’est pas un fichier sur un disque</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>it is %1, not a plain file.</source>
+        <translation>c’est %1, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>(the part written could not be taken out again)</source>
+        <translation>(la partie écrite n’a pas pu être retirée)</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>le fichier n’est pas ouvert</translation>
     </message>
 </context>
 <context>

@@ -11,9 +11,9 @@
 
 namespace {
 // Plain bytes, so that the fallback to stderr needs no memory of its own.
-constexpr char outOfMemoryText[]
-    = "The program has run out of memory and must close. Everything already stored is "
-      "kept; anything typed but not yet stored is lost.";
+constexpr char outOfMemoryText[] = QT_TRANSLATE_NOOP("Application",
+    "The program has run out of memory and must close. Everything already stored is "
+    "kept; anything typed but not yet stored is lost.");
 }
 
 Application::Application(int& argc, char** argv)
@@ -41,7 +41,8 @@ void Application::outOfMemory()
     if (!reporting) {
         reporting = true;
         try {
-            Messages::show(nullptr, QString::fromUtf8(outOfMemoryText), Messages::Icon::Critical);
+            Messages::show(nullptr, QCoreApplication::translate("Application", outOfMemoryText),
+                Messages::Icon::Critical);
             shown = true;
         } catch (...) {
         }

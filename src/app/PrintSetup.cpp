@@ -28,8 +28,9 @@ void run(QWidget* parent)
     const QPrinterInfo current = PrinterChoice::printerToUse();
     if (current.isNull()) {
         Messages::show(parent,
-            u"No printer is installed on this system, so there is no printer to set up.\n"
-            "Print List and Print Coupon List save their pages as a PDF file instead."_s,
+            QCoreApplication::translate("PrintSetup",
+                "No printer is installed on this system, so there is no printer to set up.\n"
+                "Print List and Print Coupon List save their pages as a PDF file instead."),
             Messages::Icon::Information);
         return;
     }

@@ -218,8 +218,9 @@ QString copySharedToFile(AppState& state)
         std::filesystem::rename(
             QFile::encodeName(part).constData(), QFile::encodeName(path).constData(), failed);
         if (failed)
-            throw DatabaseError(u"The copy could not take the name %1: %2."_s.arg(
-                QDir::toNativeSeparators(path), QString::fromLocal8Bit(failed.message())));
+            throw DatabaseError(
+                QCoreApplication::translate("SharedDatabase", "The copy could not take the name %1: %2.")
+                    .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(failed.message())));
     } catch (...) {
         QFile::remove(part);
         throw;

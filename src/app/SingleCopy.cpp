@@ -65,20 +65,20 @@ QString kindInPlaceOfFile(const QString& path)
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
     if (S_ISDIR(st.st_mode))
-        return u"a folder"_s;
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("SingleCopy", "a folder"));
     if (S_ISLNK(st.st_mode))
-        return u"a symbolic link"_s;
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("SingleCopy", "a symbolic link"));
     if (S_ISFIFO(st.st_mode))
-        return u"a named pipe (FIFO)"_s;
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("SingleCopy", "a named pipe (FIFO)"));
     if (S_ISSOCK(st.st_mode))
-        return u"a socket"_s;
-    return u"a device"_s;
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("SingleCopy", "a socket"));
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("SingleCopy", "a device"));
 #else
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return {};
     if (info.isSymLink())
-        return u"a symbolic link"_s;
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("SingleCopy", "a symbolic link"));
     return info.isDir() ? u"a folder"_s : QString();
 #endif
 }
@@ -153,29 +153,32 @@ QString SingleCopy::lockPath() const
 QString SingleCopy::withoutLockText(Lock lock) const
 {
     const QString path = QDir::toNativeSeparators(lockPath());
-    const QString consequence = u"a second copy started on the same database would not be stopped, and two "
-                                "copies adding to one shopping list make its total wrong."_s;
+    const QString consequence = tr("a second copy started on the same database would not be stopped, and two "
+                                   "copies adding to one shopping list make its total wrong.");
     if (lock == Lock::Obstructed) {
         QString kind = kindInPlaceOfFile(lockPath());
-        QString remove = u"Remove %1"_s.arg(path);
+        QString remove = tr("Remove %1").arg(path);
         if (kind == u"a folder"_s)
-            remove = u"Remove the folder %1 (move what it holds elsewhere first)"_s.arg(path);
+            remove = tr("Remove the folder %1 (move what it holds elsewhere first)").arg(path);
         else if (kind == u"a symbolic link"_s)
-            remove = u"Remove the link %1"_s.arg(path);
+            remove = tr("Remove the link %1").arg(path);
         else if (kind.isEmpty())
-            kind = u"no plain file"_s;
-        return u"%1 is %2, not the program's lock file, so Provendo List runs without its lock: %3 %4 and "
-               "start the program again."_s.arg(path, kind, consequence, remove);
+            kind = QString::fromUtf8(QT_TRANSLATE_NOOP("SingleCopy", "no plain file"));
+        return tr("%1 is %2, not the program's lock file, so Provendo List runs without its lock: %3 %4 and "
+                  "start the program again.")
+            .arg(path, tr(kind.toUtf8().constData()), consequence, remove);
     }
     if (lock == Lock::Unavailable)
-        return u"The lock %1 cannot be made (the folder is read-only or cannot be written), so Provendo List "
-               "runs without it: %2"_s.arg(path, consequence);
+        return tr(
+            "The lock %1 cannot be made (the folder is read-only or cannot be written), so Provendo List "
+            "runs without it: %2")
+            .arg(path, consequence);
     return {};
 }
 
 QString SingleCopy::withoutLockTitle()
 {
-    return u"without a lock: a second copy may run"_s;
+    return tr("without a lock: a second copy may run");
 }
 
 bool SingleCopy::anotherCopyListens() const
@@ -204,24 +207,27 @@ QString SingleCopy::alreadyOpenText(const QString& folder, bool raised)
     const QString database = realDatabase(folder);
     if (QFileInfo(database).absolutePath() != canonicalFolder(folder)) {
         const QString file = QDir::toNativeSeparators(database);
-        return raised ? u"Provendo List is already open on the database %1, which %2 in the folder %3 "
-                        "links to; its window was brought to the front."_s.arg(
-                            file, QLatin1String(Database::fileName), shown)
-                      : u"Provendo List is already open on the database %1, which %2 in the folder %3 "
-                        "links to. Use the window that is open, or close it before starting the program "
-                        "again."_s.arg(file, QLatin1String(Database::fileName), shown);
+        return raised ? tr("Provendo List is already open on the database %1, which %2 in the folder %3 "
+                           "links to; its window was brought to the front.")
+                            .arg(file, QLatin1String(Database::fileName), shown)
+                      : tr("Provendo List is already open on the database %1, which %2 in the folder %3 "
+                           "links to. Use the window that is open, or close it before starting the program "
+                           "again.")
+                            .arg(file, QLatin1String(Database::fileName), shown);
     }
     return raised
-        ? u"Provendo List is already open on the folder %1; its window was brought to the front."_s.arg(shown)
-        : u"Provendo List is already open on the folder %1. Use the window that is open, or close "
-          "it before starting the program again."_s.arg(shown);
+        ? tr("Provendo List is already open on the folder %1; its window was brought to the front.")
+              .arg(shown)
+        : tr("Provendo List is already open on the folder %1. Use the window that is open, or close "
+             "it before starting the program again.")
+              .arg(shown);
 }
 
 QString SingleCopy::notRestoredText(const QString& folder)
 {
-    return u"Provendo List is already open on the folder %1, so the backup was not restored. Close its "
-           "window first, then restore the backup again."_s.arg(
-               QDir::toNativeSeparators(canonicalFolder(folder)));
+    return tr("Provendo List is already open on the folder %1, so the backup was not restored. Close its "
+              "window first, then restore the backup again.")
+        .arg(QDir::toNativeSeparators(canonicalFolder(folder)));
 }
 
 bool SingleCopy::askToRaise(int timeoutMs) const

@@ -78,50 +78,61 @@ void nameProgram()
 Options parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Provendo List keeps a household's purchase history, builds shopping lists from it and keeps its store coupons."_s);
+    parser.setApplicationDescription(QCoreApplication::translate("Startup",
+        "Provendo List keeps a household's purchase history, builds shopping lists from it and keeps its "
+        "store "
+        "coupons."));
     const QCommandLineOption folder(u"folder"_s,
-        u"Keep the data (Provendo2.mdb, the lists, the backups) in <dir>. Without it: the program's own "
-        u"folder when it "
-        "holds Provendo2.mdb, otherwise the user's data folder."_s,
-        u"dir"_s);
+        QCoreApplication::translate("Startup",
+            "Keep the data (Provendo2.mdb, the lists, the backups) in <dir>. Without it: the program's own "
+            "folder when it holds Provendo2.mdb, otherwise the user's data folder."),
+        QCoreApplication::translate("Startup", "dir", "the value of --folder"));
     parser.addOption(folder);
     const QCommandLineOption restore(u"restore"_s,
-        u"Restore the backup <file> into the database, as File > Restore Backup does, then start."_s,
-        u"file"_s);
+        QCoreApplication::translate("Startup",
+            "Restore the backup <file> into the database, as File > Restore Backup does, then start."),
+        QCoreApplication::translate("Startup", "file", "the value of --restore"));
     parser.addOption(restore);
     const QCommandLineOption database(u"database"_s,
-        u"Use the shared database at <url> (postgresql://user@host:port/name) instead of the file; "
-        u"remembered for the next start."_s,
-        u"url"_s);
+        QCoreApplication::translate("Startup",
+            "Use the shared database at <url> (postgresql://user@host:port/name) instead of the file; "
+            "remembered for the next start."),
+        QCoreApplication::translate("Startup", "url", "the value of --database"));
     parser.addOption(database);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
     const QString program = arguments.isEmpty() ? u"provendo"_s : QFileInfo(arguments.first()).fileName();
+    const QString tryHelp = QCoreApplication::translate("Startup", "Try '%1 --help'.").arg(program);
     Options options;
     if (!parser.parse(arguments)) {
         options.run = false;
         options.exitCode = 2;
         options.toStderr = true;
-        options.output = u"%1: %2\nTry '%1 --help'.\n"_s.arg(program, parser.errorText());
+        options.output = u"%1: %2\n%3\n"_s.arg(program, parser.errorText(), tryHelp);
         return options;
     }
     if (!parser.positionalArguments().isEmpty()) {
         options.run = false;
         options.exitCode = 2;
         options.toStderr = true;
-        options.output = u"%1: unexpected argument '%2'\nTry '%1 --help'.\n"_s.arg(
-            program, parser.positionalArguments().first());
+        options.output = u"%1: %2\n%3\n"_s.arg(program,
+            QCoreApplication::translate("Startup", "unexpected argument '%1'")
+                .arg(parser.positionalArguments().first()),
+            tryHelp);
         return options;
     }
     if (parser.isSet(help) || parser.isSet(u"help-all"_s)) {
         options.run = false;
-        // The parser names the program from the running application, which is not made yet here.
+        // The parser names the program from the running application, which may be another one (a
+        // test) or not made yet; the usage line names this one. Qt's translation gives its words.
+        // Qt's own words, from Qt's translation (not ours).
+        static constexpr char qtParser[] = "QCommandLineParser";
         QString text = parser.helpText();
-        const qsizetype named = text.indexOf(u" [options]"_s);
-        if (text.startsWith(u"Usage: "_s) && named > 0)
-            text = u"Usage: "_s + program + text.mid(named);
+        const QString usage = QCoreApplication::translate(qtParser, "Usage: %1").arg(QString());
+        const qsizetype named = text.indexOf(u' ' + QCoreApplication::translate(qtParser, "[options]"));
+        if (!usage.isEmpty() && text.startsWith(usage) && named >= usage.size())
+            text = usage + program + text.mid(named);
         options.output = text;
         return options;
     }
@@ -130,33 +141,27 @@ Options parse(const QStringList& arguments)
         options.output = u"%1 %2\n"_s.arg(program, QStringLiteral(PROVENDO_VERSION));
         return options;
     }
+    const auto refuse = [&](const QString& why) {
+        options.run = false;
+        options.exitCode = 2;
+        options.toStderr = true;
+        options.output = u"%1: %2\n"_s.arg(program, why);
+    };
     if (parser.isSet(folder)) {
         options.folder = parser.value(folder);
-        if (options.folder.isEmpty()) {
-            options.run = false;
-            options.exitCode = 2;
-            options.toStderr = true;
-            options.output = u"%1: --folder needs a folder.\n"_s.arg(program);
-        }
+        if (options.folder.isEmpty())
+            refuse(QCoreApplication::translate("Startup", "--folder needs a folder."));
     }
     if (parser.isSet(restore)) {
         options.restore = parser.value(restore);
-        if (options.restore.isEmpty()) {
-            options.run = false;
-            options.exitCode = 2;
-            options.toStderr = true;
-            options.output = u"%1: --restore needs a backup file.\n"_s.arg(program);
-        }
+        if (options.restore.isEmpty())
+            refuse(QCoreApplication::translate("Startup", "--restore needs a backup file."));
     }
     if (parser.isSet(database)) {
         options.database = parser.value(database);
-        if (!ServerAddress::isUrl(options.database)) {
-            options.run = false;
-            options.exitCode = 2;
-            options.toStderr = true;
-            options.output
-                = u"%1: --database needs an address postgresql://user@host:port/name.\n"_s.arg(program);
-        }
+        if (!ServerAddress::isUrl(options.database))
+            refuse(QCoreApplication::translate(
+                "Startup", "--database needs an address postgresql://user@host:port/name."));
     }
     return options;
 }
@@ -181,9 +186,11 @@ std::optional<QString> reachServer(const QString& sharedDatabase)
             return std::nullopt;
         } catch (const UserError& error) {
             const auto answer = Messages::choose(nullptr,
-                u"The shared database cannot be opened:\n\n%1"_s.arg(error.description()),
-                { { QMessageBox::Retry, u"&Retry"_s }, { QMessageBox::Open, u"Use Database &File"_s },
-                    { QMessageBox::Cancel, u"&End"_s } },
+                QCoreApplication::translate("Startup", "The shared database cannot be opened:\n\n%1")
+                    .arg(error.description()),
+                { { QMessageBox::Retry, QCoreApplication::translate("Startup", "&Retry") },
+                    { QMessageBox::Open, QCoreApplication::translate("Startup", "Use Database &File") },
+                    { QMessageBox::Cancel, QCoreApplication::translate("Startup", "&End") } },
                 Messages::Icon::Exclamation);
             if (answer == QMessageBox::Open) {
                 Settings::rememberSharedDatabase({});
@@ -210,25 +217,30 @@ bool offerDatabase(const QString& folder, QString* sharedChosen)
     const QString file = fileInPlaceOfFolder(folder, &dangling);
     if (dangling) {
         Messages::show(nullptr,
-            u"%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its "
-            u"data "
-            "in a folder: make the folder the link names, or name another folder with --folder."_s.arg(
-                QDir::toNativeSeparators(file), QDir::toNativeSeparators(QFileInfo(file).symLinkTarget())),
+            QCoreApplication::translate("Startup",
+                "%1 is a symbolic link to %2, which does not exist (a dangling link). The program keeps its "
+                "data "
+                "in a folder: make the folder the link names, or name another folder with --folder.")
+                .arg(QDir::toNativeSeparators(file),
+                    QDir::toNativeSeparators(QFileInfo(file).symLinkTarget())),
             Messages::Icon::Critical);
         return false;
     }
     if (!file.isEmpty()) {
         Messages::show(nullptr,
-            u"%1 is a file, not a folder. The program keeps its data in a folder: name a folder with "
-            "--folder."_s.arg(QDir::toNativeSeparators(file)),
+            QCoreApplication::translate("Startup",
+                "%1 is a file, not a folder. The program keeps its data in a folder: name a folder with "
+                "--folder.")
+                .arg(QDir::toNativeSeparators(file)),
             Messages::Icon::Critical);
         return false;
     }
     const QString path = QDir(folder).filePath(QLatin1String(Database::fileName));
     if (QFileInfo::exists(path))
         return true;
-    const QString question = u"There is no database in the folder %1 yet. Make a new, empty one there?"_s.arg(
-        QDir::toNativeSeparators(folder));
+    const QString question = QCoreApplication::translate(
+        "Startup", "There is no database in the folder %1 yet. Make a new, empty one there?")
+                                 .arg(QDir::toNativeSeparators(folder));
     if (!sharedChosen) {
         if (Messages::show(nullptr, question, Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
@@ -238,11 +250,13 @@ bool offerDatabase(const QString& folder, QString* sharedChosen)
         for (;;) {
             const QMessageBox::StandardButton answer = Messages::choose(nullptr,
                 question
-                    + u"\n\nOn a second computer of the household, use the shared database on the server "
-                      "instead."_s,
-                { { QMessageBox::Yes, u"Make a &New File"_s },
-                    { QMessageBox::Open, u"Use a &shared database..."_s },
-                    { QMessageBox::No, u"&Not Now"_s } });
+                    + QCoreApplication::translate("Startup",
+                        "\n\nOn a second computer of the household, use the shared database on the server "
+                        "instead."),
+                { { QMessageBox::Yes, QCoreApplication::translate("Startup", "Make a &New File") },
+                    { QMessageBox::Open,
+                        QCoreApplication::translate("Startup", "Use a &shared database...") },
+                    { QMessageBox::No, QCoreApplication::translate("Startup", "&Not Now") } });
             if (answer == QMessageBox::Yes)
                 break;
             if (answer != QMessageBox::Open)
@@ -256,12 +270,13 @@ bool offerDatabase(const QString& folder, QString* sharedChosen)
     }
     try {
         if (!QDir().mkpath(folder))
-            throw DatabaseError(
-                u"The folder %1 could not be made; check that its parent folder can be written."_s.arg(
-                    QDir::toNativeSeparators(folder)));
+            throw DatabaseError(QCoreApplication::translate(
+                "Startup", "The folder %1 could not be made; check that its parent folder can be written.")
+                                    .arg(QDir::toNativeSeparators(folder)));
         NewDatabase::create(path);
     } catch (const DatabaseError& error) {
-        Messages::showFailure(nullptr, u"The new database could not be made."_s, error);
+        Messages::showFailure(
+            nullptr, QCoreApplication::translate("Startup", "The new database could not be made."), error);
         return false;
     }
     return true;
@@ -272,23 +287,27 @@ bool restoreFromCommandLine(const QString& folder, const QString& file, const QS
     const QString databasePath = QDir(folder).filePath(QLatin1String(Database::fileName));
     const QString backup = QFileInfo(file).absoluteFilePath();
     const auto refuse = [](const UserError& error) {
-        Messages::showFailure(nullptr, u"The backup was not restored."_s, error);
+        Messages::showFailure(
+            nullptr, QCoreApplication::translate("Startup", "The backup was not restored."), error);
         return false;
     };
     try {
         if (sharedDatabase.isEmpty() && !QFileInfo(databasePath).isFile())
-            throw DatabaseError(u"There is no database in the folder %1 to restore it into."_s.arg(
-                QDir::toNativeSeparators(folder)));
+            throw DatabaseError(QCoreApplication::translate(
+                "Startup", "There is no database in the folder %1 to restore it into.")
+                                    .arg(QDir::toNativeSeparators(folder)));
         if (TextFile::isSameFile(backup, databasePath))
-            throw DatabaseError(u"%1 is the database itself."_s.arg(QDir::toNativeSeparators(backup)));
+            throw DatabaseError(QCoreApplication::translate("Startup", "%1 is the database itself.")
+                                    .arg(QDir::toNativeSeparators(backup)));
         if (!BackupPrompt::checkBackup(backup))
             return false;
     } catch (const UserError& error) {
         return refuse(error);
     }
     const std::optional<QString> previous = BackupPrompt::copyBeforeRestore(databasePath, nullptr,
-        u"Restore the backup without one of the database as it is now? What was stored since the backup "
-        "is lost then."_s,
+        QCoreApplication::translate("Startup",
+            "Restore the backup without one of the database as it is now? What was stored since the backup "
+            "is lost then."),
         backup, sharedDatabase);
     if (!previous)
         return false;
@@ -298,8 +317,10 @@ bool restoreFromCommandLine(const QString& folder, const QString& file, const QS
     } catch (const UserError& error) {
         return refuse(error);
     }
-    std::fputs(
-        u"The backup %1 was restored.\n"_s.arg(QDir::toNativeSeparators(backup)).toLocal8Bit().constData(),
+    std::fputs(QCoreApplication::translate("Startup", "The backup %1 was restored.\n")
+                   .arg(QDir::toNativeSeparators(backup))
+                   .toLocal8Bit()
+                   .constData(),
         stdout);
     std::fflush(stdout);
     return true;
@@ -316,9 +337,10 @@ bool offerRestore(const QString& folder, const DatabaseError& error)
         Messages::show(nullptr, error.description(), Messages::Icon::Critical);
         return false;
     }
-    const QString question
-        = u"%1\n\nRestore a backup of the database? The newest backup that can be read "
-          "is chosen; the database as it is now is backed up first."_s.arg(error.description());
+    const QString question = QCoreApplication::translate("Startup",
+        "%1\n\nRestore a backup of the database? The newest backup that can be read "
+        "is chosen; the database as it is now is backed up first.")
+                                 .arg(error.description());
     if (Messages::show(nullptr, question, Messages::Icon::Critical, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return false;

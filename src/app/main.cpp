@@ -43,8 +43,13 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // --help and --version answer before any window system is needed.
-    const Startup::Options options = Startup::parse(arguments);
+    // --help and --version answer before any window system is needed, in the user's language.
+    Startup::Options options;
+    {
+        QCoreApplication early(argc, argv);
+        Translations::install(early);
+        options = Startup::parse(arguments);
+    }
     if (!options.run) {
         std::fputs(options.output.toLocal8Bit().constData(), options.toStderr ? stderr : stdout);
         return options.exitCode;

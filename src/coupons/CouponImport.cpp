@@ -13,11 +13,14 @@ const CsvImport::Layout& CouponImport::coupons()
     static const Layout layout {
         Table::Coupon,
         {
-            { CouponField::Item, Kind::Text, u"it has no item"_s },
+            { CouponField::Item, Kind::Text,
+                QString::fromUtf8(QT_TRANSLATE_NOOP("CsvImport", "it has no item")) },
             { CouponField::Manufacturer, Kind::Text, {} },
-            { CouponField::Store, Kind::Text, u"it has no store code"_s },
+            { CouponField::Store, Kind::Text,
+                QString::fromUtf8(QT_TRANSLATE_NOOP("CsvImport", "it has no store code")) },
             { CouponField::Value, Kind::Number, {} },
-            { CouponField::Expires, Kind::Date, u"it has no expiry date"_s },
+            { CouponField::Expires, Kind::Date,
+                QString::fromUtf8(QT_TRANSLATE_NOOP("CsvImport", "it has no expiry date")) },
             { CouponField::TwoForOne, Kind::Flag, {} },
         },
         u"coupon"_s,

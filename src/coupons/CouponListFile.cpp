@@ -6,6 +6,7 @@
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -114,6 +115,6 @@ void CouponListFile::write(const std::function<bool(CouponRow&)>& nextRow)
 void CouponListFile::writeLine(const QString& text)
 {
     if (!m_file)
-        TextFile::failWrite(m_path, u"the file is not open"_s);
+        TextFile::failWrite(m_path, QCoreApplication::translate("CouponListFile", "the file is not open"));
     m_file->write(TextFile::line(text));
 }

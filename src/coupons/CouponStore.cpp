@@ -5,6 +5,7 @@
 #include "data/Schema.h"
 #include "text/ColumnLine.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
@@ -35,15 +36,20 @@ QString ExpiryCleanUp::keptReport() const
         return {};
     QStringList lines;
     for (const KeptCoupon& coupon : listed)
-        lines << ColumnLine::singleLine(
-            u"%1 (%2): %3"_s.arg(coupon.item.isEmpty() ? u"no item"_s : coupon.item,
-                coupon.store.isEmpty() ? u"no store"_s : coupon.store, coupon.expires));
+        lines << ColumnLine::singleLine(u"%1 (%2): %3"_s.arg(
+            coupon.item.isEmpty() ? QCoreApplication::translate("CouponStore", "no item") : coupon.item,
+            coupon.store.isEmpty() ? QCoreApplication::translate("CouponStore", "no store") : coupon.store,
+            coupon.expires));
     if (kept > listed.size())
-        lines << u"and %1 more"_s.arg(kept - listed.size());
+        lines << QCoreApplication::translate("CouponStore", "and %1 more").arg(kept - listed.size());
     return kept == 1
-        ? u"1 coupon was kept because its expiry date could not be read as a date:\n\n%1\n\nEnter its expiry date again to have it deleted once it has expired."_s
+        ? QCoreApplication::translate("CouponStore",
+            "1 coupon was kept because its expiry date could not be read as a date:\n\n%1\n\nEnter its "
+            "expiry date again to have it deleted once it has expired.")
               .arg(lines.join(u'\n'))
-        : u"%1 coupons were kept because their expiry dates could not be read as dates:\n\n%2\n\nEnter their expiry dates again to have them deleted once they have expired."_s
+        : QCoreApplication::translate("CouponStore",
+            "%1 coupons were kept because their expiry dates could not be read as dates:\n\n%2\n\nEnter "
+            "their expiry dates again to have them deleted once they have expired.")
               .arg(QString::number(kept), lines.join(u'\n'));
 }
 
@@ -51,7 +57,7 @@ QList<qint64> CouponStore::add(const QList<Coupon>& coupons, Progress& progress)
 {
     QList<qint64> ids;
     ids.reserve(coupons.size());
-    progress.stage(u"Storing the coupons..."_s, coupons.size());
+    progress.stage(QCoreApplication::translate("CouponStore", "Storing the coupons..."), coupons.size());
     m_database.writeInTransaction([&] {
         for (const Coupon& coupon : coupons) {
             ids << m_database.insert(CouponStatements::insertCoupon, coupon.values());

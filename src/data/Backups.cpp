@@ -7,6 +7,7 @@
 #include "text/Clock.h"
 #include "text/FileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,23 +113,35 @@ DatabaseError describe(int rc, const QString& message, const QString& writtenFil
     case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        return DatabaseError(u"%1 could not be written: check that the folder %2 can be written (%3)."_s.arg(
-                                 file, folder, message),
+        return DatabaseError(QCoreApplication::translate("Backups",
+                                 "%1 could not be written: check that the folder %2 can be written (%3).")
+                                 .arg(file, folder, message),
             rc);
     case SQLITE_FULL:
-        return DatabaseError(u"%1 could not be written: the disk is full (%2)."_s.arg(file, message), rc);
+        return DatabaseError(
+            QCoreApplication::translate("Backups", "%1 could not be written: the disk is full (%2).")
+                .arg(file, message),
+            rc);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return DatabaseError(
-            u"The database is locked by another program; close it and try again (%1)."_s.arg(message), rc);
+        return DatabaseError(QCoreApplication::translate("Backups",
+                                 "The database is locked by another program; close it and try again (%1).")
+                                 .arg(message),
+            rc);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return DatabaseError(u"The file is not a database, or it is damaged (%1)."_s.arg(message), rc);
-    case SQLITE_IOERR:
         return DatabaseError(
-            u"%1 could not be written, or the database read; check the disk (%2)."_s.arg(file, message), rc);
+            QCoreApplication::translate("Backups", "The file is not a database, or it is damaged (%1).")
+                .arg(message),
+            rc);
+    case SQLITE_IOERR:
+        return DatabaseError(QCoreApplication::translate("Backups",
+                                 "%1 could not be written, or the database read; check the disk (%2).")
+                                 .arg(file, message),
+            rc);
     default:
-        return DatabaseError(u"%1 could not be written (%2)."_s.arg(file, message), rc);
+        return DatabaseError(
+            QCoreApplication::translate("Backups", "%1 could not be written (%2).").arg(file, message), rc);
     }
 }
 
@@ -223,19 +236,21 @@ QStringList foreignObjects(const Connection& db, const QString& path)
             const auto own = std::find_if(tables.begin(), tables.end(),
                 [&](const auto& t) { return t.first.compare(name, Qt::CaseInsensitive) == 0; });
             if (own == tables.end())
-                found << u"the table %1"_s.arg(name);
+                found << QCoreApplication::translate("Backups", "the table %1").arg(name);
             else if (own->second != definition)
-                found << u"the table %1 defined otherwise than the program defines it"_s.arg(name);
+                found << QCoreApplication::translate(
+                    "Backups", "the table %1 defined otherwise than the program defines it")
+                             .arg(name);
         } else if (type == u"index"_s) {
             const auto& indexes = Schema::fileIndexes();
             const auto own = std::find_if(indexes.begin(), indexes.end(),
                 [&](const auto& i) { return i.first.compare(name, Qt::CaseInsensitive) == 0; });
             if (own == indexes.end() || !own->second.contains(definition))
-                found << u"the index %1 on %2"_s.arg(name, table);
+                found << QCoreApplication::translate("Backups", "the index %1 on %2").arg(name, table);
         } else if (type == u"trigger"_s) {
-            found << u"the trigger %1 on %2"_s.arg(name, table);
+            found << QCoreApplication::translate("Backups", "the trigger %1 on %2").arg(name, table);
         } else {
-            found << u"the %1 %2"_s.arg(type, name);
+            found << QCoreApplication::translate("Backups", "the %1 %2").arg(type, name);
         }
     }
     const QString message = db.message();
@@ -249,15 +264,17 @@ void openForReading(Connection& db, const QString& path)
 {
     struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        throw DatabaseError(u"%1 was not found."_s.arg(QDir::toNativeSeparators(path)));
+        throw DatabaseError(
+            QCoreApplication::translate("Backups", "%1 was not found.").arg(QDir::toNativeSeparators(path)));
     // Checked before SQLite opens it: a named pipe would wait for a writer.
     if (!S_ISREG(st.st_mode)) {
-        const QString kind = S_ISDIR(st.st_mode) ? u"a folder"_s
-            : S_ISFIFO(st.st_mode)               ? u"a named pipe (FIFO)"_s
-            : S_ISSOCK(st.st_mode)               ? u"a socket"_s
-                                                 : u"a device"_s;
+        const QString kind = S_ISDIR(st.st_mode) ? QCoreApplication::translate("Backups", "a folder")
+            : S_ISFIFO(st.st_mode) ? QCoreApplication::translate("Backups", "a named pipe (FIFO)")
+            : S_ISSOCK(st.st_mode) ? QCoreApplication::translate("Backups", "a socket")
+                                   : QCoreApplication::translate("Backups", "a device");
         throw DatabaseError(
-            u"%1 is not a plain file: it is %2, not a backup."_s.arg(QDir::toNativeSeparators(path), kind));
+            QCoreApplication::translate("Backups", "%1 is not a plain file: it is %2, not a backup.")
+                .arg(QDir::toNativeSeparators(path), kind));
     }
     const int rc = db.open(path, SQLITE_OPEN_READONLY);
     if (rc != SQLITE_OK)
@@ -283,7 +300,7 @@ Backups::Backups(const QString& databasePath, const QString& sharedDatabase)
 
 void Backups::makeFromServer(const QString& part, Progress& progress) const
 {
-    progress.stage(u"Backing up the database..."_s, 0);
+    progress.stage(QCoreApplication::translate("Backups", "Backing up the database..."), 0);
     // A connection of the backup's own, made on the thread that runs it.
     Database server;
     server.open(m_shared);
@@ -292,7 +309,7 @@ void Backups::makeFromServer(const QString& part, Progress& progress) const
 
 void Backups::writeOverServer(const QString& path, Progress& progress) const
 {
-    progress.stage(u"Restoring the backup..."_s, 0);
+    progress.stage(QCoreApplication::translate("Backups", "Restoring the backup..."), 0);
     Database server;
     server.open(m_shared);
     ServerCopy::fileToServer(path, server, true, progress);
@@ -354,9 +371,11 @@ QString Backups::make(const QString& keep, Progress& progress)
     const QDateTime now = Clock::now();
     const QString dir = folder();
     if (!QDir().mkpath(dir))
-        throw FileError(u"The folder %1 for the backups could not be made: check that the folder %2 can be "
-                        "written."_s.arg(QDir::toNativeSeparators(dir),
-                            QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
+        throw FileError(QCoreApplication::translate("Backups",
+            "The folder %1 for the backups could not be made: check that the folder %2 can be "
+            "written.")
+                            .arg(QDir::toNativeSeparators(dir),
+                                QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
 
     QString target;
     {
@@ -382,7 +401,7 @@ QString Backups::make(const QString& keep, Progress& progress)
     else {
         Connection from;
         openForReading(from, m_databasePath);
-        progress.stage(u"Backing up the database..."_s,
+        progress.stage(QCoreApplication::translate("Backups", "Backing up the database..."),
             firstValue(from, "PRAGMA page_count", m_databasePath).toLongLong());
         Connection to;
         int rc = to.open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -402,8 +421,9 @@ QString Backups::make(const QString& keep, Progress& progress)
     }
     if (!QFile::rename(part, target)) {
         QFile::remove(part);
-        throw FileError(u"%1 could not be written: check that the folder %2 can be written."_s.arg(
-            QDir::toNativeSeparators(target), QDir::toNativeSeparators(dir)));
+        throw FileError(QCoreApplication::translate(
+            "Backups", "%1 could not be written: check that the folder %2 can be written.")
+                            .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(dir)));
     }
     rotate(now, keep);
     return target;
@@ -447,9 +467,10 @@ void Backups::replaceDamaged(const QString& path, Progress& progress)
         if (!QFileInfo::exists(m_databasePath))
             QFile::rename(kept, m_databasePath);
         QFile::remove(fresh);
-        throw FileError(u"%1 could not be replaced: check that the folder %2 can be written."_s.arg(
-            QDir::toNativeSeparators(m_databasePath),
-            QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
+        throw FileError(QCoreApplication::translate(
+            "Backups", "%1 could not be replaced: check that the folder %2 can be written.")
+                            .arg(QDir::toNativeSeparators(m_databasePath),
+                                QDir::toNativeSeparators(QFileInfo(m_databasePath).absolutePath())));
     }
 }
 
@@ -481,14 +502,15 @@ void Backups::rotate(const QDateTime& now, const QString& keep)
 void Backups::check(const QString& path, Progress& progress)
 {
     const QString file = QDir::toNativeSeparators(path);
-    progress.stage(u"Checking the backup..."_s, 0);
+    progress.stage(QCoreApplication::translate("Backups", "Checking the backup..."), 0);
     try {
         Connection db;
         openForReading(db, path);
         const StopWhen stop(db.handle(), progress);
         const QString integrity = firstValue(db, "PRAGMA integrity_check", path);
         if (integrity != u"ok"_s)
-            throw DatabaseError(u"The file is damaged (%1)."_s.arg(integrity));
+            throw DatabaseError(
+                QCoreApplication::translate("Backups", "The file is damaged (%1).").arg(integrity));
         for (const QString& table : { Table::Purchase, Table::Coupon, Table::Instruct }) {
             sqlite3_stmt* statement = nullptr;
             sqlite3_prepare_v2(db.handle(),
@@ -500,7 +522,9 @@ void Backups::check(const QString& path, Progress& progress)
                 = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) > 0;
             sqlite3_finalize(statement);
             if (!present)
-                throw DatabaseError(u"It has no table %1, so it is not a Provendo database."_s.arg(table));
+                throw DatabaseError(QCoreApplication::translate(
+                    "Backups", "It has no table %1, so it is not a Provendo database.")
+                                        .arg(table));
         }
         // Whatever else opening it at the next start would refuse.
         Database::checkOpens(path);
@@ -510,18 +534,22 @@ void Backups::check(const QString& path, Progress& progress)
             if (foreign.size() > named) {
                 const qsizetype more = foreign.size() - named;
                 foreign = foreign.first(named);
-                foreign << u"%1 more"_s.arg(more);
+                foreign << QCoreApplication::translate("Backups", "%1 more").arg(more);
             }
-            throw DatabaseError(u"It holds what the program never makes, and a restore takes only the "
-                                "program's own tables and indexes: %1."_s.arg(foreign.join(u"; "_s)));
+            throw DatabaseError(QCoreApplication::translate("Backups",
+                "It holds what the program never makes, and a restore takes only the "
+                "program's own tables and indexes: %1.")
+                                    .arg(foreign.join(QCoreApplication::translate(
+                                        "Backups", "; ", "between the things listed"))));
         }
         // A check too short for the engine to ask still stops when asked.
         progress.checkStop();
     } catch (const DatabaseError& error) {
         // The check was interrupted, not failed.
         progress.checkStop();
-        throw DatabaseError(
-            u"The backup %1 cannot be restored: %2"_s.arg(file, error.description()), error.code());
+        throw DatabaseError(QCoreApplication::translate("Backups", "The backup %1 cannot be restored: %2")
+                                .arg(file, error.description()),
+            error.code());
     }
 }
 
@@ -539,11 +567,12 @@ void Backups::writeOver(const QString& path, Progress& progress)
     }
     Connection from;
     openForReading(from, path);
-    progress.stage(u"Restoring the backup..."_s, firstValue(from, "PRAGMA page_count", path).toLongLong());
+    progress.stage(QCoreApplication::translate("Backups", "Restoring the backup..."),
+        firstValue(from, "PRAGMA page_count", path).toLongLong());
     Connection to;
     if (!QFileInfo(m_databasePath).isFile())
-        throw DatabaseError(
-            u"The database file %1 is missing."_s.arg(QDir::toNativeSeparators(m_databasePath)));
+        throw DatabaseError(QCoreApplication::translate("Backups", "The database file %1 is missing.")
+                                .arg(QDir::toNativeSeparators(m_databasePath)));
     int rc = to.open(m_databasePath, SQLITE_OPEN_READWRITE);
     if (rc == SQLITE_OK)
         rc = copyDatabase(to.handle(), from.handle(), progress);

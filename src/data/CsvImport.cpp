@@ -7,6 +7,7 @@
 #include "text/NumericText.h"
 #include "text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <optional>
@@ -32,7 +33,8 @@ QString shownNames(const QStringList& names)
         shownOnes << shown(names.at(i).simplified());
     QString text = shownOnes.join(u", "_s);
     if (names.size() > most)
-        text += u" and %1 more"_s.arg(names.size() - most);
+        text = QCoreApplication::translate("CsvImport", "%1 and %2 more")
+                   .arg(text, QString::number(names.size() - most));
     return text;
 }
 
@@ -56,9 +58,11 @@ std::optional<int> readFlag(const QString& text)
 // A field such as "A"x: its value cannot be told.
 QString textAfterQuote(const Csv::Record& record)
 {
-    return u"field %1 on line %2 has text after its closing quote (a quote inside a quoted field is "
-           "written twice)"_s.arg(record.textAfterQuoteField)
-               .arg(record.textAfterQuoteLine);
+    return QCoreApplication::translate("CsvImport",
+        "field %1 on line %2 has text after its closing quote (a quote inside a quoted field is "
+        "written twice)")
+        .arg(record.textAfterQuoteField)
+        .arg(record.textAfterQuoteLine);
 }
 
 // "A and B", "A, B and C".
@@ -66,7 +70,8 @@ QString listed(const QStringList& names)
 {
     if (names.size() < 2)
         return names.join(QString());
-    return names.first(names.size() - 1).join(u", "_s) + u" and "_s + names.last();
+    return QCoreApplication::translate("CsvImport", "%1 and %2", "the last two of a list")
+        .arg(names.first(names.size() - 1).join(u", "_s), names.last());
 }
 
 }
@@ -85,9 +90,9 @@ CsvImport CsvImport::read(const Layout& layout, const QString& path, Progress& p
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        throw FileError(
-            u"%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again."_s.arg(
-                TextFile::displayName(path)));
+        throw FileError(QCoreApplication::translate(
+            "CsvImport", "%1 is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8 and try again.")
+                            .arg(TextFile::displayName(path)));
     return parse(layout, text, TextFile::displayName(path), progress);
 }
 
@@ -100,11 +105,14 @@ void CsvImport::readHeader(const Csv::Record& record, const QString& fileName)
 {
     // The open quote took the whole file: its columns and rows are not to be guessed at.
     if (record.unclosedQuoteLine != 0)
-        throw FileError(u"The header of %1: the quoted field that starts on line %2 never ends; its "
-                        "closing quote is missing."_s.arg(fileName)
+        throw FileError(QCoreApplication::translate("CsvImport",
+            "The header of %1: the quoted field that starts on line %2 never ends; its "
+            "closing quote is missing.")
+                            .arg(fileName)
                             .arg(record.unclosedQuoteLine));
     if (record.textAfterQuoteField != 0)
-        throw FileError(u"The header of %1: %2."_s.arg(fileName, textAfterQuote(record)));
+        throw FileError(QCoreApplication::translate("CsvImport", "The header of %1: %2.")
+                            .arg(fileName, textAfterQuote(record)));
     const QStringList& header = record.fields;
     m_header = header;
     m_columnOf = QList<int>(m_layout.columns.size(), -1);
@@ -120,8 +128,9 @@ void CsvImport::readHeader(const Csv::Record& record, const QString& fileName)
             continue;
         }
         if (m_columnOf.at(found) >= 0)
-            throw FileError(u"The header of %1 names the column %2 twice."_s.arg(
-                fileName, m_layout.columns.at(found).field));
+            throw FileError(
+                QCoreApplication::translate("CsvImport", "The header of %1 names the column %2 twice.")
+                    .arg(fileName, m_layout.columns.at(found).field));
         m_columnOf[found] = i;
     }
     QStringList required;
@@ -133,8 +142,9 @@ void CsvImport::readHeader(const Csv::Record& record, const QString& fileName)
         lacking = lacking || m_columnOf.at(c) < 0;
     }
     if (lacking)
-        throw FileError(u"The header of %1 (line 1) needs the columns %2; it has: %3."_s.arg(
-            fileName, listed(required), shownNames(header)));
+        throw FileError(QCoreApplication::translate(
+            "CsvImport", "The header of %1 (line 1) needs the columns %2; it has: %3.")
+                            .arg(fileName, listed(required), shownNames(header)));
 }
 
 void CsvImport::readRow(int line, const QStringList& fields)
@@ -142,7 +152,9 @@ void CsvImport::readRow(int line, const QStringList& fields)
     const auto width = m_header.size();
     if (fields.size() != width) {
         m_badRows << BadRow { line,
-            u"it has %1 fields where the header has %2"_s.arg(fields.size()).arg(width) };
+            QCoreApplication::translate("CsvImport", "it has %1 fields where the header has %2")
+                .arg(fields.size())
+                .arg(width) };
         return;
     }
     QStringList reasons;
@@ -154,7 +166,7 @@ void CsvImport::readRow(int line, const QStringList& fields)
         const QString text = m_columnOf.at(c) >= 0 ? Csv::unguarded(fields.at(m_columnOf.at(c))) : QString();
         const bool empty = text.trimmed().isEmpty();
         if (empty && !column.missing.isEmpty())
-            reasons << column.missing;
+            reasons << QCoreApplication::translate("CsvImport", column.missing.toUtf8().constData());
         switch (column.kind) {
         case Kind::Text:
             row.values << (text.isEmpty() ? QVariant() : QVariant(text));
@@ -162,28 +174,31 @@ void CsvImport::readRow(int line, const QStringList& fields)
         case Kind::Date: {
             std::optional<QDate> date;
             if (!empty && !(date = DateText::readGiven(text)))
-                reasons << u"\"%1\" is not a date"_s.arg(shown(text));
+                reasons << QCoreApplication::translate("CsvImport", "\"%1\" is not a date").arg(shown(text));
             row.values << (date ? QVariant(DateText::isoForm(*date)) : QVariant());
             break;
         }
         case Kind::Number: {
             std::optional<double> number;
             if (!empty && !(number = NumericText::parse(text)))
-                reasons << u"%1 \"%2\" is not a number"_s.arg(column.field, shown(text));
+                reasons << QCoreApplication::translate("CsvImport", "%1 \"%2\" is not a number")
+                               .arg(column.field, shown(text));
             row.values << (number ? QVariant(*number) : QVariant());
             break;
         }
         case Kind::Flag: {
             const auto flag = readFlag(text);
             if (!flag)
-                reasons << u"%1 \"%2\" is neither 0 nor 1"_s.arg(column.field, shown(text));
+                reasons << QCoreApplication::translate("CsvImport", "%1 \"%2\" is neither 0 nor 1")
+                               .arg(column.field, shown(text));
             row.values << QVariant(flag.value_or(0));
             break;
         }
         }
     }
     if (!reasons.isEmpty())
-        m_badRows << BadRow { line, reasons.join(u"; "_s) };
+        m_badRows << BadRow { line,
+            reasons.join(QCoreApplication::translate("CsvImport", "; ", "between the reasons of one row")) };
     else
         m_rows << row;
 }
@@ -191,7 +206,8 @@ void CsvImport::readRow(int line, const QStringList& fields)
 CsvImport CsvImport::parse(
     const Layout& layout, const QString& text, const QString& fileName, Progress& progress)
 {
-    progress.stage(u"Reading %1..."_s.arg(fileName), text.count(u'\n') + 1);
+    progress.stage(
+        QCoreApplication::translate("CsvImport", "Reading %1...").arg(fileName), text.count(u'\n') + 1);
     CsvImport result(layout);
     bool headerRead = false;
     // The records are checked as they are read, so the file's text is the only copy held whole.
@@ -217,20 +233,25 @@ CsvImport CsvImport::parse(
             &unclosed);
     } catch (const Csv::FieldTooLong& tooLong) {
         if (tooLong.quoted())
-            throw FileError(u"%1: the quoted field that starts on line %2 runs past %3 characters; its "
-                            "closing quote is probably missing."_s.arg(fileName)
+            throw FileError(QCoreApplication::translate("CsvImport",
+                "%1: the quoted field that starts on line %2 runs past %3 characters; its "
+                "closing quote is probably missing.")
+                                .arg(fileName)
                                 .arg(tooLong.line())
                                 .arg(Csv::longestField));
-        throw FileError(u"%1: a field on line %2 is longer than %3 characters, more than a %4 "
-                        "can hold."_s.arg(fileName)
-                            .arg(tooLong.line())
-                            .arg(Csv::longestField)
-                            .arg(layout.one));
+        throw FileError(
+            QCoreApplication::translate("CsvImport",
+                "%1: a field on line %2 is longer than %3 characters, more than a %4 "
+                "can hold.")
+                .arg(fileName)
+                .arg(tooLong.line())
+                .arg(Csv::longestField)
+                .arg(QCoreApplication::translate("ImportPreviewDialog", layout.one.toUtf8().constData())));
     }
     // Asked during the last lines: nothing was done yet that needs undoing.
     progress.checkStop();
     if (!headerRead)
-        throw FileError(u"%1 holds no header row."_s.arg(fileName));
+        throw FileError(QCoreApplication::translate("CsvImport", "%1 holds no header row.").arg(fileName));
     // A quote that never closed swallowed the rest of the file into the last record: whatever it
     // gave is no row.
     if (unclosed > 1) {
@@ -238,7 +259,8 @@ CsvImport CsvImport::parse(
             result.m_rows.removeLast();
         else if (!result.m_badRows.isEmpty() && result.m_badRows.last().line == unclosed)
             result.m_badRows.removeLast();
-        result.m_badRows << BadRow { unclosed, u"a quoted field starts here and never ends"_s };
+        result.m_badRows << BadRow { unclosed,
+            QCoreApplication::translate("CsvImport", "a quoted field starts here and never ends") };
     }
     return result;
 }

@@ -4,6 +4,7 @@
 #include "data/InitialHelp.h"
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -119,35 +120,49 @@ QString Database::describe(const QSqlError& error, Engine engine)
         const QString text = serverText(error);
         // "relation ... does not exist": the tables went while the program ran.
         if (error.nativeErrorCode() == u"42P01"_s)
-            return u"The shared database no longer holds the program's tables: it was emptied or replaced "
-                   "while the program ran. Nothing was read or written (%1)."_s.arg(text);
+            return QCoreApplication::translate("Database",
+                "The shared database no longer holds the program's tables: it was emptied or replaced "
+                "while the program ran. Nothing was read or written (%1).")
+                .arg(text);
         if (isConnectionLost(error))
-            return u"The connection to the database server was lost, so the command failed; the server keeps "
-                   "all of a command's changes or none of them (%1)."_s.arg(text);
-        return u"The database server refused the command (%1)."_s.arg(
-            text.isEmpty() ? u"no reason given"_s : text);
+            return QCoreApplication::translate("Database",
+                "The connection to the database server was lost, so the command failed; the server keeps "
+                "all of a command's changes or none of them (%1).")
+                .arg(text);
+        return QCoreApplication::translate("Database", "The database server refused the command (%1).")
+            .arg(text.isEmpty() ? QCoreApplication::translate("Database", "no reason given") : text);
     }
     const QString native = error.nativeErrorCode();
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     // SQLite's result codes, in the words a user understands.
     if (native == u"26"_s || text.contains(u"file is not a database"_s))
-        return u"The file is not a database, or it is damaged (%1)."_s.arg(text);
+        return QCoreApplication::translate("Database", "The file is not a database, or it is damaged (%1).")
+            .arg(text);
     if (native == u"5"_s || native == u"6"_s || text.contains(u"database is locked"_s))
-        return u"The database is locked by another program; close it and try again (%1)."_s.arg(text);
+        return QCoreApplication::translate(
+            "Database", "The database is locked by another program; close it and try again (%1).")
+            .arg(text);
     if (native == u"8"_s || text.contains(u"readonly"_s))
-        return u"The database cannot be written: the file or its folder is read-only (%1)."_s.arg(text);
+        return QCoreApplication::translate(
+            "Database", "The database cannot be written: the file or its folder is read-only (%1).")
+            .arg(text);
     if (native == u"14"_s || text.contains(u"unable to open"_s))
         // Also what a folder that takes no new file gives: the journal beside the database cannot be made.
-        return u"The database file, or the journal file kept beside it while writing, cannot be opened; "
-               "check that the program's folder can be written (%1)."_s.arg(text);
+        return QCoreApplication::translate("Database",
+            "The database file, or the journal file kept beside it while writing, cannot be opened; "
+            "check that the program's folder can be written (%1).")
+            .arg(text);
     if (native == u"11"_s || text.contains(u"malformed"_s))
-        return u"The database file is damaged (%1)."_s.arg(text);
+        return QCoreApplication::translate("Database", "The database file is damaged (%1).").arg(text);
     if (native == u"10"_s || text.contains(u"disk I/O error"_s))
-        return u"The database file could not be written or read; nothing was stored. Check that the file is "
-               "not read-only and its disk is present, then try again (%1)."_s.arg(text);
+        return QCoreApplication::translate("Database",
+            "The database file could not be written or read; nothing was stored. Check that the file is "
+            "not read-only and its disk is present, then try again (%1).")
+            .arg(text);
     if (native == u"13"_s)
-        return u"The disk is full; nothing was written (%1)."_s.arg(text);
-    return text.isEmpty() ? u"Unknown database error."_s : text;
+        return QCoreApplication::translate("Database", "The disk is full; nothing was written (%1).")
+            .arg(text);
+    return text.isEmpty() ? QCoreApplication::translate("Database", "Unknown database error.") : text;
 }
 
 void Database::usePassword(const ServerAddress& address, const QString& password)
@@ -179,10 +194,11 @@ void Database::open(const QString& path)
     if (!QFileInfo(path).isFile()) {
         const QString file = QDir::toNativeSeparators(path);
         const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
-        throw DatabaseError(
-            u"The database file %1 was not found. The program keeps its data in the "
+        throw DatabaseError(QCoreApplication::translate("Database",
+            "The database file %1 was not found. The program keeps its data in the "
             "folder %2. To start with an empty database, make one there with the "
-            "provendo-initdb program beside this one:\n\nprovendo-initdb \"%1\""_s.arg(file, folder));
+            "provendo-initdb program beside this one:\n\nprovendo-initdb \"%1\"")
+                                .arg(file, folder));
     }
     openConnection();
     checkTables();
@@ -206,9 +222,10 @@ void Database::openServerConnection()
     m_connectionName = u"provendo-"_s + QUuid::createUuid().toString();
     m_db = QSqlDatabase::addDatabase(u"QPSQL"_s, m_connectionName);
     if (!m_db.isValid())
-        throw DatabaseError(u"The program cannot reach PostgreSQL servers: Qt's PostgreSQL driver is not "
-                            "installed. Install the Debian package libqt6sql6-psql (sudo apt-get install "
-                            "libqt6sql6-psql) and try again."_s);
+        throw DatabaseError(QCoreApplication::translate("Database",
+            "The program cannot reach PostgreSQL servers: Qt's PostgreSQL driver is not "
+            "installed. Install the Debian package libqt6sql6-psql (sudo apt-get install "
+            "libqt6sql6-psql) and try again."));
     if (!m_server.host.isEmpty())
         m_db.setHostName(m_server.host);
     m_db.setPort(m_server.port);
@@ -226,9 +243,9 @@ void Database::openServerConnection()
     m_connectionLost = true;
     if (!m_db.open()) {
         const QSqlError error = m_db.lastError();
-        const QString text
-            = u"The database server %1 could not be reached or refused the connection (%2)."_s.arg(
-                m_server.shortName(), serverText(error));
+        const QString text = QCoreApplication::translate(
+            "Database", "The database server %1 could not be reached or refused the connection (%2).")
+                                 .arg(m_server.shortName(), serverText(error));
         if (isPasswordRefused(error))
             throw PasswordNeededError(text);
         throw DatabaseError(text);
@@ -314,9 +331,11 @@ void Database::failReplaced()
 
 QString Database::replacedText() const
 {
-    return u"The shared database %1/%2 is not the one the program was working on: another database of the "
-           "same name took its place while the program ran (it was dropped and made again, or it is another "
-           "household's). Nothing was read or written there."_s.arg(m_server.shortName(), m_server.database);
+    return QCoreApplication::translate("Database",
+        "The shared database %1/%2 is not the one the program was working on: another database of the "
+        "same name took its place while the program ran (it was dropped and made again, or it is another "
+        "household's). Nothing was read or written there.")
+        .arg(m_server.shortName(), m_server.database);
 }
 
 DatabaseError Database::failure(const QSqlError& error)
@@ -339,10 +358,10 @@ void Database::followFile()
     quint64 device = 0;
     quint64 inode = 0;
     if (!fileIdentity(m_path, device, inode))
-        throw DatabaseError(
-            u"The database file %1 is missing: it was deleted or moved while the program ran. "
-            "Nothing was read or written; put the file back and try again."_s.arg(
-                QDir::toNativeSeparators(m_path)));
+        throw DatabaseError(QCoreApplication::translate("Database",
+            "The database file %1 is missing: it was deleted or moved while the program ran. "
+            "Nothing was read or written; put the file back and try again.")
+                                .arg(QDir::toNativeSeparators(m_path)));
     if (device == m_device && inode == m_inode)
         return;
     // Another file now has the name (the user put a copy back): the connection moves to it.
@@ -452,8 +471,9 @@ void Database::checkServerTables()
     const QString where = m_server.shortName() + u'/' + m_server.database;
     for (const QString& table : tables) {
         if (!present.contains(table.toLower()))
-            throw DatabaseError(
-                u"The database %1 has no table %2; it is not a Provendo database."_s.arg(where, table));
+            throw DatabaseError(QCoreApplication::translate(
+                "Database", "The database %1 has no table %2; it is not a Provendo database.")
+                                    .arg(where, table));
     }
     checkColumns(where);
     // A record source changes a row through WHERE ID = ? and takes the ID the insert gives back.
@@ -464,9 +484,10 @@ void Database::checkServerTables()
             "WHERE i.indisprimary AND i.indrelid = to_regclass(lower(?))"_s,
             { table });
         if (!keyed.toBool())
-            throw DatabaseError(
-                u"The database %1 has no unique ID in table %2 (an identity primary key); "
-                "the program cannot change its rows safely and does not open it."_s.arg(where, table));
+            throw DatabaseError(QCoreApplication::translate("Database",
+                "The database %1 has no unique ID in table %2 (an identity primary key); "
+                "the program cannot change its rows safely and does not open it.")
+                                    .arg(where, table));
     }
     upgradeServerTables();
 }
@@ -501,10 +522,11 @@ void Database::upgradeServerTables()
     } catch (const DatabaseError& error) {
         if (error.code() != 42501)
             throw;
-        throw DatabaseError(u"The shared database %1/%2 was made by an earlier version of the program and "
-                            "needs the indexes and sums this version reads; only the owner of its tables "
-                            "can add them. Open it once as that user (%3)."_s.arg(
-                                m_server.shortName(), m_server.database, error.description()),
+        throw DatabaseError(QCoreApplication::translate("Database",
+                                "The shared database %1/%2 was made by an earlier version of the program and "
+                                "needs the indexes and sums this version reads; only the owner of its tables "
+                                "can add them. Open it once as that user (%3).")
+                                .arg(m_server.shortName(), m_server.database, error.description()),
             error.code());
     }
 }
@@ -514,8 +536,10 @@ void Database::requireServerVersion()
     // The per-day sums' key takes NULL as one date (UNIQUE NULLS NOT DISTINCT), new in version 15.
     const int version = scalar(u"SELECT current_setting('server_version_num')::integer"_s).toInt();
     if (version < 150000)
-        throw DatabaseError(u"The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or "
-                            "later. Nothing was changed."_s.arg(m_server.shortName())
+        throw DatabaseError(QCoreApplication::translate("Database",
+            "The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or "
+            "later. Nothing was changed.")
+                                .arg(m_server.shortName())
                                 .arg(version / 10000)
                                 .arg(version % 100));
 }
@@ -570,8 +594,10 @@ void Database::checkColumns(const QString& where)
         const QHash<QString, QString> types = columnTypes(table);
         for (const QString& column : columns) {
             if (!types.contains(column.toLower()))
-                throw DatabaseError(u"The database %1 has no column %2 in table %3; it is not a Provendo "
-                                    "database."_s.arg(where, column, table));
+                throw DatabaseError(QCoreApplication::translate("Database",
+                    "The database %1 has no column %2 in table %3; it is not a Provendo "
+                    "database.")
+                                        .arg(where, column, table));
         }
         for (const QString& column : columns) {
             const QString type = types.value(column.toLower());
@@ -579,10 +605,12 @@ void Database::checkColumns(const QString& where)
             const Schema::Kind held = Schema::kindOfType(type);
             if (held != kept)
                 throw DatabaseError(
-                    u"The database %1 keeps %2 in column %3 of table %4 (declared %5), where the program "
-                    "keeps %6; the program cannot work with it and does not open it."_s.arg(where,
-                        Schema::kindName(held), column, table, type.isEmpty() ? u"without a type"_s : type,
-                        Schema::kindName(kept)));
+                    QCoreApplication::translate("Database",
+                        "The database %1 keeps %2 in column %3 of table %4 (declared %5), where the program "
+                        "keeps %6; the program cannot work with it and does not open it.")
+                        .arg(where, Schema::kindName(held), column, table,
+                            type.isEmpty() ? QCoreApplication::translate("Database", "without a type") : type,
+                            Schema::kindName(kept)));
         }
     }
 }
@@ -600,16 +628,18 @@ void Database::checkTables()
         [&](const QSqlQuery& q) { present << q.value(0).toString().toLower(); });
     for (const QString& table : { Table::Purchase, Table::Coupon, Table::Instruct }) {
         if (!present.contains(table.toLower()))
-            throw DatabaseError(u"The database %1 has no table %2; it is not a Provendo database."_s.arg(
-                QDir::toNativeSeparators(m_path), table));
+            throw DatabaseError(QCoreApplication::translate(
+                "Database", "The database %1 has no table %2; it is not a Provendo database.")
+                                    .arg(QDir::toNativeSeparators(m_path), table));
     }
     // A record source changes a row through WHERE ID = ? and takes a new row's rowid as its ID: only
     // an ID that is the rowid itself is sure to name exactly one row.
     for (const QString& table : { Table::Purchase, Table::Coupon }) {
         if (!idIsRowid(table))
-            throw DatabaseError(u"The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); "
-                                "the program cannot change its rows safely and does not open it."_s.arg(
-                                    QDir::toNativeSeparators(m_path), table));
+            throw DatabaseError(QCoreApplication::translate("Database",
+                "The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); "
+                "the program cannot change its rows safely and does not open it.")
+                                    .arg(QDir::toNativeSeparators(m_path), table));
     }
     checkColumns(QDir::toNativeSeparators(m_path));
 }
@@ -695,7 +725,8 @@ void Database::scanInTransaction(const QString& sql, const std::function<void(sq
     runInTransaction([&] {
         const QVariant handle = m_db.driver()->handle();
         if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-            throw DatabaseError(u"The database driver gives no access to its engine."_s);
+            throw DatabaseError(QCoreApplication::translate(
+                "Database", "The database driver gives no access to its engine."));
         sqlite3* db = *static_cast<sqlite3* const*>(handle.data());
         const auto failed = [db](int rc) {
             return DatabaseError(describe(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),

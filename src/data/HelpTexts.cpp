@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -57,8 +58,9 @@ QString HelpTexts::pageHelp(int tabnum)
         });
     help = withKeyboardNotes(help);
     if (length > shownCharacters)
-        help += u"\n\n[The rest of this help text was cut: it holds %1 characters, too many to show; the "
-                "first %2 are shown above.]"_s.arg(
-                    QLocale().toString(length), QLocale().toString(shownCharacters));
+        help += QCoreApplication::translate("HelpTexts",
+            "\n\n[The rest of this help text was cut: it holds %1 characters, too many to show; the "
+            "first %2 are shown above.]")
+                    .arg(QLocale().toString(length), QLocale().toString(shownCharacters));
     return help;
 }

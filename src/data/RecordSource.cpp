@@ -6,6 +6,7 @@
 #include "text/DateText.h"
 #include "text/NumericText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -210,7 +211,7 @@ std::optional<RecordSource::StoredRow> RecordSource::deleteCurrent()
         return std::nullopt;
     const std::optional<StoredRow> deleted = m_rows->remove(m_currentKey, readRow());
     if (!deleted)
-        throw changedElsewhere(u"nothing was deleted"_s);
+        throw changedElsewhere(QCoreApplication::translate("RecordSource", "nothing was deleted"));
     const int found = int(m_keys.indexOf(m_currentKey));
     const int at = found >= 0 ? found : m_position;
     if (found >= 0)
@@ -403,9 +404,10 @@ RecordSource::StoredRow RecordSource::readRow() const
 
 RowChangedError RecordSource::changedElsewhere(const QString& outcome) const
 {
-    return RowChangedError(
-        u"The %1 shown was changed or deleted by another program after it was shown here, so %2. "
-        "Records > Refresh Records shows what is stored now."_s.arg(m_rowName, outcome));
+    return RowChangedError(QCoreApplication::translate("RecordSource",
+        "The %1 shown was changed or deleted by another program after it was shown here, so %2. "
+        "Records > Refresh Records shows what is stored now.")
+                               .arg(m_rowName, outcome));
 }
 
 QString RecordSource::textOf(const QVariant& value, Kind kind) const
@@ -445,20 +447,21 @@ QVariant RecordSource::toFieldValue(const Binding& binding) const
 
     const auto refuse = [&](const QString& need) {
         const QString shownText = UserError::quoted(text);
-        return RecordError(
-            u"The text \"%1\" cannot be stored in the field %2: %3."_s.arg(shownText, binding.field, need));
+        return RecordError(QCoreApplication::translate(
+            "RecordSource", "The text \"%1\" cannot be stored in the field %2: %3.")
+                               .arg(shownText, binding.field, need));
     };
     switch (kind) {
     case Kind::Number: {
         const auto number = NumericText::parse(text);
         if (!number)
-            throw refuse(u"it needs a number"_s);
+            throw refuse(QCoreApplication::translate("RecordSource", "it needs a number"));
         return *number;
     }
     case Kind::Date: {
         const auto date = DateText::read(text);
         if (!date)
-            throw refuse(u"it needs a real date"_s);
+            throw refuse(QCoreApplication::translate("RecordSource", "it needs a real date"));
         // Handed on as a date; the row writes store it in the stored form.
         return *date;
     }
@@ -466,14 +469,14 @@ QVariant RecordSource::toFieldValue(const Binding& binding) const
         // As the CSV import reads a tick: 0 or 1, never another number taken for one of them.
         const auto number = NumericText::parse(text);
         if (number != 0.0 && number != 1.0)
-            throw refuse(u"it needs 0 or 1"_s);
+            throw refuse(QCoreApplication::translate("RecordSource", "it needs 0 or 1"));
         return *number == 1.0 ? 1 : 0;
     }
     case Kind::Integer: {
         bool ok = false;
         const qlonglong n = text.trimmed().toLongLong(&ok);
         if (!ok)
-            throw refuse(u"it needs a whole number"_s);
+            throw refuse(QCoreApplication::translate("RecordSource", "it needs a whole number"));
         return n;
     }
     case Kind::Text:
@@ -515,7 +518,8 @@ void RecordSource::writeRow()
         if (!m_onStoredRow || fields.isEmpty())
             return;
         if (!m_rows->update(m_currentKey, readRow(), { fields, values }))
-            throw changedElsewhere(u"it was not overwritten and nothing was stored"_s);
+            throw changedElsewhere(
+                QCoreApplication::translate("RecordSource", "it was not overwritten and nothing was stored"));
     }
     if (m_read.size() < m_bindings.size())
         m_read.resize(m_bindings.size());

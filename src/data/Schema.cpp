@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/EngineSql.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -192,17 +193,17 @@ QString kindName(Kind kind)
 {
     switch (kind) {
     case Kind::Number:
-        return u"a number"_s;
+        return QCoreApplication::translate("Schema", "a number");
     case Kind::Date:
-        return u"a date"_s;
+        return QCoreApplication::translate("Schema", "a date");
     case Kind::Flag:
-        return u"a yes/no flag"_s;
+        return QCoreApplication::translate("Schema", "a yes/no flag");
     case Kind::Whole:
-        return u"a whole number"_s;
+        return QCoreApplication::translate("Schema", "a whole number");
     case Kind::Text:
         break;
     }
-    return u"text"_s;
+    return QCoreApplication::translate("Schema", "text");
 }
 
 QString sameDefinition(const QString& statement)
@@ -253,7 +254,9 @@ const std::vector<std::pair<QString, QString>>& fileTables()
 void createDatabase(const QString& path)
 {
     if (QFileInfo::exists(path))
-        throw DatabaseError(u"The file %1 exists already; it was left unchanged."_s.arg(path));
+        throw DatabaseError(
+            QCoreApplication::translate("Schema", "The file %1 exists already; it was left unchanged.")
+                .arg(path));
 
     const QString name = u"create-"_s + QUuid::createUuid().toString();
     {

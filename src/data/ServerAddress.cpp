@@ -3,6 +3,7 @@
 
 #include "text/UserError.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -23,11 +24,14 @@ ServerAddress ServerAddress::parse(const QString& url)
 {
     const QUrl parsed(url);
     if (!isUrl(url) || !parsed.isValid())
-        throw UserError(u"\"%1\" is not a database address; it takes the form "
-                        "postgresql://user@host:port/name."_s.arg(UserError::quoted(url)));
+        throw UserError(QCoreApplication::translate("ServerAddress",
+            "\"%1\" is not a database address; it takes the form "
+            "postgresql://user@host:port/name.")
+                            .arg(UserError::quoted(url)));
     if (!parsed.password().isEmpty())
-        throw UserError(u"The database address must not hold a password: the program never keeps one. "
-                        "Give it in ~/.pgpass, or type it when the program asks."_s);
+        throw UserError(QCoreApplication::translate("ServerAddress",
+            "The database address must not hold a password: the program never keeps one. "
+            "Give it in ~/.pgpass, or type it when the program asks."));
     ServerAddress address;
     address.user = parsed.userName(QUrl::FullyDecoded);
     address.host = parsed.host(QUrl::FullyDecoded);
@@ -40,16 +44,18 @@ ServerAddress ServerAddress::parse(const QString& url)
         else if (key == u"sslmode"_s)
             address.sslMode = value;
         else
-            throw UserError(u"The database address has an option the program does not know: %1."_s.arg(
-                UserError::quoted(key)));
+            throw UserError(QCoreApplication::translate(
+                "ServerAddress", "The database address has an option the program does not know: %1.")
+                                .arg(UserError::quoted(key)));
     }
     static const QStringList modes { u"disable"_s, u"allow"_s, u"prefer"_s, u"require"_s, u"verify-ca"_s,
         u"verify-full"_s };
     if (!address.sslMode.isEmpty() && !modes.contains(address.sslMode))
-        throw UserError(u"The sslmode %1 is not one of %2."_s.arg(
-            UserError::quoted(address.sslMode), modes.join(u", "_s)));
+        throw UserError(QCoreApplication::translate("ServerAddress", "The sslmode %1 is not one of %2.")
+                            .arg(UserError::quoted(address.sslMode), modes.join(u", "_s)));
     if (address.database.isEmpty() || address.database.contains(u'/'))
-        throw UserError(u"The database address names no database: postgresql://user@host:port/name."_s);
+        throw UserError(QCoreApplication::translate(
+            "ServerAddress", "The database address names no database: postgresql://user@host:port/name."));
     return address;
 }
 

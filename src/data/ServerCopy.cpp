@@ -3,6 +3,7 @@
 
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +46,8 @@ public:
         : m_conn(server.serverHandle())
     {
         if (!m_conn)
-            throw DatabaseError(u"The database driver gives no access to the server's connection."_s);
+            throw DatabaseError(QCoreApplication::translate(
+                "ServerCopy", "The database driver gives no access to the server's connection."));
     }
 
     void exec(const QString& sql) { check(PQexec(m_conn, sql.toUtf8().constData()), PGRES_COMMAND_OK); }
@@ -239,7 +241,8 @@ void copyFileRows(Database& file, ServerConnection& server, Progress& progress)
 {
     sqlite3* db = file.handle();
     if (!db)
-        throw DatabaseError(u"The database driver gives no access to its engine."_s);
+        throw DatabaseError(
+            QCoreApplication::translate("ServerCopy", "The database driver gives no access to its engine."));
     qint64 copied = 0;
     for (const auto& entry : Schema::columns()) {
         const QString& table = entry.first;
@@ -319,7 +322,8 @@ void copyServerRows(ServerConnection& server, Database& file, Progress& progress
 {
     sqlite3* db = file.handle();
     if (!db)
-        throw DatabaseError(u"The database driver gives no access to its engine."_s);
+        throw DatabaseError(
+            QCoreApplication::translate("ServerCopy", "The database driver gives no access to its engine."));
     const auto failed = [db](int rc) {
         return DatabaseError(Database::describe(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(db)),
             QSqlError::StatementError, QString::number(rc))));
@@ -414,9 +418,9 @@ void checkTotals(Database& from, Database& to)
     const ServerCopy::Totals read = ServerCopy::totalsOf(from);
     const ServerCopy::Totals written = ServerCopy::totalsOf(to);
     if (!read.matches(written))
-        throw DatabaseError(
-            u"The copy does not hold what was read, so it was not kept: read %1, copied %2."_s.arg(
-                read.describe(), written.describe()));
+        throw DatabaseError(QCoreApplication::translate(
+            "ServerCopy", "The copy does not hold what was read, so it was not kept: read %1, copied %2.")
+                                .arg(read.describe(), written.describe()));
 }
 
 }
@@ -432,7 +436,9 @@ bool Totals::matches(const Totals& other) const
 
 QString Totals::describe() const
 {
-    return u"%1 purchases (prices %2, line totals %3), %4 coupons (values %5), %6 help texts"_s.arg(purchases)
+    return QCoreApplication::translate(
+        "ServerCopy", "%1 purchases (prices %2, line totals %3), %4 coupons (values %5), %6 help texts")
+        .arg(purchases)
         .arg(prices, 0, 'f', 2)
         .arg(lineTotals, 0, 'f', 2)
         .arg(coupons)
@@ -466,9 +472,10 @@ void fileToServer(const QString& filePath, Database& server, bool replace, Progr
             if (!replace) {
                 const Totals there = totalsOf(server);
                 if (there.purchases + there.coupons > 0)
-                    throw DatabaseError(
-                        u"The shared database holds purchases or coupons already (%1); the file "
-                        "is copied only into an empty one. Nothing was copied."_s.arg(there.describe()));
+                    throw DatabaseError(QCoreApplication::translate("ServerCopy",
+                        "The shared database holds purchases or coupons already (%1); the file "
+                        "is copied only into an empty one. Nothing was copied.")
+                                            .arg(there.describe()));
             }
             ServerConnection pq(server);
             // The owner of the tables empties them at once and builds the indexes and the day sums

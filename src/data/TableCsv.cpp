@@ -4,6 +4,7 @@
 #include "text/Csv.h"
 #include "text/TextFile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -142,7 +143,9 @@ qint64 exportThroughDriver(Database& database, const QString& table, const QStri
     qint64 count = 0;
     database.readSnapshot([&] {
         const qint64 lastId = database.scalar(u"SELECT Max(ID) FROM %1"_s.arg(table)).toLongLong();
-        progress.stage(u"Writing %1..."_s.arg(TextFile::displayName(path)), lastId);
+        progress.stage(
+            QCoreApplication::translate("TableCsv", "Writing %1...").arg(TextFile::displayName(path)),
+            lastId);
         QByteArray chunk = Csv::record(fields).toUtf8();
         const int columns = int(fields.size());
         database.forEachRow(u"SELECT ID, %1 FROM %2 ORDER BY ID"_s.arg(fields.join(u", "_s), table), {},
@@ -194,11 +197,12 @@ qint64 exportTable(Database& database, const QString& table, const QStringList& 
         return exportThroughDriver(database, table, fields, path, progress);
     sqlite3* db = database.handle();
     if (!db)
-        throw DatabaseError(u"The database is not open."_s);
+        throw DatabaseError(QCoreApplication::translate("TableCsv", "The database is not open."));
     TextFile::Rewrite file(path);
     // The IDs are in order, so the last one read against the largest tells how far the export is.
     const qint64 lastId = database.scalar(u"SELECT Max(ID) FROM %1"_s.arg(table)).toLongLong();
-    progress.stage(u"Writing %1..."_s.arg(TextFile::displayName(path)), lastId);
+    progress.stage(
+        QCoreApplication::translate("TableCsv", "Writing %1...").arg(TextFile::displayName(path)), lastId);
 
     // One statement reads every row: one snapshot of the table, whatever another program writes.
     const Statement rows

@@ -3,6 +3,7 @@
 
 #include "ocr/ReceiptImage.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,8 @@ QString fileName(const QString& path)
 
 [[noreturn]] void refuse(const QString& path, const QString& why)
 {
-    throw ReceiptReadError(u"%1 cannot be read as a receipt: %2"_s.arg(fileName(path), why));
+    throw ReceiptReadError(QCoreApplication::translate("ReceiptReader", "%1 cannot be read as a receipt: %2")
+                               .arg(fileName(path), why));
 }
 
 // A plain file, or a link to one: a FIFO or device would block or never end.
@@ -78,15 +80,15 @@ void requirePlainFile(const QString& path)
     struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
         if (errno == ENOENT)
-            refuse(path, u"the file does not exist."_s);
+            refuse(path, QCoreApplication::translate("ReceiptReader", "the file does not exist."));
         refuse(path, QString::fromLocal8Bit(std::strerror(errno)) + u'.');
     }
     if (S_ISDIR(st.st_mode))
-        refuse(path, u"it is a folder, not an image file."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "it is a folder, not an image file."));
     if (!S_ISREG(st.st_mode))
-        refuse(path, u"it is not a plain file."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "it is not a plain file."));
     if (st.st_size == 0)
-        refuse(path, u"the file is empty."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "the file is empty."));
 }
 
 bool isTiff(const QString& path)
@@ -117,8 +119,10 @@ bool isPdf(const QString& path)
 void refuseTooLarge(const QString& path, qint64 width, qint64 height)
 {
     refuse(path,
-        u"the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. "
-        "Scale it down and try again."_s.arg(width)
+        QCoreApplication::translate("ReceiptReader",
+            "the image is %1 × %2 pixels, more than the %3 megapixels a receipt is read at. "
+            "Scale it down and try again.")
+            .arg(width)
             .arg(height)
             .arg(largestPixels / 1'000'000));
 }
@@ -202,12 +206,12 @@ PdfPages drawPdf(const QString& path, const std::atomic<bool>* cancel)
 {
     const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
     if (!document)
-        refuse(path, u"the PDF file is damaged or cut short."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "the PDF file is damaged or cut short."));
     if (document->isLocked())
-        refuse(path, u"the PDF file is locked with a password."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "the PDF file is locked with a password."));
     const int count = document->numPages();
     if (count < 1)
-        refuse(path, u"it has no page."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "it has no page."));
     double inches = 0.0;
     for (int i = 0; i < count; ++i) {
         const std::unique_ptr<Poppler::Page> page = document->page(i);
@@ -215,7 +219,7 @@ PdfPages drawPdf(const QString& path, const std::atomic<bool>* cancel)
         inches += (points.width() / 72.0) * (points.height() / 72.0);
     }
     if (inches <= 0.0)
-        refuse(path, u"its page is empty."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "its page is empty."));
     const double dpi = std::min(300.0, std::sqrt(double(readPixels) / inches));
     const int budget = pdfBudget.load() > 0 ? pdfBudget.load() : pdfDrawMilliseconds;
     DrawingStop stop { cancel, QDeadlineTimer(budget) };
@@ -232,16 +236,18 @@ PdfPages drawPdf(const QString& path, const std::atomic<bool>* cancel)
             return {};
         if (stop.deadline.hasExpired())
             refuse(path,
-                u"its page could not be drawn within %1 seconds; it holds far more drawing than a scan. "
-                "Save the receipt as an image (PNG or JPEG) and try again."_s.arg(budget / 1000.0));
+                QCoreApplication::translate("ReceiptReader",
+                    "its page could not be drawn within %1 seconds; it holds far more drawing than a scan. "
+                    "Save the receipt as an image (PNG or JPEG) and try again.")
+                    .arg(budget / 1000.0));
         if (image.isNull())
-            refuse(path, u"its page could not be drawn."_s);
+            refuse(path, QCoreApplication::translate("ReceiptReader", "its page could not be drawn."));
         drawn.pages << PdfPages::Page { top, image.height(), linesOfText(*page, dpi / 72.0, top) };
         images << image.convertToFormat(QImage::Format_Grayscale8);
         top += image.height();
     }
     if (images.isEmpty())
-        refuse(path, u"its page is empty."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "its page is empty."));
     if (images.size() == 1) {
         drawn.image = images.first();
         return drawn;
@@ -273,7 +279,9 @@ QImage loadTiff(const QString& path)
     l_int32 format = 0, width = 0, height = 0, bits = 0, samples = 0, colourMap = 0;
     if (pixReadHeader(name.constData(), &format, &width, &height, &bits, &samples, &colourMap) != 0
         || width <= 0 || height <= 0)
-        refuse(path, u"the image is damaged or cut short (no TIFF header)."_s);
+        refuse(path,
+            QCoreApplication::translate(
+                "ReceiptReader", "the image is damaged or cut short (no TIFF header)."));
     if (qint64(width) * height > largestPixels)
         refuseTooLarge(path, width, height);
     // A scan of several pages is one receipt: the pages one under the other.
@@ -281,7 +289,7 @@ QImage loadTiff(const QString& path)
         pixaReadMultipageTiff(name.constData()), [](Pixa* p) { pixaDestroy(&p); });
     const int count = pages ? pixaGetCount(pages.get()) : 0;
     if (count < 1)
-        refuse(path, u"the image is damaged or cut short."_s);
+        refuse(path, QCoreApplication::translate("ReceiptReader", "the image is damaged or cut short."));
     QList<QImage> images;
     qint64 pixels = 0;
     int widest = 0;
@@ -291,7 +299,7 @@ QImage loadTiff(const QString& path)
         Pix* grey = page ? pixConvertTo8(page, 0) : nullptr;
         pixDestroy(&page);
         if (!grey)
-            refuse(path, u"the image is damaged or cut short."_s);
+            refuse(path, QCoreApplication::translate("ReceiptReader", "the image is damaged or cut short."));
         QImage image(pixGetWidth(grey), pixGetHeight(grey), QImage::Format_Grayscale8);
         const l_uint32* data = pixGetData(grey);
         const int wordsPerLine = pixGetWpl(grey);
@@ -489,9 +497,10 @@ QString modelFolder()
 
 QString missingModelText()
 {
-    return u"The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. "
-           "Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try "
-           "again."_s;
+    return QCoreApplication::translate("ReceiptReader",
+        "The English OCR model (eng.traineddata) is not installed, so receipts cannot be read. "
+        "Install the Debian package tesseract-ocr-eng (sudo apt-get install tesseract-ocr-eng) and try "
+        "again.");
 }
 
 void setPdfDrawBudget(int milliseconds)
@@ -518,7 +527,9 @@ QImage loadImage(const QString& path, const std::atomic<bool>* cancel)
             return loadTiff(path);
         if (isPdf(path))
             return loadPdf(path, cancel);
-        refuse(path, u"it is not an image file (PNG, JPEG or TIFF) or a PDF."_s);
+        refuse(path,
+            QCoreApplication::translate(
+                "ReceiptReader", "it is not an image file (PNG, JPEG or TIFF) or a PDF."));
     }
 
     const QSize size = reader.size();
@@ -531,7 +542,9 @@ QImage loadImage(const QString& path, const std::atomic<bool>* cancel)
     }
     QImage image = reader.read();
     if (image.isNull())
-        refuse(path, u"the image is damaged or cut short (%1)."_s.arg(reader.errorString()));
+        refuse(path,
+            QCoreApplication::translate("ReceiptReader", "the image is damaged or cut short (%1).")
+                .arg(reader.errorString()));
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -656,16 +669,18 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
     const QByteArray models = modelsFor(languages).toLatin1();
     if (api.Init(QFile::encodeName(folder).constData(), models.constData(), tesseract::OEM_LSTM_ONLY) != 0
         && api.Init(QFile::encodeName(folder).constData(), "eng", tesseract::OEM_LSTM_ONLY) != 0)
-        throw ReceiptReadError(
-            u"The English OCR model in %1 could not be loaded; reinstall the Debian package "
-            "tesseract-ocr-eng."_s.arg(QDir::toNativeSeparators(folder)));
+        throw ReceiptReadError(QCoreApplication::translate("ReceiptReader",
+            "The English OCR model in %1 could not be loaded; reinstall the Debian package "
+            "tesseract-ocr-eng.")
+                                   .arg(QDir::toNativeSeparators(folder)));
     // A receipt is one block of lines. The full layout analysis takes the prices for a column of
     // their own and often drops it; a line that still comes in two pieces is joined again below.
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
 
     const std::unique_ptr<Pix, PixDeleter> pix(toPix(grey));
     if (!pix)
-        throw ReceiptReadError(u"There is not enough memory to read the image."_s);
+        throw ReceiptReadError(
+            QCoreApplication::translate("ReceiptReader", "There is not enough memory to read the image."));
     api.SetImage(pix.get());
     api.SetSourceResolution(300);
 
@@ -677,7 +692,8 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
     if (progress.cancel.load())
         return std::nullopt;
     if (failed != 0)
-        throw ReceiptReadError(u"The OCR engine could not read the image."_s);
+        throw ReceiptReadError(
+            QCoreApplication::translate("ReceiptReader", "The OCR engine could not read the image."));
     progress.percent.store(100);
 
     const QList<QList<Word>> wordLines = wordsByLine(api);

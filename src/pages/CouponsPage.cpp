@@ -63,7 +63,7 @@ CouponsPage::CouponsPage(AppState& state, QWidget* parent)
     m_dataItems = new RecordSource(m_state.database, Table::Coupon, this);
     m_dataItems->setFormatter(FieldText::shown);
     m_dataItems->setObjectName(u"t2CouponDataItems"_s);
-    m_dataItems->setRowName(u"coupon"_s);
+    m_dataItems->setRowName(tr("coupon"));
     m_dataItems->setRows(m_store);
     m_deletion = std::make_unique<RecordDeletion>(*m_dataItems, m_store, this, deletionPage());
     m_dataItems->bind(m_ui->t2Itemstxt, CouponField::Item);
@@ -493,8 +493,8 @@ RecordDeletion& CouponsPage::deletion() const
 RecordDeletion::Page CouponsPage::deletionPage()
 {
     return {
-        u"coupon"_s,
-        u"coupons"_s,
+        tr("coupon"),
+        tr("coupons"),
         tr("The coupon being entered could not be dropped."),
         [this] {
             // A coupon being entered was never stored: drop it and open a blank one.
@@ -543,7 +543,8 @@ int CouponsPage::renameItem(Database& database, const QString& oldName, const QS
 
 QString CouponsPage::nothingRenamedText(const QString& oldName) const
 {
-    return u"No coupon for \"%1\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those coupons"_s
+    return tr("No coupon for \"%1\" is stored any more, so nothing was renamed. Another program may have "
+              "renamed or deleted those coupons")
         .arg(oldName);
 }
 

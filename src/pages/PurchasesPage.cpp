@@ -57,7 +57,7 @@ PurchasesPage::PurchasesPage(AppState& state, QWidget* parent)
         [](Database& db) { return PurchaseStore(db).brandNames(); });
 
     m_dataItems.setObjectName(u"t0DataItems"_s);
-    m_dataItems.setRowName(u"purchase"_s);
+    m_dataItems.setRowName(tr("purchase"));
     m_dataItems.bind(m_ui->t0txtDate, PurchaseField::Date);
     m_dataItems.bind(m_ui->t0txtItem, PurchaseField::Item);
     m_dataItems.bind(m_ui->t0txtBrand, PurchaseField::Brand);
@@ -132,8 +132,8 @@ PurchasesPage::DateChoice PurchasesPage::readDateChoice() const
 void PurchasesPage::tellNotADate() const
 {
     Messages::show(const_cast<PurchasesPage*>(this),
-        u"\"%1\" is not a purchase date. Choose All or a date from the Purchase Dates list."_s.arg(
-            chosenDateText()),
+        tr("\"%1\" is not a purchase date. Choose All or a date from the Purchase Dates list.")
+            .arg(chosenDateText()),
         Messages::Icon::Exclamation);
 }
 
@@ -476,8 +476,8 @@ RecordDeletion& PurchasesPage::deletion() const
 RecordDeletion::Page PurchasesPage::deletionPage()
 {
     return {
-        u"purchase"_s,
-        u"purchases"_s,
+        tr("purchase"),
+        tr("purchases"),
         tr("The line being entered could not be dropped."),
         [this] { dropEntryLine(); },
         [this] { fillDatesList(); },
@@ -512,7 +512,8 @@ int PurchasesPage::renameItem(Database& database, const QString& oldName, const 
 
 QString PurchasesPage::nothingRenamedText(const QString& oldName) const
 {
-    return u"No purchase of \"%1\" is stored any more, so nothing was renamed. Another program may have renamed or deleted those purchases"_s
+    return tr("No purchase of \"%1\" is stored any more, so nothing was renamed. Another program may have "
+              "renamed or deleted those purchases")
         .arg(oldName);
 }
 

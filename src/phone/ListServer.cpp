@@ -6,6 +6,7 @@
 #include "text/FileError.h"
 #include "text/NumericText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,6 +44,40 @@ QByteArray asset(const QString& name)
 {
     QFile file(u":/phone/"_s + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page's fixed texts, as index.html holds them (the script takes its own from the body's data).
+constexpr const char* pageTexts[] = {
+    QT_TRANSLATE_NOOP("PhonePage", "The list has no items yet."),
+    QT_TRANSLATE_NOOP("PhonePage", "Total"),
+    QT_TRANSLATE_NOOP("PhonePage", "Still to buy"),
+    QT_TRANSLATE_NOOP("PhonePage", "Coupon"),
+    QT_TRANSLATE_NOOP("PhonePage", "Qty"),
+    QT_TRANSLATE_NOOP("PhonePage", "each"),
+    QT_TRANSLATE_NOOP("PhonePage", "/lb"),
+    QT_TRANSLATE_NOOP("PhonePage", "The list is no longer shown on this address."),
+    QT_TRANSLATE_NOOP("PhonePage", "The program cannot be reached."),
+    QT_TRANSLATE_NOOP("PhonePage", "The list changed; it is shown as it is now."),
+    QT_TRANSLATE_NOOP("PhonePage", "The tick did not reach the program."),
+};
+
+// index.html in the program's language: its texts, between tags or in quotes, and its lang. The
+// list's own lines stay as they are written.
+QByteArray pageInLanguage()
+{
+    QString page = QString::fromUtf8(asset(u"index.html"_s));
+    const QString language = QCoreApplication::translate(
+        "PhonePage", "en", "the language code of this translation, as the page's lang attribute gives it");
+    page.replace(u"<html lang=\"en\">"_s, u"<html lang=\"%1\">"_s.arg(language.toHtmlEscaped()));
+    for (const char* text : pageTexts) {
+        const QString english = QString::fromUtf8(text).toHtmlEscaped();
+        const QString shown = QCoreApplication::translate("PhonePage", text).toHtmlEscaped();
+        if (shown == english)
+            continue;
+        page.replace(u'>' + english + u'<', u'>' + shown + u'<');
+        page.replace(u'"' + english + u'"', u'"' + shown + u'"');
+    }
+    return page.toUtf8();
 }
 
 QByteArray reason(int status)
@@ -271,7 +306,7 @@ ListServer::Answer ListServer::answer(
     const QByteArray name = path.mid(prefix.size());
     if (method == "GET") {
         if (name.isEmpty())
-            return { 200, "text/html; charset=utf-8", asset(u"index.html"_s) };
+            return { 200, "text/html; charset=utf-8", pageInLanguage() };
         if (name == "style.css")
             return { 200, "text/css; charset=utf-8", asset(u"style.css"_s) };
         if (name == "script.js")

@@ -5,6 +5,7 @@
 #include "text/TextFile.h"
 #include "text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <memory>
@@ -26,7 +27,8 @@ void printPaged(
     for (;;) {
         if (!lines.next(bytes)) {
             if (file.error() != QFileDevice::NoError)
-                throw FileError(u"%1 cannot be read: %2"_s.arg(name, file.errorString()));
+                throw FileError(QCoreApplication::translate("PagedPrinting", "%1 cannot be read: %2")
+                                    .arg(name, file.errorString()));
             break;
         }
         printer.printLine({ { 1, fromWindows1252(bytes) } });

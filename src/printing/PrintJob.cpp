@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/PrintJob.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QStringList>
 
@@ -30,7 +31,8 @@ QString reasonsText(const QString& message, QStringList reasons)
     reasons.removeAll(u"none"_s);
     if (!message.trimmed().isEmpty())
         return message.trimmed();
-    return reasons.isEmpty() ? u"no reason given"_s : reasons.join(u", "_s);
+    return reasons.isEmpty() ? QCoreApplication::translate("PrintJob", "no reason given")
+                             : reasons.join(u", "_s);
 }
 
 Answer ask(ipp_op_t operation, const QByteArray& printer, const char* const* attributes, int count)
@@ -88,10 +90,12 @@ QString PrintJob::waiting() const
     if (state
         && ippGetInteger(ippFindAttribute(state.get(), "printer-state", IPP_TAG_ENUM), 0)
             == IPP_PSTATE_STOPPED)
-        return u"the printer is stopped (%1): the job waits in its queue and will print when the printer is "
-               "started"_s.arg(reasonsText(
-                   textsOf(ippFindAttribute(state.get(), "printer-state-message", IPP_TAG_ZERO)).value(0),
-                   textsOf(ippFindAttribute(state.get(), "printer-state-reasons", IPP_TAG_ZERO))));
+        return QCoreApplication::translate("PrintJob",
+            "the printer is stopped (%1): the job waits in its queue and will print when the printer is "
+            "started")
+            .arg(reasonsText(
+                textsOf(ippFindAttribute(state.get(), "printer-state-message", IPP_TAG_ZERO)).value(0),
+                textsOf(ippFindAttribute(state.get(), "printer-state-reasons", IPP_TAG_ZERO))));
 
     // The job is the newest of this user's on the queue.
     static const char* const jobAttributes[]
@@ -140,6 +144,7 @@ QString PrintJob::waiting() const
     endOfJob();
     if (jobState != IPP_JSTATE_HELD)
         return {};
-    return u"the print server holds the job (%1): it waits in the queue and will print once it is released"_s
+    return QCoreApplication::translate("PrintJob",
+        "the print server holds the job (%1): it waits in the queue and will print once it is released")
         .arg(reasonsText(message, reasons));
 }

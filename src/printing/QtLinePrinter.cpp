@@ -5,6 +5,7 @@
 #include "printing/PrintJob.h"
 #include "text/ColumnLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,12 +59,14 @@ QtLinePrinter::QtLinePrinter()
     // Without a printer QPrinter falls back to PDF and wants a file name: never let that happen.
     m_printer = m_hasPrinter ? std::make_unique<QPrinter>(info, QPrinter::HighResolution)
                              : std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_target = m_hasPrinter ? u"The printer \"%1\""_s.arg(info.printerName()) : u"The printer"_s;
+    m_target = m_hasPrinter
+        ? QCoreApplication::translate("QtLinePrinter", "The printer \"%1\"").arg(info.printerName())
+        : QCoreApplication::translate("QtLinePrinter", "The printer");
 }
 
 QtLinePrinter::QtLinePrinter(const QPrinterInfo& chosen)
     : m_printer(std::make_unique<QPrinter>(chosen, QPrinter::HighResolution))
-    , m_target(u"The printer \"%1\""_s.arg(chosen.printerName()))
+    , m_target(QCoreApplication::translate("QtLinePrinter", "The printer \"%1\"").arg(chosen.printerName()))
 {
 }
 
@@ -74,7 +77,8 @@ QtLinePrinter::QtLinePrinter(const QString& pdfPath)
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(pdfPath);
     m_printer->setPageSize(pdfPageSize(QLocale()));
-    m_target = u"The PDF file %1"_s.arg(QDir::toNativeSeparators(pdfPath));
+    m_target = QCoreApplication::translate("QtLinePrinter", "The PDF file %1")
+                   .arg(QDir::toNativeSeparators(pdfPath));
 }
 
 QtLinePrinter::~QtLinePrinter()
@@ -157,13 +161,17 @@ void QtLinePrinter::ensureBegun()
     if (m_painter.isActive())
         return;
     if (!m_hasPrinter)
-        throw PrintError(u"No printer is installed on this system."_s);
+        throw PrintError(
+            QCoreApplication::translate("QtLinePrinter", "No printer is installed on this system."));
     if (m_ended)
-        throw PrintError(u"%1: the document has already been ended."_s.arg(m_target));
+        throw PrintError(
+            QCoreApplication::translate("QtLinePrinter", "%1: the document has already been ended.")
+                .arg(m_target));
     setMargins(*m_printer);
     m_begun = true;
     if (!m_painter.begin(m_printer.get()))
-        throw PrintError(u"%1 could not be started."_s.arg(m_target));
+        throw PrintError(
+            QCoreApplication::translate("QtLinePrinter", "%1 could not be started.").arg(m_target));
     fitFont();
     m_pageHeight = m_printer->pageRect(QPrinter::DevicePixel).height();
     m_y = 0;
@@ -206,8 +214,11 @@ void QtLinePrinter::breakPage()
     if (!m_printer->newPage()) {
         // Qt's PDF engine refuses a new page once it cannot write its file.
         if (!m_pdfPath.isEmpty())
-            throw PrintError(u"%1 could not be written completely. The disk may be full."_s.arg(m_target));
-        throw PrintError(u"%1 could not start a new page."_s.arg(m_target));
+            throw PrintError(QCoreApplication::translate(
+                "QtLinePrinter", "%1 could not be written completely. The disk may be full.")
+                                 .arg(m_target));
+        throw PrintError(
+            QCoreApplication::translate("QtLinePrinter", "%1 could not start a new page.").arg(m_target));
     }
     m_y = 0;
 }
@@ -263,9 +274,12 @@ void QtLinePrinter::endDocument()
     try {
         // Qt's PDF engine ends "successfully" after failed writes, so the file itself is looked at too.
         if (!m_painter.end() || m_printer->printerState() == QPrinter::Error)
-            throw PrintError(u"%1 could not finish the document."_s.arg(m_target));
+            throw PrintError(QCoreApplication::translate("QtLinePrinter", "%1 could not finish the document.")
+                                 .arg(m_target));
         if (const QString refusal = job.refusal(); !refusal.isEmpty())
-            throw PrintError(u"%1 refused the job, so nothing was printed: %2"_s.arg(m_target, refusal));
+            throw PrintError(
+                QCoreApplication::translate("QtLinePrinter", "%1 refused the job, so nothing was printed: %2")
+                    .arg(m_target, refusal));
         if (!m_pdfPath.isEmpty())
             checkPdfComplete();
         m_waiting = job.waiting();
@@ -278,7 +292,9 @@ void QtLinePrinter::endDocument()
 void QtLinePrinter::checkPdfComplete() const
 {
     const auto incomplete = [this] {
-        return PrintError(u"%1 could not be written completely. The disk may be full."_s.arg(m_target));
+        return PrintError(QCoreApplication::translate(
+            "QtLinePrinter", "%1 could not be written completely. The disk may be full.")
+                              .arg(m_target));
     };
     // A finished PDF ends with "startxref", the offset of its cross-reference table and "%%EOF". A file
     // cut short loses that end; one with a piece missing in between has an offset that misses "xref".

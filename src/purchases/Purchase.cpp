@@ -6,6 +6,8 @@
 #include "text/NumericText.h"
 #include "text/UserError.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -22,21 +24,38 @@ QVariant numberValue(const std::optional<double>& number)
     return number ? QVariant(*number) : QVariant();
 }
 
-QString fieldName(Purchase::Field field)
+// Whole sentences per field, so that a translation can give each its own article and case.
+QString missingText(Purchase::Field field)
 {
     switch (field) {
     case Purchase::Field::Date:
-        return u"date"_s;
+        return QCoreApplication::translate("Purchase", "it has no date");
     case Purchase::Field::Item:
-        return u"item"_s;
+        return QCoreApplication::translate("Purchase", "it has no item");
     case Purchase::Field::Quantity:
-        return u"quantity"_s;
+        return QCoreApplication::translate("Purchase", "it has no quantity");
     case Purchase::Field::Price:
-        return u"price"_s;
+        return QCoreApplication::translate("Purchase", "it has no price");
     case Purchase::Field::LineTotal:
-        return u"line total"_s;
+        return QCoreApplication::translate("Purchase", "it has no line total");
     }
     return {};
+}
+
+QString notANumberText(Purchase::Field field, const QString& text)
+{
+    switch (field) {
+    case Purchase::Field::Quantity:
+        return QCoreApplication::translate("Purchase", "the quantity \"%1\" is not a number").arg(text);
+    case Purchase::Field::Price:
+        return QCoreApplication::translate("Purchase", "the price \"%1\" is not a number").arg(text);
+    case Purchase::Field::LineTotal:
+        return QCoreApplication::translate("Purchase", "the line total \"%1\" is not a number").arg(text);
+    case Purchase::Field::Date:
+    case Purchase::Field::Item:
+        break;
+    }
+    return QCoreApplication::translate("Purchase", "\"%1\" is not a number").arg(text);
 }
 
 QString describe(const QList<Purchase::Problem>& found)
@@ -46,11 +65,12 @@ QString describe(const QList<Purchase::Problem>& found)
     const Purchase::Problem& first = found.first();
     switch (first.kind) {
     case Purchase::Problem::Kind::Missing:
-        return u"it has no %1"_s.arg(fieldName(first.field));
+        return missingText(first.field);
     case Purchase::Problem::Kind::NotADate:
-        return u"the date \"%1\" is not a real date"_s.arg(UserError::quoted(first.text));
+        return QCoreApplication::translate("Purchase", "the date \"%1\" is not a real date")
+            .arg(UserError::quoted(first.text));
     case Purchase::Problem::Kind::NotANumber:
-        return u"the %1 \"%2\" is not a number"_s.arg(fieldName(first.field), UserError::quoted(first.text));
+        return notANumberText(first.field, UserError::quoted(first.text));
     }
     return {};
 }

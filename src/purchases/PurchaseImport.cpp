@@ -12,8 +12,10 @@ const CsvImport::Layout& PurchaseImport::purchases()
     static const Layout layout {
         Table::Purchase,
         {
-            { PurchaseField::Date, Kind::Date, u"it has no date"_s },
-            { PurchaseField::Item, Kind::Text, u"it has no item"_s },
+            { PurchaseField::Date, Kind::Date,
+                QString::fromUtf8(QT_TRANSLATE_NOOP("CsvImport", "it has no date")) },
+            { PurchaseField::Item, Kind::Text,
+                QString::fromUtf8(QT_TRANSLATE_NOOP("CsvImport", "it has no item")) },
             { PurchaseField::Brand, Kind::Text, {} },
             { PurchaseField::Quantity, Kind::Number, {} },
             { PurchaseField::Price, Kind::Number, {} },

@@ -5,6 +5,7 @@
 #include "purchases/PurchaseStatements.h"
 #include "text/DateText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -100,11 +101,15 @@ QList<qint64> PurchaseStore::add(const QList<Purchase>& purchases, Progress& pro
     for (qsizetype i = 0; i < purchases.size(); ++i) {
         const QString why = purchases.at(i).problem();
         if (!why.isEmpty())
-            throw RecordError(u"Row %1 cannot be stored: %2. Nothing was stored."_s.arg(i + 1).arg(why));
+            throw RecordError(QCoreApplication::translate(
+                "PurchaseStore", "Row %1 cannot be stored: %2. Nothing was stored.")
+                                  .arg(i + 1)
+                                  .arg(why));
     }
     QList<qint64> ids;
     ids.reserve(purchases.size());
-    progress.stage(u"Storing the purchases..."_s, purchases.size());
+    progress.stage(
+        QCoreApplication::translate("PurchaseStore", "Storing the purchases..."), purchases.size());
     m_database.writeInTransaction([&] {
         for (const Purchase& purchase : purchases) {
             ids << m_database.insert(PurchaseStatements::insertPurchase, purchase.values());

@@ -147,14 +147,16 @@ void print(QWidget* parent, QWidget& content, const QString& documentName, const
     painter.end();
     if (const QString refusal = job.refusal(); !refusal.isEmpty()) {
         Messages::show(parent,
-            u"The printer \"%1\" refused the job, so nothing was printed: %2"_s.arg(
-                info.printerName(), refusal),
+            QCoreApplication::translate(
+                "ChartOutput", "The printer \"%1\" refused the job, so nothing was printed: %2")
+                .arg(info.printerName(), refusal),
             Messages::Icon::Critical);
         return;
     }
     if (const QString waiting = job.waiting(); !waiting.isEmpty())
         Messages::show(parent,
-            u"The chart was sent to the printer %1, but %2."_s.arg(info.printerName(), waiting),
+            QCoreApplication::translate("ChartOutput", "The chart was sent to the printer %1, but %2.")
+                .arg(info.printerName(), waiting),
             Messages::Icon::Exclamation);
 }
 

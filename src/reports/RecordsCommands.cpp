@@ -75,7 +75,7 @@ void RecordsCommands::refreshRecords(RecordsTarget* page)
 
 std::optional<std::function<void()>> RecordsCommands::readAside(RecordsTarget& page) const
 {
-    const QString what = u"Reading the lists..."_s;
+    const QString what = tr("Reading the lists...");
     std::function<void()> refill;
     try {
         m_state.database.followFile();
@@ -125,14 +125,16 @@ void RecordsCommands::changeDate(RecordsTarget& page)
     const auto from = DateText::read(oldDate);
     if (!from) {
         Messages::show(m_messageParent,
-            u"\"%1\" is not a purchase date. Choose the date whose entries are to change in the Purchase Dates list, then try again."_s
+            tr("\"%1\" is not a purchase date. Choose the date whose entries are to change in the Purchase "
+               "Dates list, then try again.")
                 .arg(oldDate));
         return;
     }
     const auto to = DateText::read(answer);
     if (!to) {
         Messages::show(m_messageParent,
-            u"\"%1\" is not a date. Enter the new date as month/day/year, for example %2. Nothing was changed."_s
+            tr("\"%1\" is not a date. Enter the new date as month/day/year, for example %2. Nothing was "
+               "changed.")
                 .arg(answer, DateText::entryForm(*from)));
         return;
     }

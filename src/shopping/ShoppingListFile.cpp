@@ -6,6 +6,7 @@
 #include "text/TextFile.h"
 #include "text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -81,7 +82,8 @@ bool ShoppingListFile::readLines(const std::function<void(int, const QString&)>&
     TextFile::requireReadable(m_path);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
+        throw FileError(QCoreApplication::translate("ShoppingListFile", "%1 cannot be read: %2")
+                            .arg(TextFile::displayName(m_path), file.errorString()));
     if (file.size() > largestFile)
         throw FileTooLargeError(tooLargeMessage(m_path, file.size(), true));
 
@@ -92,8 +94,8 @@ bool ShoppingListFile::readLines(const std::function<void(int, const QString&)>&
     for (;;) {
         if (!lines.next(bytes)) {
             if (file.error() != QFileDevice::NoError)
-                throw FileError(
-                    u"%1 cannot be read: %2"_s.arg(TextFile::displayName(m_path), file.errorString()));
+                throw FileError(QCoreApplication::translate("ShoppingListFile", "%1 cannot be read: %2")
+                                    .arg(TextFile::displayName(m_path), file.errorString()));
             break;
         }
         take(++number, fromWindows1252(bytes));
@@ -254,7 +256,11 @@ QString ShoppingListFile::tooLargeMessage(const QString& path, qint64 size, bool
     // The C locale writes no thousands separators.
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    return u"%1 %2 %3 bytes, more than %4, the most a shopping list can hold; %5. Start a new list."_s.arg(
-        TextFile::displayName(path), read ? u"is"_s : u"would be"_s, locale.toString(size),
-        locale.toString(largestFile), read ? u"it was not read"_s : u"nothing was added to it"_s);
+    const QString text = read ? QCoreApplication::translate("ShoppingListFile",
+                             "%1 is %2 bytes, more than %3, the most a shopping list can hold; it was "
+                             "not read. Start a new list.")
+                              : QCoreApplication::translate("ShoppingListFile",
+                                  "%1 would be %2 bytes, more than %3, the most a shopping list can hold; "
+                                  "nothing was added to it. Start a new list.");
+    return text.arg(TextFile::displayName(path), locale.toString(size), locale.toString(largestFile));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/Csv.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace Csv {
@@ -21,7 +23,9 @@ bool needsQuotes(const QString& field)
 
 FieldTooLong::FieldTooLong(int line, bool quoted)
     : UserError(
-        u"The field that starts on line %1 is longer than %2 characters."_s.arg(line).arg(longestField))
+        QCoreApplication::translate("Csv", "The field that starts on line %1 is longer than %2 characters.")
+            .arg(line)
+            .arg(longestField))
     , m_line(line)
     , m_quoted(quoted)
 {

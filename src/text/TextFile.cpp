@@ -3,6 +3,7 @@
 
 #include "text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -26,28 +27,32 @@ constexpr qsizetype writeChunk = 64 * 1024;
 QString kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return u"a named pipe (FIFO)"_s;
+        return QCoreApplication::translate("TextFile", "a named pipe (FIFO)");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return u"a device"_s;
+        return QCoreApplication::translate("TextFile", "a device");
     if (S_ISDIR(mode))
-        return u"a folder"_s;
+        return QCoreApplication::translate("TextFile", "a folder");
     if (S_ISLNK(mode))
-        return u"a symbolic link"_s;
+        return QCoreApplication::translate("TextFile", "a symbolic link");
     if (S_ISSOCK(mode))
-        return u"a socket"_s;
-    return u"a special file"_s;
+        return QCoreApplication::translate("TextFile", "a socket");
+    return QCoreApplication::translate("TextFile", "a special file");
 }
 
 [[noreturn]] void failNotPlain(const QString& path, mode_t mode)
 {
-    throw FileError(u"%1 is not a plain file but %2, so it was left as it is. Remove it or move it "
-                    u"elsewhere, then try again."_s.arg(displayName(path), kindOf(mode)));
+    throw FileError(QCoreApplication::translate("TextFile",
+        "%1 is not a plain file but %2, so it was left as it is. Remove it or move it "
+        "elsewhere, then try again.")
+                        .arg(displayName(path), kindOf(mode)));
 }
 
 [[noreturn]] void failLinked(const QString& path, nlink_t names)
 {
-    throw FileError(u"%1 is a hard link: it is one of %2 names of the same file, so it was left as it "
-                    u"is. Remove it or move it elsewhere, then try again."_s.arg(displayName(path))
+    throw FileError(QCoreApplication::translate("TextFile",
+        "%1 is a hard link: it is one of %2 names of the same file, so it was left as it "
+        "is. Remove it or move it elsewhere, then try again.")
+                        .arg(displayName(path))
                         .arg(qulonglong(names)));
 }
 
@@ -62,7 +67,8 @@ void requirePlainUnlinked(const QString& path, const struct stat& st)
 
 [[noreturn]] void failRead(const QString& path, const QString& reason)
 {
-    throw FileError(u"%1 cannot be read: %2"_s.arg(displayName(path), reason));
+    throw FileError(
+        QCoreApplication::translate("TextFile", "%1 cannot be read: %2").arg(displayName(path), reason));
 }
 
 // What is at path now, without following a link: false when nothing is (errno tells why).
@@ -113,44 +119,48 @@ bool isSameFile(const QString& a, const QString& b)
 
 void failWrite(const QString& path, const QString& reason)
 {
-    throw FileError(u"%1 cannot be written: %2"_s.arg(displayName(path), reason));
+    throw FileError(
+        QCoreApplication::translate("TextFile", "%1 cannot be written: %2").arg(displayName(path), reason));
 }
 
 QString reason(int errorNumber)
 {
     switch (errorNumber) {
     case ENOSPC:
-        return u"the disk is full. Make room on it and try again"_s;
+        return QCoreApplication::translate("TextFile", "the disk is full. Make room on it and try again");
     case EDQUOT:
-        return u"the disk is full for this user (the disk quota is used up). Make room and try again"_s;
+        return QCoreApplication::translate("TextFile",
+            "the disk is full for this user (the disk quota is used up). Make room and try again");
     case EACCES:
     case EPERM:
-        return u"access is denied (the file or its folder is protected)"_s;
+        return QCoreApplication::translate(
+            "TextFile", "access is denied (the file or its folder is protected)");
     case EROFS:
-        return u"the disk is read-only"_s;
+        return QCoreApplication::translate("TextFile", "the disk is read-only");
     case EIO:
-        return u"the disk reported an input/output error"_s;
+        return QCoreApplication::translate("TextFile", "the disk reported an input/output error");
     case ENOENT:
-        return u"its folder does not exist"_s;
+        return QCoreApplication::translate("TextFile", "its folder does not exist");
     case ENOTDIR:
-        return u"a part of its folder's path is not a folder"_s;
+        return QCoreApplication::translate("TextFile", "a part of its folder's path is not a folder");
     case EISDIR:
-        return u"it is a folder"_s;
+        return QCoreApplication::translate("TextFile", "it is a folder");
     case ELOOP:
-        return u"it is a symbolic link, or its path has too many of them"_s;
+        return QCoreApplication::translate(
+            "TextFile", "it is a symbolic link, or its path has too many of them");
     case ENAMETOOLONG:
-        return u"its name or path is too long"_s;
+        return QCoreApplication::translate("TextFile", "its name or path is too long");
     case EMFILE:
     case ENFILE:
-        return u"too many files are open"_s;
+        return QCoreApplication::translate("TextFile", "too many files are open");
     case EFBIG:
-        return u"the file has grown too large"_s;
+        return QCoreApplication::translate("TextFile", "the file has grown too large");
     case EBUSY:
     case ETXTBSY:
-        return u"the file is in use"_s;
+        return QCoreApplication::translate("TextFile", "the file is in use");
     case ENXIO:
     case ENODEV:
-        return u"it is not a file on a disk"_s;
+        return QCoreApplication::translate("TextFile", "it is not a file on a disk");
     default:
         break;
     }
@@ -180,7 +190,8 @@ std::unique_ptr<QFile> openReadable(const QString& path)
     struct stat st { };
     if (!entryAt(name, st)) {
         if (errno == ENOENT)
-            throw FileError(u"File not found: %1"_s.arg(displayName(path)));
+            throw FileError(
+                QCoreApplication::translate("TextFile", "File not found: %1").arg(displayName(path)));
         failRead(path, reason(errno));
     }
     if (!S_ISREG(st.st_mode))
@@ -214,7 +225,8 @@ QByteArray readAll(const QString& path)
     const std::unique_ptr<QFile> file = openReadable(path);
     const QByteArray bytes = file->readAll();
     if (file->error() != QFileDevice::NoError)
-        throw FileError(u"%1 cannot be read: %2"_s.arg(displayName(path), file->errorString()));
+        throw FileError(QCoreApplication::translate("TextFile", "%1 cannot be read: %2")
+                            .arg(displayName(path), file->errorString()));
     return bytes;
 }
 
@@ -224,11 +236,14 @@ QByteArray readInput(const QString& path)
     struct stat st { };
     if (::stat(name.constData(), &st) != 0) {
         if (errno == ENOENT)
-            throw FileError(u"File not found: %1"_s.arg(displayName(path)));
+            throw FileError(
+                QCoreApplication::translate("TextFile", "File not found: %1").arg(displayName(path)));
         failRead(path, reason(errno));
     }
-    const auto failNotReadable
-        = [&](mode_t mode) { failRead(path, u"it is %1, not a plain file."_s.arg(kindOf(mode))); };
+    const auto failNotReadable = [&](mode_t mode) {
+        failRead(
+            path, QCoreApplication::translate("TextFile", "it is %1, not a plain file.").arg(kindOf(mode)));
+    };
     // Opening a device can have effects of its own, and a FIFO would wait for a writer.
     if (!S_ISREG(st.st_mode))
         failNotReadable(st.st_mode);
@@ -337,7 +352,8 @@ void appendLines(const QString& path, const QStringList& lines, qint64 largest,
     const int error = errno;
     QString why = reason(error);
     if (::ftruncate(fd, before) != 0)
-        why += u" (the part written could not be taken out again)"_s;
+        why += u' '
+            + QCoreApplication::translate("TextFile", "(the part written could not be taken out again)");
     ::close(fd);
     if (!existed)
         ::unlink(name.constData());
@@ -433,7 +449,7 @@ void Rewrite::write(const QByteArray& bytes)
 void Rewrite::writeBuffered()
 {
     if (m_fd < 0)
-        failWrite(m_path, u"the file is not open"_s);
+        failWrite(m_path, QCoreApplication::translate("TextFile", "the file is not open"));
     if (!writeAll(m_fd, m_buffer.constData(), m_buffer.size()))
         failWrite(m_path, reason(errno));
     m_buffer.clear();

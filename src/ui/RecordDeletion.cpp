@@ -3,6 +3,7 @@
 
 #include "ui/Messages.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +36,9 @@ void RecordDeletion::deleteShown()
         if (const auto deleted = m_source.deleteCurrent())
             m_deleted.push(*deleted);
     } catch (const DatabaseError& error) {
-        Messages::showFailure(parent, u"The %1 could not be deleted."_s.arg(m_page.one), error);
+        Messages::showFailure(parent,
+            QCoreApplication::translate("RecordDeletion", "The %1 could not be deleted.").arg(m_page.one),
+            error);
         return;
     }
     try {
@@ -43,7 +46,10 @@ void RecordDeletion::deleteShown()
     } catch (const DatabaseError& error) {
         // The row is gone; the lists are refreshed so they show no record that no longer exists.
         Messages::showFailure(parent,
-            u"The %1 was deleted, but the %2 could not be read again."_s.arg(m_page.one, m_page.many), error);
+            QCoreApplication::translate(
+                "RecordDeletion", "The %1 was deleted, but the %2 could not be read again.")
+                .arg(m_page.one, m_page.many),
+            error);
         m_page.refill();
         return;
     }
@@ -59,7 +65,9 @@ void RecordDeletion::undo()
     try {
         row = m_deleted.restoreLast();
     } catch (const DatabaseError& error) {
-        Messages::showFailure(parent, u"The %1 could not be put back."_s.arg(m_page.one), error);
+        Messages::showFailure(parent,
+            QCoreApplication::translate("RecordDeletion", "The %1 could not be put back.").arg(m_page.one),
+            error);
         return;
     }
     Messages::show(parent, m_page.putBackText(row));

@@ -40,13 +40,13 @@ RecordNavigator::RecordNavigator(RecordSource& source, QWidget* parent)
               connect(b, &QToolButton::clicked, this, [this, move] { run(move); });
               return b;
           };
-    m_first = button(u"|<"_s, u"First"_s, u"First record"_s, &RecordSource::moveFirst);
-    m_previous = button(u"<"_s, u"Previous"_s, u"Previous record"_s, &RecordSource::movePrevious);
+    m_first = button(u"|<"_s, u"First"_s, tr("First record"), &RecordSource::moveFirst);
+    m_previous = button(u"<"_s, u"Previous"_s, tr("Previous record"), &RecordSource::movePrevious);
     m_caption = new QLabel(this);
     m_caption->setObjectName(objectName() + u"Caption"_s);
     m_caption->setAlignment(Qt::AlignCenter);
-    m_next = button(u">"_s, u"Next"_s, u"Next record"_s, &RecordSource::moveNext);
-    m_last = button(u">|"_s, u"Last"_s, u"Last record"_s, &RecordSource::moveLast);
+    m_next = button(u">"_s, u"Next"_s, tr("Next record"), &RecordSource::moveNext);
+    m_last = button(u">|"_s, u"Last"_s, tr("Last record"), &RecordSource::moveLast);
     layout->addWidget(m_first);
     layout->addWidget(m_previous);
     layout->addWidget(m_caption, 1);

@@ -3,6 +3,7 @@
 #include "WindowTestCase.h"
 
 #include "app/MainForm.h"
+#include "app/Translations.h"
 #include "data/Settings.h"
 #include "phone/ListServer.h"
 #include "phone/PhoneWindow.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +60,7 @@ private slots:
     void init();
     void cleanup();
     void listTickedInABrowserIsKept();
+    void pageInTheProgramsLanguage();
 };
 
 void TestPhoneBrowser::init()
@@ -71,6 +74,10 @@ void TestPhoneBrowser::init()
 void TestPhoneBrowser::cleanup()
 {
     endWindowTest();
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 void TestPhoneBrowser::listTickedInABrowserIsKept()
@@ -155,6 +162,48 @@ void TestPhoneBrowser::listTickedInABrowserIsKept()
     QTRY_VERIFY(!m_form->phoneWindow());
     QVERIFY(browser.reload());
     QTRY_COMPARE_WITH_TIMEOUT(browser.run(countLines).toInt(), 0, 20000);
+}
+
+// The program in German: the page's own words in German, the list's lines as they were saved.
+void TestPhoneBrowser::pageInTheProgramsLanguage()
+{
+    WebDriver browser;
+    if (const QString why = browser.start(QSize(390, 844)); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QCOMPARE(Translations::install(*qApp, QLocale(u"de_DE"_s)), u"de"_s);
+
+    QVERIFY(openWindow(shoppingPage));
+    ShoppingListFile file(m_folder->filePath(u"Provendo.txt"_s));
+    file.begin();
+    file.append(line(u"Milk"_s, QString(), u"2"_s, u"1.99"_s, u"3.98"_s));
+    file.append(line(u"Coffee"_s, u"Java Gold"_s, u"1"_s, u"6.00"_s, u"6.00"_s, true));
+    file.append(line(u"Apples"_s, QString(), u"2.5"_s, u"1.20"_s, u"3.00"_s, false, true));
+    trigger(u"mnuShowListOnPhone"_s);
+    PhoneWindow* window = m_form->phoneWindow();
+    QVERIFY(window);
+
+    QVERIFY2(browser.open(window->pageUrl().toString()), qPrintable(browser.lastError()));
+    QTRY_COMPARE_WITH_TIMEOUT(browser.run(countLines).toInt(), 3, 20000);
+    const QStringList shown
+        = browser
+              .run(u"return Array.from(document.querySelectorAll('#lines li'))"
+                   ".map(function (e) { return e.innerText.replace(/\\s+/g, ' ').trim(); });"_s)
+              .toVariant()
+              .toStringList();
+    QCOMPARE(shown,
+        (QStringList { u"Milk Menge 2 \u00b7 1.99 pro Stück 3.98"_s,
+            u"Coffee Gutschein Java Gold \u00b7 Menge 1 \u00b7 6.00 pro Stück 6.00"_s,
+            u"Apples Menge 2.5 \u00b7 1.20 /Pfd. 3.00"_s }));
+    QCOMPARE(browser.run(u"return document.documentElement.lang;"_s).toString(), u"de"_s);
+    QCOMPARE(browser.run(u"return document.querySelector('footer').innerText.replace(/\\s+/g, ' ').trim();"_s)
+                 .toString(),
+        u"Summe 12.98 Noch zu kaufen 12.98"_s);
+    // Still German when the script speaks: the window closed, the program no longer answers.
+    window->close();
+    QTRY_VERIFY(!m_form->phoneWindow());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        browser.run(u"return document.getElementById('status').textContent;"_s).toString(),
+        u"Das Programm ist nicht erreichbar."_s, 10000);
 }
 
 QTEST_MAIN(TestPhoneBrowser)

@@ -5,6 +5,8 @@
 
 const lines = document.getElementById('lines');
 const statusText = document.getElementById('status');
+// The page's words, in the program's language.
+const words = document.body.dataset;
 let shown = '';
 let sending = 0;
 
@@ -31,9 +33,9 @@ function render(list) {
     what.className = 'what';
     const item = text('span', 'item', line.item);
     what.append(item);
-    if (line.coupon) what.append(' ', text('span', 'coupon', 'Coupon'));
-    const detail = [line.brand, line.quant ? 'Qty ' + line.quant : '',
-      line.price ? line.price + (line.lbs ? ' /lb' : ' each') : ''].filter(Boolean).join(' \u00b7 ');
+    if (line.coupon) what.append(' ', text('span', 'coupon', words.coupon));
+    const detail = [line.brand, line.quant ? words.qty + ' ' + line.quant : '',
+      line.price ? line.price + ' ' + (line.lbs ? words.perPound : words.each) : ''].filter(Boolean).join(' \u00b7 ');
     what.append(text('div', 'detail', detail));
     label.append(box, what, text('span', 'cost', line.total));
     entry.append(label);
@@ -55,10 +57,10 @@ function refresh() {
   if (sending > 0) return;
   fetch('list', { cache: 'no-store' }).then((answer) => {
     if (answer.ok) return answer.text().then(take);
-    if (answer.status === 404) statusText.textContent = 'The list is no longer shown on this address.';
+    if (answer.status === 404) statusText.textContent = words.gone;
     return undefined;
   }).catch(() => {
-    statusText.textContent = 'The program cannot be reached.';
+    statusText.textContent = words.unreachable;
   });
 }
 
@@ -69,11 +71,11 @@ function sendTick(place, key, ticked, entry) {
     method: 'POST', cache: 'no-store', headers: { 'Content-Type': 'application/json' },
     body: JSON.stringify({ line: place, key: key, ticked: ticked }),
   }).then((answer) => {
-    if (answer.status === 409) statusText.textContent = 'The list changed; it is shown as it is now.';
+    if (answer.status === 409) statusText.textContent = words.changed;
     if (answer.ok || answer.status === 409) return answer.text().then(take);
     return undefined;
   }).catch(() => {
-    statusText.textContent = 'The tick did not reach the program.';
+    statusText.textContent = words.unsent;
   }).finally(() => {
     sending -= 1;
   });
