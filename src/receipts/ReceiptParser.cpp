@@ -708,6 +708,8 @@ bool fainter(const QDate& read, const QDate& other)
         return true;
     const QString a = read.toString(u"ddMMyyyy"_s);
     const QString b = other.toString(u"ddMMyyyy"_s);
+    if (a.size() != b.size())
+        return false;
     int differ = 0;
     bool fuller = false;
     for (qsizetype i = 0; i < a.size(); ++i) {
