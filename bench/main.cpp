@@ -177,6 +177,8 @@ int main(int argc, char* argv[])
         ReceiptImage::setSecondReaderSteps(steps.toUInt());
     // PROVENDO_RECEIPT_ONE_READING=1: never a second reading, to measure what it gains.
     ReceiptReader::setSecondReadings(qEnvironmentVariableIntValue("PROVENDO_RECEIPT_ONE_READING") == 0);
+    // PROVENDO_RECEIPT_NO_DATE_REREAD=1: the date's line is not read again, to measure what that gains.
+    ReceiptReader::setDateRereads(qEnvironmentVariableIntValue("PROVENDO_RECEIPT_NO_DATE_REREAD") == 0);
     if (!options.corpusFolder.isEmpty())
         return writeCorpus(options.corpusFolder, options.receipts);
     // The corpus rows need no history worth the name.

@@ -108,8 +108,7 @@ void CsvImport::readHeader(const Csv::Record& record, const QString& fileName)
         throw FileError(QCoreApplication::translate("CsvImport",
             "The header of %1: the quoted field that starts on line %2 never ends; its "
             "closing quote is missing.")
-                            .arg(fileName)
-                            .arg(record.unclosedQuoteLine));
+                            .arg(fileName, QString::number(record.unclosedQuoteLine)));
     if (record.textAfterQuoteField != 0)
         throw FileError(QCoreApplication::translate("CsvImport", "The header of %1: %2.")
                             .arg(fileName, textAfterQuote(record)));
@@ -233,20 +232,17 @@ CsvImport CsvImport::parse(
             &unclosed);
     } catch (const Csv::FieldTooLong& tooLong) {
         if (tooLong.quoted())
-            throw FileError(QCoreApplication::translate("CsvImport",
-                "%1: the quoted field that starts on line %2 runs past %3 characters; its "
-                "closing quote is probably missing.")
-                                .arg(fileName)
-                                .arg(tooLong.line())
-                                .arg(Csv::longestField));
+            throw FileError(
+                QCoreApplication::translate("CsvImport",
+                    "%1: the quoted field that starts on line %2 runs past %3 characters; its "
+                    "closing quote is probably missing.")
+                    .arg(fileName, QString::number(tooLong.line()), QString::number(Csv::longestField)));
         throw FileError(
             QCoreApplication::translate("CsvImport",
                 "%1: a field on line %2 is longer than %3 characters, more than a %4 "
                 "can hold.")
-                .arg(fileName)
-                .arg(tooLong.line())
-                .arg(Csv::longestField)
-                .arg(QCoreApplication::translate("ImportPreviewDialog", layout.one.toUtf8().constData())));
+                .arg(fileName, QString::number(tooLong.line()), QString::number(Csv::longestField),
+                    QCoreApplication::translate("ImportPreviewDialog", layout.one.toUtf8().constData())));
     }
     // Asked during the last lines: nothing was done yet that needs undoing.
     progress.checkStop();

@@ -324,6 +324,17 @@ Prepared prepare(const QImage& image, unsigned steps)
             p.scale = factor;
         }
     }
+    if (steps & Faint) {
+        // A window of a few lines and a threshold just under its mean: grey dot-matrix print keeps
+        // its thin strokes, and a dark table or border beside the paper does not set the level.
+        const PixPtr pix = toPix(p.image);
+        Pix* binary = nullptr;
+        if (pix && pixSauvolaBinarizeTiled(pix.get(), 31, 0.1f, 1, 1, nullptr, &binary) == 0 && binary) {
+            const PixPtr done(binary);
+            if (const QImage image = fromPix(done.get()); !image.isNull())
+                p.image = image;
+        }
+    }
     if (steps & (Normalise | Binarise)) {
         PixPtr pix = toPix(p.image);
         if (pix && (steps & Normalise)) {

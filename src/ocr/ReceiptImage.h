@@ -21,11 +21,15 @@ enum Step : unsigned {
     Normalise = 8, // shadows and uneven light evened out
     Binarise = 16, // black print on white, threshold by neighbourhood (faded thermal print)
     Stretch = 32, // faint print darkened: the grey of the print to black, the paper's to white
+    Faint = 64, // grey print the engine reads nothing of: black on white, thin strokes kept
 };
 
 // What a second reading takes when the first one's figures do not agree: faint print darkened and
 // small print scaled up.
 inline constexpr unsigned secondSteps = Crop | Deskew | Scale | Stretch;
+// What a second reading takes when the first one read next to nothing (grey dot-matrix print, a
+// dark border around the paper): no scaling, as the print's height cannot be measured then.
+inline constexpr unsigned faintSteps = Crop | Deskew | Faint;
 
 // The steps prepare() takes unless told otherwise: those that helped on the drawn receipts
 // (scaling, evening and the neighbourhood threshold cost more readings than they saved there).

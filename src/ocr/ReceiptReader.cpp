@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 
 #include <allheaders.h>
 #include <poppler-qt6.h>
@@ -44,6 +45,7 @@ constexpr LanguageModel languageModels[] { { QLocale::German, "deu" }, { QLocale
     { QLocale::Dutch, "nld" }, { QLocale::Spanish, "spa" }, { QLocale::Italian, "ita" } };
 
 std::atomic<bool> secondReadings { true };
+std::atomic<bool> dateRereads { true };
 
 constexpr auto modelFile = "eng.traineddata";
 
@@ -472,6 +474,132 @@ QList<ReceiptParser::RecognisedLine> joinedRows(QList<ReceiptParser::RecognisedL
     return rows;
 }
 
+// Fewer than a few lines with a word in them: not a receipt the engine could make out.
+bool nextToNothing(const QList<ReceiptParser::RecognisedLine>& lines)
+{
+    static const QRegularExpression word(u"\\p{L}{3}"_s);
+    return std::count_if(lines.begin(), lines.end(), [](const ReceiptParser::RecognisedLine& line) {
+        return word.match(line.text).hasMatch();
+    }) < 5;
+}
+
+// One engine for every reading of a receipt: loading the models takes longer than reading a line.
+struct Engine {
+    explicit Engine(const QList<QLocale::Language>& languages);
+    tesseract::TessBaseAPI api;
+};
+
+std::optional<QList<ReceiptParser::RecognisedLine>> readWith(
+    tesseract::TessBaseAPI& api, const QImage& image, Progress& progress, unsigned steps);
+
+// A line read again on its own is enlarged this much: the engine misreads the digits of print under
+// about 20 px (6 or 8 for 5, 3 for 9) far more often than those of the same print twice the size.
+constexpr double stripScale = 2.0;
+constexpr double confirmScale = 3.0;
+// A date line the engine read with this confidence is not read again over.
+constexpr double sureLineConfidence = 90.0;
+
+// The strip of grey around box, enlarged, read as one line; and how sure the engine is of it.
+std::pair<QString, double> readStrip(
+    tesseract::TessBaseAPI& api, const QImage& grey, const QRect& box, double stripScale)
+{
+    const int margin = box.height() / 3 + 4;
+    const QRect area = box.adjusted(-margin, -margin, margin, margin).intersected(grey.rect());
+    if (area.width() < 8 || area.height() < 8)
+        return {};
+    const QImage strip = grey.copy(area).scaled(
+        (QSizeF(area.size()) * stripScale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const std::unique_ptr<Pix, PixDeleter> pix(toPix(strip));
+    if (!pix)
+        return {};
+    api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
+    api.SetImage(pix.get());
+    api.SetSourceResolution(300);
+    const std::unique_ptr<char[]> text(api.GetUTF8Text());
+    const QString read = QString::fromUtf8(text.get()).simplified();
+    return { read, read.isEmpty() ? 0.0 : double(api.MeanTextConf()) };
+}
+
+// The lines that may hold the date: the one the parser took; with none, or a doubtful one, the
+// first few with a date's shape or label.
+QList<qsizetype> dateCandidates(const Reading& reading)
+{
+    QList<qsizetype> candidates;
+    const ReceiptParser::Receipt& receipt = reading.receipt;
+    if (receipt.dateFound && receipt.dateLine >= 0 && receipt.dateLine < reading.lines.size())
+        candidates << receipt.dateLine;
+    if (receipt.dateFound && !receipt.dateDoubtful)
+        return candidates;
+    static const QRegularExpression shape(uR"(\bdate|\d\s?[/.-]\s?\d{1,2}\s?[/.-]\s?\d|\d[/.-]\d{4}\b)"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype i = 0; i < reading.lines.size() && candidates.size() < 3; ++i) {
+        if (!candidates.contains(i) && shape.match(reading.lines.at(i).text).hasMatch())
+            candidates << i;
+    }
+    return candidates;
+}
+
+// The date's line read again on its own, enlarged. Its new text is kept when the receipt then
+// shows a date on that line no more doubtful than before, the same total, and figures that agree
+// no worse.
+// The receipt with line at read as text: nullopt unless its date then stands on that line.
+std::optional<Reading> withLine(const Reading& reading, qsizetype at, const std::pair<QString, double>& read,
+    const ReceiptParser::Context& context)
+{
+    if (read.first.isEmpty() || read.first == reading.lines.at(at).text)
+        return std::nullopt;
+    Reading tried = reading;
+    tried.lines[at].text = read.first;
+    tried.lines[at].confidence = read.second;
+    tried.receipt = ReceiptParser::parse(tried.lines, context);
+    if (!tried.receipt.dateFound || tried.receipt.dateLine != at)
+        return std::nullopt;
+    return tried;
+}
+
+void rereadDate(tesseract::TessBaseAPI& api, const QImage& image, Reading& reading,
+    const ReceiptParser::Context& context, const Progress& progress)
+{
+    const QList<qsizetype> candidates = dateCandidates(reading);
+    if (candidates.isEmpty())
+        return;
+    const QImage grey = image.format() == QImage::Format_Grayscale8
+        ? image
+        : image.convertToFormat(QImage::Format_Grayscale8);
+    const ReceiptParser::Receipt& was = reading.receipt;
+    const int before = ReceiptParser::agreement(was);
+    for (const qsizetype at : candidates) {
+        if (progress.cancel.load())
+            return;
+        const QRect box = reading.lines.at(at).box;
+        const bool dateHere = was.dateFound && was.dateLine == at;
+        // A date line the first reading was sure of is not read over.
+        if (dateHere && reading.lines.at(at).confidence >= sureLineConfidence)
+            continue;
+        std::optional<Reading> tried = withLine(reading, at, readStrip(api, grey, box, stripScale), context);
+        // With no date on the line yet, larger still.
+        if (!tried && !dateHere)
+            tried = withLine(reading, at, readStrip(api, grey, box, confirmScale), context);
+        if (!tried)
+            continue;
+        if (was.dateFound && !was.dateDoubtful && tried->receipt.date == was.date)
+            return;
+        // A date the first reading found on this line is given up only for one that a third
+        // reading, larger still, confirms.
+        if (dateHere) {
+            const auto confirmed = withLine(reading, at, readStrip(api, grey, box, confirmScale), context);
+            if (!confirmed || confirmed->receipt.date != tried->receipt.date)
+                continue;
+        }
+        const ReceiptParser::Receipt& now = tried->receipt;
+        const bool noWorse = !now.dateDoubtful || !was.dateFound || was.dateDoubtful;
+        if (noWorse && now.total == was.total && ReceiptParser::agreement(now) >= before) {
+            reading = std::move(*tried);
+            return;
+        }
+    }
+}
+
 }
 
 void setModelFolders(const QStringList& folders)
@@ -573,16 +701,24 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(const QImage& imag
 std::optional<Reading> readReceipt(
     const QImage& image, Progress& progress, const ReceiptParser::Context& context)
 {
-    auto lines = readLines(image, progress, ReceiptImage::readerSteps(), context.languages);
+    Engine engine(context.languages);
+    auto lines = readWith(engine.api, image, progress, ReceiptImage::readerSteps());
     if (!lines)
         return std::nullopt;
     Reading first { *lines, ReceiptParser::parse(*lines, context), 1, false };
+    if (dateRereads.load())
+        rereadDate(engine.api, image, first, context, progress);
+    if (progress.cancel.load())
+        return std::nullopt;
     if (ReceiptParser::checksItself(first.receipt) || !secondReadings.load())
         return first;
     // The figures disagree, or there are none: once more with faint print darkened and small print
-    // scaled up; the reading whose figures agree better is kept.
+    // scaled up (where that too finds next to nothing, with a threshold for grey print); the
+    // reading whose figures agree better is kept.
     progress.percent.store(0);
-    lines = readLines(image, progress, ReceiptImage::secondReaderSteps(), context.languages);
+    lines = readWith(engine.api, image, progress, ReceiptImage::secondReaderSteps());
+    if (lines && nextToNothing(first.lines) && nextToNothing(*lines))
+        lines = readWith(engine.api, image, progress, ReceiptImage::faintSteps);
     if (!lines)
         return std::nullopt;
     Reading second { *lines, ReceiptParser::parse(*lines, context), 2, true };
@@ -650,19 +786,25 @@ void setSecondReadings(bool on)
     secondReadings.store(on);
 }
 
+void setDateRereads(bool on)
+{
+    dateRereads.store(on);
+}
+
 std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
     const QImage& image, Progress& progress, unsigned steps, const QList<QLocale::Language>& languages)
+{
+    Engine engine(languages);
+    return readWith(engine.api, image, progress, steps);
+}
+
+namespace {
+
+Engine::Engine(const QList<QLocale::Language>& languages)
 {
     const QString folder = modelFolder();
     if (folder.isEmpty())
         throw ReceiptReadError(missingModelText());
-    // Cropped, straightened and scaled for the engine; the boxes are mapped back at the end.
-    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(image, steps);
-    const QImage& grey = prepared.image;
-    if (grey.isNull() || grey.width() < 1 || grey.height() < 1)
-        return QList<ReceiptParser::RecognisedLine> {};
-
-    tesseract::TessBaseAPI api;
     // The engine's notes would go to the terminal.
     api.SetVariable("debug_file", "/dev/null");
     // The user's language with English (receipts mix both), else English alone.
@@ -673,6 +815,17 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
             "The English OCR model in %1 could not be loaded; reinstall the Debian package "
             "tesseract-ocr-eng.")
                                    .arg(QDir::toNativeSeparators(folder)));
+}
+
+std::optional<QList<ReceiptParser::RecognisedLine>> readWith(
+    tesseract::TessBaseAPI& api, const QImage& image, Progress& progress, unsigned steps)
+{
+    // Cropped, straightened and scaled for the engine; the boxes are mapped back at the end.
+    const ReceiptImage::Prepared prepared = ReceiptImage::prepare(image, steps);
+    const QImage& grey = prepared.image;
+    if (grey.isNull() || grey.width() < 1 || grey.height() < 1)
+        return QList<ReceiptParser::RecognisedLine> {};
+
     // A receipt is one block of lines. The full layout analysis takes the prices for a column of
     // their own and often drops it; a line that still comes in two pieces is joined again below.
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
@@ -748,6 +901,8 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readLines(
     for (auto& row : rows)
         row.box = prepared.toSource.mapRect(row.box);
     return rows;
+}
+
 }
 
 }

@@ -93,5 +93,8 @@ std::optional<FileReading> readFile(
     const QString& path, Progress& progress, const ReceiptParser::Context& context);
 // The benchmark measures the reader without the second reading too.
 void setSecondReadings(bool on);
+// The line holding the date (or, with none, those that may) is read again on its own, enlarged;
+// the benchmark measures the reader without it too.
+void setDateRereads(bool on);
 
 }

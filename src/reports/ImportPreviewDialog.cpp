@@ -54,13 +54,12 @@ ImportPreviewDialog::ImportPreviewDialog(const CsvImport& import, const QString&
     if (bad > 0)
         summary = tr("%1: %2 of the rows cannot be stored (listed below), so nothing will be imported. "
                      "Correct them in the file and import it again.")
-                      .arg(fileName)
-                      .arg(bad);
+                      .arg(fileName, QString::number(bad));
     else if (good == 0)
         summary = tr("%1 holds no %2 to import.").arg(fileName, many);
     else
         summary = good == 1 ? tr("%1: 1 %2 will be stored.").arg(fileName, one)
-                            : tr("%1: %2 %3 will be stored.").arg(fileName).arg(good).arg(many);
+                            : tr("%1: %2 %3 will be stored.").arg(fileName, QString::number(good), many);
     if (!import.ignoredColumns().isEmpty())
         summary += u'\n' + tr("Columns that are not imported: ") + import.ignoredColumnsText();
     auto* label = new QLabel(summary, this);

@@ -52,8 +52,7 @@ QString kindOf(mode_t mode)
     throw FileError(QCoreApplication::translate("TextFile",
         "%1 is a hard link: it is one of %2 names of the same file, so it was left as it "
         "is. Remove it or move it elsewhere, then try again.")
-                        .arg(displayName(path))
-                        .arg(qulonglong(names)));
+                        .arg(displayName(path), QString::number(qulonglong(names))));
 }
 
 // Throws unless st is of a plain file with only this one name.

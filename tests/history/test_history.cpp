@@ -132,6 +132,7 @@ private slots:
     void formulaTextsExportAsText();
     void importHeaderRefused_data();
     void importHeaderRefused();
+    void importRefusalKeepsAFileNameWithPercent();
     void importBadRowsStoreNothing();
     void importReadsShortDatesAndFlags();
     void importCellRules_data();
@@ -488,6 +489,28 @@ void TestHistory::importHeaderRefused()
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(error.description(), message);
+    }
+}
+
+// A file name is the user's text: "%2" in it is no place for a number.
+void TestHistory::importRefusalKeepsAFileNameWithPercent()
+{
+    const QString name = u"list %2 %1.csv"_s;
+    const QStringList texts {
+        u"Purchase_Date,Item,\"Brand\r\n2024-01-01,Tea,x\r\n"_s,
+        u"Purchase_Date,Item\r\n2024-01-01,Tea\r\n2024-01-02,"_s + QString(Csv::longestField + 1, u'x'),
+    };
+    const QStringList messages {
+        u"The header of list %2 %1.csv: the quoted field that starts on line 1 never ends; its closing quote is missing."_s,
+        u"list %2 %1.csv: a field on line 3 is longer than 32767 characters, more than a purchase can hold."_s,
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        try {
+            PurchaseImport::parse(texts.at(i), name);
+            QFAIL("no error");
+        } catch (const FileError& error) {
+            QCOMPARE(error.description(), messages.at(i));
+        }
     }
 }
 

@@ -223,6 +223,7 @@ private slots:
     void scannedPagesReadAsOne_data();
     void scannedPagesReadAsOne();
     void secondReadingKeptWhenFirstDisagrees();
+    void greyPrintOnDarkSurroundRead();
     void languageModelWithEnglish();
 
 private:
@@ -1589,6 +1590,50 @@ void TestReceipts::secondReadingKeptWhenFirstDisagrees()
     const QString note = child<QLabel>(*review, u"receiptNote"_s)->text();
     QVERIFY2(note.contains(u"the second reading is shown"_s), qPrintable(note));
     review->reject();
+}
+
+// Grey dot-matrix print on a scan with a dark band beside the paper: neither the first reading nor
+// the darkened one makes out a word, the threshold for grey print reads the receipt.
+void TestReceipts::greyPrintOnDarkSurroundRead()
+{
+    if (!needsModel())
+        QSKIP(qPrintable(ReceiptReader::missingModelText()));
+    ReceiptDrawing::Look look;
+    look.angle = 0.0;
+    look.specks = 0.0;
+    look.fontPixels = 20;
+    look.width = 460;
+    const QImage drawn
+        = ReceiptDrawing::draw(groceryReceipt, look).convertToFormat(QImage::Format_Grayscale8);
+    const int band = drawn.width() / 4;
+    QImage image(drawn.width() + band, drawn.height(), QImage::Format_Grayscale8);
+    image.fill(0);
+    const int print = 180;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const uchar* from = drawn.constScanLine(y);
+        uchar* row = image.scanLine(y);
+        // The print at the grey of a worn ribbon, every other dot of it missing.
+        for (int x = 0; x < drawn.width(); ++x)
+            row[x] = from[x] < 128 && (x + y) % 2 == 0 ? uchar(print) : uchar(232);
+    }
+    const QString path = m_images.filePath(u"grey-dots.png"_s);
+    QVERIFY(image.save(path));
+    const ReceiptParser::Context context = contextIn(QLocale::English);
+    const QImage loaded = ReceiptReader::loadImage(path);
+    for (const unsigned steps : { ReceiptImage::keptSteps, ReceiptImage::secondSteps }) {
+        ReceiptReader::Progress progress;
+        const auto lines = ReceiptReader::readLines(loaded, progress, steps, {});
+        QVERIFY(lines);
+        const ReceiptParser::Receipt receipt = ReceiptParser::parse(*lines, context);
+        QVERIFY(!receipt.total);
+        QVERIFY(!receipt.dateFound);
+    }
+    ReceiptReader::Progress progress;
+    const auto read = ReceiptReader::readReceipt(loaded, progress, context);
+    QVERIFY(read);
+    QCOMPARE(read->kept, 2);
+    QCOMPARE(read->receipt.total.value_or(-1.0), 13.23);
+    QCOMPARE(read->receipt.date, QDate(2026, 12, 21));
 }
 
 // The user's language model with English where it is installed, English alone where not.
