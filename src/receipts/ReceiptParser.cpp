@@ -405,6 +405,16 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     static const Re digits(u"(?<![\\d.,])(\\d{8})(?![\\d]|[.,]\\d)"_s);
     static const Re mixed(u"(?<![\\d.,])(\\d{1,2})[.,](\\d{1,2})[.,](\\d{4})(?!\\d|[.,]\\d)"_s);
 
+    // "Date : 1 1/5/2018": a blank the engine put inside the day, right after the word date.
+    static const Re blankInDay(u"\\bDATE\\b\\W*\\d(\\s)\\d[-/.]\\d{1,2}[-/.]\\d{2,4}(?!\\d)"_s, caseless);
+    if (const auto m = blankInDay.match(text); m.hasMatch()) {
+        QString joined = text;
+        joined.remove(m.capturedStart(1), 1);
+        if (auto reading = readDate(joined, today, mayBeDigits)) {
+            reading->mended = true;
+            return reading;
+        }
+    }
     if (const auto m = iso.match(text); m.hasMatch()) {
         if (auto date = validDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
             return DateReading { -1, *date, {}, {}, {} };

@@ -771,6 +771,10 @@ void TestReceiptParser::inventedDates_data()
         << u"21/06/2023"_s << QDate(2023, 6, 21) << false;
     QTest::newRow("a 3 that makes no year within the years stays")
         << u"21/06/2003"_s << QDate(2003, 6, 21) << true;
+    QTest::newRow("a blank inside the day after the word date, unsure")
+        << u"Date : 1 1/5/2018 13:14:32"_s << QDate(2018, 5, 11) << true;
+    QTest::newRow("a count before a date is no part of its day")
+        << u"Qty 2 3/05/2022 14:02"_s << QDate(2022, 5, 3) << true;
     QTest::newRow("printed twice, 8 and 6 apart: the first stays")
         << u"Date : 20/08/2018 18:07:10\n20/06/2018 18:07:10"_s << QDate(2018, 8, 20) << false;
     QTest::newRow("two dates apart in two digits are two dates")
