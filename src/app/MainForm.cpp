@@ -60,7 +60,7 @@ void setMenuAvailable(QMenu* menu, bool available)
 
 }
 
-MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString& sharedDatabase)
+MainForm::MainForm(const QString& programFolder, QWidget* parent, const DatabaseLocation& sharedDatabase)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::MainForm>())
     , m_state { m_database, withTrailingSeparator(programFolder) }
@@ -73,7 +73,7 @@ MainForm::MainForm(const QString& programFolder, QWidget* parent, const QString&
     setFont(windowFont(u"MS Sans Serif"_s, 8.25, false));
     m_ui->setupUi(this);
     setWindowIcon(Artwork::windowIcon());
-    if (m_database.isShared())
+    if (m_database.location().isServer())
         setWindowTitle(windowTitle() + tr(" - Shared database ") + m_database.server().shortName());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -141,7 +141,7 @@ void MainForm::connectFileMenu()
     showOnPhone->setObjectName(u"mnuShowListOnPhone"_s);
     m_ui->mnuFile->insertAction(useShared, showOnPhone);
     connect(showOnPhone, &QAction::triggered, this, &MainForm::showListOnPhone);
-    useFile->setEnabled(m_database.isShared());
+    useFile->setEnabled(m_database.location().isServer());
     connect(useShared, &QAction::triggered, this, [this] { SharedDatabase::useShared(m_state, this); });
     connect(useFile, &QAction::triggered, this, [this] { SharedDatabase::useFile(m_state, this); });
     connect(
@@ -324,7 +324,7 @@ void MainForm::reloadAfterRestore()
     std::function<void()> shopping;
     const QString what = tr("Reading the lists...");
     try {
-        const QString location = m_state.databaseLocation();
+        const DatabaseLocation location = m_state.databaseLocation();
         LongWork::run(this, what, [&](Progress& progress) {
             progress.stage(what, 0);
             Database own;

@@ -34,9 +34,9 @@ public:
     // The pages of SSTab1, in their order.
     enum Page { Purchases = 0, Shopping = 1, Coupons = 2 };
 
-    // sharedDatabase: a server database's address to use instead of the file in programFolder.
+    // sharedDatabase: a server database to use instead of the file in programFolder.
     explicit MainForm(
-        const QString& programFolder, QWidget* parent = nullptr, const QString& sharedDatabase = {});
+        const QString& programFolder, QWidget* parent = nullptr, const DatabaseLocation& sharedDatabase = {});
     ~MainForm() override;
 
     AppState& state() { return m_state; }

@@ -57,16 +57,16 @@ SharedDatabaseDialog::SharedDatabaseDialog(const ServerAddress& start, QWidget* 
     m_sslMode->setCurrentText(start.effectiveSslMode().isEmpty() ? u"require"_s : start.effectiveSslMode());
     m_warning->setWordWrap(true);
     auto* form = new QFormLayout;
-    if (const QStringList recent = Settings::recentSharedDatabases(); !recent.isEmpty()) {
+    if (const QList<ServerAddress> recent = Settings::recentSharedServers(); !recent.isEmpty()) {
         m_recent = new QComboBox;
         m_recent->setObjectName(u"sharedRecent"_s);
-        for (const QString& url : recent) {
-            const ServerAddress used = ServerAddress::parse(url);
-            m_recent->addItem(tr("%1 on %2").arg(used.database, used.shortName()), url);
-        }
+        for (const ServerAddress& used : recent)
+            m_recent->addItem(tr("%1 on %2").arg(used.database, used.shortName()), used.toUrl());
         m_recent->setCurrentIndex(-1);
-        connect(m_recent, &QComboBox::activated, this, [this](int index) {
-            const ServerAddress used = ServerAddress::parse(m_recent->itemData(index).toString());
+        connect(m_recent, &QComboBox::activated, this, [this, recent](int index) {
+            if (index < 0 || index >= recent.size())
+                return;
+            const ServerAddress& used = recent.at(index);
             m_host->setText(used.host);
             m_port->setValue(used.port);
             m_database->setText(used.database);
@@ -116,7 +116,7 @@ bool tryConnect(const ServerAddress& address, QWidget* parent)
     for (bool asked = false;; asked = true) {
         try {
             Database db;
-            db.open(address.toUrl());
+            db.open(DatabaseLocation::server(address));
             return true;
         } catch (const PasswordNeededError& error) {
             // The server asking for a password is no failure; one typed and refused is.
@@ -138,11 +138,11 @@ std::optional<ServerAddress> choose(QWidget* parent, const QString& title)
     ServerAddress start;
     try {
         // The one in use, else the one used last: going back to it is one choice.
-        QString from = Settings::sharedDatabase();
-        if (from.isEmpty() && !Settings::recentSharedDatabases().isEmpty())
-            from = Settings::recentSharedDatabases().constFirst();
-        if (!from.isEmpty())
-            start = ServerAddress::parse(from);
+        const DatabaseLocation inUse = Settings::sharedLocation();
+        if (!inUse.isEmpty())
+            start = inUse.address();
+        else if (const QList<ServerAddress> recent = Settings::recentSharedServers(); !recent.isEmpty())
+            start = recent.constFirst();
     } catch (const UserError&) {
     }
     for (;;) {
@@ -151,7 +151,7 @@ std::optional<ServerAddress> choose(QWidget* parent, const QString& title)
             return std::nullopt;
         const ServerAddress address = dialog.address();
         try {
-            ServerAddress::parse(address.toUrl());
+            address.check();
             if (!tryConnect(address, parent))
                 return std::nullopt;
             return address;
@@ -169,7 +169,7 @@ void useShared(AppState&, QWidget* parent)
     const auto address = choose(parent);
     if (!address)
         return;
-    Settings::rememberSharedDatabase(address->toUrl());
+    Settings::rememberSharedServer(*address);
     QCoreApplication::exit(Startup::restartCode);
 }
 
@@ -319,7 +319,7 @@ void copyFileToServer(AppState& state, QWidget* parent)
     ServerCopy::Totals totals;
     try {
         Database server;
-        server.open(address->toUrl());
+        server.open(DatabaseLocation::server(*address));
         ServerCopy::fileToServer(state.databasePath(), server, false);
         totals = ServerCopy::totalsOf(server);
     } catch (const UserError& error) {
@@ -335,7 +335,7 @@ void copyFileToServer(AppState& state, QWidget* parent)
     if (Messages::show(parent, question, Messages::Icon::Question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    Settings::rememberSharedDatabase(address->toUrl());
+    Settings::rememberSharedServer(*address);
     QCoreApplication::exit(Startup::restartCode);
 }
 

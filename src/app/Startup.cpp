@@ -166,22 +166,35 @@ Options parse(const QStringList& arguments)
     return options;
 }
 
-QString sharedDatabase(const QString& databaseOption)
+DatabaseLocation databaseToUse(const QString& databaseOption)
 {
     if (databaseOption.isEmpty())
-        return Settings::sharedDatabase();
-    const QString url = ServerAddress::parse(databaseOption).toUrl();
-    Settings::rememberSharedDatabase(url);
-    return url;
+        return Settings::sharedLocation();
+    const ServerAddress address = ServerAddress::parse(databaseOption);
+    Settings::rememberSharedServer(address);
+    return DatabaseLocation::server(address);
+}
+
+QString sharedDatabase(const QString& databaseOption)
+{
+    return databaseToUse(databaseOption).text();
 }
 
 std::optional<QString> reachServer(const QString& sharedDatabase)
+{
+    const std::optional<DatabaseLocation> reached = reachServer(DatabaseLocation(sharedDatabase));
+    if (!reached)
+        return std::nullopt;
+    return reached->text();
+}
+
+std::optional<DatabaseLocation> reachServer(const DatabaseLocation& sharedDatabase)
 {
     if (sharedDatabase.isEmpty())
         return sharedDatabase;
     for (;;) {
         try {
-            if (SharedDatabase::tryConnect(ServerAddress::parse(sharedDatabase), nullptr))
+            if (SharedDatabase::tryConnect(sharedDatabase.address(), nullptr))
                 return sharedDatabase;
             return std::nullopt;
         } catch (const UserError& error) {
@@ -194,7 +207,7 @@ std::optional<QString> reachServer(const QString& sharedDatabase)
                 Messages::Icon::Exclamation);
             if (answer == QMessageBox::Open) {
                 Settings::rememberSharedDatabase({});
-                return QString();
+                return DatabaseLocation();
             }
             if (answer != QMessageBox::Retry)
                 return std::nullopt;
@@ -212,6 +225,16 @@ QString dataFolder(const QString& folderOption, const QString& programFolder)
 }
 
 bool offerDatabase(const QString& folder, QString* sharedChosen)
+{
+    if (!sharedChosen)
+        return offerDatabase(folder, static_cast<DatabaseLocation*>(nullptr));
+    DatabaseLocation chosen(*sharedChosen);
+    const bool offered = offerDatabase(folder, &chosen);
+    *sharedChosen = chosen.text();
+    return offered;
+}
+
+bool offerDatabase(const QString& folder, DatabaseLocation* sharedChosen)
 {
     bool dangling = false;
     const QString file = fileInPlaceOfFolder(folder, &dangling);
@@ -262,8 +285,8 @@ bool offerDatabase(const QString& folder, QString* sharedChosen)
             if (answer != QMessageBox::Open)
                 return true;
             if (const std::optional<ServerAddress> address = SharedDatabase::choose(nullptr)) {
-                Settings::rememberSharedDatabase(address->toUrl());
-                *sharedChosen = address->toUrl();
+                Settings::rememberSharedServer(*address);
+                *sharedChosen = DatabaseLocation::server(*address);
                 return true;
             }
         }
@@ -282,7 +305,8 @@ bool offerDatabase(const QString& folder, QString* sharedChosen)
     return true;
 }
 
-bool restoreFromCommandLine(const QString& folder, const QString& file, const QString& sharedDatabase)
+bool restoreFromCommandLine(
+    const QString& folder, const QString& file, const DatabaseLocation& sharedDatabase)
 {
     const QString databasePath = QDir(folder).filePath(QLatin1String(Database::fileName));
     const QString backup = QFileInfo(file).absoluteFilePath();
@@ -349,7 +373,7 @@ bool offerRestore(const QString& folder, const DatabaseError& error)
     return RestoreBackupDialog::runAtStart(state);
 }
 
-std::unique_ptr<MainForm> openMainWindow(const QString& folder, const QString& sharedDatabase)
+std::unique_ptr<MainForm> openMainWindow(const QString& folder, const DatabaseLocation& sharedDatabase)
 {
     auto form = std::make_unique<MainForm>(folder, nullptr, sharedDatabase);
     form->state().backupBeforeChanges = true;

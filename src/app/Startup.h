@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DatabaseLocation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -50,13 +52,16 @@ QString dataFolder(const QString& folderOption, const QString& programFolder);
 // when making it failed (said in a message); on No nothing is done and the start goes on as without
 // the offer. With sharedChosen, the question also offers a shared database on a server (a second
 // computer of the household): the one chosen and reached is remembered and set there.
+bool offerDatabase(const QString& folder, DatabaseLocation* sharedChosen);
+// The same with the address chosen as its URL.
 bool offerDatabase(const QString& folder, QString* sharedChosen = nullptr);
 
 // --restore FILE: writes the backup at file over the database in folder with the checks of File >
 // "Restore Backup...", after a backup of the database as it is; true when it was restored (said on
 // stdout), false when not (said in a message, nothing written). sharedDatabase: the server database
 // used instead of the file, restored into instead.
-bool restoreFromCommandLine(const QString& folder, const QString& file, const QString& sharedDatabase = {});
+bool restoreFromCommandLine(
+    const QString& folder, const QString& file, const DatabaseLocation& sharedDatabase = {});
 
 // The start failed with error. Where the database in folder is there, is not held by another
 // program, and has backups: offers to restore one in the restore window, the newest that can be
@@ -67,15 +72,20 @@ bool offerRestore(const QString& folder, const DatabaseError& error);
 // The main window on folder, as the program starts it: backups before changes, today's backup, the
 // position it had when it last closed. Throws DatabaseError as MainForm does; nullptr when the user
 // chose not to start without today's backup.
-std::unique_ptr<MainForm> openMainWindow(const QString& folder, const QString& sharedDatabase = {});
+std::unique_ptr<MainForm> openMainWindow(const QString& folder, const DatabaseLocation& sharedDatabase = {});
 
 // The shared database to use: the one given (then remembered), else the one remembered; empty: the
-// file. Throws UserError for an address that is not one.
+// file. Throws UserError for an address given that is not one; one remembered that is not one is
+// refused when it is reached (reachServer).
+DatabaseLocation databaseToUse(const QString& databaseOption);
+// The same as text.
 QString sharedDatabase(const QString& databaseOption);
 
 // Until the server database can be opened: asks for a password it needs, and offers to retry, to
-// use the local file instead, or to end. Returns the address to use, the empty text for the file,
-// or nullopt to end.
+// use the local file instead, or to end. Returns the database to use, empty for the file, or
+// nullopt to end.
+std::optional<DatabaseLocation> reachServer(const DatabaseLocation& sharedDatabase);
+// The same for an address given as text.
 std::optional<QString> reachServer(const QString& sharedDatabase);
 
 // Kept in the settings for the next start.

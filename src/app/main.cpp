@@ -19,7 +19,7 @@ namespace {
 
 // A database that cannot be opened is no dead end while it has backups: one may be restored, and
 // the start tries again. Throws the DatabaseError once it has been shown.
-std::unique_ptr<MainForm> openWindowOrRestore(const QString& folder, const QString& sharedDatabase)
+std::unique_ptr<MainForm> openWindowOrRestore(const QString& folder, const DatabaseLocation& sharedDatabase)
 {
     for (;;) {
         try {
@@ -58,9 +58,9 @@ int main(int argc, char* argv[])
     Application app(argc, argv);
     Translations::install(app);
     const QString folder = Startup::dataFolder(options.folder, QCoreApplication::applicationDirPath());
-    std::optional<QString> shared;
+    std::optional<DatabaseLocation> shared;
     try {
-        shared = Startup::reachServer(Startup::sharedDatabase(options.database));
+        shared = Startup::reachServer(Startup::databaseToUse(options.database));
     } catch (const UserError& error) {
         Messages::show(nullptr, error.description(), Messages::Icon::Critical);
         return 1;
@@ -117,7 +117,7 @@ int main(int argc, char* argv[])
                 Startup::saveWindowPosition(*form);
                 if (result == Startup::restartCode) {
                     again = true;
-                    shared = Startup::reachServer(Settings::sharedDatabase());
+                    shared = Startup::reachServer(Settings::sharedLocation());
                     if (!shared)
                         return 1;
                 }

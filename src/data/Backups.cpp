@@ -292,7 +292,7 @@ QDateTime timeFromName(const QString& fileName)
 
 }
 
-Backups::Backups(const QString& databasePath, const QString& sharedDatabase)
+Backups::Backups(const QString& databasePath, const DatabaseLocation& sharedDatabase)
     : m_databasePath(databasePath)
     , m_shared(sharedDatabase)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DatabaseLocation.h"
 #include "text/Progress.h"
 
 #include <QDateTime>
@@ -48,7 +49,7 @@ public:
     // sharedDatabase: the address of the server database the program uses instead of the file at
     // databasePath; its backups are files all the same, in Backups/ beside databasePath, each made
     // from one read transaction, and a restore writes the rows back in one transaction.
-    explicit Backups(const QString& databasePath, const QString& sharedDatabase = {});
+    explicit Backups(const QString& databasePath, const DatabaseLocation& sharedDatabase = {});
 
     QString folder() const;
 
@@ -89,5 +90,5 @@ private:
     void writeOverServer(const QString& path, Progress& progress) const;
 
     QString m_databasePath;
-    QString m_shared;
+    DatabaseLocation m_shared;
 };

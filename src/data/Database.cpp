@@ -171,16 +171,18 @@ void Database::usePassword(const ServerAddress& address, const QString& password
     passwords().insert(passwordKey(address), password);
 }
 
-void Database::open(const QString& path)
+void Database::open(const DatabaseLocation& where)
 {
-    m_path = path;
-    if (ServerAddress::isUrl(path)) {
+    // A copy: reopen() passes the location held here.
+    const DatabaseLocation location = where;
+    m_location = location;
+    if (location.isServer()) {
         try {
-            m_server = ServerAddress::parse(path);
+            m_server = location.address();
         } catch (const UserError& error) {
             throw DatabaseError(error.description());
         }
-        m_engine = Engine::PostgreSQL;
+        m_dialect = &Dialect::server();
         openServerConnection();
         // Held to the identity the program's own connection knows before anything is made in it.
         checkServerIdentity(false);
@@ -189,7 +191,8 @@ void Database::open(const QString& path)
         m_identity = readServerIdentity();
         return;
     }
-    m_engine = Engine::SQLite;
+    m_dialect = &Dialect::file();
+    const QString path = location.filePath();
     // QSQLITE would create a missing file; the program never creates its database.
     if (!QFileInfo(path).isFile()) {
         const QString file = QDir::toNativeSeparators(path);
@@ -209,9 +212,9 @@ void Database::openConnection()
     m_connectionName = u"provendo-"_s + QUuid::createUuid().toString();
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
     m_db.setDatabaseName(
-        QUrl::fromLocalFile(m_path).toString() + (m_readOnly ? u"?mode=ro"_s : u"?mode=rw"_s));
+        QUrl::fromLocalFile(m_location.filePath()).toString() + (m_readOnly ? u"?mode=ro"_s : u"?mode=rw"_s));
     m_db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"_s);
-    if (!fileIdentity(m_path, m_device, m_inode))
+    if (!fileIdentity(m_location.filePath(), m_device, m_inode))
         m_device = m_inode = 0;
     if (!m_db.open())
         throw DatabaseError(describe(m_db.lastError()));
@@ -259,7 +262,7 @@ void Database::openServerConnection()
 
 void Database::reconnectIfLost()
 {
-    if (m_engine != Engine::PostgreSQL)
+    if (!m_dialect->connectsToServer())
         return;
     if (m_replaced)
         failReplaced();
@@ -272,7 +275,7 @@ void Database::reconnectIfLost()
 
 void Database::watchReplacement(std::function<void(const QString&)> handler)
 {
-    if (m_engine != Engine::PostgreSQL)
+    if (!m_dialect->connectsToServer())
         return;
     m_onReplaced = std::move(handler);
     m_watching = true;
@@ -342,14 +345,14 @@ DatabaseError Database::failure(const QSqlError& error)
 {
     // A table gone is another database in the making: the next statement connects again, which
     // tells it.
-    if (m_engine == Engine::PostgreSQL && (isConnectionLost(error) || error.nativeErrorCode() == u"42P01"_s))
+    if (m_dialect->connectsToServer() && (isConnectionLost(error) || error.nativeErrorCode() == u"42P01"_s))
         m_connectionLost = true;
-    return DatabaseError(describe(error, m_engine), error.nativeErrorCode().toInt());
+    return DatabaseError(describe(error, m_dialect->engine()), error.nativeErrorCode().toInt());
 }
 
 void Database::followFile()
 {
-    if (m_engine == Engine::PostgreSQL) {
+    if (m_dialect->connectsToServer()) {
         reconnectIfLost();
         return;
     }
@@ -357,11 +360,11 @@ void Database::followFile()
         return;
     quint64 device = 0;
     quint64 inode = 0;
-    if (!fileIdentity(m_path, device, inode))
+    if (!fileIdentity(m_location.filePath(), device, inode))
         throw DatabaseError(QCoreApplication::translate("Database",
             "The database file %1 is missing: it was deleted or moved while the program ran. "
             "Nothing was read or written; put the file back and try again.")
-                                .arg(QDir::toNativeSeparators(m_path)));
+                                .arg(QDir::toNativeSeparators(m_location.filePath())));
     if (device == m_device && inode == m_inode)
         return;
     // Another file now has the name (the user put a copy back): the connection moves to it.
@@ -375,14 +378,14 @@ void Database::followFile()
 void Database::reopen()
 {
     closeConnection();
-    open(m_path);
+    open(m_location);
 }
 
-void Database::checkOpens(const QString& path)
+void Database::checkOpens(const DatabaseLocation& where)
 {
     Database db;
     db.m_readOnly = true;
-    db.open(path);
+    db.open(where);
 }
 
 sqlite3* Database::handle() const
@@ -397,7 +400,7 @@ sqlite3* Database::handle() const
 
 pg_conn* Database::serverHandle() const
 {
-    if (!isOpen() || m_engine != Engine::PostgreSQL)
+    if (!isOpen() || !m_dialect->connectsToServer())
         return nullptr;
     const QVariant h = m_db.driver()->handle();
     // Qt names the type by libpq's struct or by its typedef, as its version has it.
@@ -423,7 +426,7 @@ void Database::stopWhen(const Progress* progress)
 
 void Database::changeAsOne(const std::function<void()>& change, const Progress& progress)
 {
-    if (m_engine != Engine::PostgreSQL) {
+    if (m_dialect->stopsStatements()) {
         change();
         return;
     }
@@ -436,24 +439,9 @@ void Database::changeAsOne(const std::function<void()>& change, const Progress& 
 QHash<QString, QString> Database::columnTypes(const QString& table)
 {
     QHash<QString, QString> types;
-    if (m_engine == Engine::SQLite) {
-        forEachRow(u"SELECT name, type FROM pragma_table_info(?)"_s, { table }, [&](const QSqlQuery& q) {
-            types.insert(q.value(0).toString().toLower(), q.value(1).toString().toUpper());
-        });
-        return types;
-    }
-    // The domains of the server's tables stand for the file's declared types.
-    static const QHash<QString, QString> fileTypes { { u"currency"_s, u"CURRENCY"_s },
-        { u"iso_date"_s, u"DATE"_s }, { u"yes_no"_s, u"BOOLEAN"_s }, { u"double precision"_s, u"REAL"_s },
-        { u"real"_s, u"REAL"_s }, { u"numeric"_s, u"NUMERIC"_s }, { u"bigint"_s, u"INTEGER"_s },
-        { u"integer"_s, u"INTEGER"_s }, { u"smallint"_s, u"INTEGER"_s }, { u"boolean"_s, u"BOOLEAN"_s },
-        { u"date"_s, u"DATE"_s } };
-    forEachRow(u"SELECT column_name, COALESCE(domain_name, data_type) FROM information_schema.columns "
-               "WHERE table_schema = current_schema() AND table_name = lower(?)"_s,
-        { table }, [&](const QSqlQuery& q) {
-            const QString type = q.value(1).toString();
-            types.insert(q.value(0).toString().toLower(), fileTypes.value(type, u"TEXT"_s));
-        });
+    forEachRow(m_dialect->columnTypesQuery(), { table }, [&](const QSqlQuery& q) {
+        types.insert(q.value(0).toString().toLower(), m_dialect->fileType(q.value(1).toString()));
+    });
     return types;
 }
 
@@ -630,7 +618,7 @@ void Database::checkTables()
         if (!present.contains(table.toLower()))
             throw DatabaseError(QCoreApplication::translate(
                 "Database", "The database %1 has no table %2; it is not a Provendo database.")
-                                    .arg(QDir::toNativeSeparators(m_path), table));
+                                    .arg(QDir::toNativeSeparators(m_location.filePath()), table));
     }
     // A record source changes a row through WHERE ID = ? and takes a new row's rowid as its ID: only
     // an ID that is the rowid itself is sure to name exactly one row.
@@ -639,9 +627,9 @@ void Database::checkTables()
             throw DatabaseError(QCoreApplication::translate("Database",
                 "The database %1 has no unique ID in table %2 (ID INTEGER PRIMARY KEY); "
                 "the program cannot change its rows safely and does not open it.")
-                                    .arg(QDir::toNativeSeparators(m_path), table));
+                                    .arg(QDir::toNativeSeparators(m_location.filePath()), table));
     }
-    checkColumns(QDir::toNativeSeparators(m_path));
+    checkColumns(QDir::toNativeSeparators(m_location.filePath()));
 }
 
 bool Database::idIsRowid(const QString& table)
@@ -664,7 +652,7 @@ bool Database::idIsRowid(const QString& table)
 
 QSqlQuery& Database::prepared(const EngineSql& statement)
 {
-    const QString& sql = statement.on(m_engine);
+    const QString& sql = m_dialect->form(statement);
     auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
         QSqlQuery query(m_db);
@@ -713,7 +701,7 @@ void Database::readInTransaction(const EngineSql& sql, const QVariantList& param
 {
     // One statement on the server sees one moment of the database by itself: BEGIN and COMMIT would
     // be two more round trips for nothing.
-    if (m_engine == Engine::PostgreSQL) {
+    if (m_dialect->statementReadsOneMoment()) {
         forEachRow(sql, params, onRow, onAnswered);
         return;
     }
@@ -767,7 +755,7 @@ qint64 PassRow::whole(int column) const
 void Database::passInTransaction(const EngineSql& sql, const std::function<void(const PassRow& row)>& onRow)
 {
     PassRow row;
-    if (m_engine == Engine::PostgreSQL) {
+    if (!m_dialect->hasEngineCursor()) {
         // No engine cursor on the server: the rows come through the driver.
         readInTransaction(sql, {}, [&](const QSqlQuery& query) {
             row.m_query = &query;
@@ -788,28 +776,26 @@ void Database::writeInTransaction(const std::function<void()>& work)
 
 void Database::refreshPlannerFigures()
 {
-    if (m_engine != Engine::PostgreSQL)
+    if (m_dialect->plannerRefresh().isEmpty())
         return;
     // Not a statement the server prepares.
     QSqlQuery query(m_db);
-    for (const QString& table : { Table::Purchase, Table::Coupon }) {
-        if (!query.exec(u"ANALYZE "_s + table))
+    for (const QString& statement : m_dialect->plannerRefresh()) {
+        if (!query.exec(statement))
             throw failure(query.lastError());
     }
 }
 
 void Database::readSnapshot(const std::function<void()>& work)
 {
-    if (m_engine == Engine::SQLite) {
+    if (m_dialect->snapshotBegin().isEmpty()) {
         // A file's read transaction holds its snapshot from the first read.
         runInTransaction(work);
         return;
     }
-    // The server's default gives each statement its own snapshot; the transaction says otherwise
-    // in its BEGIN, one round trip.
     followFile();
     QSqlQuery query(m_db);
-    if (!query.exec(u"BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"_s))
+    if (!query.exec(m_dialect->snapshotBegin()))
         throw failure(query.lastError());
     m_inTransaction = true;
     const auto ended = qScopeGuard([this] { m_inTransaction = false; });
@@ -871,9 +857,8 @@ int Database::execute(const EngineSql& sql, const QVariantList& params)
 qint64 Database::insert(const EngineSql& sql, const QVariantList& params)
 {
     followFile();
-    if (m_engine == Engine::PostgreSQL) {
-        // The server gives no last row id: the insert returns the ID it gave.
-        QSqlQuery& query = prepared(sql.server + u" RETURNING ID"_s);
+    if (m_dialect->insertReturnsId()) {
+        QSqlQuery& query = prepared(m_dialect->insertForm(sql));
         bindAndExec(query, params);
         const qint64 id = query.next() ? query.value(0).toLongLong() : 0;
         query.finish();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DatabaseLocation.h"
+#include "data/Dialect.h"
 #include "data/EngineSql.h"
 #include "data/ServerAddress.h"
 #include "text/Progress.h"
@@ -135,11 +137,15 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the database file at path, shared, read and write, or the server database at a
-    // postgresql:// address (ServerAddress::isUrl). Throws DatabaseError.
-    void open(const QString& path);
-    Engine engine() const { return m_engine; }
-    bool isShared() const { return m_engine == Engine::PostgreSQL; }
+    // Opens the database file, shared, read and write, or the server database. Throws DatabaseError.
+    void open(const DatabaseLocation& where);
+    // The same for a path or a postgresql:// address (ServerAddress::isUrl), read as DatabaseLocation
+    // reads a text.
+    void open(const QString& path) { open(DatabaseLocation(path)); }
+    Engine engine() const { return m_dialect->engine(); }
+    bool isShared() const { return m_dialect->connectsToServer(); }
+    // What this engine does its own way; the file's until a server database is opened.
+    const Dialect& dialect() const { return *m_dialect; }
     // The server database's address; only when isShared().
     const ServerAddress& server() const { return m_server; }
     // The password for address, for this process's connections to it from now on; kept in memory only.
@@ -149,9 +155,11 @@ public:
     // whose contents were replaced (a restored backup). Throws DatabaseError.
     void reopen();
     // Throws the DatabaseError open() would throw for the file at path; reads it only, changes nothing.
-    static void checkOpens(const QString& path);
+    static void checkOpens(const DatabaseLocation& where);
     // The file's path, or the server database's address.
-    QString path() const { return m_path; }
+    QString path() const { return m_location.text(); }
+    // Where the database opened last is.
+    const DatabaseLocation& location() const { return m_location; }
     // The program's own connection to a server: handler is called with the description (once, on
     // this connection's thread, before the statement fails) when connecting again finds another
     // database in its place; other connections to the address are held to this one's identity
@@ -265,8 +273,8 @@ private:
 
     QString m_connectionName;
     QSqlDatabase m_db;
-    QString m_path;
-    Engine m_engine = Engine::SQLite;
+    DatabaseLocation m_location;
+    const Dialect* m_dialect = &Dialect::file();
     ServerAddress m_server;
     bool m_connectionLost = false;
     // The identity of the server database this connection was opened on.

@@ -94,7 +94,7 @@ QString RecordSource::insertStatement(const QString& table, const QStringList& f
 
 QString RecordSource::keysQuery() const
 {
-    return keysStatement(m_table, m_condition.on(m_db.engine()), m_order.on(m_db.engine()));
+    return keysStatement(m_table, m_db.dialect().form(m_condition), m_db.dialect().form(m_order));
 }
 
 void RecordSource::rerun()
@@ -104,7 +104,7 @@ void RecordSource::rerun()
 
     // Only the first row is shown now; the other keys wait until something needs them.
     const QVariant first = m_db.scalar(
-        firstKeyStatement(m_table, m_condition.on(m_db.engine()), m_order.on(m_db.engine())), m_params);
+        firstKeyStatement(m_table, m_db.dialect().form(m_condition), m_db.dialect().form(m_order)), m_params);
     m_keys.clear();
     m_storedSinceRerun.clear();
     m_keysLoaded = first.isNull();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/Dialect.h"
 #include "data/EngineSql.h"
 
 #include <QString>
@@ -25,20 +26,11 @@ inline QString insert(const QString& table, const QStringList& fields)
         .arg(table, fields.join(QStringLiteral(", ")), marks(fields.size()));
 }
 
-// The condition that matches a row only while each field holds its bound value. IS matches NULL
-// with NULL; BINARY, so that a name recased by another program counts as changed. The server's
-// texts compare byte by byte already.
+// The condition that matches a row only while each field holds its bound value, in each engine's
+// words (Dialect::unchanged).
 inline EngineSql unchanged(const QStringList& checked)
 {
-    if (checked.isEmpty())
-        return QStringLiteral("1 = 1");
-    QStringList file;
-    QStringList server;
-    for (const QString& field : checked) {
-        file << field + QStringLiteral(" IS ? COLLATE BINARY");
-        server << field + QStringLiteral(" IS NOT DISTINCT FROM ?");
-    }
-    return { file.join(QStringLiteral(" AND ")), server.join(QStringLiteral(" AND ")) };
+    return { Dialect::file().unchanged(checked), Dialect::server().unchanged(checked) };
 }
 
 // Binds the values of fields, then the ID, then the checked values.

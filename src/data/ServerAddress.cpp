@@ -59,6 +59,11 @@ ServerAddress ServerAddress::parse(const QString& url)
     return address;
 }
 
+void ServerAddress::check() const
+{
+    parse(toUrl());
+}
+
 namespace {
 // One host of a host list: a socket folder (or Linux's abstract socket), localhost, or a literal
 // loopback address. A name is never resolved here: 127.0.0.1.nip.io is another machine's name.

@@ -22,6 +22,9 @@ struct ServerAddress {
     static bool isUrl(const QString& text);
     // Throws UserError saying what is wrong with the text.
     static ServerAddress parse(const QString& url);
+    // Throws the UserError parse() would throw for the address's URL: the settings keep an address
+    // as its URL, so one that would not read back is refused where it was given.
+    void check() const;
 
     // This machine: a socket folder, localhost or a literal loopback address (127.0.0.0/8, ::1); a
     // host list (a,b) only when every host of it is.

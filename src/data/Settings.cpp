@@ -61,14 +61,24 @@ QString sharedDatabase()
     return open().value(sharedDatabaseKey).toString();
 }
 
+DatabaseLocation sharedLocation()
+{
+    return DatabaseLocation(sharedDatabase());
+}
+
 void rememberSharedDatabase(const QString& address)
 {
-    QSettings s = open();
     if (address.isEmpty()) {
-        s.remove(sharedDatabaseKey);
+        open().remove(sharedDatabaseKey);
         return;
     }
-    const QString url = ServerAddress::parse(address).toUrl();
+    rememberSharedServer(ServerAddress::parse(address));
+}
+
+void rememberSharedServer(const ServerAddress& address)
+{
+    QSettings s = open();
+    const QString url = address.toUrl();
     s.setValue(sharedDatabaseKey, url);
     QStringList recent = s.value(recentServersKey).toStringList();
     recent.removeAll(url);
@@ -79,10 +89,18 @@ void rememberSharedDatabase(const QString& address)
 QStringList recentSharedDatabases()
 {
     QStringList recent;
+    for (const ServerAddress& address : recentSharedServers())
+        recent << address.toUrl();
+    return recent;
+}
+
+QList<ServerAddress> recentSharedServers()
+{
+    QList<ServerAddress> recent;
     // Only addresses that still read as one.
     for (const QString& url : open().value(recentServersKey).toStringList()) {
         try {
-            recent << ServerAddress::parse(url).toUrl();
+            recent << ServerAddress::parse(url);
         } catch (const UserError&) {
         }
     }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DatabaseLocation.h"
+#include "data/ServerAddress.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QString>
@@ -24,10 +27,16 @@ void rememberReceiptFolder(const QString& imagePath);
 
 // The shared database chosen last (a postgresql:// address, never with a password); empty: the file.
 QString sharedDatabase();
+// The same as a location, read as DatabaseLocation reads a text; empty: the file.
+DatabaseLocation sharedLocation();
 // A non-empty address also goes to the front of the servers used, which going back to the file keeps.
+// Throws UserError for a text that is no address.
 void rememberSharedDatabase(const QString& address);
-// The shared databases used, the latest first (at most recentServersKept).
+// The same for an address chosen; kept as its URL.
+void rememberSharedServer(const ServerAddress& address);
+// The shared databases used, the latest first (at most recentServersKept): as URLs, and as addresses.
 QStringList recentSharedDatabases();
+QList<ServerAddress> recentSharedServers();
 inline constexpr int recentServersKept = 5;
 
 // The address "Show List on Phone..." listens on ("Phone/address", such as 127.0.0.1); empty: the

@@ -193,7 +193,7 @@ QString fieldText(const QVariant& value)
 qint64 exportTable(Database& database, const QString& table, const QStringList& fields, const QString& path,
     Progress& progress)
 {
-    if (database.isShared())
+    if (!database.dialect().hasEngineCursor())
         return exportThroughDriver(database, table, fields, path, progress);
     sqlite3* db = database.handle();
     if (!db)

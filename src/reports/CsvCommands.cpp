@@ -79,7 +79,7 @@ void CsvCommands::exportToCsv()
     qint64 rows = 0;
     try {
         m_state.database.followFile();
-        const QString databasePath = m_state.databaseLocation();
+        const DatabaseLocation databasePath = m_state.databaseLocation();
         const bool done = LongWork::run(m_messageParent, tr("Exporting..."), [&](Progress& progress) {
             Database own;
             own.open(databasePath);
@@ -152,7 +152,7 @@ void CsvCommands::importRows(
     std::function<void()> show;
     try {
         m_state.database.followFile();
-        const QString databasePath = m_state.databaseLocation();
+        const DatabaseLocation databasePath = m_state.databaseLocation();
         const bool done = LongWork::run(m_messageParent,
             tr("Storing the %1...").arg(tr(layout.many.toUtf8().constData())), [&](Progress& progress) {
                 Database own;

@@ -209,10 +209,10 @@ DueWindow::DueWindow(Database& database, ShoppingPage& shopping, QWidget* parent
                 showTotal();
         });
 
-    startReading(database.path());
+    startReading(database.location());
 }
 
-void DueWindow::startReading(const QString& path)
+void DueWindow::startReading(const DatabaseLocation& path)
 {
     // Its own connection, made and closed on the reading thread: a connection belongs to one thread.
     const auto outcome = std::make_shared<Outcome>();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DatabaseLocation.h"
 #include "shopping/BuyingRhythm.h"
 
 #include <QWidget>
@@ -50,7 +51,7 @@ signals:
 
 private:
     // Reads the history of the database at path on a thread of its own, then shows it.
-    void startReading(const QString& path);
+    void startReading(const DatabaseLocation& path);
     struct Outcome;
     void showOutcome(const Outcome& outcome);
     // The trip's days follow the household's trip rhythm as of the date, until the user sets them.

@@ -35,7 +35,7 @@ std::optional<std::function<void()>> RecordsCommands::runChange(
     RecordsTarget& page, const QString& what, const std::function<void(Database&)>& change) const
 {
     m_state.database.followFile();
-    const QString path = m_state.databaseLocation();
+    const DatabaseLocation path = m_state.databaseLocation();
     std::function<void()> refill;
     const bool done = LongWork::run(m_messageParent, what, [&](Progress& progress) {
         progress.stage(what, 0);
@@ -79,7 +79,7 @@ std::optional<std::function<void()>> RecordsCommands::readAside(RecordsTarget& p
     std::function<void()> refill;
     try {
         m_state.database.followFile();
-        const QString path = m_state.databaseLocation();
+        const DatabaseLocation path = m_state.databaseLocation();
         const bool done = LongWork::run(m_messageParent, what, [&](Progress& progress) {
             progress.stage(what, 0);
             Database own;

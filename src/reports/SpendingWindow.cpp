@@ -88,7 +88,7 @@ SpendingWindow::SpendingWindow(Database& database, QWidget* parent)
 
     // Its own connection, made and closed on the reading thread: a connection belongs to one thread.
     const auto outcome = std::make_shared<Outcome>();
-    m_reader = QThread::create([outcome, path = database.path()] {
+    m_reader = QThread::create([outcome, path = database.location()] {
         try {
             Database own;
             own.open(path);

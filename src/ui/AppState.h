@@ -15,12 +15,15 @@ struct AppState {
     // Whether the commands that cannot be undone back the database up first. The program turns it
     // on at start-up; a window made without the start-up (the tests of single pages) has it off.
     bool backupBeforeChanges = false;
-    // The server database the program uses instead of the file (a postgresql:// address); empty:
-    // the file. The lists, the settings and the backups stay in programFolder either way.
-    QString sharedDatabase = {};
+    // The server database the program uses instead of the file; empty: the file. The lists, the
+    // settings and the backups stay in programFolder either way.
+    DatabaseLocation sharedDatabase = {};
 
     QString databasePath() const { return programFolder + QLatin1String(Database::fileName); }
     QString filePath(const QString& name) const { return programFolder + name; }
     // What the database connection opens.
-    QString databaseLocation() const { return sharedDatabase.isEmpty() ? databasePath() : sharedDatabase; }
+    DatabaseLocation databaseLocation() const
+    {
+        return sharedDatabase.isEmpty() ? DatabaseLocation::file(databasePath()) : sharedDatabase;
+    }
 };

@@ -58,7 +58,7 @@ void BackgroundBackup::setStepHook(std::function<void(const Progress&)> hook)
 }
 
 BackgroundBackup::BackgroundBackup(
-    const QString& databasePath, const QString& sharedDatabase, QMainWindow* window)
+    const QString& databasePath, const DatabaseLocation& sharedDatabase, QMainWindow* window)
     : QObject(window)
     , m_job(std::make_shared<Job>())
     , m_window(window)

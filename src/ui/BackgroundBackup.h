@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DatabaseLocation.h"
+
 #include <QObject>
 #include <QString>
 
@@ -23,7 +25,8 @@ class BackgroundBackup : public QObject {
     Q_OBJECT
 public:
     // Starts at once; parented to window, whose status bar it uses.
-    BackgroundBackup(const QString& databasePath, const QString& sharedDatabase, QMainWindow* window);
+    BackgroundBackup(
+        const QString& databasePath, const DatabaseLocation& sharedDatabase, QMainWindow* window);
     ~BackgroundBackup() override;
 
     bool running() const;

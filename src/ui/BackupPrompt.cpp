@@ -29,7 +29,7 @@ bool goOnWithout(QWidget* parent, const UserError& error, const QString& questio
 namespace BackupPrompt {
 
 QString makeBackup(
-    const QString& databasePath, const QString& keep, QWidget* parent, const QString& sharedDatabase)
+    const QString& databasePath, const QString& keep, QWidget* parent, const DatabaseLocation& sharedDatabase)
 {
     QString made;
     LongWork::run(parent, QCoreApplication::translate("BackupPrompt", "Backing up the database..."),
@@ -38,7 +38,7 @@ QString makeBackup(
 }
 
 bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question, const QString& keep,
-    const QString& sharedDatabase)
+    const DatabaseLocation& sharedDatabase)
 {
     try {
         return !makeBackup(databasePath, keep, parent, sharedDatabase).isEmpty();
@@ -53,22 +53,22 @@ bool checkBackup(const QString& backupPath, QWidget* parent)
         [&](Progress& progress) { Backups::check(backupPath, progress); });
 }
 
-bool restoreBackup(
-    const QString& databasePath, const QString& backupPath, QWidget* parent, const QString& sharedDatabase)
+bool restoreBackup(const QString& databasePath, const QString& backupPath, QWidget* parent,
+    const DatabaseLocation& sharedDatabase)
 {
     return LongWork::run(parent, QCoreApplication::translate("BackupPrompt", "Checking the backup..."),
         [&](Progress& progress) { Backups(databasePath, sharedDatabase).restore(backupPath, progress); });
 }
 
-bool restoreCheckedBackup(
-    const QString& databasePath, const QString& backupPath, QWidget* parent, const QString& sharedDatabase)
+bool restoreCheckedBackup(const QString& databasePath, const QString& backupPath, QWidget* parent,
+    const DatabaseLocation& sharedDatabase)
 {
     return LongWork::run(parent, QCoreApplication::translate("BackupPrompt", "Restoring the backup..."),
         [&](Progress& progress) { Backups(databasePath, sharedDatabase).writeOver(backupPath, progress); });
 }
 
 std::optional<QString> copyBeforeRestore(const QString& databasePath, QWidget* parent,
-    const QString& question, const QString& keep, const QString& sharedDatabase)
+    const QString& question, const QString& keep, const DatabaseLocation& sharedDatabase)
 {
     try {
         const QString made = makeBackup(databasePath, keep, parent, sharedDatabase);
@@ -84,10 +84,11 @@ std::optional<QString> copyBeforeRestore(const QString& databasePath, QWidget* p
 }
 
 bool restoreOrPutBack(const QString& databasePath, const QString& backupPath, const QString& previousCopy,
-    QWidget* parent, const QString& sharedDatabase)
+    QWidget* parent, const DatabaseLocation& sharedDatabase)
 {
     // The database opened as the next start opens it: the file, or the server database.
-    const QString opened = sharedDatabase.isEmpty() ? databasePath : sharedDatabase;
+    const DatabaseLocation opened
+        = sharedDatabase.isEmpty() ? DatabaseLocation::file(databasePath) : sharedDatabase;
     try {
         if (!restoreCheckedBackup(databasePath, backupPath, parent, sharedDatabase))
             return false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DatabaseLocation.h"
+
 #include <QString>
 
 #include <optional>
@@ -26,12 +28,12 @@ bool daily(AppState& state, QWidget* parent);
 // Makes a backup of the database at databasePath in steps; the rotation never deletes the backup at
 // keep. Returns its path, or the empty text when cancelled (no backup is left). Throws UserError.
 QString makeBackup(const QString& databasePath, const QString& keep = {}, QWidget* parent = nullptr,
-    const QString& sharedDatabase = {});
+    const DatabaseLocation& sharedDatabase = {});
 
 // Backs the database up whatever the state says (before a restore); true when the backup was made
 // or the user answered Yes to going on without one; false when the user cancelled the backup.
 bool backUpOrAsk(const QString& databasePath, QWidget* parent, const QString& question,
-    const QString& keep = {}, const QString& sharedDatabase = {});
+    const QString& keep = {}, const DatabaseLocation& sharedDatabase = {});
 
 // Checks the backup at backupPath (Backups::check); false when cancelled. Throws UserError.
 bool checkBackup(const QString& backupPath, QWidget* parent = nullptr);
@@ -39,19 +41,19 @@ bool checkBackup(const QString& backupPath, QWidget* parent = nullptr);
 // trusts a checkBackup just made (restoreCheckedBackup). False when cancelled: the database is then
 // as it was. Throws UserError.
 bool restoreBackup(const QString& databasePath, const QString& backupPath, QWidget* parent = nullptr,
-    const QString& sharedDatabase = {});
+    const DatabaseLocation& sharedDatabase = {});
 bool restoreCheckedBackup(const QString& databasePath, const QString& backupPath, QWidget* parent = nullptr,
-    const QString& sharedDatabase = {});
+    const DatabaseLocation& sharedDatabase = {});
 
 // backUpOrAsk() before a restore: the copy made, an empty text when the user chose to go on
 // without one, nullopt when the restore is not to go on (No, or the backup cancelled).
 std::optional<QString> copyBeforeRestore(const QString& databasePath, QWidget* parent,
-    const QString& question, const QString& keep = {}, const QString& sharedDatabase = {});
+    const QString& question, const QString& keep = {}, const DatabaseLocation& sharedDatabase = {});
 // restoreCheckedBackup(), then the result is opened as the next start opens it. When that fails,
 // previousCopy (the copy made just before, if any) is written back, and a DatabaseError says so. A
 // database file that is no database at all is replaced whole, the damaged file kept beside it.
 // False when the restore was cancelled (the database as it was). Throws UserError.
 bool restoreOrPutBack(const QString& databasePath, const QString& backupPath, const QString& previousCopy,
-    QWidget* parent = nullptr, const QString& sharedDatabase = {});
+    QWidget* parent = nullptr, const DatabaseLocation& sharedDatabase = {});
 
 }

@@ -42,7 +42,7 @@ struct NameCompleter::Reading {
     QStringList names;
 };
 
-NameCompleter::NameCompleter(QLineEdit* field, const QString& databasePath, Loader loader)
+NameCompleter::NameCompleter(QLineEdit* field, const DatabaseLocation& databasePath, Loader loader)
     : QObject(field)
     , m_field(field)
     , m_databasePath(databasePath)

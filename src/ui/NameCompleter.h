@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/DatabaseLocation.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,7 @@ public:
     // the reader's own on another thread: it touches no widget. May throw DatabaseError.
     using Loader = std::function<QStringList(Database& database)>;
 
-    NameCompleter(QLineEdit* field, const QString& databasePath, Loader loader);
+    NameCompleter(QLineEdit* field, const DatabaseLocation& databasePath, Loader loader);
     // Waits for a reading under way.
     ~NameCompleter() override;
 
@@ -62,7 +64,7 @@ private:
     void offer(const QString& typed);
 
     QLineEdit* m_field;
-    QString m_databasePath;
+    DatabaseLocation m_databasePath;
     Loader m_loader;
     QStringListModel* m_model;
     QCompleter* m_completer;

@@ -6,6 +6,7 @@
 
 #include "data/Backups.h"
 #include "data/Database.h"
+#include "data/DatabaseLocation.h"
 #include "data/RecordSource.h"
 #include "data/ServerAddress.h"
 #include "data/ServerCopy.h"
@@ -79,6 +80,9 @@ private slots:
     void addressIsReadWithoutPassword();
     void tlsUnlessOnThisMachine_data();
     void tlsUnlessOnThisMachine();
+    void locationIsReadOnceFromItsText_data();
+    void locationIsReadOnceFromItsText();
+    void chosenAddressIsKeptAsItsUrl();
 
     void emptyDatabaseGetsTheTables();
     void tablesThatDoNotMatchAreRefused_data();
@@ -198,6 +202,84 @@ void TestServer::tlsUnlessOnThisMachine()
     const ServerAddress a = ServerAddress::parse(url);
     QCOMPARE(a.effectiveSslMode(), mode);
     QCOMPARE(a.isUnencrypted(), unencrypted);
+}
+
+void TestServer::locationIsReadOnceFromItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read"); // "file", "server user|host|port|database", or "refused"
+    QTest::newRow("a file") << u"/home/ann/Provendo2.mdb"_s << u"file"_s;
+    QTest::newRow("a relative file") << u"Provendo2.mdb"_s << u"file"_s;
+    QTest::newRow("an address") << u"postgresql://household@nas:5433/provendo"_s
+                                << u"server household|nas|5433|provendo"_s;
+    QTest::newRow("the short scheme, in capitals")
+        << u"POSTGRES://ann@nas/list"_s << u"server ann|nas|5432|list"_s;
+    QTest::newRow("an address with a password") << u"postgresql://ann:secret@nas/provendo"_s << u"refused"_s;
+    QTest::newRow("an address without a database") << u"postgresql://ann@nas/"_s << u"refused"_s;
+}
+
+// The text is read as Database::open always read it: an address is a server's, anything else a
+// file's path; an address that does not read is refused where it is used, in the reader's words.
+void TestServer::locationIsReadOnceFromItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    const DatabaseLocation location(text);
+    QCOMPARE(location.text(), text);
+    QVERIFY(!location.isEmpty());
+    if (read == u"file"_s) {
+        QVERIFY(!location.isServer());
+        QCOMPARE(location.filePath(), text);
+        return;
+    }
+    QVERIFY(location.isServer());
+    QVERIFY(location.filePath().isEmpty());
+    if (read == u"refused"_s) {
+        QString reason;
+        try {
+            ServerAddress::parse(text);
+        } catch (const UserError& error) {
+            reason = error.description();
+        }
+        QVERIFY(!reason.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(UserError, location.address());
+        try {
+            Database db;
+            db.open(location);
+            QFAIL("an address that does not read was opened");
+        } catch (const DatabaseError& error) {
+            QCOMPARE(error.description(), reason);
+            QVERIFY(!error.description().contains(u"secret"_s));
+        }
+        return;
+    }
+    const ServerAddress& a = location.address();
+    QCOMPARE(u"server %1|%2|%3|%4"_s.arg(a.user, a.host).arg(a.port).arg(a.database), read);
+}
+
+// A chosen address goes to the settings as its URL, the form they have always kept, and comes back
+// from there as the same address.
+void TestServer::chosenAddressIsKeptAsItsUrl()
+{
+    ServerAddress chosen;
+    chosen.user = u"ann"_s;
+    chosen.host = u"/tmp/Provendo List-1"_s;
+    chosen.port = 5433;
+    chosen.database = u"household"_s;
+    chosen.sslMode = u"disable"_s;
+    const QString url = u"postgresql://ann@:5433/household?host=/tmp/Provendo%20List-1&sslmode=disable"_s;
+    QCOMPARE(DatabaseLocation::server(chosen).text(), url);
+    Settings::rememberSharedServer(chosen);
+    QCOMPARE(Settings::sharedDatabase(), url);
+    QCOMPARE(Settings::recentSharedDatabases().value(0), url);
+    const DatabaseLocation kept = Settings::sharedLocation();
+    QVERIFY(kept.isServer());
+    const ServerAddress& back = kept.address();
+    QCOMPARE(u"%1|%2|%3|%4|%5"_s.arg(back.user, back.host).arg(back.port).arg(back.database, back.sslMode),
+        u"ann|/tmp/Provendo List-1|5433|household|disable"_s);
+    Settings::rememberSharedDatabase({});
+    QVERIFY(Settings::sharedLocation().isEmpty());
+    QCOMPARE(Settings::recentSharedServers().value(0).database, u"household"_s);
 }
 
 void TestServer::emptyDatabaseGetsTheTables()
