@@ -314,18 +314,10 @@ bool receiptYear(int year, const QDate& today)
 
 // The engine reads a 0 of faint print as 9, 6, 8, 3 or 1 now and then, and a 1 as 7: a year after
 // this one is read again with such a digit (the last first) mended; a 7 only in a year beyond the
-// next, which no receipt is from. A year further back than receipts are kept that ends in a 3 is
-// read again with an 8 there (a faint 8 loses its left half: "2013" for 2018).
+// next, which no receipt is from.
 int yearOf(const QString& text, const QDate& today)
 {
     const int year = plainYearOf(text, today);
-    if (year < today.year() - 10 && text.endsWith(u'3')) {
-        QString mended = text;
-        mended.back() = u'8';
-        const int again = plainYearOf(mended, today);
-        if (again >= today.year() - 10 && again <= today.year())
-            return again;
-    }
     if (year <= today.year())
         return year;
     const bool farAhead = year > today.year() + 1;

@@ -763,10 +763,9 @@ void TestReceiptParser::inventedDates_data()
     QTest::newRow("a date inside an invoice number is none")
         << u"Invoice No: SP-nul1-18/08/20-1022050\nDate : 20/06/2018 18:07:10"_s << QDate(2018, 6, 20)
         << false;
-    QTest::newRow("a year further back ending in 3 read with an 8, unsure")
-        << u"17-06-13 12:56 SH01"_s << QDate(2018, 6, 17) << true;
-    QTest::newRow("four digits further back ending in 3 read with an 8")
-        << u"Date : 24-05-2013 13:11:45"_s << QDate(2018, 5, 24) << true;
+    // An old year stays as printed: which digit faded cannot be told from the date alone.
+    QTest::newRow("a year further back ending in 3 stays, unsure")
+        << u"Date : 24-05-2013 13:11:45"_s << QDate(2013, 5, 24) << true;
     QTest::newRow("a year within the years ending in 3 stays")
         << u"21/06/2023"_s << QDate(2023, 6, 21) << false;
     QTest::newRow("a 3 that makes no year within the years stays")
