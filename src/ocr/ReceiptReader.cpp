@@ -756,15 +756,7 @@ std::optional<Reading> readReceipt(
     Reading kept
         = ReceiptParser::agreement(second.receipt) > ReceiptParser::agreement(first.receipt) ? second : first;
     const Reading& other = kept.kept == 2 ? first : second;
-    // A date only the other reading found (or found without a doubt) is taken from it.
-    if (other.receipt.dateFound && !other.receipt.dateDoubtful
-        && (!kept.receipt.dateFound || kept.receipt.dateDoubtful)) {
-        kept.receipt.date = other.receipt.date;
-        kept.receipt.dateFound = true;
-        kept.receipt.dateUnsure = other.receipt.dateUnsure;
-        kept.receipt.dateDoubtful = false;
-        kept.receipt.dateLine = -1;
-    }
+    ReceiptParser::takeDate(kept.receipt, other.receipt);
     return kept;
 }
 

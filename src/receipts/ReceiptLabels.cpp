@@ -52,7 +52,7 @@ const QList<Label>& english()
             u"\\bTOTAL\\b.*\\b(?:EXCL|EXCLUDING|EXCLUSIVE|BEFORE\\s+TAX|W/O|NET\\s+OF)|\\bNET\\s+AMOUNT\\b|"
             "\\bAMOUNT\\s+EXCL"_s },
         { R::TenderedTotal,
-            u"\\b(?:ACCEPTED|RECEIVED|TENDERED)\\s+TOTAL|\\bTOTAL\\s+(?:PAID|TENDERED|RECEIVED)\\b"_s },
+            u"\\b(?:ACCEPTED|RECEIVED|TENDERED)\\s+(?:TOTAL|TATAL|TOTAI)|\\bTOTAL\\s+(?:PAID|TENDERED|RECEIVED)\\b"_s },
         { R::Rounded,
             u"\\bROUNDED\\s+TOTAL|\\bTOTAL\\s+ROUNDED|\\bTOTAL\\s+AFTER\\s+(?:ROUNDING|ADJ)|\\bAFTER\\s+ADJ|"
             "\\bFINAL\\s*TOTAL"_s },

@@ -276,8 +276,9 @@ struct DateReading {
     QDate dayFirst;
     // Which way a part above 12 made it.
     std::optional<DateOrder> shown;
-    // A digit was taken for a misread 0 to make it a date.
+    // A digit was taken for a misread 0 to make it a date, or a separator was lost.
     bool mended = false;
+    bool separatorLost = false;
 };
 
 // Numeric readings of first/second/year, either way round.
@@ -336,27 +337,53 @@ int yearOf(const QString& text, const QDate& today)
     return year;
 }
 
-// A day or month above 31 whose first digit is such a misread 0; with mendMonth, also one above 12
-// whose last digit is ("15.16.2023" for 15.10.2023).
-int partOf(const QString& text, bool mendMonth = false)
+// A day or month above 31 whose first digit is such a misread 0.
+int partOf(const QString& text)
 {
     const int value = text.toInt();
     if (value > 31 && text.size() == 2 && u"9683"_s.contains(text.at(0)))
         return text.mid(1).toInt();
-    if (mendMonth && value > 12 && text.size() == 2 && u"9683"_s.contains(text.at(1)))
-        return text.left(1).toInt() * 10;
     return value;
+}
+
+// A month above 12 whose last digit is such a misread 0 ("15.16.2023" for 15.10.2023), or whose
+// first digit is one, or a 2 ("25/29/2017" for 25/09/2017: a slashed or faint 0).
+int mendedMonth(const QString& text)
+{
+    const int value = text.toInt();
+    if (value <= 12 || text.size() != 2)
+        return value;
+    if (text.at(0) == u'1')
+        return u"9683"_s.contains(text.at(1)) ? 10 : value;
+    return u"29683"_s.contains(text.at(0)) && text.at(1) != u'0' ? text.mid(1).toInt() : value;
+}
+
+// first/second/year with the month mended, either way round.
+DateReading mendedMonthReading(const QString& first, const QString& second, int year)
+{
+    DateReading r;
+    const auto mdy = validDate(year, mendedMonth(first), second.toInt());
+    const auto dmy = validDate(year, mendedMonth(second), first.toInt());
+    if (mdy && dmy && *mdy != *dmy) {
+        r.monthFirst = *mdy;
+        r.dayFirst = *dmy;
+    } else {
+        r.fixed = mdy ? *mdy : dmy.value_or(QDate());
+    }
+    r.mended = true;
+    return r;
 }
 
 // The date readings a text holds, the first first.
 std::optional<DateReading> readDate(const QString& text, const QDate& today, bool mayBeDigits)
 {
     static const Re iso(u"(?<![\\d.,])(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
-    // A date, then a time glued to it, a '.' or ',' after it, or nothing more of a number.
+    // A date, then a time glued to it, a '.' or ',' after it, or nothing more of a number (nor a
+    // dash and more digits: "SP-01-18/08/20-1022050" is an invoice number).
     static const Re numeric(
         u"(?<![\\d.,])(\\d{1,2})([-/"
         u".])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|20\\s[12]\\d(?![\\d:])|"
-        "\\d{2}(?!\\d))(?![.,]\\d)"_s);
+        "\\d{2}(?!\\d))(?![.,]\\d|-\\d{3})"_s);
     static const QString months = monthPattern();
     static const Re monthFirst(u"(?<!\\p{L})"_s + months
             + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,
@@ -370,6 +397,16 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     static const Re digits(u"(?<![\\d.,])(\\d{8})(?![\\d]|[.,]\\d)"_s);
     static const Re mixed(u"(?<![\\d.,])(\\d{1,2})[.,](\\d{1,2})[.,](\\d{4})(?!\\d|[.,]\\d)"_s);
 
+    // "Date : 1 1/5/2018": a blank the engine put inside the day, right after the word date.
+    static const Re blankInDay(u"\\bDATE\\b\\W*\\d(\\s)\\d[-/.]\\d{1,2}[-/.]\\d{2,4}(?!\\d)"_s, caseless);
+    if (const auto m = blankInDay.match(text); m.hasMatch()) {
+        QString joined = text;
+        joined.remove(m.capturedStart(1), 1);
+        if (auto reading = readDate(joined, today, mayBeDigits)) {
+            reading->mended = true;
+            return reading;
+        }
+    }
     if (const auto m = iso.match(text); m.hasMatch()) {
         if (auto date = validDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
             return DateReading { -1, *date, {}, {}, {} };
@@ -381,7 +418,8 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         const QString yearText = m.captured(4).remove(u' ');
         const int year = yearOf(yearText, today);
         DateReading r = numericReading(m.captured(1).toInt(), m.captured(3).toInt(), year);
-        r.mended = year != plainYearOf(yearText, today);
+        // The digits after the blank may be misread ones of a longer year ("20 18" for 2016).
+        r.mended = year != plainYearOf(yearText, today) || m.captured(4).contains(u' ');
         // A day or month with a misread 0 is mended only in a year a receipt may be from, and a
         // month only where neither part can be one ("15.16.2023"): 29/02/2025 or 13/13/13 is no day.
         if (!valid(r) && receiptYear(year, today)) {
@@ -390,8 +428,7 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         }
         if (!valid(r) && receiptYear(year, today) && yearText.size() == 4 && m.captured(1).toInt() > 12
             && m.captured(3).toInt() > 12) {
-            r = numericReading(partOf(m.captured(1), true), partOf(m.captured(3), true), year);
-            r.mended = true;
+            r = mendedMonthReading(m.captured(1), m.captured(3), year);
         }
         if (valid(r))
             return r;
@@ -426,6 +463,15 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
     }
     if (!mayBeDigits)
         return std::nullopt;
+    // "DD: 0309/2017": the slash between the day and the month lost.
+    static const Re slashLost(u"(?<![\\d.,/-])(\\d{2})(\\d{2})/(\\d{4})(?![\\d/])"_s);
+    if (const auto m = slashLost.match(text); m.hasMatch() && receiptYear(m.captured(3).toInt(), today)) {
+        DateReading r = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        r.mended = true;
+        r.separatorLost = true;
+        if (valid(r))
+            return r;
+    }
     // "Date: 2670572018": the slashes read as 7 or 1, after the word date only.
     static const Re dateWord(u"\\bDATE\\b"_s, caseless);
     static const Re slashesLost(u"(?<![\\d.,])(\\d{2})[17](\\d{2})[17](\\d{4})(?![\\d]|[.,]\\d)"_s);
@@ -652,8 +698,34 @@ void chooseTotal(Receipt& receipt, const Summary& s)
     }
 }
 
+// The same date read twice, once fainter: a 3 where the other reading has an 8 or a 9 (faint
+// print loses the left half of an 8 or a 9, it never grows one onto a 3), or a day of one digit
+// where the other has two and one of them is it (a digit lost: "3-06-16" for 30-06-16).
+bool fainter(const QDate& read, const QDate& other)
+{
+    if (!read.isValid() || !other.isValid() || read == other)
+        return false;
+    if (read.year() == other.year() && read.month() == other.month() && read.day() < 10 && other.day() >= 10
+        && (other.day() / 10 == read.day() || other.day() % 10 == read.day()))
+        return true;
+    const QString a = read.toString(u"ddMMyyyy"_s);
+    const QString b = other.toString(u"ddMMyyyy"_s);
+    if (a.size() != b.size())
+        return false;
+    int differ = 0;
+    bool fuller = false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i) == b.at(i))
+            continue;
+        ++differ;
+        fuller = a.at(i) == u'3' && (b.at(i) == u'8' || b.at(i) == u'9');
+    }
+    return differ == 1 && fuller;
+}
+
 // The dates a receipt holds, and which of them is its date: the first one read as printed and
-// within the years a receipt is kept, else the first one at all.
+// within the years a receipt is kept, else the first one read as printed that a receipt may be
+// from, else the first one within the years, else the first one at all.
 void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLines, const Context& context)
 {
     QList<DateReading> readings;
@@ -677,15 +749,26 @@ void readDates(Receipt& receipt, const QStringList& texts, QList<bool>& dateLine
     auto chosen = std::find_if(
         readings.begin(), readings.end(), [&](const DateReading& r) { return !r.mended && plausible(r); });
     if (chosen == readings.end())
+        chosen = std::find_if(readings.begin(), readings.end(), [&](const DateReading& r) {
+            const QDate date = asOrdered(r, order);
+            return !r.mended && receiptYear(date.year(), context.today) && date <= context.today.addYears(1);
+        });
+    if (chosen == readings.end())
         chosen = std::find_if(readings.begin(), readings.end(), plausible);
     if (chosen == readings.end())
         chosen = readings.begin();
+    const auto fuller = std::find_if(readings.begin(), readings.end(), [&](const DateReading& r) {
+        return (!r.mended || r.separatorLost) && fainter(asOrdered(*chosen, order), asOrdered(r, order));
+    });
+    const bool readTwoWays = fuller != readings.end();
+    if (readTwoWays)
+        chosen = fuller;
     receipt.date = asOrdered(*chosen, order);
     receipt.dateFound = true;
     receipt.dateLine = chosen->line;
     // Either way round, a digit the engine may have misread, or a year a receipt is seldom from.
     receipt.dateDoubtful = chosen->mended || !plausible(*chosen);
-    receipt.dateUnsure = (!chosen->fixed.isValid() && !evident) || receipt.dateDoubtful;
+    receipt.dateUnsure = (!chosen->fixed.isValid() && !evident) || receipt.dateDoubtful || readTwoWays;
 }
 
 // The walk down the lines: items, the summary lines and what waits for the next line.
@@ -995,6 +1078,21 @@ std::optional<QDate> findDate(const QString& text, const QDate& today, DateOrder
 bool checksItself(const Receipt& receipt)
 {
     return receipt.total && !receipt.totalUnsure && receipt.dateFound && !receipt.dateDoubtful;
+}
+
+void takeDate(Receipt& kept, const Receipt& other)
+{
+    // The fuller reading of the same date is taken however doubtful either is: they differ in
+    // the one digit only.
+    const bool fuller = kept.dateFound && other.dateFound && fainter(kept.date, other.date);
+    const bool none = !kept.dateFound && other.dateFound;
+    if (!fuller && !none && (!other.dateFound || other.dateDoubtful || !kept.dateDoubtful))
+        return;
+    kept.date = other.date;
+    kept.dateFound = true;
+    kept.dateUnsure = other.dateUnsure || fuller;
+    kept.dateDoubtful = none ? other.dateDoubtful : fuller && kept.dateDoubtful && other.dateDoubtful;
+    kept.dateLine = -1;
 }
 
 int agreement(const Receipt& receipt)

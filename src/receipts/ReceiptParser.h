@@ -92,6 +92,10 @@ Receipt parse(const QList<RecognisedLine>& lines, const QDate& today);
 // The receipt checks itself: a total its other figures agree with (or nothing to check it
 // against) and a date.
 bool checksItself(const Receipt& receipt);
+// The date of two readings of one receipt: the other reading's where the kept one found none, or
+// a doubtful one (and the other's is not), or read the same date fainter (a 3 for an 8 or a 9, a
+// digit lost); dateLine is -1 then (the line is in the other reading).
+void takeDate(Receipt& kept, const Receipt& other);
 // How well a reading's figures agree, to choose between two readings of one receipt: a total, a
 // sure total, a date, a sure date, items that add up to the subtotal or the total.
 int agreement(const Receipt& receipt);

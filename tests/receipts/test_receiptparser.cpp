@@ -78,6 +78,8 @@ private slots:
     void europeanDates();
     void inventedDates_data();
     void inventedDates();
+    void datesOfTwoReadings_data();
+    void datesOfTwoReadings();
     void unsureTotals_data();
     void unsureTotals();
     void receiptsInTheirLanguage_data();
@@ -637,12 +639,13 @@ void TestReceiptParser::labels_data()
             { "Tots! $30.76", Kind::Payable, 1 }, { "Rounded Total 33.90", Kind::Payable, 3 },
             { "SUBTOTAL 9.00", Kind::Subtotal }, { "Total Excl. VAT 10.28", Kind::PreTax },
             { "Total GST 1.72", Kind::Tax }, { "CASH 20.00", Kind::Tendered },
-            { "Total Paid RM20.00", Kind::Tendered }, { "CHANGE 7.50", Kind::Change },
-            { "VISA 12.50", Kind::Card }, { "Rounding Adj -0.02", Kind::Rounding },
-            { "Service Charge 10% 3.56", Kind::Service }, { "Suggested Tip : 15% (3,65)", Kind::Other },
-            { "TOTAL QTY 3", Kind::Other }, { "SR @ 6% 9.62 0.58", Kind::TaxSummary },
-            { "SR 103.77 6.23", Kind::TaxSummary }, { "ZRL 0 1,007.50", Kind::TaxSummary },
-            { "SR 1001000001 70- Imported Veggies", Kind::Item }, { "MILK 2% GAL 3.49", Kind::Item } });
+            { "Total Paid RM20.00", Kind::Tendered }, { "Accepted tatal 10.00 RM", Kind::Tendered },
+            { "CHANGE 7.50", Kind::Change }, { "VISA 12.50", Kind::Card },
+            { "Rounding Adj -0.02", Kind::Rounding }, { "Service Charge 10% 3.56", Kind::Service },
+            { "Suggested Tip : 15% (3,65)", Kind::Other }, { "TOTAL QTY 3", Kind::Other },
+            { "SR @ 6% 9.62 0.58", Kind::TaxSummary }, { "SR 103.77 6.23", Kind::TaxSummary },
+            { "ZRL 0 1,007.50", Kind::TaxSummary }, { "SR 1001000001 70- Imported Veggies", Kind::Item },
+            { "MILK 2% GAL 3.49", Kind::Item } });
     rows(QLocale::German,
         { { "SUMME EUR 23,45", Kind::Payable, 2 }, { "ZU ZAHLEN 23,45", Kind::Payable, 2 },
             { "GESAMT 23,45", Kind::Payable, 1 }, { "Zwischensumme 20,00", Kind::Subtotal },
@@ -740,6 +743,43 @@ void TestReceiptParser::inventedDates_data()
     QTest::newRow("a misread 0 mended is unsure") << u"99/18/2018"_s << QDate(2018, 9, 18) << true;
     QTest::newRow("a sure date beats a far one before it")
         << u"01/01/2199\n2026-12-01"_s << QDate(2026, 12, 1) << false;
+    QTest::newRow("a month's faint 0 read as 2 is mended, unsure")
+        << u"Date: 25/29/2017"_s << QDate(2017, 9, 25) << true;
+    QTest::newRow("a month's 4 is no misread 0") << u"13/45/2026"_s << QDate() << false;
+    QTest::newRow("a year with a blank inside gives way to the date printed whole")
+        << u"INV NO/DATE: 1193, 29/07/20 24)\n29/07/2022 12:13:52"_s << QDate(2022, 7, 29) << false;
+    QTest::newRow("printed twice, a 3 read for a faint 9: the 9 is taken, unsure")
+        << u"Date: 18/03/2017\n18/09/2017, A233"_s << QDate(2017, 9, 18) << true;
+    QTest::newRow("printed twice, a 3 read for a faint 8 in the day")
+        << u"23-06-2022 12:51:34\nClosed: 28-06-2022 12:52:21"_s << QDate(2022, 6, 28) << true;
+    QTest::newRow("printed twice, a digit of the day lost once")
+        << u"3-06-22 14:02\nDate: 30-06-22"_s << QDate(2022, 6, 30) << true;
+    QTest::newRow("the slash between day and month lost, unsure")
+        << u"DD: 0309/2022 11:27"_s << QDate(2022, 9, 3) << true;
+    QTest::newRow("printed twice, once a 3 for a 9, once the slash lost")
+        << u"Date: 03/03/2022\nDD: 0309/2022 11:27"_s << QDate(2022, 9, 3) << true;
+    QTest::newRow("an item code is no date with a slash lost")
+        << u"1, 2012-0029 ORDER CHIT\nREF 1023/0191"_s << QDate() << false;
+    QTest::newRow("a date inside an invoice number is none")
+        << u"Invoice No: SP-nul1-18/08/20-1022050\nDate : 20/06/2018 18:07:10"_s << QDate(2018, 6, 20)
+        << false;
+    // An old year stays as printed: which digit faded cannot be told from the date alone.
+    QTest::newRow("a year further back ending in 3 stays, unsure")
+        << u"Date : 24-05-2013 13:11:45"_s << QDate(2013, 5, 24) << true;
+    QTest::newRow("a year within the years ending in 3 stays")
+        << u"21/06/2023"_s << QDate(2023, 6, 21) << false;
+    QTest::newRow("a 3 that makes no year within the years stays")
+        << u"21/06/2003"_s << QDate(2003, 6, 21) << true;
+    QTest::newRow("a blank inside the day after the word date, unsure")
+        << u"Date : 1 1/5/2018 13:14:32"_s << QDate(2018, 5, 11) << true;
+    QTest::newRow("a count before a date is no part of its day")
+        << u"Qty 2 3/05/2022 14:02"_s << QDate(2022, 5, 3) << true;
+    QTest::newRow("printed twice, 8 and 6 apart: the first stays")
+        << u"Date : 20/08/2018 18:07:10\n20/06/2018 18:07:10"_s << QDate(2018, 8, 20) << false;
+    QTest::newRow("two dates apart in two digits are two dates")
+        << u"Date: 13/03/2017\n18/09/2017"_s << QDate(2017, 3, 13) << false;
+    QTest::newRow("an old date as printed beats a code that is no date a receipt is from")
+        << u"UHI4-21-32 - 12/120\n17-04-16 14:02 SH01"_s << QDate(2016, 4, 17) << true;
 }
 
 void TestReceiptParser::inventedDates()
@@ -756,6 +796,64 @@ void TestReceiptParser::inventedDates()
         QCOMPARE(receipt.date, date);
         QCOMPARE(receipt.dateUnsure, unsure);
     }
+}
+
+// Two readings of one receipt: the kept one's date, or the other's where the kept one has none, a
+// doubtful one, or the same date read fainter.
+void TestReceiptParser::datesOfTwoReadings_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QDate>("date"); // invalid: none
+    QTest::addColumn<bool>("unsure");
+    QTest::addColumn<bool>("doubtful");
+
+    QTest::newRow("the kept reading has none")
+        << u"MLK 3.49"_s << u"21/06/2022"_s << QDate(2022, 6, 21) << false << false;
+    QTest::newRow("the kept reading has none, the other a doubtful one")
+        << u"MLK 3.49"_s << u"99/18/2018"_s << QDate(2018, 9, 18) << true << true;
+    QTest::newRow("neither has one") << u"MLK 3.49"_s << u"BREAD 2.29"_s << QDate() << false << false;
+    QTest::newRow("the kept one is mended")
+        << u"99/18/2018"_s << u"18/10/2018"_s << QDate(2018, 10, 18) << false << false;
+    QTest::newRow("the kept one is mended, the other too: the kept stays")
+        << u"99/18/2018"_s << u"18/10/2818"_s << QDate(2018, 9, 18) << true << true;
+    QTest::newRow("the kept one reads a 3 for a faint 8")
+        << u"Date: 13/09/2017"_s << u"Date: 18/09/2017"_s << QDate(2017, 9, 18) << true << false;
+    QTest::newRow("the kept one reads a 3 for a faint 8, the other a year mended")
+        << u"Date: 13/09/2017"_s << u"Date: 18/09/2817"_s << QDate(2017, 9, 18) << true << false;
+    QTest::newRow("both far, the kept one lost a digit")
+        << u"3-06-06 14:02"_s << u"30-06-06 14:02"_s << QDate(2006, 6, 30) << true << true;
+    QTest::newRow("the kept one lost a digit of the day")
+        << u"3-06-22 14:02"_s << u"30-06-22 14:02"_s << QDate(2022, 6, 30) << true << false;
+    QTest::newRow("the other reads fainter: the kept stays")
+        << u"Date: 18/09/2017"_s << u"Date: 13/09/2017"_s << QDate(2017, 9, 18) << false << false;
+    QTest::newRow("a 5 and a 6 apart: the kept stays")
+        << u"15/06/2022"_s << u"16/06/2022"_s << QDate(2022, 6, 15) << false << false;
+    QTest::newRow("two dates apart: the kept stays")
+        << u"21/06/2022"_s << u"25/07/2022"_s << QDate(2022, 6, 21) << false << false;
+}
+
+void TestReceiptParser::datesOfTwoReadings()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, other);
+    QFETCH(QDate, date);
+    QFETCH(bool, unsure);
+    QFETCH(bool, doubtful);
+    ReceiptParser::Context context;
+    context.today = today;
+    context.order = Order::DayFirst;
+    auto receipt = ReceiptParser::parse(linesOf(kept + u"\nMLK 3.49"_s), context);
+    const QDate own = receipt.dateFound ? receipt.date : QDate();
+    ReceiptParser::takeDate(receipt, ReceiptParser::parse(linesOf(other + u"\nMLK 3.49"_s), context));
+    QCOMPARE(receipt.dateFound, date.isValid());
+    if (!date.isValid())
+        return;
+    QCOMPARE(receipt.date, date);
+    QCOMPARE(receipt.dateUnsure, unsure);
+    QCOMPARE(receipt.dateDoubtful, doubtful);
+    // A date taken from the other reading has no line in this one.
+    QCOMPARE(receipt.dateLine, date == own ? 0 : -1);
 }
 
 void TestReceiptParser::unsureTotals_data()
