@@ -496,8 +496,6 @@ std::optional<QList<ReceiptParser::RecognisedLine>> readWith(
 // about 20 px (6 or 8 for 5, 3 for 9) far more often than those of the same print twice the size.
 constexpr double stripScale = 2.0;
 constexpr double confirmScale = 3.0;
-// A date line the engine read with this confidence is not read again over.
-constexpr double sureLineConfidence = 90.0;
 
 // The strip of grey around box, enlarged, read as one line; and how sure the engine is of it.
 std::pair<QString, double> readStrip(
@@ -557,6 +555,47 @@ std::optional<Reading> withLine(const Reading& reading, qsizetype at, const std:
     return tried;
 }
 
+}
+
+RereadStep judgeReread(
+    const Reading& reading, qsizetype at, const StripReads& reads, const ReceiptParser::Context& context)
+{
+    const ReceiptParser::Receipt& was = reading.receipt;
+    const bool dateHere = was.dateFound && was.dateLine == at;
+    // A date line the first reading was sure of is not read over.
+    if (dateHere && reading.lines.at(at).confidence >= sureDateLine)
+        return { RereadStep::Skip, {} };
+    if (!reads.twice)
+        return { RereadStep::ReadTwice, {} };
+    std::optional<Reading> tried = withLine(reading, at, *reads.twice, context);
+    // With no date on the line yet, larger still.
+    if (!tried && !dateHere) {
+        if (!reads.thrice)
+            return { RereadStep::ReadThrice, {} };
+        tried = withLine(reading, at, *reads.thrice, context);
+    }
+    if (!tried)
+        return { RereadStep::Skip, {} };
+    if (was.dateFound && !was.dateDoubtful && tried->receipt.date == was.date)
+        return { RereadStep::Stop, {} };
+    // A date the first reading found on this line is given up only for one that a third
+    // reading, larger still, confirms.
+    if (dateHere) {
+        if (!reads.thrice)
+            return { RereadStep::ReadThrice, {} };
+        const auto confirmed = withLine(reading, at, *reads.thrice, context);
+        if (!confirmed || confirmed->receipt.date != tried->receipt.date)
+            return { RereadStep::Skip, {} };
+    }
+    const ReceiptParser::Receipt& now = tried->receipt;
+    const bool noWorse = !now.dateDoubtful || !was.dateFound || was.dateDoubtful;
+    if (noWorse && now.total == was.total && ReceiptParser::agreement(now) >= ReceiptParser::agreement(was))
+        return { RereadStep::Take, std::move(tried) };
+    return { RereadStep::Skip, {} };
+}
+
+namespace {
+
 void rereadDate(tesseract::TessBaseAPI& api, const QImage& image, Reading& reading,
     const ReceiptParser::Context& context, const Progress& progress)
 {
@@ -566,36 +605,24 @@ void rereadDate(tesseract::TessBaseAPI& api, const QImage& image, Reading& readi
     const QImage grey = image.format() == QImage::Format_Grayscale8
         ? image
         : image.convertToFormat(QImage::Format_Grayscale8);
-    const ReceiptParser::Receipt& was = reading.receipt;
-    const int before = ReceiptParser::agreement(was);
     for (const qsizetype at : candidates) {
         if (progress.cancel.load())
             return;
         const QRect box = reading.lines.at(at).box;
-        const bool dateHere = was.dateFound && was.dateLine == at;
-        // A date line the first reading was sure of is not read over.
-        if (dateHere && reading.lines.at(at).confidence >= sureLineConfidence)
-            continue;
-        std::optional<Reading> tried = withLine(reading, at, readStrip(api, grey, box, stripScale), context);
-        // With no date on the line yet, larger still.
-        if (!tried && !dateHere)
-            tried = withLine(reading, at, readStrip(api, grey, box, confirmScale), context);
-        if (!tried)
-            continue;
-        if (was.dateFound && !was.dateDoubtful && tried->receipt.date == was.date)
-            return;
-        // A date the first reading found on this line is given up only for one that a third
-        // reading, larger still, confirms.
-        if (dateHere) {
-            const auto confirmed = withLine(reading, at, readStrip(api, grey, box, confirmScale), context);
-            if (!confirmed || confirmed->receipt.date != tried->receipt.date)
-                continue;
-        }
-        const ReceiptParser::Receipt& now = tried->receipt;
-        const bool noWorse = !now.dateDoubtful || !was.dateFound || was.dateDoubtful;
-        if (noWorse && now.total == was.total && ReceiptParser::agreement(now) >= before) {
-            reading = std::move(*tried);
-            return;
+        StripReads reads;
+        for (;;) {
+            RereadStep step = judgeReread(reading, at, reads, context);
+            if (step.kind == RereadStep::ReadTwice) {
+                reads.twice = readStrip(api, grey, box, stripScale);
+            } else if (step.kind == RereadStep::ReadThrice) {
+                reads.thrice = readStrip(api, grey, box, confirmScale);
+            } else if (step.kind == RereadStep::Skip) {
+                break;
+            } else {
+                if (step.kind == RereadStep::Take)
+                    reading = std::move(*step.mended);
+                return;
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 
 // A receipt image that cannot be read: the file, the image or the OCR model. The description says
 // what to do.
@@ -91,6 +92,23 @@ struct FileReading {
 };
 std::optional<FileReading> readFile(
     const QString& path, Progress& progress, const ReceiptParser::Context& context);
+// A date line the first reading is this sure of (or surer) is not read again.
+inline constexpr double sureDateLine = 90.0;
+// What the date line's re-reads gave so far: its strip read enlarged twice and three times, each
+// as text and confidence.
+struct StripReads {
+    std::optional<std::pair<QString, double>> twice;
+    std::optional<std::pair<QString, double>> thrice;
+};
+// What to do with line at of reading: read its strip (twice or three times the size) first; leave
+// the line as it is (Skip: try the next line; Stop: try no more); or take mended, the receipt with
+// the line's re-read text. No engine is touched here: the reader reads what is asked and asks again.
+struct RereadStep {
+    enum Kind { ReadTwice, ReadThrice, Skip, Stop, Take } kind = Skip;
+    std::optional<Reading> mended;
+};
+RereadStep judgeReread(
+    const Reading& reading, qsizetype at, const StripReads& reads, const ReceiptParser::Context& context);
 // The benchmark measures the reader without the second reading too.
 void setSecondReadings(bool on);
 // The line holding the date (or, with none, those that may) is read again on its own, enlarged;

@@ -224,6 +224,8 @@ private slots:
     void scannedPagesReadAsOne();
     void secondReadingKeptWhenFirstDisagrees();
     void greyPrintOnDarkSurroundRead();
+    void dateLineReread_data();
+    void dateLineReread();
     void languageModelWithEnglish();
 
 private:
@@ -1634,6 +1636,118 @@ void TestReceipts::greyPrintOnDarkSurroundRead()
     QCOMPARE(read->kept, 2);
     QCOMPARE(read->receipt.total.value_or(-1.0), 13.23);
     QCOMPARE(read->receipt.date, QDate(2026, 12, 21));
+}
+
+Q_DECLARE_METATYPE(ReceiptReader::RereadStep::Kind)
+
+// A strip read that is not there yet (null) or that read this text (empty: nothing), at 80 %.
+std::optional<std::pair<QString, double>> stripRead(const QString& text)
+{
+    if (text.isNull())
+        return std::nullopt;
+    return std::pair { text, 80.0 };
+}
+
+// What the reader does with the re-reads of a receipt's date line (line 1, under the shop's name),
+// one step at a time.
+void TestReceipts::dateLineReread_data()
+{
+    using Step = ReceiptReader::RereadStep;
+    QTest::addColumn<QString>("dateLine");
+    QTest::addColumn<double>("confidence");
+    // The lines under it.
+    QTest::addColumn<QStringList>("rest");
+    QTest::addColumn<QString>("twice");
+    QTest::addColumn<QString>("thrice");
+    QTest::addColumn<Step::Kind>("step");
+    // The date of the mended receipt, when taken.
+    QTest::addColumn<QDate>("date");
+    const QString far = u"Date: 21/12/2015"_s;
+    const QString right = u"Date: 21/12/2026"_s;
+    const QString none = u"Date: 2l/l2/2O2b"_s;
+    const QString unread;
+    // Two items that add up to the total.
+    const QStringList shop { u"MILK 2.00"_s, u"BREAD 3.00"_s, u"TOTAL 5.00"_s };
+    QTest::newRow("sure line not read")
+        << far << ReceiptReader::sureDateLine << shop << unread << unread << Step::Skip << QDate();
+    QTest::newRow("sure line, read or not")
+        << far << ReceiptReader::sureDateLine << shop << right << right << Step::Skip << QDate();
+    QTest::newRow("less sure: read twice")
+        << far << ReceiptReader::sureDateLine - 0.5 << shop << unread << unread << Step::ReadTwice << QDate();
+    QTest::newRow("new date: confirm")
+        << far << 70.0 << shop << right << unread << Step::ReadThrice << QDate();
+    QTest::newRow("new date confirmed")
+        << far << 70.0 << shop << right << right << Step::Take << QDate(2026, 12, 21);
+    QTest::newRow("confirmation differs")
+        << far << 70.0 << shop << right << u"Date: 21/12/2028"_s << Step::Skip << QDate();
+    QTest::newRow("confirmation reads none") << far << 70.0 << shop << right << none << Step::Skip << QDate();
+    QTest::newRow("strip reads no date") << far << 70.0 << shop << none << unread << Step::Skip << QDate();
+    QTest::newRow("strip reads nothing") << far << 70.0 << shop << u""_s << unread << Step::Skip << QDate();
+    QTest::newRow("strip reads the same") << far << 70.0 << shop << far << unread << Step::Skip << QDate();
+    QTest::newRow("date then on another line")
+        << far << 70.0 << shop + QStringList { u"Printed 02/01/2001"_s } << none << unread << Step::Skip
+        << QDate();
+    // The line gave the total; as a date line it gives none, and the cash paid is taken.
+    QTest::newRow("total changes") << u"Date: 2l/l2/2O2b TOTAL 5.00"_s << 70.0
+                                   << QStringList { u"MILK 2.00"_s, u"BREAD 3.50"_s, u"CASH 10.00"_s }
+                                   << u"Date: 21/12/2026 TOTAL 5.00"_s << unread << Step::Skip << QDate();
+    // The line's amount was an item the total needs, and the date gained is doubtful.
+    QTest::newRow("items no longer add up")
+        << u"Date: 2l/l2/2O2b 1.00"_s << 70.0
+        << QStringList { u"MILK 2.00"_s, u"BREAD 3.00"_s, u"TOTAL 6.00"_s } << u"Date: 21/12/2015 1.00"_s
+        << unread << Step::Skip << QDate();
+    QTest::newRow("more doubtful") << right << 70.0 << shop << far << far << Step::Skip << QDate();
+    QTest::newRow("same date again") << right << 70.0 << shop << u"Date: 21/12/2026."_s << unread
+                                     << Step::Stop << QDate();
+    QTest::newRow("no date: read larger")
+        << none << 70.0 << shop << none << unread << Step::ReadThrice << QDate();
+    QTest::newRow("no date, larger reads it")
+        << none << 70.0 << shop << none << right << Step::Take << QDate(2026, 12, 21);
+    QTest::newRow("no date, larger reads none")
+        << none << 70.0 << shop << none << u"Date: 2l/12"_s << Step::Skip << QDate();
+    QTest::newRow("no date, twice reads it")
+        << none << 95.0 << shop << right << unread << Step::Take << QDate(2026, 12, 21);
+}
+
+void TestReceipts::dateLineReread()
+{
+    QFETCH(QString, dateLine);
+    QFETCH(double, confidence);
+    QFETCH(QStringList, rest);
+    QFETCH(QString, twice);
+    QFETCH(QString, thrice);
+    QFETCH(ReceiptReader::RereadStep::Kind, step);
+    QFETCH(QDate, date);
+    ReceiptParser::Context context;
+    context.today = QDate(2026, 12, 22);
+    context.order = ReceiptParser::DateOrder::DayFirst;
+    QList<ReceiptParser::RecognisedLine> lines;
+    int y = 10;
+    for (const QString& text : QStringList { u"CORNER SHOP"_s, dateLine } + rest) {
+        lines << ReceiptParser::RecognisedLine { text, QRect(10, y, 300, 20), 95.0 };
+        y += 30;
+    }
+    lines[1].confidence = confidence;
+    const ReceiptParser::Receipt first = ReceiptParser::parse(lines, context);
+    QVERIFY(first.total);
+    const ReceiptReader::Reading reading { lines, first, 1, false };
+    const ReceiptReader::RereadStep got
+        = ReceiptReader::judgeReread(reading, 1, { stripRead(twice), stripRead(thrice) }, context);
+    QCOMPARE(got.kind, step);
+    QCOMPARE(got.mended.has_value(), step == ReceiptReader::RereadStep::Take);
+    if (!got.mended)
+        return;
+    const ReceiptReader::Reading& mended = *got.mended;
+    QCOMPARE(mended.receipt.date, date);
+    QCOMPARE(mended.receipt.dateLine, 1);
+    QVERIFY(!mended.receipt.dateDoubtful);
+    QCOMPARE(mended.receipt.total, first.total);
+    QCOMPARE(mended.lines.at(1).text, thrice.isNull() ? twice : thrice);
+    QCOMPARE(mended.lines.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i != 1)
+            QCOMPARE(mended.lines.at(i).text, lines.at(i).text);
+    }
 }
 
 // The user's language model with English where it is installed, English alone where not.
