@@ -374,44 +374,21 @@ DateReading mendedMonthReading(const QString& first, const QString& second, int 
     return r;
 }
 
-// The date readings a text holds, the first first.
-std::optional<DateReading> readDate(const QString& text, const QDate& today, bool mayBeDigits)
+bool valid(const DateReading& r)
 {
-    static const Re iso(u"(?<![\\d.,])(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
+    return r.fixed.isValid() || r.monthFirst.isValid();
+}
+
+// A day, a month and a year with separators ("17/06/2018", "12-01-19 21:13"), mended where a digit
+// was misread.
+std::optional<DateReading> numericDate(const QString& text, const QDate& today)
+{
     // A date, then a time glued to it, a '.' or ',' after it, or nothing more of a number (nor a
     // dash and more digits: "SP-01-18/08/20-1022050" is an invoice number).
     static const Re numeric(
         u"(?<![\\d.,])(\\d{1,2})([-/"
         u".])(\\d{1,2})\\2(\\d{2}(?=\\d{1,2}:\\d{2})|\\d{4}(?!\\d)|20\\s[12]\\d(?![\\d:])|"
         "\\d{2}(?!\\d))(?![.,]\\d|-\\d{3})"_s);
-    static const QString months = monthPattern();
-    static const Re monthFirst(u"(?<!\\p{L})"_s + months
-            + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,
-        caseless | QRegularExpression::UseUnicodePropertiesOption);
-    static const Re dayFirst(u"(?<!\\d)(\\d{1,2})(?:ST|ND|RD|TH|ER)?[\\s\\-/.]*"_s + months
-            + u",?[\\s\\-/.]*(\\d{4}|\\d{2})(?![\\d:])"_s,
-        caseless | QRegularExpression::UseUnicodePropertiesOption);
-    // "06. 04.2020", "06. 04. 20": a blank after the point, as many tills in Europe print it.
-    static const Re spaced(
-        u"(?<![\\d.,])(\\d{1,2})\\.\\s(\\d{1,2})\\.\\s?(\\d{4}|\\d{2})(?![\\d]|[.,]\\d)"_s);
-    static const Re digits(u"(?<![\\d.,])(\\d{8})(?![\\d]|[.,]\\d)"_s);
-    static const Re mixed(u"(?<![\\d.,])(\\d{1,2})[.,](\\d{1,2})[.,](\\d{4})(?!\\d|[.,]\\d)"_s);
-
-    // "Date : 1 1/5/2018": a blank the engine put inside the day, right after the word date.
-    static const Re blankInDay(u"\\bDATE\\b\\W*\\d(\\s)\\d[-/.]\\d{1,2}[-/.]\\d{2,4}(?!\\d)"_s, caseless);
-    if (const auto m = blankInDay.match(text); m.hasMatch()) {
-        QString joined = text;
-        joined.remove(m.capturedStart(1), 1);
-        if (auto reading = readDate(joined, today, mayBeDigits)) {
-            reading->mended = true;
-            return reading;
-        }
-    }
-    if (const auto m = iso.match(text); m.hasMatch()) {
-        if (auto date = validDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
-            return DateReading { -1, *date, {}, {}, {} };
-    }
-    const auto valid = [](const DateReading& r) { return r.fixed.isValid() || r.monthFirst.isValid(); };
     for (auto it = numeric.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         // "29/07/20 18": a blank the engine put inside the year.
@@ -433,36 +410,13 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
         if (valid(r))
             return r;
     }
-    if (const auto m = spaced.match(text); m.hasMatch()) {
-        const DateReading r
-            = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), plainYearOf(m.captured(3), today));
-        if (valid(r))
-            return r;
-    }
-    // The engine read one point of "17.10.2017" as a comma.
-    if (const auto m = mixed.match(text); m.hasMatch()) {
-        const DateReading r
-            = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), yearOf(m.captured(3), today));
-        if (r.fixed.isValid() || r.monthFirst.isValid())
-            return r;
-    }
-    const auto named
-        = [&](const QString& day, const QString& month, const QString& year) -> std::optional<DateReading> {
-        const int read = yearOf(year, today);
-        if (auto date = validDate(read, monthOf(month), day.toInt()))
-            return DateReading { -1, *date, {}, {}, {}, read != plainYearOf(year, today) };
-        return std::nullopt;
-    };
-    if (const auto m = dayFirst.match(text); m.hasMatch()) {
-        if (auto reading = named(m.captured(1), m.captured(2), m.captured(3)))
-            return reading;
-    }
-    if (const auto m = monthFirst.match(text); m.hasMatch()) {
-        if (auto reading = named(m.captured(2), m.captured(1), m.captured(3)))
-            return reading;
-    }
-    if (!mayBeDigits)
-        return std::nullopt;
+    return std::nullopt;
+}
+
+// The forms where the separators were lost: taken only where a line may be digits alone.
+std::optional<DateReading> digitsDate(const QString& text, const QDate& today)
+{
+    static const Re digits(u"(?<![\\d.,])(\\d{8})(?![\\d]|[.,]\\d)"_s);
     // "DD: 0309/2017": the slash between the day and the month lost.
     static const Re slashLost(u"(?<![\\d.,/-])(\\d{2})(\\d{2})/(\\d{4})(?![\\d/])"_s);
     if (const auto m = slashLost.match(text); m.hasMatch() && receiptYear(m.captured(3).toInt(), today)) {
@@ -496,6 +450,71 @@ std::optional<DateReading> readDate(const QString& text, const QDate& today, boo
             return r;
     }
     return std::nullopt;
+}
+
+// The date readings a text holds, the first first.
+std::optional<DateReading> readDate(const QString& text, const QDate& today, bool mayBeDigits)
+{
+    static const Re iso(u"(?<![\\d.,])(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})(?!\\d)"_s);
+    static const QString months = monthPattern();
+    static const Re monthFirst(u"(?<!\\p{L})"_s + months
+            + u"[\\s\\-/]*(\\d{1,2})(?:ST|ND|RD|TH)?,?[\\s\\-/.,]+(\\d{4}|\\d{2})(?![\\d:])"_s,
+        caseless | QRegularExpression::UseUnicodePropertiesOption);
+    static const Re dayFirst(u"(?<!\\d)(\\d{1,2})(?:ST|ND|RD|TH|ER)?[\\s\\-/.]*"_s + months
+            + u",?[\\s\\-/.]*(\\d{4}|\\d{2})(?![\\d:])"_s,
+        caseless | QRegularExpression::UseUnicodePropertiesOption);
+    // "06. 04.2020", "06. 04. 20": a blank after the point, as many tills in Europe print it.
+    static const Re spaced(
+        u"(?<![\\d.,])(\\d{1,2})\\.\\s(\\d{1,2})\\.\\s?(\\d{4}|\\d{2})(?![\\d]|[.,]\\d)"_s);
+    static const Re mixed(u"(?<![\\d.,])(\\d{1,2})[.,](\\d{1,2})[.,](\\d{4})(?!\\d|[.,]\\d)"_s);
+
+    // "Date : 1 1/5/2018": a blank the engine put inside the day, right after the word date.
+    static const Re blankInDay(u"\\bDATE\\b\\W*\\d(\\s)\\d[-/.]\\d{1,2}[-/.]\\d{2,4}(?!\\d)"_s, caseless);
+    if (const auto m = blankInDay.match(text); m.hasMatch()) {
+        QString joined = text;
+        joined.remove(m.capturedStart(1), 1);
+        if (auto reading = readDate(joined, today, mayBeDigits)) {
+            reading->mended = true;
+            return reading;
+        }
+    }
+    if (const auto m = iso.match(text); m.hasMatch()) {
+        if (auto date = validDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()))
+            return DateReading { -1, *date, {}, {}, {} };
+    }
+    if (auto reading = numericDate(text, today))
+        return reading;
+    if (const auto m = spaced.match(text); m.hasMatch()) {
+        const DateReading r
+            = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), plainYearOf(m.captured(3), today));
+        if (valid(r))
+            return r;
+    }
+    // The engine read one point of "17.10.2017" as a comma.
+    if (const auto m = mixed.match(text); m.hasMatch()) {
+        const DateReading r
+            = numericReading(m.captured(1).toInt(), m.captured(2).toInt(), yearOf(m.captured(3), today));
+        if (r.fixed.isValid() || r.monthFirst.isValid())
+            return r;
+    }
+    const auto named
+        = [&](const QString& day, const QString& month, const QString& year) -> std::optional<DateReading> {
+        const int read = yearOf(year, today);
+        if (auto date = validDate(read, monthOf(month), day.toInt()))
+            return DateReading { -1, *date, {}, {}, {}, read != plainYearOf(year, today) };
+        return std::nullopt;
+    };
+    if (const auto m = dayFirst.match(text); m.hasMatch()) {
+        if (auto reading = named(m.captured(1), m.captured(2), m.captured(3)))
+            return reading;
+    }
+    if (const auto m = monthFirst.match(text); m.hasMatch()) {
+        if (auto reading = named(m.captured(2), m.captured(1), m.captured(3)))
+            return reading;
+    }
+    if (!mayBeDigits)
+        return std::nullopt;
+    return digitsDate(text, today);
 }
 
 QDate asOrdered(const DateReading& r, DateOrder order)
