@@ -185,20 +185,7 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
     m_imageArea->setWidget(m_image);
     m_imageArea->setFixedWidth(imageWidth + 24);
 
-    m_table = new QTableWidget(0, ColumnCount);
-    m_table->setObjectName(u"receiptLines"_s);
-    m_table->setAccessibleName(tr("Rows read"));
-    m_table->setAccessibleDescription(tr("One row per item: date, item, brand, quantity, price, per pound, "
-                                         "line total and the line as read; a row read unsure is marked ?"));
-    m_table->setHorizontalHeaderLabels({ tr("Date"), tr("Item"), tr("Brand"), tr("Quantity"), tr("Price"),
-        tr("Per Pound"), tr("Line Total"), tr("Read As") });
-    QHeaderView* header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(ItemColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(BrandColumn, QHeaderView::Stretch);
-    header->setMinimumSectionSize(60);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    buildTable();
 
     offerNames(state.database);
 
@@ -283,6 +270,25 @@ ReceiptReview::ReceiptReview(AppState& state, const QImage& image,
 
     recheck();
     openWhereTheWorkIs();
+}
+
+// The rows read, one column a field, the read line last.
+void ReceiptReview::buildTable()
+{
+    m_table = new QTableWidget(0, ColumnCount);
+    m_table->setObjectName(u"receiptLines"_s);
+    m_table->setAccessibleName(tr("Rows read"));
+    m_table->setAccessibleDescription(tr("One row per item: date, item, brand, quantity, price, per pound, "
+                                         "line total and the line as read; a row read unsure is marked ?"));
+    m_table->setHorizontalHeaderLabels({ tr("Date"), tr("Item"), tr("Brand"), tr("Quantity"), tr("Price"),
+        tr("Per Pound"), tr("Line Total"), tr("Read As") });
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ItemColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(BrandColumn, QHeaderView::Stretch);
+    header->setMinimumSectionSize(60);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void ReceiptReview::openWhereTheWorkIs()

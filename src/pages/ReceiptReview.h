@@ -63,6 +63,7 @@ signals:
 private:
     // The item and brand cells offer the learned names and those of the history as the user types.
     void offerNames(Database& database);
+    void buildTable();
     void openWhereTheWorkIs();
     void addRow(const ReceiptParser::ItemLine* item, const QDate& date);
     void recheck();
