@@ -450,6 +450,43 @@ CorpusFigures readTruth(const QString& folder)
     return f;
 }
 
+// A row whose figures come from the set read in the first row: nothing of its own is timed.
+Scenario figureRow(const QString& name, std::function<double()> figure, std::function<double()> bareFigure,
+    const QString& note)
+{
+    return Scenario { .name = name,
+        .rows = 0,
+        .program = { .step = [] {} },
+        .bare = { .step = [] {} },
+        .note = note,
+        .programFigure = std::move(figure),
+        .bareFigure = std::move(bareFigure) };
+}
+
+double share(int part, int whole)
+{
+    return whole > 0 ? 100.0 * part / whole : 0.0;
+}
+
+// The rows both sets show, as shares of their receipts.
+void addShareRows(QVector<Scenario>& rows, const QString& set, const std::shared_ptr<CorpusFigures>& f,
+    const QString& itemsNote)
+{
+    rows << figureRow(
+        set + u": read twice %"_s, [f] { return share(f->readTwice, f->receipts); },
+        [f] { return share(f->secondKept, f->receipts); }, u"bare: the second reading kept %"_s);
+    rows << figureRow(
+        set + u": date right %"_s, [f] { return share(f->dateRight, f->receipts); }, [] { return 100.0; },
+        u"bare: all"_s);
+    rows << figureRow(
+        set + u": total right %"_s, [f] { return share(f->totalRight, f->receipts); },
+        [f] { return share(f->totalInLines, f->receipts); },
+        u"bare: the engine's lines hold the right total"_s);
+    rows << figureRow(
+        set + u": items add up %"_s, [f] { return share(f->itemsAddUp, f->receipts); }, [] { return 100.0; },
+        itemsNote);
+}
+
 }
 
 QVector<Scenario> receiptTruth(Bench& b)
@@ -460,41 +497,18 @@ QVector<Scenario> receiptTruth(Bench& b)
             .note = ReceiptReader::missingModelText() } };
     const auto f = std::make_shared<CorpusFigures>();
     const QString folder = b.options.truthFolder;
-    const auto share = [f](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
-    const auto row = [&](const QString& name, std::function<double()> figure,
-                         std::function<double()> bareFigure, const QString& note) {
-        return Scenario { .name = name,
-            .rows = 0,
-            .program = { .step = [] {} },
-            .bare = { .step = [] {} },
-            .note = note,
-            .programFigure = std::move(figure),
-            .bareFigure = std::move(bareFigure) };
-    };
     QVector<Scenario> rows;
-    rows << row(
+    rows << figureRow(
         u"real receipts: seconds on the median receipt"_s,
         [f, folder] {
             *f = readTruth(folder);
             return f->programMs / 1000.0;
         },
         [f] { return f->bareMs / 1000.0; }, u"s, not ms; bare: Tesseract alone on the same file"_s);
-    rows << row(
+    rows << figureRow(
         u"real receipts: time / bare, median receipt"_s, [f] { return f->medianRatio; }, [] { return 1.0; },
         u"the program's time over the bare engine's on each receipt, the median of them"_s);
-    rows << row(
-        u"real receipts: read twice %"_s, [f, share] { return share(f->readTwice, f->receipts); },
-        [f, share] { return share(f->secondKept, f->receipts); }, u"bare: the second reading kept %"_s);
-    rows << row(
-        u"real receipts: date right %"_s, [f, share] { return share(f->dateRight, f->receipts); },
-        [] { return 100.0; }, u"bare: all"_s);
-    rows << row(
-        u"real receipts: total right %"_s, [f, share] { return share(f->totalRight, f->receipts); },
-        [f, share] { return share(f->totalInLines, f->receipts); },
-        u"bare: the engine's lines hold the right total"_s);
-    rows << row(
-        u"real receipts: items add up %"_s, [f, share] { return share(f->itemsAddUp, f->receipts); },
-        [] { return 100.0; },
+    addShareRows(rows, u"real receipts"_s, f,
         u"the read line totals sum to the subtotal, or the total less tax and service"_s);
     const qsizetype count = truthSamples(folder).size();
     for (Scenario& s : rows)
@@ -532,41 +546,20 @@ QVector<Scenario> receiptCorpus(Bench& b)
     const auto f = std::make_shared<CorpusFigures>();
     const int count = b.options.receipts;
     const QString folder = b.programFolder;
-    const auto share = [f](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
-    const auto row = [&](const QString& name, std::function<double()> figure,
-                         std::function<double()> bareFigure, const QString& note) {
-        return Scenario { .name = name,
-            .rows = count,
-            .program = { .step = [] {} },
-            .bare = { .step = [] {} },
-            .note = note,
-            .programFigure = std::move(figure),
-            .bareFigure = std::move(bareFigure) };
-    };
     QVector<Scenario> rows;
-    rows << row(
+    rows << figureRow(
         u"receipt corpus: seconds per receipt"_s,
         [f, count, folder] {
             *f = readCorpus(count, folder);
             return f->programMs / 1000.0;
         },
         [f] { return f->bareMs / 1000.0; }, u"s, not ms; bare: Tesseract alone on the same JPEG"_s);
-    rows << row(
-        u"receipt corpus: read twice %"_s, [f, share] { return share(f->readTwice, f->receipts); },
-        [f, share] { return share(f->secondKept, f->receipts); }, u"bare: the second reading kept %"_s);
-    rows << row(
-        u"receipt corpus: date right %"_s, [f, share] { return share(f->dateRight, f->receipts); },
-        [] { return 100.0; }, u"bare: all"_s);
-    rows << row(
-        u"receipt corpus: total right %"_s, [f, share] { return share(f->totalRight, f->receipts); },
-        [f, share] { return share(f->totalInLines, f->receipts); },
-        u"bare: the engine's lines hold the right total"_s);
-    rows << row(
-        u"receipt corpus: items add up %"_s, [f, share] { return share(f->itemsAddUp, f->receipts); },
-        [] { return 100.0; }, u"the read line totals sum to the printed items' sum"_s);
-    rows << row(
-        u"receipt corpus: item rows right %"_s, [f, share] { return share(f->rowsRight, f->rows); },
+    addShareRows(rows, u"receipt corpus"_s, f, u"the read line totals sum to the printed items' sum"_s);
+    rows << figureRow(
+        u"receipt corpus: item rows right %"_s, [f] { return share(f->rowsRight, f->rows); },
         [] { return 100.0; }, u"name, quantity and line total; rows read too many count as wrong"_s);
+    for (Scenario& s : rows)
+        s.rows = count;
     return rows;
 }
 
