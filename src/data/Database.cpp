@@ -524,12 +524,11 @@ void Database::requireServerVersion()
     // The per-day sums' key takes NULL as one date (UNIQUE NULLS NOT DISTINCT), new in version 15.
     const int version = scalar(u"SELECT current_setting('server_version_num')::integer"_s).toInt();
     if (version < 150000)
-        throw DatabaseError(QCoreApplication::translate("Database",
-            "The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or "
-            "later. Nothing was changed.")
-                                .arg(m_server.shortName())
-                                .arg(version / 10000)
-                                .arg(version % 100));
+        throw DatabaseError(
+            QCoreApplication::translate("Database",
+                "The database server %1 runs PostgreSQL %2.%3; the program needs version 15 or "
+                "later. Nothing was changed.")
+                .arg(m_server.shortName(), QString::number(version / 10000), QString::number(version % 100)));
 }
 
 void Database::addServerIdentity()
