@@ -437,16 +437,13 @@ std::optional<DateReading> digitsDate(const QString& text, const QDate& today)
     }
     for (auto it = digits.globalMatch(text); it.hasNext();) {
         const QString run = it.next().captured(1);
-        const auto plausible = [&](const QDate& date) {
-            return date.year() >= today.year() - 30 && date.year() <= today.year() + 1;
-        };
         const auto ymd = validDate(run.left(4).toInt(), run.mid(4, 2).toInt(), run.right(2).toInt());
-        if (ymd && plausible(*ymd))
+        if (ymd && receiptYear(ymd->year(), today))
             return DateReading { -1, *ymd, {}, {}, {} };
         const DateReading r
             = numericReading(run.left(2).toInt(), run.mid(2, 2).toInt(), run.right(4).toInt());
         const QDate any = r.fixed.isValid() ? r.fixed : r.monthFirst;
-        if (any.isValid() && plausible(any))
+        if (any.isValid() && receiptYear(any.year(), today))
             return r;
     }
     return std::nullopt;
